@@ -1,0 +1,132 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <system_error>
+
+namespace app {
+namespace {
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+struct OptionRule {
+    std::string_view name;
+    bool takesValue;
+    bool headlessOnly;
+    // Stores the value; returns an error text when it is not acceptable.
+    std::function<std::string(LaunchOptions&, std::string_view)> apply;
+};
+
+const OptionRule kRules[] = {
+    {"--headless", false, false,
+     [](LaunchOptions& o, std::string_view) {
+         o.headless = true;
+         return std::string();
+     }},
+    {"--data-dir", true, false,
+     [](LaunchOptions& o, std::string_view v) {
+         if (v.empty()) return std::string("--data-dir needs a folder");
+         o.dataDir = v;
+         return std::string();
+     }},
+    {"--content", true, false,
+     [](LaunchOptions& o, std::string_view v) {
+         if (v.empty()) return std::string("--content needs a folder");
+         o.contentDir = v;
+         return std::string();
+     }},
+    {"--frames", true, true,
+     [](LaunchOptions& o, std::string_view v) {
+         auto n = ParseNumber<int64_t>(v);
+         if (!n || *n < 0) return "--frames needs a whole number of frames, 0 or more, not '" + std::string(v) + "'";
+         o.frames = *n;
+         return std::string();
+     }},
+    {"--frame-ms", true, true,
+     [](LaunchOptions& o, std::string_view v) {
+         auto ms = ParseNumber<double>(v);
+         if (!ms || !std::isfinite(*ms) || *ms <= 0.0)
+             return "--frame-ms needs a positive number of milliseconds, not '" + std::string(v) + "'";
+         o.frameMs = *ms;
+         return std::string();
+     }},
+    {"--start-time", true, true,
+     [](LaunchOptions& o, std::string_view v) {
+         auto ms = ParseNumber<int64_t>(v);
+         if (!ms || *ms < 0)
+             return "--start-time needs Unix UTC milliseconds, 0 or more, not '" + std::string(v) + "'";
+         o.startTime = *ms;
+         return std::string();
+     }},
+};
+
+const OptionRule* FindRule(std::string_view name) {
+    for (const auto& rule : kRules) {
+        if (rule.name == name) return &rule;
+    }
+    return nullptr;
+}
+
+LaunchCommand Fail(std::string message) {
+    LaunchCommand command;
+    command.kind = LaunchCommand::Kind::Error;
+    command.error = std::move(message);
+    return command;
+}
+
+}  // namespace
+
+LaunchCommand ParseLaunchOptions(std::span<const std::string_view> args) {
+    LaunchCommand command;
+    std::string_view headlessOnlyOption;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            command.kind = LaunchCommand::Kind::Help;
+            return command;
+        }
+        std::string_view value;
+        bool hasInlineValue = false;
+        if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const OptionRule* rule = FindRule(arg);
+        if (!rule) return Fail("unknown option '" + std::string(arg) + "'");
+        if (rule->takesValue && !hasInlineValue) {
+            if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a value");
+            value = args[++i];
+        } else if (!rule->takesValue && hasInlineValue) {
+            return Fail(std::string(arg) + " takes no value");
+        }
+        if (std::string error = rule->apply(command.options, value); !error.empty()) return Fail(std::move(error));
+        if (rule->headlessOnly) headlessOnlyOption = rule->name;
+    }
+    if (!command.options.headless && !headlessOnlyOption.empty())
+        return Fail(std::string(headlessOnlyOption) + " is for --headless runs only");
+    return command;
+}
+
+std::string LaunchUsage() {
+    return "usage: music-studio [options]\n"
+           "\n"
+           "  --headless          run without a window, on a virtual clock\n"
+           "  --data-dir DIR      folder of the save file (default: the per-user data folder)\n"
+           "  --content DIR       content root (default: the content folder next to the executable)\n"
+           "  --frames N          headless: run N frames, then quit (which saves)\n"
+           "  --frame-ms MS       headless: virtual length of one frame (default 16.667)\n"
+           "  --start-time MS     headless: virtual clock start in Unix UTC milliseconds (default: now)\n"
+           "  --help              print this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// music-studio: parses the command line and runs the game on the chosen backend.
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "app/LaunchOptions.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::LaunchCommand command = app::ParseLaunchOptions(args);
+    switch (command.kind) {
+    case app::LaunchCommand::Kind::Help:
+        std::fputs(app::LaunchUsage().c_str(), stdout);
+        return 0;
+    case app::LaunchCommand::Kind::Error:
+        std::fprintf(stderr, "music-studio: %s\n\n%s", command.error.c_str(), app::LaunchUsage().c_str());
+        return app::kUsageExitStatus;
+    case app::LaunchCommand::Kind::Run:
+        break;
+    }
+
+    const app::LaunchOptions& options = command.options;
+    if (!options.headless) {
+        std::fputs("music-studio: the desktop window is not built yet; run with --headless\n", stderr);
+        return app::kUsageExitStatus;
+    }
+    for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    }
+    return 0;
+}

@@ -1,0 +1,62 @@
+# Build helpers shared by every module of the tree.
+
+set(MS_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+if(MS_WERROR)
+    list(APPEND MS_WARNINGS -Werror)
+endif()
+
+if(MS_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Applies the project's warnings to a target of our own (never to third-party code).
+function(ms_target_warnings target)
+    target_compile_options(${target} PRIVATE ${MS_WARNINGS})
+endfunction()
+
+# Declares the module of the current folder: a static library of the folder's sources named after its
+# path (engine/async -> engine_async), and its test binary from the mirrored folder under tests/.
+#   ms_module(DEPS engine_async [TEST_DEPS ...])
+function(ms_module)
+    cmake_parse_arguments(MODULE "" "" "DEPS;TEST_DEPS" ${ARGN})
+    file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REPLACE "/" "_" name "${path}")
+
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${name} PUBLIC ${MODULE_DEPS})
+        ms_target_warnings(${name})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${name} INTERFACE ${MODULE_DEPS})
+    endif()
+
+    file(GLOB tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${path}/*.cpp")
+    if(tests)
+        ms_test(${name}_tests SOURCES ${tests} DEPS ${name} ${MODULE_TEST_DEPS})
+    endif()
+    set(MS_MODULE_NAME ${name} PARENT_SCOPE)
+endfunction()
+
+# A GoogleTest binary whose cases ctest discovers one by one.
+#   ms_test(name SOURCES ... DEPS ...)
+function(ms_test name)
+    cmake_parse_arguments(TEST "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${TEST_SOURCES})
+    target_link_libraries(${name} PRIVATE ${TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    ms_target_warnings(${name})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# A Google Benchmark binary: built with everything, run by hand (never by ctest).
+#   ms_benchmark(name SOURCES ... DEPS ...)
+function(ms_benchmark name)
+    cmake_parse_arguments(BENCH "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${BENCH_SOURCES})
+    target_link_libraries(${name} PRIVATE ${BENCH_DEPS} benchmark::benchmark benchmark::benchmark_main)
+    ms_target_warnings(${name})
+endfunction()
