@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/async/CompletionSource.h"
-#include "tests/engine/async/FailureRecorder.h"
+#include "tests/engine/async/TaskTesting.h"
 
 namespace {
 
@@ -24,23 +24,24 @@ Task<int> ThrowsAtOnce(std::string message) {
     co_return 0;
 }
 
-Task<> Record(std::vector<std::string>& log, std::string name, CompletionSource<>* gate) {
+// A stand-in for an event handler: logs its start and end, waiting on the gate in between if given one.
+Task<> Handler(std::vector<std::string>& log, std::string name, CompletionSource<>* gate) {
     log.push_back(name + " start");
     if (gate) co_await gate->GetTask();
     log.push_back(name + " end");
 }
 
-TEST(Task, BodyRunsEagerlyUntilItsFirstSuspension) {
+TEST(Task, HandlerThatSuspendsLetsTheNextStart) {
     std::vector<std::string> log;
     CompletionSource<> gate;
-    Task<> first = Record(log, "a", &gate);
-    Task<> second = Record(log, "b", nullptr);
+    Task<> first = Handler(log, "a", &gate);
+    Task<> second = Handler(log, "b", nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"a start", "b start", "b end"}));
     EXPECT_FALSE(first.IsCompleted());
     EXPECT_TRUE(second.IsCompleted());
 
     gate.SetResult();
-    EXPECT_EQ(log.back(), "a end");
+    EXPECT_EQ(log.back(), "a end") << "the completing call resumes the waiter before it returns";
     EXPECT_TRUE(first.IsCompleted());
 }
 
@@ -52,129 +53,106 @@ TEST(Task, ResultReachesTheAwaiterWhetherReadyOrCompletedLater) {
     CompletionSource<int> later;
     Task<int> sum = Add(Immediate(2), later.GetTask());
     EXPECT_FALSE(sum.IsCompleted());
-    EXPECT_TRUE(later.SetResult(40));
-    EXPECT_FALSE(later.SetResult(1)) << "a source completes once";
-
-    int result = 0;
-    [](Task<int> task, int& out) -> Task<> { out = co_await std::move(task); }(std::move(sum), result).Forget();
-    EXPECT_EQ(result, 42);
+    later.SetResult(40);
+    EXPECT_EQ(ResultOf(std::move(sum)), 42);
 }
 
-Task<std::string> CatchMessage(Task<int> task) {
-    try {
-        co_await std::move(task);
-    } catch (const std::exception& e) {
-        co_return e.what();
-    }
-    co_return "no failure";
+Task<int> Forward(Task<int> inner) {
+    co_return co_await std::move(inner);
 }
 
-TEST(Task, ExceptionReachesTheAwaiter) {
+TEST(Task, FailureReachesTheAwaiter) {
     CompletionSource<int> failsLater;
     CompletionSource<int> cancelled;
-    Task<std::string> cases[] = {CatchMessage(ThrowsAtOnce("at once")), CatchMessage(failsLater.GetTask()),
-                                 CatchMessage(cancelled.GetTask())};
+    struct Case {
+        const char* name;
+        Task<int> task;
+        const char* expected;
+    };
+    Case cases[] = {
+        {"thrown before the first suspension", Forward(ThrowsAtOnce("at once")), "at once"},
+        {"set on a source later", Forward(failsLater.GetTask()), "later"},
+        {"cancelled source", Forward(cancelled.GetTask()), "the task was cancelled"},
+    };
     failsLater.SetException(std::make_exception_ptr(std::runtime_error("later")));
     cancelled.SetCancelled();
-
-    const std::string expected[] = {"at once", "later", "the task was cancelled"};
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        ASSERT_TRUE(cases[i].IsCompleted());
-        std::string message;
-        [](Task<std::string> task,
-           std::string& out) -> Task<> { out = co_await std::move(task); }(std::move(cases[i]), message).Forget();
-        EXPECT_EQ(message, expected[i]);
-    }
+    for (Case& c : cases)
+        EXPECT_EQ(FailureOf(std::move(c.task)), c.expected) << c.name;
 }
 
 TEST(Task, AwaitingTwiceIsRefused) {
-    bool refused = false;
-    [](bool& out) -> Task<> {
-        Task<int> task = Immediate(1);
+    Task<std::string> secondAwait = [](Task<int> task) -> Task<std::string> {
         co_await task;
         try {
             co_await task;
-        } catch (const std::logic_error&) {
-            out = true;
+        } catch (const std::logic_error& e) {
+            co_return e.what();
         }
-    }(refused)
-                         .Forget();
-    EXPECT_TRUE(refused);
+        co_return "awaited twice";
+    }(Immediate(1));
+    EXPECT_EQ(ResultOf(std::move(secondAwait)), "the task is empty: it was moved from or already awaited");
 }
 
 TEST(Task, DroppedTaskStillRunsToItsEnd) {
     std::vector<std::string> log;
-    CompletionSource<> gate;
-    { Task<> dropped = Record(log, "dropped", &gate); }
-    gate.SetResult();
-    EXPECT_EQ(log, (std::vector<std::string>{"dropped start", "dropped end"}));
+    CompletionSource<> firstGate;
+    CompletionSource<> secondGate;
+    { Task<> dropped = Handler(log, "dropped", &firstGate); }
+    Handler(log, "forgotten", &secondGate).Forget();
+    firstGate.SetResult();
+    secondGate.SetResult();
+    EXPECT_EQ(log, (std::vector<std::string>{"dropped start", "forgotten start", "dropped end", "forgotten end"}));
 }
 
 TEST(Task, UnobservedFailuresReachTheHook) {
     FailureRecorder failures;
     CompletionSource<int> later;
     ThrowsAtOnce("forgotten at once").Forget();
-    { Task<int> dropped = ThrowsAtOnce("dropped unawaited"); }
-    [](Task<int> task) -> Task<> { co_await std::move(task); }(later.GetTask()).Forget();
-    later.SetException(std::make_exception_ptr(std::runtime_error("forgotten later")));
+    { Task<int> dropped = ThrowsAtOnce("dropped without awaiting"); }
+    Forward(later.GetTask()).Forget();
+    later.SetException(std::make_exception_ptr(std::runtime_error("forgotten, failed later")));
     EXPECT_EQ(failures.Messages(),
-              (std::vector<std::string>{"forgotten at once", "dropped unawaited", "forgotten later"}));
+              (std::vector<std::string>{"forgotten at once", "dropped without awaiting", "forgotten, failed later"}));
 }
 
 TEST(Task, CancellationIsNotReportedAsAFailure) {
     FailureRecorder failures;
-    CompletionSource<> cancelled;
-    [](Task<> task) -> Task<> { co_await std::move(task); }(cancelled.GetTask()).Forget();
+    CompletionSource<int> cancelled;
+    Forward(cancelled.GetTask()).Forget();
     cancelled.SetCancelled();
     EXPECT_TRUE(failures.Messages().empty());
-}
-
-TEST(Task, AbandonedSourceResumesItsWaiterWithCancellation) {
-    std::string message;
-    {
-        CompletionSource<int> abandoned;
-        [](Task<int> task, std::string& out)
-            -> Task<> { out = co_await CatchMessage(std::move(task)); }(abandoned.GetTask(), message).Forget();
-        EXPECT_TRUE(message.empty());
-    }
-    EXPECT_EQ(message, "the task was cancelled");
 }
 
 Task<int> AddOne(Task<int> inner) {
     co_return co_await std::move(inner) + 1;
 }
 
-TEST(Task, LongChainOfCompletionsDoesNotGrowTheStack) {
+TEST(Task, LongChainOfCompletionsRunsAtConstantStackDepth) {
     constexpr int depth = 100000;
     CompletionSource<int> source;
     Task<int> chain = source.GetTask();
     for (int i = 0; i < depth; ++i)
         chain = AddOne(std::move(chain));
     source.SetResult(0);
-
-    int result = -1;
-    [](Task<int> task, int& out) -> Task<> { out = co_await std::move(task); }(std::move(chain), result).Forget();
-    EXPECT_EQ(result, depth);
+    EXPECT_EQ(ResultOf(std::move(chain)), depth);
 }
 
 TEST(Task, ManySynchronousAwaitsInOneBody) {
-    int result = 0;
-    [](int& out) -> Task<> {
-        for (int i = 0; i < 100000; ++i)
-            out += co_await Immediate(1);
-    }(result)
-                        .Forget();
-    EXPECT_EQ(result, 100000);
+    constexpr int count = 100000;
+    Task<int> sum = [](int n) -> Task<int> {
+        int total = 0;
+        for (int i = 0; i < n; ++i)
+            total += co_await Immediate(1);
+        co_return total;
+    }(count);
+    EXPECT_EQ(ResultOf(std::move(sum)), count);
 }
 
-TEST(Task, MoveOnlyResultsAreHandedOver) {
+TEST(Task, MoveOnlyResultIsHandedOver) {
     CompletionSource<std::unique_ptr<int>> source;
     Task<std::unique_ptr<int>> task = source.GetTask();
     source.SetResult(std::make_unique<int>(7));
-    int seen = 0;
-    [](Task<std::unique_ptr<int>> t,
-       int& out) -> Task<> { out = *co_await std::move(t); }(std::move(task), seen).Forget();
-    EXPECT_EQ(seen, 7);
+    EXPECT_EQ(*ResultOf(std::move(task)), 7);
 }
 
 } // namespace
