@@ -3,7 +3,9 @@
 // CompletionSource<T>: a task completed from outside (a timer firing, a window closing, an ad callback).
 // Copies share one state. The code that completes the source resumes the waiting task right there, inside
 // its own call. When the last copy goes away uncompleted, the waiter is resumed with TaskCancelled, so a
-// waiting chain never outlives everything that could complete it.
+// waiting chain never outlives everything that could complete it. Keep the copies with whoever completes
+// the source (the timer record, the pending-wait table): a waiting frame that holds a copy of the very
+// source it waits on keeps it alive, and can then never be resumed by its abandonment.
 
 #include <coroutine>
 #include <exception>
