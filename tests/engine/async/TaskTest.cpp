@@ -123,6 +123,61 @@ TEST(Task, CancellationIsNotReportedAsAFailure) {
     EXPECT_TRUE(failures.Messages().empty());
 }
 
+// Counts the frames alive: a coroutine parameter is destroyed only with its frame.
+struct FrameCounter {
+    explicit FrameCounter(int& counter) : live(&counter) { ++counter; }
+    FrameCounter(FrameCounter&& other) noexcept : live(std::exchange(other.live, nullptr)) {}
+    FrameCounter(const FrameCounter&) = delete;
+    FrameCounter& operator=(const FrameCounter&) = delete;
+    FrameCounter& operator=(FrameCounter&&) = delete;
+    ~FrameCounter() {
+        if (live) --*live;
+    }
+    int* live;
+};
+
+Task<int> Counted(FrameCounter, Task<int> inner) {
+    co_return co_await std::move(inner);
+}
+
+TEST(Task, EveryFrameIsFreedWhenItEndsOrItsLastOwnerLetsGo) {
+    using Ending = void (*)(CompletionSource<int>&, Task<int>);
+    struct Case {
+        const char* name;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {"awaited",
+         [](CompletionSource<int>& s, Task<int> t) {
+             s.SetResult(1);
+             ResultOf(std::move(t));
+         }},
+        {"dropped, then completed",
+         [](CompletionSource<int>& s, Task<int> t) {
+             { Task<int> dropped = std::move(t); }
+             s.SetResult(1);
+         }},
+        {"dropped, then failed",
+         [](CompletionSource<int>& s, Task<int> t) {
+             { Task<int> dropped = std::move(t); }
+             s.SetException(std::make_exception_ptr(std::runtime_error("failed")));
+         }},
+        {"completed, never awaited", [](CompletionSource<int>& s, Task<int>) { s.SetResult(1); }},
+        {"source abandoned after the task was dropped", [](CompletionSource<int>&, Task<int>) {}},
+    };
+    FailureRecorder failures;
+    for (const Case& c : cases) {
+        int live = 0;
+        {
+            CompletionSource<int> source;
+            Task<int> outer = Counted(FrameCounter(live), Counted(FrameCounter(live), source.GetTask()));
+            EXPECT_EQ(live, 2) << c.name;
+            c.ending(source, std::move(outer));
+        }
+        EXPECT_EQ(live, 0) << c.name;
+    }
+}
+
 Task<int> AddOne(Task<int> inner) {
     co_return co_await std::move(inner) + 1;
 }
