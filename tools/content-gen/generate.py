@@ -356,7 +356,7 @@ def tb_sit():
                 cost_type, mantissa, power = "Gem", 2 + 3 * (k - 5), 1
             rows.append({
                 "Id": sid, "PreId": pre, "NextId": nxt, "WorldId": w, "FirstChildId": 0,
-                "IsNormal": k < SEATS_PER_WORLD, "CostType": cost_type,
+                "IsNormal": True, "CostType": cost_type,
                 "UnlockCost": mantissa, "UnlockCostUnit": power,
                 "SitPrefabPath": prefab("Sit", "Vip" if k == SEATS_PER_WORLD else "Normal"),
                 "PeopleIdList": AUDIENCE_CATS,
@@ -498,7 +498,7 @@ def tb_achievement():
                 "Desc": L10N.add(f"成就/描述_{ident}", f"在{texts.WORLDS[w - 1][0]}累计收取{amount}金钱",
                                  f"Collect {amount} money in the {texts.WORLDS[w - 1][1]}"),
                 "AchievementPoint": 5, "AchievementPointUnit": power, "Condition": 0,
-                "RewardValue": 0.05 * (k + 1),
+                "RewardValue": round(0.05 * (k + 1), 2),
             })
     return rows
 
@@ -1190,7 +1190,7 @@ def main():
     tables.append(("tbl10n", L10N.table()))
     for name, data in tables:
         with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(data, f, ensure_ascii=False, indent=1)
+            json.dump(data, f, ensure_ascii=False, indent=2)
             f.write("\n")
     print(f"wrote {len(tables)} tables to {os.path.relpath(OUT, ROOT)}", file=sys.stderr)
 
