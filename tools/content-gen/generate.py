@@ -574,16 +574,16 @@ def tb_gift_sender():
 # The gift chain every world shares: (type, name, description, producer number and level or None,
 # base price, star colour, star level, gem price, weight). Gifts 9 and 10 come from store offers.
 GIFTS = [
-    ("Normal", "Fish Snack", "A crunchy treat for the band.", (1, 1), 10, "Yellow", 1, 0, 40),
-    ("Normal", "Ball of Yarn", "Something to play with between songs.", (2, 5), 25, "Yellow", 1, 0, 30),
-    ("Normal", "Catnip Bouquet", "The sweetest smell on stage.", (4, 5), 60, "Yellow", 2, 0, 25),
-    ("Normal", "Music Box", "It plays your band's first hit.", (6, 5), 150, "Yellow", 2, 0, 20),
-    ("Normal", "Golden Bell", "Ring it for an encore.", (8, 5), 400, "Yellow", 3, 0, 15),
-    ("Normal", "Silver Microphone", "For the lead singer.", (10, 5), 1000, "Yellow", 3, 0, 10),
-    ("HighLevel", "Crystal Guitar", "A guitar that sparkles in the lights.", None, 5000, "Red", 4, 50, 10),
-    ("HighLevel", "Diamond Piano", "The grandest gift of the stream.", None, 20000, "Red", 5, 150, 5),
-    ("Precious", "Star Trophy", "For the band of the year.", None, 50000, "Red", 5, 0, 0),
-    ("Special", "Rainbow Stage", "A stage of light for the whole band.", None, 100000, "Red", 5, 0, 0),
+    ("Normal", "Fish Snack", "A crunchy treat for the band.", (1, 1), 100, "Yellow", 1, 0, 40),
+    ("Normal", "Ball of Yarn", "Something to play with between songs.", (2, 5), 250, "Yellow", 1, 0, 30),
+    ("Normal", "Catnip Bouquet", "The sweetest smell on stage.", (4, 5), 600, "Yellow", 2, 0, 25),
+    ("Normal", "Music Box", "It plays your band's first hit.", (6, 5), 1500, "Yellow", 2, 0, 20),
+    ("Normal", "Golden Bell", "Ring it for an encore.", (8, 5), 4000, "Yellow", 3, 0, 15),
+    ("Normal", "Silver Microphone", "For the lead singer.", (10, 5), 10000, "Yellow", 3, 0, 10),
+    ("HighLevel", "Crystal Guitar", "A guitar that sparkles in the lights.", None, 50000, "Red", 4, 50, 10),
+    ("HighLevel", "Diamond Piano", "The grandest gift of the stream.", None, 200000, "Red", 5, 150, 5),
+    ("Precious", "Star Trophy", "For the band of the year.", None, 250000, "Red", 5, 0, 0),
+    ("Special", "Rainbow Stage", "A stage of light for the whole band.", None, 300000, "Red", 5, 0, 0),
 ]
 GIFT_MAX_LEVEL = 10
 GIFT_LEVEL_EXP = [5, 10, 20, 35, 55, 80, 110, 150, 200, 260]
