@@ -81,6 +81,7 @@ FEATURES = [
     ("ResearchAddOption", 8, 5),
     ("Illustrated", 8, 10),
     ("Turntable", 9, 1),
+    ("SpecialAd", 9, 3),
     ("SelectiveReduceTimes", 9, 5),
     ("FlyingAutoCollection", 9, 10),
     ("UIMainNoAd", 10, 1),
@@ -653,7 +654,7 @@ def tb_special_ad():
             title, desc, extend = texts.SPECIAL_AD[kind]
             rows.append({
                 "Id": ident, "PreId": pre, "NextId": nxt, "Type": kind,
-                "FeatureId": FEATURE["RewardInEnvironment"],
+                "FeatureId": FEATURE["SpecialAd"],
                 "CoolDownDuration": 600, "RewardDuration": 300, "ExtendDuration": 120, "RewardValue": value,
                 "GemCost": 20,
                 "Title": L10N.add(f"特殊广告/标题_{kind}", *title),
