@@ -1,7 +1,7 @@
 """Writes the default configuration sources, content/configs/<file name>.json, one per table.
 
-Run from the repository root: python3 tools/content-gen/generate.py
-The output depends on nothing but this folder, so running it twice gives the same files.
+Run: python3 tools/content-gen/generate.py (from any folder). The output depends on nothing but this
+folder, so running it twice gives the same files.
 """
 
 import json
