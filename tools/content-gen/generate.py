@@ -104,7 +104,7 @@ def tb_feature():
 AVAILABLE = [(1, 0, 0, 0), (2, 10000, 1, 0), (3, 30000, 2, 1), (4, 60000, 4, 2), (5, 120000, 6, 2),
              (6, 300000, 10, 2)]
 PRODUCER_AVAILABLE = {1: 2, 2: 3, 3: 4}
-LINE_AVAILABLE = {1: 3, 2: 4, 3: 5}
+LINE_AVAILABLE = {1: 3, 2: 5, 3: 6}
 
 
 def tb_available():
@@ -113,6 +113,7 @@ def tb_available():
 
 
 def tb_number_unit():
+    """K, M, B, T, then aa .. dz: 108 groups of a thousand, more than the largest double needs (102)."""
     symbols = ["K", "M", "B", "T"]
     letters = "abcdefghijklmnopqrstuvwxyz"
     symbols += [a + b for a in letters[:4] for b in letters]
@@ -152,8 +153,9 @@ def conductor_cat(world_id):
 
 
 AUDIENCE_CATS = [31, 32, 33, 34, 35, 36]
-SKINS = [two(k) for k in range(1, 5)]
 MAX_RESET = 3
+# Skin r of a producer or cat is shown after r resets.
+SKINS = [two(k) for k in range(1, MAX_RESET + 2)]
 RESET_STARS = {1: [5, 10, 20], 2: [8, 16, 30], 3: [10, 20, 40]}
 
 
@@ -200,7 +202,7 @@ def tb_producer():
                     "ItemIdList": [pid],
                     "RareItemIdList": [100 + pid],
                     "ResetStarList": RESET_STARS[w],
-                    "SkinList": SKINS[:MAX_RESET + 1],
+                    "SkinList": SKINS,
                     "AvailableId": 1 if number == 1 else PRODUCER_AVAILABLE[w],
                     "PrefabPath": prefab("Producer", two(pid)),
                     "SkeletonDataPath": skeleton("Producer", two(pid)),
