@@ -1,0 +1,185 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/platform/Log.h"
+
+namespace scene {
+namespace {
+
+template <class F> void CallHook(const Behaviour& behaviour, const char* hookName, F&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& failure) {
+        platform::Log(platform::LogLevel::Error, std::string(hookName) + " of '" + behaviour.Owner().PathInScene() +
+                                                     "' failed: " + failure.what());
+    }
+}
+
+} // namespace
+
+Scene::Scene(std::string name, Kind kind)
+    : name_(std::move(name)), kind_(kind), root_(new SceneObject(*this, std::string(), nullptr)) {
+    root_->activeInHierarchy_ = true;
+}
+
+Scene::~Scene() {
+    while (root_->ChildCount() > 0)
+        DestroyImmediate(root_->Child(root_->ChildCount() - 1));
+}
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    return CreateObject(std::move(name), nullptr, parent);
+}
+
+SceneObject& Scene::CreateObject(std::string name, std::unique_ptr<Transform> transform, SceneObject* parent) {
+    return Attach(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), std::move(transform))), parent);
+}
+
+SceneObject& Scene::Clone(const SceneObject& source, SceneObject* parent) {
+    return Attach(CloneTree(source), parent);
+}
+
+std::unique_ptr<SceneObject> Scene::CloneTree(const SceneObject& source) {
+    std::unique_ptr<SceneObject> copy(new SceneObject(*this, source.name_, source.transform_->Clone()));
+    copy->activeSelf_ = source.activeSelf_;
+    copy->components_.reserve(source.components_.size());
+    for (const auto& component : source.components_) {
+        std::unique_ptr<Component> clone = component->Clone();
+        clone->owner_ = copy.get();
+        copy->components_.push_back(std::move(clone));
+    }
+    copy->children_.reserve(source.children_.size());
+    for (const auto& child : source.children_) {
+        copy->children_.push_back(CloneTree(*child));
+        copy->children_.back()->parent_ = copy.get();
+    }
+    return copy;
+}
+
+SceneObject& Scene::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+    SceneObject& target = parent ? *parent : *root_;
+    if (target.scene_ != this)
+        throw std::invalid_argument("cannot place '" + object->name_ + "' under an object of the scene '" +
+                                    target.scene_->name_ + "'");
+    SceneObject& attached = *object;
+    attached.parent_ = &target;
+    target.children_.push_back(std::move(object));
+    attached.RefreshActiveInHierarchy(target.activeInHierarchy_);
+    return attached;
+}
+
+void Scene::Destroy(SceneObject& object) {
+    if (object.destroyPending_ || IsSceneRoot(object)) return;
+    object.destroyPending_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void Scene::DestroyImmediate(SceneObject& object) {
+    if (IsSceneRoot(object)) return;
+    if (object.scene_ != this)
+        throw std::invalid_argument("'" + object.name_ + "' is not in the scene '" + name_ + "'");
+    const ObjectRef self(&object);
+    TearDown(object);
+    // A hook may already have destroyed it.
+    if (SceneObject* alive = self.Get(); alive && alive->parent_) alive->DetachFromParent();
+}
+
+void Scene::TearDown(SceneObject& object) {
+    object.destroyPending_ = true;
+    object.tearingDown_ = true;
+    if (IsRunning()) {
+        for (size_t i = 0; i < object.components_.size(); ++i) {
+            Component& component = *object.components_[i];
+            if (!component.IsBehaviour()) continue;
+            auto& behaviour = static_cast<Behaviour&>(component);
+            Deactivate(behaviour);
+            if (behaviour.created_) {
+                behaviour.created_ = false;
+                CallHook(behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
+            }
+        }
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i)
+        TearDown(*object.children_[i]);
+}
+
+void Scene::Activate(Behaviour& behaviour) {
+    // Nothing comes to life on an object that is being torn down: it is about to be freed.
+    if (!IsRunning() || behaviour.Owner().tearingDown_) return;
+    if (!behaviour.created_) {
+        behaviour.created_ = true;
+        CallHook(behaviour, "OnCreate", [&] { behaviour.OnCreate(); });
+    }
+    // OnCreate may have switched the behaviour or its object off again.
+    if (!behaviour.enabled_ || behaviour.IsLive() || !behaviour.Owner().ActiveInHierarchy()) return;
+    behaviour.listIndex_ = static_cast<uint32_t>(live_.size());
+    live_.push_back(&behaviour);
+    if (!behaviour.started_) pendingStart_.emplace_back(&behaviour);
+    CallHook(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
+}
+
+void Scene::Deactivate(Behaviour& behaviour) {
+    if (!behaviour.IsLive()) return;
+    live_[behaviour.listIndex_] = nullptr;
+    ++vacantLive_;
+    behaviour.listIndex_ = Behaviour::kNotListed;
+    CallHook(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
+}
+
+void Scene::CompactLive() {
+    if (vacantLive_ == 0) return;
+    std::erase(live_, nullptr);
+    for (size_t i = 0; i < live_.size(); ++i)
+        live_[i]->listIndex_ = static_cast<uint32_t>(i);
+    vacantLive_ = 0;
+}
+
+template <class Hook> void Scene::ForEachLive(const char* hookName, Hook&& hook) {
+    // Behaviours enabled during the pass wait for the next frame.
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Behaviour* behaviour = live_[i]) CallHook(*behaviour, hookName, [&] { hook(*behaviour); });
+    }
+    CompactLive();
+}
+
+void Scene::RunPendingStarts() {
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* behaviour = pendingStart_[i].Get();
+        if (!behaviour || behaviour->started_ || !behaviour->IsLive()) continue;
+        behaviour->started_ = true;
+        CallHook(*behaviour, "OnStart", [&] { behaviour->OnStart(); });
+    }
+    pendingStart_.clear();
+}
+
+void Scene::Update() {
+    RunPendingStarts();
+    ForEachLive("OnUpdate", [](Behaviour& b) { b.OnUpdate(); });
+}
+
+void Scene::LateUpdate() {
+    ForEachLive("OnLateUpdate", [](Behaviour& b) { b.OnLateUpdate(); });
+}
+
+void Scene::Focus(bool hasFocus) {
+    ForEachLive("OnFocus", [hasFocus](Behaviour& b) { b.OnFocus(hasFocus); });
+}
+
+void Scene::Pause(bool paused) {
+    ForEachLive("OnPause", [paused](Behaviour& b) { b.OnPause(paused); });
+}
+
+void Scene::FlushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectRef> queue;
+        queue.swap(destroyQueue_);
+        for (const ObjectRef& ref : queue)
+            if (SceneObject* object = ref.Get()) DestroyImmediate(*object);
+    }
+    CompactLive();
+}
+
+} // namespace scene

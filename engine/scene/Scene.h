@@ -1,0 +1,85 @@
+#pragma once
+
+// A scene: the tree of scene objects and the runner of their behaviours. The engine loop owns the
+// running scene and calls Update, LateUpdate and FlushDestroyed once per frame. A storage scene holds
+// objects that never run (the content library's templates): no hook of theirs is ever called, and their
+// clones in a running scene start their own lifecycle.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+
+namespace scene {
+
+class Scene {
+public:
+    enum class Kind { Running, Storage };
+
+    explicit Scene(std::string name, Kind kind = Kind::Running);
+    /// Destroys every object at once (their behaviours are disabled and destroyed).
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    [[nodiscard]] bool IsRunning() const { return kind_ == Kind::Running; }
+
+    /// A new empty object, active, at the origin, as the last child of `parent` (null: a root object).
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    /// The same with a specialised transform.
+    SceneObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, SceneObject* parent);
+    /// A copy of `source` and everything below it (names, activity, local transforms, components with their
+    /// values) as the last child of `parent` (null: a root object). `source` may live in another scene.
+    SceneObject& Clone(const SceneObject& source, SceneObject* parent = nullptr);
+
+    /// Destroys the object and its subtree at the end of the frame; until then it stays usable.
+    void Destroy(SceneObject& object);
+    /// Destroys at once: disables and destroys the behaviours below, then frees the subtree. For the
+    /// engine's own use; game code uses Destroy, which is safe inside hooks.
+    void DestroyImmediate(SceneObject& object);
+
+    [[nodiscard]] size_t RootCount() const { return root_->ChildCount(); }
+    [[nodiscard]] SceneObject& Root(size_t index) const { return root_->Child(index); }
+    /// The root object at a path "a/b/c" from the scene root.
+    [[nodiscard]] SceneObject* Find(std::string_view path) const { return root_->Find(path); }
+
+    /// Behaviours enabled on active objects, in the order they were enabled.
+    [[nodiscard]] size_t LiveBehaviourCount() const { return live_.size() - vacantLive_; }
+
+    // Frame steps, called by the engine loop.
+    void Update();
+    void LateUpdate();
+    void Focus(bool hasFocus);
+    void Pause(bool paused);
+    void FlushDestroyed();
+
+private:
+    friend class SceneObject;
+    friend class Behaviour;
+
+    [[nodiscard]] bool IsSceneRoot(const SceneObject& object) const { return &object == root_.get(); }
+    [[nodiscard]] SceneObject& SceneRoot() const { return *root_; }
+    std::unique_ptr<SceneObject> CloneTree(const SceneObject& source);
+    SceneObject& Attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
+
+    // Lifecycle of one behaviour, from SceneObject's activation and Behaviour::SetEnabled.
+    void Activate(Behaviour& behaviour);
+    void Deactivate(Behaviour& behaviour);
+    void TearDown(SceneObject& object);
+    void RunPendingStarts();
+    void CompactLive();
+    template <class Hook> void ForEachLive(const char* hookName, Hook&& hook);
+
+    std::string name_;
+    Kind kind_;
+    std::unique_ptr<SceneObject> root_;
+    std::vector<Behaviour*> live_;
+    size_t vacantLive_ = 0;
+    std::vector<Ref<Behaviour>> pendingStart_;
+    std::vector<ObjectRef> destroyQueue_;
+};
+
+} // namespace scene
