@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -11,6 +12,15 @@ Engine::Engine(ScreenSize screen) : screen_(screen) {}
 
 Engine::~Engine() {
     Quit();
+}
+
+void Engine::OpenContent(const std::filesystem::path& root) {
+    content_ = std::make_unique<assets::ContentLibrary>(root, components_);
+}
+
+assets::ContentLibrary& Engine::Content() {
+    if (!content_) throw std::logic_error("no content root is open");
+    return *content_;
 }
 
 template <class Call> void Engine::CallGame(const char* entryName, Call&& call) {

@@ -7,10 +7,13 @@
 // One frame: the frame clocks advance; the game's Update; the behaviours' start and update hooks; their
 // late update hooks; the game's LateUpdate; then the objects destroyed during the frame go.
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/app/FrameTime.h"
 #include "engine/app/GameEntry.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentLibrary.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -33,6 +36,13 @@ public:
     void SetTimeScale(float scale) { time_.SetTimeScale(scale); }
     [[nodiscard]] ScreenSize Screen() const { return screen_; }
 
+    /// The component types templates may name; the game adds its own before it loads templates.
+    [[nodiscard]] assets::ComponentRegistry& Components() { return components_; }
+    /// Opens the content root; throws assets::ContentError.
+    void OpenContent(const std::filesystem::path& root);
+    /// Throws std::logic_error when no content root is open.
+    [[nodiscard]] assets::ContentLibrary& Content();
+
     /// Attaches the game (null: run without one) and wakes it.
     void Start(GameEntry* game);
     void Frame(double unscaledSeconds);
@@ -51,6 +61,8 @@ private:
 
     ScreenSize screen_;
     FrameTime time_;
+    assets::ComponentRegistry components_;
+    std::unique_ptr<assets::ContentLibrary> content_;
     scene::Scene scene_{"Game"};
     GameEntry* game_ = nullptr;
     bool quitRequested_ = false;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -110,6 +112,24 @@ TEST(FrameTime, TimeScaleZeroStopsTheScaledClocksOnly) {
     for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
         EXPECT_THROW(time.SetTimeScale(bad), std::invalid_argument) << bad;
     EXPECT_EQ(time.TimeScale(), 2.0f);
+}
+
+TEST(Engine, InstantiatesTemplatesOfItsContentIntoTheRunningScene) {
+    engine::Engine engine({1080, 1920});
+    EXPECT_THROW((void)engine.Content(), std::logic_error);
+
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "engine-content";
+    std::filesystem::create_directories(root / "templates");
+    std::ofstream(root / "references.json") << R"({"Pop": "templates/Pop.json"})";
+    std::ofstream(root / "templates" / "Pop.json") << R"({"name": "Pop", "components": [{"type": "Recorder"}]})";
+    Journal journal;
+    engine.Components().Add("Recorder", [&journal](const assets::AuthoredValues&) {
+        return std::make_unique<RecordingBehaviour>(journal);
+    });
+    engine.OpenContent(root);
+    engine.Content().Instantiate("Pop", engine.GetScene());
+    engine.Frame(0.016);
+    EXPECT_EQ(journal, (Journal{"b:start", "b:update", "b:late"}));
 }
 
 } // namespace
