@@ -115,6 +115,7 @@ TEST(FrameTime, TimeScaleZeroStopsTheScaledClocksOnly) {
 }
 
 TEST(Engine, InstantiatesTemplatesOfItsContentIntoTheRunningScene) {
+    Journal journal;  // outlives the engine, whose teardown still writes to it
     engine::Engine engine({1080, 1920});
     EXPECT_THROW((void)engine.Content(), std::logic_error);
 
@@ -122,7 +123,6 @@ TEST(Engine, InstantiatesTemplatesOfItsContentIntoTheRunningScene) {
     std::filesystem::create_directories(root / "templates");
     std::ofstream(root / "references.json") << R"({"Pop": "templates/Pop.json"})";
     std::ofstream(root / "templates" / "Pop.json") << R"({"name": "Pop", "components": [{"type": "Recorder"}]})";
-    Journal journal;
     engine.Components().Add("Recorder", [&journal](const assets::AuthoredValues&) {
         return std::make_unique<RecordingBehaviour>(journal);
     });
