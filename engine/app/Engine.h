@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/app/EngineRandom.h"
 #include "engine/app/FrameTime.h"
 #include "engine/app/GameEntry.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -35,6 +36,8 @@ public:
     /// Throws std::invalid_argument for a negative or non-finite scale.
     void SetTimeScale(float scale) { time_.SetTimeScale(scale); }
     [[nodiscard]] ScreenSize Screen() const { return screen_; }
+    /// The engine's random source; backends seed it (the headless one from its start time).
+    [[nodiscard]] EngineRandom& Random() { return random_; }
 
     /// The component types templates may name; the game adds its own before it loads templates.
     [[nodiscard]] assets::ComponentRegistry& Components() { return components_; }
@@ -61,6 +64,7 @@ private:
 
     ScreenSize screen_;
     FrameTime time_;
+    EngineRandom random_;
     assets::ComponentRegistry components_;
     std::unique_ptr<assets::ContentLibrary> content_;
     scene::Scene scene_{"Game"};

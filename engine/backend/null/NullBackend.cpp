@@ -21,6 +21,8 @@ NullBackend::NullBackend(const Settings& settings)
 int64_t NullBackend::Run(engine::Engine& engine, engine::GameEntry* game) {
     const ClockInstallation installation(clock_);
     clock_.Set(startUtcMs_);
+    // The same start time gives the same draws, so a headless run repeats exactly.
+    engine.Random().Seed(static_cast<uint64_t>(startUtcMs_));
     engine.Start(game);
     const double frameSeconds = settings_.frameMs / 1000.0;
     int64_t frame = 0;

@@ -115,7 +115,7 @@ TEST(FrameTime, TimeScaleZeroStopsTheScaledClocksOnly) {
 }
 
 TEST(Engine, InstantiatesTemplatesOfItsContentIntoTheRunningScene) {
-    Journal journal;  // outlives the engine, whose teardown still writes to it
+    Journal journal; // outlives the engine, whose teardown still writes to it
     engine::Engine engine({1080, 1920});
     EXPECT_THROW((void)engine.Content(), std::logic_error);
 

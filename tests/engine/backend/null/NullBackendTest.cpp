@@ -118,4 +118,16 @@ TEST(NullBackend, ZeroFramesWakesAndQuitsAndRunsWithoutAGame) {
     EXPECT_EQ(headless::NullBackend(Frames(2, std::nullopt)).Run(bare, nullptr), 2);
 }
 
+TEST(NullBackend, TheSameStartTimeGivesTheSameEngineDraws) {
+    std::vector<int32_t> draws[2];
+    for (auto& run : draws) {
+        SamplingGame game;
+        game.onFrame = [&run](engine::Engine& engine, int64_t) { run.push_back(engine.Random().Range(0, 1'000'000)); };
+        engine::Engine engine(headless::kScreen);
+        headless::NullBackend(Frames(4, 5'000)).Run(engine, &game);
+    }
+    EXPECT_EQ(draws[0].size(), 4u);
+    EXPECT_EQ(draws[0], draws[1]);
+}
+
 } // namespace
