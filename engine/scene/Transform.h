@@ -60,4 +60,17 @@ private:
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
 };
 
+/// Base of a specialised transform: `class RectTransform : public TransformOf<RectTransform> {...}` gets its
+/// own type tag and a clone that keeps its class and values.
+template <class Derived> class TransformOf : public Transform {
+public:
+    [[nodiscard]] std::unique_ptr<Transform> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+
+protected:
+    TransformOf() : Transform(TypeOf<Derived>()) {}
+    TransformOf(const TransformOf&) = default;
+};
+
 } // namespace scene

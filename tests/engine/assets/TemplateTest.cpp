@@ -20,7 +20,8 @@ protected:
             "World": "templates/World.json",
             "WorldAgain": "templates/World.json",
             "Broken": "templates/Broken.json",
-            "Absent": "templates/Absent.json"
+            "Absent": "templates/Absent.json",
+            "UI_Main": "layouts/UI_Main.json"
         })");
         Write("templates/World.json", R"({
             "name": "World",
@@ -118,6 +119,27 @@ TEST_F(Templates, MalformedTemplatesNameTheFileTheNodeAndTheReason) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+TEST_F(Templates, RegisteredTransformTypesReadTheirOwnValues) {
+    struct Panel : scene::TransformOf<Panel> {
+        float width = 0.0f;
+    };
+    registry.AddTransform("Panel", [](const assets::AuthoredValues& values) {
+        auto panel = std::make_unique<Panel>();
+        assets::ReadTransformValues(*panel, values);
+        panel->width = values.Float("width", 0.0f);
+        return panel;
+    });
+    EXPECT_THROW(registry.AddTransform("Panel", nullptr), std::invalid_argument);
+    EXPECT_THROW(registry.Add<Speed>("Speed"), std::invalid_argument);
+    Write("templates/Broken.json",
+          R"({"name": "UI_Main", "transform": {"type": "Panel", "width": 1080, "scale": [2, 2, 2]}})");
+    ContentLibrary library(root, registry);
+    const scene::SceneObject& layout = library.LoadTemplate("UI_Main");
+    ASSERT_NE(layout.GetTransformAs<Panel>(), nullptr);
+    EXPECT_EQ(layout.GetTransformAs<Panel>()->width, 1080.0f);
+    EXPECT_EQ(layout.GetTransform().LocalScale(), (scene::Vec3{2, 2, 2}));
 }
 
 } // namespace

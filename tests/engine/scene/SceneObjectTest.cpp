@@ -195,4 +195,24 @@ TEST(Transform, ReparentingKeepsTheWorldPlacementOnlyWhenAsked) {
     ExpectNear(moved.GetTransform().Position(), {-3, 2, 0});
 }
 
+TEST(Transform, SpecialisedTransformsKeepTheirClassThroughClones) {
+    struct Panel : scene::TransformOf<Panel> {
+        float width = 0.0f;
+    };
+    scene::Scene scene{"Test"};
+    auto panel = std::make_unique<Panel>();
+    panel->width = 320.0f;
+    panel->SetLocalPosition({4, 5, 6});
+    SceneObject& object = scene.CreateObject("panel", std::move(panel), nullptr);
+    EXPECT_EQ(object.GetTransformAs<scene::Transform>(), nullptr); // exact types only
+    ASSERT_NE(object.GetTransformAs<Panel>(), nullptr);
+
+    SceneObject& copy = scene.Clone(object);
+    ASSERT_NE(copy.GetTransformAs<Panel>(), nullptr);
+    EXPECT_EQ(copy.GetTransformAs<Panel>()->width, 320.0f);
+    EXPECT_EQ(copy.GetTransform().LocalPosition(), (Vec3{4, 5, 6}));
+    EXPECT_EQ(&copy.GetTransform().Owner(), &copy);
+    EXPECT_NE(scene.CreateObject("plain").GetTransformAs<scene::Transform>(), nullptr);
+}
+
 } // namespace
