@@ -133,7 +133,7 @@ TEST_F(Templates, RegisteredTransformTypesReadTheirOwnValues) {
     });
     EXPECT_THROW(registry.AddTransform("Panel", nullptr), std::invalid_argument);
     EXPECT_THROW(registry.Add<Speed>("Speed"), std::invalid_argument);
-    Write("templates/Broken.json",
+    Write("layouts/UI_Main.json",
           R"({"name": "UI_Main", "transform": {"type": "Panel", "width": 1080, "scale": [2, 2, 2]}})");
     ContentLibrary library(root, registry);
     const scene::SceneObject& layout = library.LoadTemplate("UI_Main");
