@@ -6,18 +6,16 @@
 #include "engine/platform/Log.h"
 
 namespace scene {
-namespace {
-
-template <class F> void CallHook(const Behaviour& behaviour, const char* hookName, F&& hook) {
+template <class F> void Scene::CallHook(const Behaviour& behaviour, const char* hookName, F&& hook) {
+    ++hookDepth_;
     try {
         hook();
     } catch (const std::exception& failure) {
         platform::Log(platform::LogLevel::Error, std::string(hookName) + " of '" + behaviour.Owner().PathInScene() +
                                                      "' failed: " + failure.what());
     }
+    --hookDepth_;
 }
-
-} // namespace
 
 Scene::Scene(std::string name, Kind kind)
     : name_(std::move(name)), kind_(kind), root_(new SceneObject(*this, std::string(), nullptr)) {
@@ -80,10 +78,13 @@ void Scene::DestroyImmediate(SceneObject& object) {
     if (IsSceneRoot(object)) return;
     if (object.scene_ != this)
         throw std::invalid_argument("'" + object.name_ + "' is not in the scene '" + name_ + "'");
-    const ObjectRef self(&object);
+    // Inside a hook the scene may be walking the very objects to be freed: they go at the end of the frame.
+    if (hookDepth_ > 0) {
+        Destroy(object);
+        return;
+    }
     TearDown(object);
-    // A hook may already have destroyed it.
-    if (SceneObject* alive = self.Get(); alive && alive->parent_) alive->DetachFromParent();
+    object.DetachFromParent();
 }
 
 void Scene::TearDown(SceneObject& object) {

@@ -38,7 +38,7 @@ public:
     /// Destroys the object and its subtree at the end of the frame; until then it stays usable.
     void Destroy(SceneObject& object);
     /// Destroys at once: disables and destroys the behaviours below, then frees the subtree. For the
-    /// engine's own use; game code uses Destroy, which is safe inside hooks.
+    /// engine's own use; called while a hook of this scene runs, it waits for the end of the frame.
     void DestroyImmediate(SceneObject& object);
 
     [[nodiscard]] size_t RootCount() const { return root_->ChildCount(); }
@@ -72,12 +72,15 @@ private:
     void RunPendingStarts();
     void CompactLive();
     template <class Hook> void ForEachLive(const char* hookName, Hook&& hook);
+    /// Runs one hook; a failure is logged and the caller goes on.
+    template <class F> void CallHook(const Behaviour& behaviour, const char* hookName, F&& hook);
 
     std::string name_;
     Kind kind_;
     std::unique_ptr<SceneObject> root_;
     std::vector<Behaviour*> live_;
     size_t vacantLive_ = 0;
+    int hookDepth_ = 0;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<ObjectRef> destroyQueue_;
 };

@@ -147,7 +147,7 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameThenHandlesReadNull) {
     EXPECT_EQ(ObjectRef().Get(), nullptr);
 }
 
-TEST_F(Lifecycle, ImmediateDestructionInsideAFrameSkipsTheDestroyedBehaviour) {
+TEST_F(Lifecycle, ImmediateDestructionFromAHookWaitsForTheEndOfTheFrame) {
     SceneObject& first = scene.CreateObject("first");
     SceneObject& second = scene.CreateObject("second");
     Recorder& killer = first.AddComponent<Recorder>(&journal, "first");
@@ -155,10 +155,33 @@ TEST_F(Lifecycle, ImmediateDestructionInsideAFrameSkipsTheDestroyedBehaviour) {
     scene.Update();
     Take();
 
-    killer.onUpdate = [&] { scene.DestroyImmediate(second); };
+    killer.onUpdate = [&] {
+        scene.DestroyImmediate(second);
+        scene.DestroyImmediate(first); // its own object, while its hook runs
+    };
     scene.Update();
-    EXPECT_EQ(Take(), (Journal{"first:update", "second:disable", "second:destroy"}));
-    EXPECT_EQ(scene.LiveBehaviourCount(), 1u);
+    EXPECT_EQ(Take(), (Journal{"first:update", "second:update"}));
+    scene.FlushDestroyed();
+    EXPECT_EQ(Take(), (Journal{"second:disable", "second:destroy", "first:disable", "first:destroy"}));
+    EXPECT_EQ(scene.RootCount(), 0u);
+}
+
+TEST_F(Lifecycle, HooksThatDestroyOrReactivateDuringTeardownAreSafe) {
+    struct Meddler : scene::ComponentOf<Meddler, scene::Behaviour> {
+        SceneObject* sleeper = nullptr;
+        void OnEnable() override { Owner().GetScene().DestroyImmediate(Owner()); }
+        void OnDisable() override { sleeper->SetActive(true); }
+    };
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& sleeper = scene.CreateObject("sleeper", &parent);
+    sleeper.SetActive(false);
+    sleeper.AddComponent<Recorder>(&journal, "sleeper");
+    parent.AddComponent<Meddler>().sleeper = &sleeper;
+    EXPECT_TRUE(parent.IsDestroyPending());
+    scene.FlushDestroyed();
+    EXPECT_EQ(Take(), (Journal{"sleeper:create", "sleeper:enable", "sleeper:disable", "sleeper:destroy"}));
+    EXPECT_EQ(scene.RootCount(), 0u);
+    EXPECT_EQ(scene.LiveBehaviourCount(), 0u);
 }
 
 TEST_F(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
