@@ -9,6 +9,9 @@
 //   OnDestroy  when its object is destroyed, if OnCreate ran
 //   OnFocus / OnPause   when the application gains or loses focus, or is paused or resumed
 // A hook that throws is logged at error level and the frame goes on.
+//
+// The per-frame path stays lean: a behaviour that does not override OnUpdate or OnLateUpdate reaches the
+// empty default once, which takes it off that hook's list for as long as it stays live.
 
 #include <cstdint>
 
@@ -21,7 +24,7 @@ public:
     [[nodiscard]] bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     /// Enabled and on an object that is active in the hierarchy of a running scene.
-    [[nodiscard]] bool IsLive() const { return listIndex_ != kNotListed; }
+    [[nodiscard]] bool IsLive() const { return slots_[kLive] != kNotListed; }
 
 protected:
     explicit Behaviour(ComponentType type) : Component(type, true) {}
@@ -29,8 +32,8 @@ protected:
 
     virtual void OnCreate() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    virtual void OnUpdate() { wants_[kUpdate] = false; }
+    virtual void OnLateUpdate() { wants_[kLateUpdate] = false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -40,11 +43,14 @@ protected:
 private:
     friend class Scene;
     static constexpr uint32_t kNotListed = UINT32_MAX;
+    // The scene's lists: every live behaviour, and those that take each per-frame hook.
+    enum List { kLive, kUpdate, kLateUpdate, kListCount };
 
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
-    uint32_t listIndex_ = kNotListed;
+    bool wants_[kListCount] = {true, true, true};
+    uint32_t slots_[kListCount] = {kNotListed, kNotListed, kNotListed};
 };
 
 } // namespace scene

@@ -115,35 +115,53 @@ void Scene::Activate(Behaviour& behaviour) {
     }
     // OnCreate may have switched the behaviour or its object off again.
     if (!behaviour.enabled_ || behaviour.IsLive() || !behaviour.Owner().ActiveInHierarchy()) return;
-    behaviour.listIndex_ = static_cast<uint32_t>(live_.size());
-    live_.push_back(&behaviour);
+    for (const Behaviour::List list : {Behaviour::kLive, Behaviour::kUpdate, Behaviour::kLateUpdate})
+        if (behaviour.wants_[list]) List(behaviour, list);
     if (!behaviour.started_) pendingStart_.emplace_back(&behaviour);
     CallHook(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
 }
 
 void Scene::Deactivate(Behaviour& behaviour) {
     if (!behaviour.IsLive()) return;
-    live_[behaviour.listIndex_] = nullptr;
-    ++vacantLive_;
-    behaviour.listIndex_ = Behaviour::kNotListed;
+    for (const Behaviour::List list : {Behaviour::kLive, Behaviour::kUpdate, Behaviour::kLateUpdate})
+        Unlist(behaviour, list);
     CallHook(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
 }
 
-void Scene::CompactLive() {
-    if (vacantLive_ == 0) return;
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i)
-        live_[i]->listIndex_ = static_cast<uint32_t>(i);
-    vacantLive_ = 0;
+void Scene::List(Behaviour& behaviour, Behaviour::List list) {
+    std::vector<Behaviour*>& entries = lists_[list].entries;
+    behaviour.slots_[list] = static_cast<uint32_t>(entries.size());
+    entries.push_back(&behaviour);
 }
 
-template <class Hook> void Scene::ForEachLive(const char* hookName, Hook&& hook) {
-    // Behaviours enabled during the pass wait for the next frame.
-    const size_t count = live_.size();
+void Scene::Unlist(Behaviour& behaviour, Behaviour::List list) {
+    uint32_t& slot = behaviour.slots_[list];
+    if (slot == Behaviour::kNotListed) return;
+    lists_[list].entries[slot] = nullptr;
+    ++lists_[list].vacant;
+    slot = Behaviour::kNotListed;
+}
+
+template <class Hook> void Scene::ForEach(Behaviour::List list, const char* hookName, Hook&& hook) {
+    HookList& hooks = lists_[list];
+    // Behaviours listed during the pass wait for the next frame.
+    const size_t count = hooks.entries.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Behaviour* behaviour = live_[i]) CallHook(*behaviour, hookName, [&] { hook(*behaviour); });
+        Behaviour* behaviour = hooks.entries[i];
+        if (!behaviour) continue;
+        CallHook(*behaviour, hookName, [&] { hook(*behaviour); });
+        if (!behaviour->wants_[list]) Unlist(*behaviour, list);
     }
-    CompactLive();
+    Sweep(list);
+}
+
+void Scene::Sweep(Behaviour::List list) {
+    HookList& hooks = lists_[list];
+    if (hooks.vacant == 0) return;
+    std::erase(hooks.entries, nullptr);
+    for (size_t i = 0; i < hooks.entries.size(); ++i)
+        hooks.entries[i]->slots_[list] = static_cast<uint32_t>(i);
+    hooks.vacant = 0;
 }
 
 void Scene::RunPendingStarts() {
@@ -158,19 +176,19 @@ void Scene::RunPendingStarts() {
 
 void Scene::Update() {
     RunPendingStarts();
-    ForEachLive("OnUpdate", [](Behaviour& b) { b.OnUpdate(); });
+    ForEach(Behaviour::kUpdate, "OnUpdate", [](Behaviour& b) { b.OnUpdate(); });
 }
 
 void Scene::LateUpdate() {
-    ForEachLive("OnLateUpdate", [](Behaviour& b) { b.OnLateUpdate(); });
+    ForEach(Behaviour::kLateUpdate, "OnLateUpdate", [](Behaviour& b) { b.OnLateUpdate(); });
 }
 
 void Scene::Focus(bool hasFocus) {
-    ForEachLive("OnFocus", [hasFocus](Behaviour& b) { b.OnFocus(hasFocus); });
+    ForEach(Behaviour::kLive, "OnFocus", [hasFocus](Behaviour& b) { b.OnFocus(hasFocus); });
 }
 
 void Scene::Pause(bool paused) {
-    ForEachLive("OnPause", [paused](Behaviour& b) { b.OnPause(paused); });
+    ForEach(Behaviour::kLive, "OnPause", [paused](Behaviour& b) { b.OnPause(paused); });
 }
 
 void Scene::FlushDestroyed() {
@@ -180,7 +198,8 @@ void Scene::FlushDestroyed() {
         for (const ObjectRef& ref : queue)
             if (SceneObject* object = ref.Get()) DestroyImmediate(*object);
     }
-    CompactLive();
+    for (const Behaviour::List list : {Behaviour::kLive, Behaviour::kUpdate, Behaviour::kLateUpdate})
+        Sweep(list);
 }
 
 } // namespace scene

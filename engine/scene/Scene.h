@@ -47,7 +47,7 @@ public:
     [[nodiscard]] SceneObject* Find(std::string_view path) const { return root_->Find(path); }
 
     /// Behaviours enabled on active objects, in the order they were enabled.
-    [[nodiscard]] size_t LiveBehaviourCount() const { return live_.size() - vacantLive_; }
+    [[nodiscard]] size_t LiveBehaviourCount() const { return lists_[Behaviour::kLive].Count(); }
 
     // Frame steps, called by the engine loop.
     void Update();
@@ -70,16 +70,23 @@ private:
     void Deactivate(Behaviour& behaviour);
     void TearDown(SceneObject& object);
     void RunPendingStarts();
-    void CompactLive();
-    template <class Hook> void ForEachLive(const char* hookName, Hook&& hook);
+    void List(Behaviour& behaviour, Behaviour::List list);
+    void Unlist(Behaviour& behaviour, Behaviour::List list);
+    void Sweep(Behaviour::List list);
+    template <class Hook> void ForEach(Behaviour::List list, const char* hookName, Hook&& hook);
     /// Runs one hook; a failure is logged and the caller goes on.
     template <class F> void CallHook(const Behaviour& behaviour, const char* hookName, F&& hook);
 
     std::string name_;
     Kind kind_;
     std::unique_ptr<SceneObject> root_;
-    std::vector<Behaviour*> live_;
-    size_t vacantLive_ = 0;
+    // Behaviours in the order they were listed; a removal leaves a null, swept after the pass.
+    struct HookList {
+        std::vector<Behaviour*> entries;
+        size_t vacant = 0;
+        [[nodiscard]] size_t Count() const { return entries.size() - vacant; }
+    };
+    HookList lists_[Behaviour::kListCount];
     int hookDepth_ = 0;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<ObjectRef> destroyQueue_;

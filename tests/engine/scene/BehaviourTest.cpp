@@ -238,4 +238,31 @@ TEST_F(Lifecycle, ClonesCopyTheTreeAndItsValuesAndStartTheirOwnLifecycle) {
     EXPECT_EQ(Take(), (Journal{"off:create", "off:enable"}));
 }
 
+TEST_F(Lifecycle, EachPerFrameHookReachesEveryBehaviourThatOverridesIt) {
+    struct LateOnly : scene::ComponentOf<LateOnly, scene::Behaviour> {
+        int late = 0;
+        void OnLateUpdate() override { ++late; }
+    };
+    struct UpdateOnly : scene::ComponentOf<UpdateOnly, scene::Behaviour> {
+        int updates = 0;
+        void OnUpdate() override { ++updates; }
+    };
+    struct Idle : scene::ComponentOf<Idle, scene::Behaviour> {};
+    SceneObject& object = scene.CreateObject("o");
+    object.AddComponent<Idle>();
+    LateOnly& late = object.AddComponent<LateOnly>();
+    UpdateOnly& update = object.AddComponent<UpdateOnly>();
+    for (int frame = 0; frame < 3; ++frame) {
+        scene.Update();
+        scene.LateUpdate();
+        if (frame == 1) {
+            object.SetActive(false);
+            object.SetActive(true);
+        }
+    }
+    EXPECT_EQ(late.late, 3);
+    EXPECT_EQ(update.updates, 3);
+    EXPECT_EQ(scene.LiveBehaviourCount(), 3u);
+}
+
 } // namespace
