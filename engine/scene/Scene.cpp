@@ -69,6 +69,8 @@ SceneObject& Scene::Attach(std::unique_ptr<SceneObject> object, SceneObject* par
 }
 
 void Scene::Destroy(SceneObject& object) {
+    if (object.scene_ != this)
+        throw std::invalid_argument("'" + object.name_ + "' is not in the scene '" + name_ + "'");
     if (object.destroyPending_ || IsSceneRoot(object)) return;
     object.destroyPending_ = true;
     destroyQueue_.emplace_back(&object);

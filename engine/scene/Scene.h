@@ -35,7 +35,8 @@ public:
     /// values) as the last child of `parent` (null: a root object). `source` may live in another scene.
     SceneObject& Clone(const SceneObject& source, SceneObject* parent = nullptr);
 
-    /// Destroys the object and its subtree at the end of the frame; until then it stays usable.
+    /// Destroys the object and its subtree at the end of the frame; until then it stays usable. Throws
+    /// std::invalid_argument for an object of another scene.
     void Destroy(SceneObject& object);
     /// Destroys at once: disables and destroys the behaviours below, then frees the subtree. For the
     /// engine's own use; called while a hook of this scene runs, it waits for the end of the frame.
@@ -43,10 +44,10 @@ public:
 
     [[nodiscard]] size_t RootCount() const { return root_->ChildCount(); }
     [[nodiscard]] SceneObject& Root(size_t index) const { return root_->Child(index); }
-    /// The root object at a path "a/b/c" from the scene root.
+    /// The object at a path "a/b/c" whose first step names a root object.
     [[nodiscard]] SceneObject* Find(std::string_view path) const { return root_->Find(path); }
 
-    /// Behaviours enabled on active objects, in the order they were enabled.
+    /// The number of behaviours enabled on active objects.
     [[nodiscard]] size_t LiveBehaviourCount() const { return lists_[Behaviour::kLive].Count(); }
 
     // Frame steps, called by the engine loop.

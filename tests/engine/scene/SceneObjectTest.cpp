@@ -140,12 +140,15 @@ TEST_F(Tree, ActiveInHierarchyFollowsTheParents) {
     EXPECT_FALSE(c.ActiveInHierarchy());
 }
 
-TEST_F(Tree, ReparentingIntoItselfOrAnotherSceneFails) {
+TEST_F(Tree, ObjectsStayInTheirSceneAndOutOfTheirOwnSubtree) {
     scene::Scene elsewhere{"Elsewhere"};
     SceneObject& foreign = elsewhere.CreateObject("foreign");
     EXPECT_THROW(a.SetParent(&c, false), std::invalid_argument);
     EXPECT_THROW(a.SetParent(&a, false), std::invalid_argument);
     EXPECT_THROW(a.SetParent(&foreign, false), std::invalid_argument);
+    EXPECT_THROW(scene.Destroy(foreign), std::invalid_argument);
+    EXPECT_THROW(scene.DestroyImmediate(foreign), std::invalid_argument);
+    EXPECT_THROW(scene.CreateObject("stray", &foreign), std::invalid_argument);
     EXPECT_EQ(a.Parent(), &root);
     a.SetParent(nullptr, false);
     EXPECT_EQ(a.Parent(), nullptr);
