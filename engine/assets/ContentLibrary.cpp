@@ -123,8 +123,13 @@ std::vector<RawAsset> ContentLibrary::LoadFolder(std::string_view folder) const 
     std::sort(files.begin(), files.end());
     std::vector<RawAsset> assets;
     assets.reserve(files.size());
-    for (const auto& file : files)
+    for (const auto& file : files) {
+        // A link in the folder must not lead out of the content either.
+        const std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
+        if (error || !IsWithin(canonicalRoot_, real))
+            throw ContentError("the file " + file.string() + " leads out of the content root");
         assets.push_back({file.stem().string(), ReadFile(file)});
+    }
     return assets;
 }
 

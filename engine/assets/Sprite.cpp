@@ -17,6 +17,9 @@ Sprite DecodePng(std::span<const uint8_t> bytes, std::string name, std::string_v
         throw ContentError(std::string(fileName) + ": not a readable PNG: " + reason);
     };
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) fail("bad header");
+    // Far above any sprite the game draws; refuses sizes whose pixels would not fit in memory.
+    constexpr png_uint_32 kMaxSide = 8192;
+    if (image.width > kMaxSide || image.height > kMaxSide) fail("larger than 8192 pixels on a side");
     image.format = PNG_FORMAT_RGBA;
     Sprite sprite;
     sprite.name = std::move(name);

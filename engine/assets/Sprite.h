@@ -19,7 +19,8 @@ struct Sprite {
     bool placeholder = false;
 };
 
-/// Decodes PNG bytes; throws ContentError with `fileName` and the decoder's reason.
+/// Decodes PNG bytes; throws ContentError with `fileName` and the decoder's reason (or for an image
+/// over 8192 pixels on a side).
 [[nodiscard]] Sprite DecodePng(std::span<const uint8_t> bytes, std::string name, std::string_view fileName);
 
 /// A grey tile with a magenta frame and cross, labelled with `name`.

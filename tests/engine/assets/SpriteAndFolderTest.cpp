@@ -13,20 +13,23 @@ namespace {
 using assets::ContentError;
 using assets::ContentLibrary;
 
-// A 2x1 PNG: one red pixel, one half-transparent blue one.
-std::string TwoPixelPng() {
-    const uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
+std::string EncodePng(uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = 2;
-    image.height = 1;
+    image.width = width;
+    image.height = height;
     image.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr);
+    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
     std::string bytes(size, '\0');
-    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, nullptr));
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr));
     bytes.resize(size);
     return bytes;
+}
+
+// A 2x1 PNG: one red pixel, one half-transparent blue one.
+std::string TwoPixelPng() {
+    return EncodePng(2, 1, {255, 0, 0, 255, 0, 0, 255, 128});
 }
 
 class Sprites : public assets_test::ContentFixture {
@@ -41,10 +44,12 @@ protected:
             "T_钱_again": "sprites/money.png",
             "T_时间": "sprites/clock.png",
             "Garbage": "sprites/garbage.png",
+            "Huge": "sprites/huge.png",
             "Text": "settings/rich-text.txt"
         })");
         Write("sprites/money.png", TwoPixelPng());
         Write("sprites/garbage.png", "not a png at all");
+        Write("sprites/huge.png", EncodePng(9000, 1, std::vector<uint8_t>(9000 * 4)));
         Write("settings/rich-text.txt", "font: wqy");
         platform::SetLogToStandardError(false);
         sink = platform::AddLogSink([this](platform::LogLevel level, std::string_view message) {
@@ -76,6 +81,7 @@ TEST_F(Sprites, PngFilesAreDecodedAndShared) {
     } catch (const ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("sprites/garbage.png: not a readable PNG"), std::string::npos) << e.what();
     }
+    EXPECT_THROW((void)library.LoadSprite("Huge"), ContentError);
     EXPECT_TRUE(warnings.empty());
 }
 
@@ -106,6 +112,9 @@ TEST_F(Sprites, FoldersAndTextAssetsGiveTheirBytes) {
     EXPECT_EQ(configs[1].name, "tbworld");
     EXPECT_EQ(configs[1].bytes, (std::vector<uint8_t>{1, 0, 2}));
     EXPECT_TRUE(library.LoadFolder("Nothing").empty());
+    Write("../secret", "outside");
+    std::filesystem::create_symlink(root / ".." / "secret", root / "Configs" / "tbleak");
+    EXPECT_THROW((void)library.LoadFolder("Configs"), ContentError);
 
     const std::vector<uint8_t> text = library.LoadBytes("Text");
     EXPECT_EQ(std::string(text.begin(), text.end()), "font: wqy");
