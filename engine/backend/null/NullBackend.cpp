@@ -1,6 +1,7 @@
 #include "engine/backend/null/NullBackend.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace headless {
 namespace {
@@ -16,7 +17,10 @@ struct ClockInstallation {
 
 NullBackend::NullBackend(const Settings& settings)
     : settings_(settings), startUtcMs_(settings.startTime.value_or(platform::RealClock().NowUtcMs())),
-      clock_(startUtcMs_) {}
+      clock_(startUtcMs_) {
+    if (!std::isfinite(settings.frameMs) || settings.frameMs <= 0.0)
+        throw std::invalid_argument("the frame length must be a positive number of milliseconds");
+}
 
 int64_t NullBackend::Run(engine::Engine& engine, engine::GameEntry* game) {
     const ClockInstallation installation(clock_);

@@ -22,6 +22,7 @@ struct Settings {
 
 class NullBackend {
 public:
+    /// Throws std::invalid_argument for a frame length that is not a positive number.
     explicit NullBackend(const Settings& settings);
 
     /// Installs the virtual clock, wakes the game (null: none attached), runs the frames, then quits as

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -116,6 +118,12 @@ TEST(NullBackend, ZeroFramesWakesAndQuitsAndRunsWithoutAGame) {
 
     engine::Engine bare(headless::kScreen);
     EXPECT_EQ(headless::NullBackend(Frames(2, std::nullopt)).Run(bare, nullptr), 2);
+
+    headless::Settings still = Frames(1, 0);
+    for (double frameMs : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+        still.frameMs = frameMs;
+        EXPECT_THROW(headless::NullBackend{still}, std::invalid_argument) << frameMs;
+    }
 }
 
 TEST(NullBackend, TheSameStartTimeGivesTheSameEngineDraws) {
