@@ -70,11 +70,14 @@ std::filesystem::path ContentLibrary::ResolveKey(std::string_view key) const {
 }
 
 const scene::SceneObject& ContentLibrary::LoadTemplate(std::string_view key) {
+    // Only checked paths enter the caches, so a hit never touches the file system.
+    if (const std::string* mapped = references_.Find(key)) {
+        if (const auto cached = templateCache_.find(*mapped); cached != templateCache_.end()) {
+            if (const scene::SceneObject* object = cached->second.Get()) return *object;
+        }
+    }
     const std::filesystem::path file = ResolveKey(key);
     const std::string& path = *references_.Find(key);
-    if (const auto cached = templateCache_.find(path); cached != templateCache_.end()) {
-        if (const scene::SceneObject* object = cached->second.Get()) return *object;
-    }
     scene::SceneObject& object = ReadTemplate(AsText(ReadFile(file)), path, registry_, templates_);
     templateCache_.insert_or_assign(path, scene::ObjectRef(&object));
     return object;
@@ -89,9 +92,11 @@ void ContentLibrary::ReleaseInstance(scene::SceneObject& instance) {
 }
 
 std::shared_ptr<const Sprite> ContentLibrary::LoadSprite(std::string_view key) {
+    if (const std::string* mapped = references_.Find(key)) {
+        if (const auto cached = spriteCache_.find(*mapped); cached != spriteCache_.end()) return cached->second;
+    }
     const std::filesystem::path file = ResolveKey(key);
     const std::string& path = *references_.Find(key);
-    if (const auto cached = spriteCache_.find(path); cached != spriteCache_.end()) return cached->second;
 
     std::shared_ptr<const Sprite> sprite;
     std::error_code error;
