@@ -21,6 +21,8 @@ namespace scene {
 
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     [[nodiscard]] bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     /// Enabled and on an object that is active in the hierarchy of a running scene.

@@ -50,8 +50,7 @@ std::unique_ptr<SceneObject> Scene::CloneTree(const SceneObject& source) {
     }
     copy->children_.reserve(source.children_.size());
     for (const auto& child : source.children_) {
-        copy->children_.push_back(CloneTree(*child));
-        copy->children_.back()->parent_ = copy.get();
+        copy->AdoptChild(CloneTree(*child));
     }
     return copy;
 }
@@ -62,8 +61,7 @@ SceneObject& Scene::Attach(std::unique_ptr<SceneObject> object, SceneObject* par
         throw std::invalid_argument("cannot place '" + object->name_ + "' under an object of the scene '" +
                                     target.scene_->name_ + "'");
     SceneObject& attached = *object;
-    attached.parent_ = &target;
-    target.children_.push_back(std::move(object));
+    target.AdoptChild(std::move(object));
     attached.RefreshActiveInHierarchy(target.activeInHierarchy_);
     return attached;
 }
@@ -104,8 +102,14 @@ void Scene::TearDown(SceneObject& object) {
             }
         }
     }
-    for (size_t i = 0; i < object.children_.size(); ++i)
-        TearDown(*object.children_[i]);
+    // As in activation: a hook that moves children restarts the walk; torn-down children are skipped.
+    size_t i = 0;
+    while (i < object.children_.size()) {
+        const uint32_t version = object.childrenVersion_;
+        SceneObject& child = *object.children_[i];
+        if (!child.tearingDown_) TearDown(child);
+        i = object.childrenVersion_ == version ? i + 1 : 0;
+    }
 }
 
 void Scene::Activate(Behaviour& behaviour) {
@@ -125,8 +129,7 @@ void Scene::Activate(Behaviour& behaviour) {
 
 void Scene::Deactivate(Behaviour& behaviour) {
     if (!behaviour.IsLive()) return;
-    for (const Behaviour::List list : {Behaviour::kLive, Behaviour::kUpdate, Behaviour::kLateUpdate})
-        Unlist(behaviour, list);
+    UnlistEverywhere(behaviour);
     CallHook(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
 }
 
@@ -134,6 +137,11 @@ void Scene::List(Behaviour& behaviour, Behaviour::List list) {
     std::vector<Behaviour*>& entries = lists_[list].entries;
     behaviour.slots_[list] = static_cast<uint32_t>(entries.size());
     entries.push_back(&behaviour);
+}
+
+void Scene::UnlistEverywhere(Behaviour& behaviour) {
+    for (const Behaviour::List list : {Behaviour::kLive, Behaviour::kUpdate, Behaviour::kLateUpdate})
+        Unlist(behaviour, list);
 }
 
 void Scene::Unlist(Behaviour& behaviour, Behaviour::List list) {

@@ -73,6 +73,7 @@ private:
     void RunPendingStarts();
     void List(Behaviour& behaviour, Behaviour::List list);
     void Unlist(Behaviour& behaviour, Behaviour::List list);
+    void UnlistEverywhere(Behaviour& behaviour);
     void Sweep(Behaviour::List list);
     template <class Hook> void ForEach(Behaviour::List list, const char* hookName, Hook&& hook);
     /// Runs one hook; a failure is logged and the caller goes on.

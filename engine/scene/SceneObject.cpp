@@ -44,19 +44,32 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool active = parentActive && activeSelf_;
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
-    // Indexes, not iterators: hooks may add components and children while we walk.
+    // Indexes, not iterators: hooks may add components and children while we walk. The state is read
+    // afresh each time, as a hook may have switched this object again.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
         if (!component.IsBehaviour()) continue;
         auto& behaviour = static_cast<Behaviour&>(component);
-        if (active) {
+        if (activeInHierarchy_) {
             scene_->Activate(behaviour);
         } else {
             scene_->Deactivate(behaviour);
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i)
+    // A hook that moves children would make an index skip one: after any change the walk starts over,
+    // and the children already in step return at once.
+    size_t i = 0;
+    while (i < children_.size()) {
+        const uint32_t version = childrenVersion_;
         children_[i]->RefreshActiveInHierarchy(activeInHierarchy_);
+        i = childrenVersion_ == version ? i + 1 : 0;
+    }
+}
+
+void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    ++childrenVersion_;
 }
 
 SceneObject* SceneObject::Parent() const {
@@ -80,6 +93,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     } else if (to < from) {
         std::rotate(to, from, from + 1);
     }
+    ++parent_->childrenVersion_;
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -97,6 +111,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     const auto it = siblings.begin() + static_cast<std::ptrdiff_t>(SiblingIndex());
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
+    ++parent_->childrenVersion_;
     parent_ = nullptr;
     return self;
 }
@@ -113,8 +128,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     const Quat worldRotation = keepWorld ? transform_->Rotation() : Quat{};
     const Vec3 worldScale = keepWorld ? transform_->LossyScale() : Vec3{};
 
-    target.children_.push_back(DetachFromParent());
-    parent_ = &target;
+    target.AdoptChild(DetachFromParent());
 
     if (keepWorld) {
         transform_->SetPosition(worldPosition);

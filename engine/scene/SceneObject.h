@@ -103,6 +103,7 @@ private:
     SceneObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
 
     void RefreshActiveInHierarchy(bool parentActive);
+    void AdoptChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> DetachFromParent();
 
     Scene* scene_;
@@ -113,6 +114,7 @@ private:
     std::string name_;
     int64_t instanceId_;
     detail::HandleId handle_;
+    uint32_t childrenVersion_ = 0; // counts changes to children_, for walks that hooks may disturb
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;

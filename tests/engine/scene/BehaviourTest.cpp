@@ -265,4 +265,35 @@ TEST_F(Lifecycle, EachPerFrameHookReachesEveryBehaviourThatOverridesIt) {
     EXPECT_EQ(scene.LiveBehaviourCount(), 3u);
 }
 
+TEST_F(Lifecycle, HooksThatMoveOrAddChildrenDoNotMakeWalksSkipAny) {
+    struct Runaway : scene::ComponentOf<Runaway, scene::Behaviour> {
+        Journal* journal = nullptr;
+        void OnEnable() override { Owner().SetParent(nullptr, false); }
+        void OnDisable() override {
+            // A new child under an object that is going away, with a behaviour of its own.
+            SceneObject& late = Owner().GetScene().CreateObject("late", Owner().Parent());
+            late.AddComponent<Recorder>(journal, "late");
+        }
+    };
+    SceneObject& parent = scene.CreateObject("parent");
+    parent.SetActive(false);
+    SceneObject& runaway = scene.CreateObject("runaway", &parent);
+    runaway.AddComponent<Runaway>().journal = &journal;
+    scene.CreateObject("b", &parent).AddComponent<Recorder>(&journal, "b");
+    scene.CreateObject("c", &parent).AddComponent<Recorder>(&journal, "c");
+
+    parent.SetActive(true);
+    EXPECT_EQ(runaway.Parent(), nullptr);
+    EXPECT_EQ(Take(), (Journal{"b:create", "b:enable", "c:create", "c:enable"}));
+
+    runaway.SetParent(&parent, false);
+    runaway.SetAsFirstSibling();
+    scene.DestroyImmediate(parent);
+    EXPECT_EQ(Take(), (Journal{"late:create", "late:enable", "b:disable", "b:destroy", "c:disable", "c:destroy",
+                               "late:disable", "late:destroy"}));
+    EXPECT_EQ(scene.RootCount(), 0u);
+    EXPECT_EQ(scene.LiveBehaviourCount(), 0u);
+    scene.Update(); // no list keeps an entry for what was freed
+}
+
 } // namespace
