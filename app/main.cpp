@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/LaunchOptions.h"
+#include "app/Run.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
         std::fputs("music-studio: the desktop window is not built yet; run with --headless\n", stderr);
         return app::kUsageExitStatus;
     }
-    for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    }
-    return 0;
+    // The game attaches here; until it exists the engine runs alone.
+    engine::GameEntry* const game = nullptr;
+    return app::RunHeadless(options, game);
 }

@@ -1,0 +1,51 @@
+#include "app/Run.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/LogFile.h"
+
+namespace app {
+namespace {
+
+void LogError(const std::string& message) {
+    platform::Log(platform::LogLevel::Error, message);
+}
+
+} // namespace
+
+int RunHeadless(const LaunchOptions& options, engine::GameEntry* game) {
+    platform::InstallDataFolder(options.dataDir);
+    std::optional<platform::LogFile> logFile;
+    try {
+        logFile.emplace(platform::DataFolder());
+    } catch (const std::exception& failure) {
+        LogError(failure.what());
+        return kCannotWriteExitStatus;
+    }
+
+    engine::Engine engine(headless::kScreen);
+    const std::filesystem::path contentRoot = options.contentDir.empty() ? platform::ExecutableFolder() / "content"
+                                                                         : std::filesystem::path(options.contentDir);
+    try {
+        engine.OpenContent(contentRoot);
+    } catch (const std::exception& failure) {
+        LogError(failure.what());
+        return kNoContentExitStatus;
+    }
+
+    headless::Settings settings;
+    settings.frames = options.frames;
+    settings.frameMs = options.frameMs;
+    settings.startTime = options.startTime;
+    const int64_t frames = headless::NullBackend(settings).Run(engine, game);
+    platform::Log(platform::LogLevel::Info, "headless run ended after " + std::to_string(frames) + " frames");
+    return 0;
+}
+
+} // namespace app

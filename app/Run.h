@@ -1,0 +1,19 @@
+#pragma once
+
+// Runs music-studio for a parsed command line: sets up the data folder and its log file, opens the
+// content root and drives the engine on the chosen backend with the game attached.
+
+#include "app/LaunchOptions.h"
+#include "engine/app/GameEntry.h"
+
+namespace app {
+
+/// Exit statuses beside kUsageExitStatus (sysexits' EX_NOINPUT and EX_CANTCREAT).
+inline constexpr int kNoContentExitStatus = 66;
+inline constexpr int kCannotWriteExitStatus = 73;
+
+/// A headless run: the engine on the null backend, with `game` attached (null: the engine runs alone).
+/// Returns the exit status.
+[[nodiscard]] int RunHeadless(const LaunchOptions& options, engine::GameEntry* game);
+
+} // namespace app

@@ -1,0 +1,71 @@
+#include "engine/app/Engine.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+Engine::Engine(ScreenSize screen) : screen_(screen) {}
+
+Engine::~Engine() {
+    Quit();
+}
+
+void Engine::OpenContent(const std::filesystem::path& root) {
+    content_ = std::make_unique<assets::ContentLibrary>(root, components_);
+}
+
+assets::ContentLibrary& Engine::Content() {
+    if (!content_) throw std::logic_error("no content root is open");
+    return *content_;
+}
+
+template <class Call> void Engine::CallGame(const char* entryName, Call&& call) {
+    if (!game_) return;
+    try {
+        call(*game_);
+    } catch (const std::exception& failure) {
+        platform::Log(platform::LogLevel::Error, std::string("game ") + entryName + " failed: " + failure.what());
+    }
+}
+
+void Engine::Start(GameEntry* game) {
+    game_ = game;
+    CallGame("Wake", [this](GameEntry& g) { g.Wake(*this); });
+}
+
+void Engine::Frame(double unscaledSeconds) {
+    if (hasQuit_) return;
+    time_.BeginFrame(unscaledSeconds);
+    CallGame("Update", [](GameEntry& g) { g.Update(); });
+    scene_.Update();
+    scene_.LateUpdate();
+    CallGame("LateUpdate", [](GameEntry& g) { g.LateUpdate(); });
+    scene_.FlushDestroyed();
+}
+
+void Engine::Focus(bool hasFocus) {
+    if (hasQuit_) return;
+    CallGame("Focus", [hasFocus](GameEntry& g) { g.Focus(hasFocus); });
+    scene_.Focus(hasFocus);
+}
+
+void Engine::Pause(bool paused) {
+    if (hasQuit_) return;
+    CallGame("Pause", [paused](GameEntry& g) { g.Pause(paused); });
+    scene_.Pause(paused);
+}
+
+void Engine::Quit() {
+    if (hasQuit_) return;
+    hasQuit_ = true;
+    CallGame("Quit", [](GameEntry& g) { g.Quit(); });
+    while (scene_.RootCount() > 0)
+        scene_.DestroyImmediate(scene_.Root(scene_.RootCount() - 1));
+    game_ = nullptr;
+}
+
+} // namespace engine

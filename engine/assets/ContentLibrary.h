@@ -1,0 +1,81 @@
+#pragma once
+
+// The content library: the assets of one content root, found by asset key through the reference map.
+// Templates (and window layouts) are read once and kept; instances are clones of them. Sprites are kept
+// too and shared; a sprite key whose file is missing gets a placeholder. Raw byte assets of a folder
+// (the packed configuration) are read on request and not kept.
+//
+// Every path comes from the reference map or from the caller's folder name, never straight from a key,
+// and none may leave the root.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ReferenceMap.h"
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Scene.h"
+
+namespace assets {
+
+struct RawAsset {
+    std::string name; // file name without its extension
+    std::vector<uint8_t> bytes;
+};
+
+class ContentLibrary {
+public:
+    static constexpr const char* kReferenceFile = "references.json";
+
+    /// Opens a content root and reads its reference map; throws ContentError. The registry must outlive
+    /// the library; types added to it later are known to later loads.
+    ContentLibrary(std::filesystem::path root, const ComponentRegistry& registry);
+
+    [[nodiscard]] const std::filesystem::path& Root() const { return root_; }
+    [[nodiscard]] const ReferenceMap& References() const { return references_; }
+
+    /// The file of an asset key; throws ContentError for a key with no entry or an unsafe path.
+    [[nodiscard]] std::filesystem::path ResolveKey(std::string_view key) const;
+    /// The file at a path inside the root; throws ContentError for an unsafe path.
+    [[nodiscard]] std::filesystem::path ResolvePath(std::string_view relativePath) const;
+
+    /// The template of a key, read on first use and kept until Unload. It never runs; clone it.
+    const scene::SceneObject& LoadTemplate(std::string_view key);
+    /// A clone of the template of a key under `parent` (null: a root object of `scene`).
+    scene::SceneObject& Instantiate(std::string_view key, scene::Scene& scene, scene::SceneObject* parent = nullptr);
+    /// Destroys an instance at the end of the frame.
+    static void ReleaseInstance(scene::SceneObject& instance);
+
+    /// The sprite of a key; a mapped path with no file yields a placeholder (logged once per key).
+    std::shared_ptr<const Sprite> LoadSprite(std::string_view key);
+    /// The bytes of the file of a key (a text asset).
+    [[nodiscard]] std::vector<uint8_t> LoadBytes(std::string_view key) const;
+    /// Every file of a folder of the root (not through the map), by name without extension, in name order;
+    /// a missing folder has none.
+    [[nodiscard]] std::vector<RawAsset> LoadFolder(std::string_view folder) const;
+
+    /// Forgets the kept template or sprite of a key; the next load reads the file again. Instances stay.
+    /// Throws ContentError for a key with no entry.
+    void Unload(std::string_view key);
+
+private:
+    [[nodiscard]] std::filesystem::path Inside(std::string_view relativePath) const;
+
+    std::filesystem::path root_;
+    std::filesystem::path canonicalRoot_;
+    const ComponentRegistry& registry_;
+    ReferenceMap references_;
+    scene::Scene templates_{"Templates", scene::Scene::Kind::Storage};
+    // Keyed by path, so two keys of one file share the entry.
+    std::map<std::string, scene::ObjectRef, std::less<>> templateCache_;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> spriteCache_;
+    std::set<std::string, std::less<>> placeholdersLogged_;
+};
+
+} // namespace assets

@@ -1,0 +1,123 @@
+#include "ContentFixture.h"
+#include "engine/assets/ContentError.h"
+#include "engine/platform/Log.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using assets::ContentError;
+using assets::ContentLibrary;
+
+std::string EncodePng(uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
+    std::string bytes(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr));
+    bytes.resize(size);
+    return bytes;
+}
+
+// A 2x1 PNG: one red pixel, one half-transparent blue one.
+std::string TwoPixelPng() {
+    return EncodePng(2, 1, {255, 0, 0, 255, 0, 0, 255, 128});
+}
+
+class Sprites : public assets_test::ContentFixture {
+protected:
+    std::vector<std::string> warnings;
+    int sink = 0;
+
+    void SetUp() override {
+        ContentFixture::SetUp();
+        Write("references.json", R"({
+            "T_钱": "sprites/money.png",
+            "T_钱_again": "sprites/money.png",
+            "T_时间": "sprites/clock.png",
+            "Garbage": "sprites/garbage.png",
+            "Huge": "sprites/huge.png",
+            "Text": "settings/rich-text.txt"
+        })");
+        Write("sprites/money.png", TwoPixelPng());
+        Write("sprites/garbage.png", "not a png at all");
+        Write("sprites/huge.png", EncodePng(9000, 1, std::vector<uint8_t>(9000 * 4)));
+        Write("settings/rich-text.txt", "font: wqy");
+        platform::SetLogToStandardError(false);
+        sink = platform::AddLogSink([this](platform::LogLevel level, std::string_view message) {
+            if (level == platform::LogLevel::Warning) warnings.emplace_back(message);
+        });
+    }
+    void TearDown() override {
+        platform::RemoveLogSink(sink);
+        platform::SetLogToStandardError(true);
+    }
+};
+
+TEST_F(Sprites, PngFilesAreDecodedAndShared) {
+    ContentLibrary library(root, registry);
+    const auto money = library.LoadSprite("T_钱");
+    ASSERT_EQ(money->width, 2);
+    ASSERT_EQ(money->height, 1);
+    EXPECT_EQ(money->rgba, (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+    EXPECT_FALSE(money->placeholder);
+    EXPECT_EQ(library.LoadSprite("T_钱_again"), money);
+
+    library.Unload("T_钱");
+    EXPECT_NE(library.LoadSprite("T_钱"), money);
+    EXPECT_EQ(money->width, 2); // a holder keeps its sprite after the unload
+
+    try {
+        (void)library.LoadSprite("Garbage");
+        ADD_FAILURE() << "garbage decoded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("sprites/garbage.png: not a readable PNG"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW((void)library.LoadSprite("Huge"), ContentError);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Sprites, AMappedSpriteWithNoFileIsAPlaceholderLoggedOnce) {
+    ContentLibrary library(root, registry);
+    const auto clock = library.LoadSprite("T_时间");
+    EXPECT_TRUE(clock->placeholder);
+    EXPECT_EQ(clock->name, "T_时间");
+    EXPECT_GT(clock->width, 0);
+    EXPECT_EQ(clock->rgba.size(), static_cast<size_t>(clock->width * clock->height * 4));
+    library.Unload("T_时间");
+    EXPECT_TRUE(library.LoadSprite("T_时间")->placeholder);
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"sprite 'T_时间' has no file at 'sprites/clock.png'; drawing a placeholder"}));
+}
+
+TEST_F(Sprites, FoldersAndTextAssetsGiveTheirBytes) {
+    Write("Configs/tbworld.bytes", std::string("\x01\x00\x02", 3));
+    Write("Configs/tbitem", "items");
+    Write("Configs/.hidden", "skip me");
+    Write("Configs/nested/tbother", "not me");
+    ContentLibrary library(root, registry);
+
+    const std::vector<assets::RawAsset> configs = library.LoadFolder("Configs");
+    ASSERT_EQ(configs.size(), 2u);
+    EXPECT_EQ(configs[0].name, "tbitem");
+    EXPECT_EQ(configs[0].bytes, (std::vector<uint8_t>{'i', 't', 'e', 'm', 's'}));
+    EXPECT_EQ(configs[1].name, "tbworld");
+    EXPECT_EQ(configs[1].bytes, (std::vector<uint8_t>{1, 0, 2}));
+    EXPECT_TRUE(library.LoadFolder("Nothing").empty());
+    Write("../secret", "outside");
+    std::filesystem::create_symlink(root / ".." / "secret", root / "Configs" / "tbleak");
+    EXPECT_THROW((void)library.LoadFolder("Configs"), ContentError);
+
+    const std::vector<uint8_t> text = library.LoadBytes("Text");
+    EXPECT_EQ(std::string(text.begin(), text.end()), "font: wqy");
+}
+
+} // namespace
