@@ -53,6 +53,14 @@ public:
         savedClasses_.push_back(&TypeOf<T>());
     }
 
+    /// Appends every entry of `other`, keeping its order: how the subsystems' lists are joined.
+    void Append(const ClassList& other) {
+        systems_.insert(systems_.end(), other.systems_.begin(), other.systems_.end());
+        events_.insert(events_.end(), other.events_.begin(), other.events_.end());
+        invokes_.insert(invokes_.end(), other.invokes_.begin(), other.invokes_.end());
+        savedClasses_.insert(savedClasses_.end(), other.savedClasses_.begin(), other.savedClasses_.end());
+    }
+
     [[nodiscard]] const std::vector<Factory<ISystemType>>& Systems() const { return systems_; }
     [[nodiscard]] const std::vector<Factory<IEvent>>& Events() const { return events_; }
     [[nodiscard]] const std::vector<InvokeEntry>& Invokes() const { return invokes_; }

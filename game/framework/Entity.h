@@ -126,7 +126,7 @@ public:
 
     /// Tears the entity and its subtree down: destroy systems run bottom-up, components before children
     /// before the entity itself. Disposing twice is harmless.
-    virtual void Dispose();
+    void Dispose();
 
     /// Builds an unattached `T` as the tree does (flags IsCreated and IsNew).
     template <class T>

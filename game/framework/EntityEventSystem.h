@@ -54,6 +54,9 @@ public:
         static_cast<AInvokeHandler<A>&>(FindInvoke(TypeOf<A>(), type)).Handle(args);
     }
 
+    /// Number of instance ids waiting in one per-frame queue.
+    [[nodiscard]] size_t QueuedCount(InstanceQueueIndex index) const { return queues_[static_cast<size_t>(index)].size(); }
+
     /// The systems of `entityType` filed under `systemType`, or null.
     [[nodiscard]] const std::vector<ISystemType*>* SystemsOf(const TypeInfo& entityType,
                                                              const TypeInfo& systemType) const;
