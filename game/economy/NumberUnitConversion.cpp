@@ -5,11 +5,11 @@
 
 #include "game/framework/NumericCast.h"
 
-namespace NumberUnitConversion {
+namespace economy::NumberUnitConversion {
 
 double KeepDecimalPlace(double value, int mi) {
     const double p = std::pow(10.0, mi);
-    return SaturatingCast<std::int32_t>(value * p) / p;
+    return framework::SaturatingCast<std::int32_t>(value * p) / p;
 }
 
-} // namespace NumberUnitConversion
+} // namespace economy::NumberUnitConversion

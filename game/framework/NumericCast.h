@@ -8,6 +8,8 @@
 #include <concepts>
 #include <limits>
 
+namespace framework {
+
 template <std::integral I, std::floating_point F> [[nodiscard]] constexpr I SaturatingCast(F value) noexcept {
     if (std::isnan(value)) return 0;
     // The limits are -2^k and 2^k - 1; as F they are -2^k and 2^k (or exact), so these tests leave only
@@ -16,3 +18,5 @@ template <std::integral I, std::floating_point F> [[nodiscard]] constexpr I Satu
     if (value >= static_cast<F>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
     return static_cast<I>(value);
 }
+
+} // namespace framework

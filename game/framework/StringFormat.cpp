@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-namespace StringFormat {
+namespace framework::StringFormat {
 
 namespace {
 
@@ -122,4 +122,4 @@ std::string FormatList(std::string_view pattern, std::initializer_list<Argument>
     return out;
 }
 
-} // namespace StringFormat
+} // namespace framework::StringFormat

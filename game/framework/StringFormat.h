@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <variant>
 
-namespace StringFormat {
+namespace framework::StringFormat {
 
 /// One value to format. Strings are viewed, not copied: an argument lives only for its Format call.
 class Argument {
@@ -48,4 +48,4 @@ template <typename... Args> [[nodiscard]] std::string Format(std::string_view pa
     return FormatList(pattern, {Argument(arguments)...});
 }
 
-} // namespace StringFormat
+} // namespace framework::StringFormat

@@ -2,10 +2,10 @@
 
 #include "game/framework/StringFormat.h"
 
-namespace RichTextHelper {
+namespace ui::RichTextHelper {
 
 std::string GetTimeFormat(std::string_view value) {
-    return StringFormat::Format("<sprite name=T_时间> {0} ", value);
+    return framework::StringFormat::Format("<sprite name=T_时间> {0} ", value);
 }
 
-} // namespace RichTextHelper
+} // namespace ui::RichTextHelper

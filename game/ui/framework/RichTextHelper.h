@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace RichTextHelper {
+namespace ui::RichTextHelper {
 
 /// The clock picture, the value text and a blank: the seconds text of a timer image.
 [[nodiscard]] std::string GetTimeFormat(std::string_view value);
 
-} // namespace RichTextHelper
+} // namespace ui::RichTextHelper

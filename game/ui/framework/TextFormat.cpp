@@ -2,10 +2,10 @@
 
 #include "game/framework/StringFormat.h"
 
-namespace TextFormat {
+namespace ui::TextFormat {
 
 std::string TwoVarSplash(std::string_view first, std::string_view second) {
-    return StringFormat::Format(splashFormat, first, second);
+    return framework::StringFormat::Format(splashFormat, first, second);
 }
 
-} // namespace TextFormat
+} // namespace ui::TextFormat

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace TextFormat {
+namespace ui::TextFormat {
 
 inline constexpr std::string_view splashFormat = "{0}/{1}";
 inline constexpr std::string_view mulFormat = "x{0}";
@@ -15,4 +15,4 @@ inline constexpr std::string_view colonFormat = "{0:D2}:{1:D2}";
 /// "used/allowed" of two texts that are already formatted.
 [[nodiscard]] std::string TwoVarSplash(std::string_view first, std::string_view second);
 
-} // namespace TextFormat
+} // namespace ui::TextFormat

@@ -10,7 +10,7 @@
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/TextFormat.h"
 
-namespace TimeFormat {
+namespace ui::TimeFormat {
 
 namespace {
 
@@ -24,26 +24,27 @@ struct Span {
 };
 
 Span ToSpan(double seconds) {
-    const auto ms = SaturatingCast<std::int64_t>(std::round(seconds * 1000.0));
+    const auto ms = framework::SaturatingCast<std::int64_t>(std::round(seconds * 1000.0));
     return {ms / 86'400'000, ms / 3'600'000 % 24, ms / 60'000 % 60, ms / 1000 % 60};
 }
 
 std::optional<std::string> LargestComponent(const Span& span) {
     for (std::int64_t component : {span.days, span.hours, span.minutes, span.seconds}) {
-        if (component != 0) return StringFormat::Format("{0}", component);
+        if (component != 0) return framework::StringFormat::Format("{0}", component);
     }
     return std::nullopt;
 }
 
 std::string TwoComponents(const Span& span) {
-    if (span.days > 0) return StringFormat::Format("{0:D2}D {1:D2}H", span.days, span.hours);
-    if (span.hours > 0) return StringFormat::Format("{0:D2}H {1:D2}M", span.hours, span.minutes);
-    return StringFormat::Format("{0:D2}M {1:D2}S", span.minutes, span.seconds);
+    if (span.days > 0) return framework::StringFormat::Format("{0:D2}D {1:D2}H", span.days, span.hours);
+    if (span.hours > 0) return framework::StringFormat::Format("{0:D2}H {1:D2}M", span.hours, span.minutes);
+    return framework::StringFormat::Format("{0:D2}M {1:D2}S", span.minutes, span.seconds);
 }
 
 std::string ThreeComponents(const Span& span) {
-    if (span.days > 0) return StringFormat::Format("{0:D2}D {1:D2}H {2:D2}M", span.days, span.hours, span.minutes);
-    return StringFormat::Format("{0:D2}H {1:D2}M {2:D2}S", span.hours, span.minutes, span.seconds);
+    if (span.days > 0)
+        return framework::StringFormat::Format("{0:D2}D {1:D2}H {2:D2}M", span.days, span.hours, span.minutes);
+    return framework::StringFormat::Format("{0:D2}H {1:D2}M {2:D2}S", span.hours, span.minutes, span.seconds);
 }
 
 } // namespace
@@ -53,8 +54,8 @@ std::optional<std::string> Translate(ETimeFormatType type, double seconds) {
     case ETimeFormatType::None:
         return std::nullopt;
     case ETimeFormatType::One:
-        return RichTextHelper::GetTimeFormat(
-            StringFormat::Format(TextFormat::secFormat, NumberUnitConversion::KeepDecimalPlace(seconds, 1)));
+        return RichTextHelper::GetTimeFormat(framework::StringFormat::Format(
+            TextFormat::secFormat, economy::NumberUnitConversion::KeepDecimalPlace(seconds, 1)));
     case ETimeFormatType::Two:
         return LargestComponent(ToSpan(seconds));
     case ETimeFormatType::Three:
@@ -63,12 +64,12 @@ std::optional<std::string> Translate(ETimeFormatType type, double seconds) {
         return ThreeComponents(ToSpan(seconds));
     case ETimeFormatType::Five: {
         const Span span = ToSpan(seconds);
-        return StringFormat::Format(TextFormat::colonFormat, span.minutes, span.seconds);
+        return framework::StringFormat::Format(TextFormat::colonFormat, span.minutes, span.seconds);
     }
     case ETimeFormatType::Six:
-        return StringFormat::Format("{0}", seconds < 60 ? seconds : seconds / 60);
+        return framework::StringFormat::Format("{0}", seconds < 60 ? seconds : seconds / 60);
     }
     throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'type')");
 }
 
-} // namespace TimeFormat
+} // namespace ui::TimeFormat

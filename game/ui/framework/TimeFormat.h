@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace ui {
+
 enum class ETimeFormatType { None = 0, One = 1, Two = 2, Three = 3, Four = 4, Five = 5, Six = 6 };
 
 namespace TimeFormat {
@@ -15,3 +17,5 @@ namespace TimeFormat {
 [[nodiscard]] std::optional<std::string> Translate(ETimeFormatType type, double seconds);
 
 } // namespace TimeFormat
+
+} // namespace ui

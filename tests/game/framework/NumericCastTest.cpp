@@ -7,6 +7,8 @@
 
 namespace {
 
+using framework::SaturatingCast;
+
 TEST(NumericCast, TruncatesInRangeAndSaturatesOutside) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     struct Case {

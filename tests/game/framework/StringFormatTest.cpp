@@ -8,7 +8,7 @@
 
 namespace {
 
-using StringFormat::Format;
+using framework::StringFormat::Format;
 
 TEST(StringFormat, FillsNumberedPlaceholders) {
     struct Case {

@@ -10,6 +10,10 @@
 
 namespace {
 
+using ui::ETimeFormatType;
+namespace TimeFormat = ui::TimeFormat;
+namespace TextFormat = ui::TextFormat;
+
 constexpr double day = 86400;
 
 TEST(TimeFormat, TranslatesEveryStyle) {
