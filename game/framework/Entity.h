@@ -147,6 +147,7 @@ private:
     void CheckParent(const Entity* parent) const;
     void SetDomain(EntityScene* domain);
     void SetRegister(bool on);
+    void DetachFromParent();
     void RemoveFromChildren(Entity& child);
     void RemoveFromComponents(Entity& component);
     void ThrowIfHasComponent(const TypeInfo& type) const;
