@@ -33,11 +33,6 @@ int64_t detail::NewPersistentId() { return IdGenerator::Instance()->GenerateId()
 
 Entity::~Entity() = default;
 
-void Entity::Set(EntityStatus flag, bool on) {
-    const auto bit = static_cast<uint8_t>(flag);
-    status_ = static_cast<uint8_t>(on ? (status_ | bit) : (status_ & ~bit));
-}
-
 const ChildMap& Entity::Children() const { return children_ ? *children_ : kNoChildren; }
 const ComponentMap& Entity::Components() const { return components_ ? *components_ : kNoComponents; }
 EntitySet& Entity::EnsureChildrenDB() { return Ensure(childrenDB_); }
@@ -56,12 +51,14 @@ void Entity::SetParent(Entity* parent) {
     CheckParent(parent);
     if (parent_ == parent) return;
     // The old parent may hold the only owner.
-    const std::shared_ptr<Entity> self = shared_from_this();
+    std::shared_ptr<Entity> self = shared_from_this();
+    // Checked before detaching, so a refused attach leaves the entity where it was.
+    if (parent->children_ && parent->children_->Contains(id_)) ThrowDuplicateKey(std::to_string(id_));
     DetachFromParent();
-    if (!Ensure(parent->children_).Insert(id_, self)) ThrowDuplicateKey(std::to_string(id_));
+    if (type_->IsSerializeToEntity()) Ensure(parent->childrenDB_).Insert(this, self);
+    Ensure(parent->children_).Insert(id_, std::move(self));
     parent_ = parent;
     Set(EntityStatus::IsComponent, false);
-    if (type_->IsSerializeToEntity()) Ensure(parent->childrenDB_).Insert(this, self);
     SetDomain(parent->domain_);
 }
 
@@ -69,12 +66,15 @@ void Entity::SetComponentParent(Entity* parent) {
     CheckParent(parent);
     if (parent_ == parent) return;
     // The old parent may hold the only owner.
-    const std::shared_ptr<Entity> self = shared_from_this();
+    std::shared_ptr<Entity> self = shared_from_this();
+    if (parent->components_ && parent->components_->Contains(type_)) {
+        ThrowDuplicateKey(std::string(type_->FullName()));
+    }
     DetachFromParent();
-    if (!Ensure(parent->components_).Insert(type_, self)) ThrowDuplicateKey(std::string(type_->FullName()));
+    if (type_->IsSerializeToEntity()) Ensure(parent->componentsDB_).Insert(this, self);
+    Ensure(parent->components_).Insert(type_, std::move(self));
     parent_ = parent;
     Set(EntityStatus::IsComponent, true);
-    if (type_->IsSerializeToEntity()) Ensure(parent->componentsDB_).Insert(this, self);
     SetDomain(parent->domain_);
 }
 

@@ -142,7 +142,10 @@ private:
     friend std::shared_ptr<Entity> detail::ConstructEntity();
 
     [[nodiscard]] bool Has(EntityStatus flag) const { return (status_ & static_cast<uint8_t>(flag)) != 0; }
-    void Set(EntityStatus flag, bool on);
+    void Set(EntityStatus flag, bool on) {
+        const auto bit = static_cast<uint8_t>(flag);
+        status_ = static_cast<uint8_t>(on ? (status_ | bit) : (status_ & ~bit));
+    }
 
     void CheckParent(const Entity* parent) const;
     void SetDomain(EntityScene* domain);

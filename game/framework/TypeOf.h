@@ -24,8 +24,7 @@ class TypeInfo {
 public:
     using Factory = std::shared_ptr<Entity> (*)();
 
-    TypeInfo(std::string_view fullName, Factory factory, uint16_t saveTag, bool isEntity, bool isSerializeToEntity,
-             bool isDestroy);
+    TypeInfo(std::string_view fullName, Factory factory, uint16_t saveTag, bool isSerializeToEntity, bool isDestroy);
     TypeInfo(const TypeInfo&) = delete;
     TypeInfo& operator=(const TypeInfo&) = delete;
 
@@ -37,15 +36,11 @@ public:
     [[nodiscard]] uint32_t Index() const { return index_; }
     /// The class's save tag (its `kSaveTag`), 0 when it has none.
     [[nodiscard]] uint16_t SaveTag() const { return saveTag_; }
-    [[nodiscard]] bool IsEntity() const { return isEntity_; }
     [[nodiscard]] bool IsSerializeToEntity() const { return isSerializeToEntity_; }
     [[nodiscard]] bool IsDestroy() const { return isDestroy_; }
     /// Builds a bare instance (no flags, no ids, unattached), as the save reader needs it; null for classes
     /// that are not default-constructible entities.
     [[nodiscard]] std::shared_ptr<Entity> Construct() const { return factory_ ? factory_() : nullptr; }
-
-    /// Number of TypeInfo objects made so far in the run.
-    [[nodiscard]] static uint32_t Count();
 
 private:
     std::string_view fullName_;
@@ -53,7 +48,6 @@ private:
     Factory factory_;
     uint32_t index_;
     uint16_t saveTag_;
-    bool isEntity_;
     bool isSerializeToEntity_;
     bool isDestroy_;
 };
@@ -97,8 +91,7 @@ constexpr uint16_t SaveTagOf() {
 template <class T>
 const TypeInfo& TypeOf() {
     static const TypeInfo info(detail::RawTypeName<T>(), detail::FactoryOf<T>(), detail::SaveTagOf<T>(),
-                               std::is_base_of_v<Entity, T>, std::is_base_of_v<ISerializeToEntity, T>,
-                               std::is_base_of_v<IDestroy, T>);
+                               std::is_base_of_v<ISerializeToEntity, T>, std::is_base_of_v<IDestroy, T>);
     return info;
 }
 

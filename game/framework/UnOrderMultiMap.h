@@ -73,10 +73,11 @@ public:
         return it != map_.end() && it->second.Contains(k);
     }
 
-    /// The set under `t`, or a new empty set that is not stored when absent.
-    [[nodiscard]] Set operator[](const T& t) const {
+    /// The set under `t`, or an empty set when absent (nothing is stored for the key).
+    [[nodiscard]] const Set& operator[](const T& t) const {
+        static const Set empty;
         const auto it = map_.find(t);
-        return it == map_.end() ? Set{} : it->second;
+        return it == map_.end() ? empty : it->second;
     }
 
     [[nodiscard]] const std::unordered_map<T, Set>& GetDictionary() const { return map_; }
