@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/EngineSerializedDictionary.h"
 #include "game/framework/ListComponent.h"
 #include "game/framework/ObjectPool.h"
 #include "game/framework/OrderedMap.h"
@@ -138,6 +139,24 @@ TEST(UnOrderMultiMapSet, SetsKeepInsertionOrderAndMissingKeysStoreNothing) {
     EXPECT_EQ(map.GetDictionary().size(), 2u);
     EXPECT_TRUE(map.Remove(2, 20));
     EXPECT_EQ(map.GetDictionary().size(), 1u);
+}
+
+TEST(EngineSerializedDictionary, RoundTripsThroughItsListsAndToleratesUnevenOnes) {
+    EngineSerializedDictionary<std::string, int> stored;
+    stored.Set("b", 2);
+    stored.Set("a", 1);
+    stored.Set("b", 3);
+    stored.OnBeforeSerialize();
+    EXPECT_EQ(stored.keyData, (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(stored.valueData, (std::vector<int>{3, 1}));
+
+    EngineSerializedDictionary<std::string, int> restored;
+    restored.keyData = {"x", "y", "x", "surplus"};
+    restored.valueData = {1, 2, 5};
+    restored.OnAfterDeserialize();
+    EXPECT_EQ(restored.Items().Size(), 2u);
+    EXPECT_EQ(*restored.Find("x"), 5);
+    EXPECT_EQ(restored.Find("surplus"), nullptr);
 }
 
 }  // namespace
