@@ -13,8 +13,7 @@
 
 namespace framework {
 
-template <class K, class V, class Hash = std::hash<K>>
-class EngineSerializedDictionary {
+template <class K, class V, class Hash = std::hash<K>> class EngineSerializedDictionary {
 public:
     using Map = OrderedMap<K, V, Hash>;
 
@@ -45,7 +44,8 @@ public:
     void OnAfterDeserialize() {
         map_.Clear();
         const size_t pairs = std::min(keyData.size(), valueData.size());
-        for (size_t i = 0; i < pairs; ++i) Set(keyData[i], valueData[i]);
+        for (size_t i = 0; i < pairs; ++i)
+            Set(keyData[i], valueData[i]);
     }
 
     std::vector<K> keyData;
@@ -55,4 +55,4 @@ private:
     Map map_;
 };
 
-}  // namespace framework
+} // namespace framework

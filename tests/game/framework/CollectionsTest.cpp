@@ -40,7 +40,8 @@ TEST_F(Pool, FetchIsFirstInFirstOutAndNewWhenEmpty) {
 }
 
 TEST_F(Pool, KeepsAtMostOneThousandAndOneIdleObjectsPerClass) {
-    for (int i = 0; i < 1002; ++i) pool.Recycle(std::make_unique<Pooled>());
+    for (int i = 0; i < 1002; ++i)
+        pool.Recycle(std::make_unique<Pooled>());
     EXPECT_EQ(pool.IdleCount<Pooled>(), 1001u);
 }
 
@@ -82,7 +83,8 @@ TEST(OrderedMap, EnumeratesInInsertionOrderThroughErasesAndGrowth) {
         expected.push_back(key * 7919);
     }
     EXPECT_FALSE(map.Insert(7919, "again"));
-    for (int64_t key = 0; key < 500; key += 2) EXPECT_TRUE(map.Erase(key * 7919));
+    for (int64_t key = 0; key < 500; key += 2)
+        EXPECT_TRUE(map.Erase(key * 7919));
     EXPECT_FALSE(map.Erase(0));
     std::erase_if(expected, [](int64_t key) { return (key / 7919) % 2 == 0; });
     for (int64_t key = 1000; key < 1300; ++key) {
@@ -90,16 +92,19 @@ TEST(OrderedMap, EnumeratesInInsertionOrderThroughErasesAndGrowth) {
         expected.push_back(key);
     }
     std::vector<int64_t> seen;
-    for (const auto& entry : map) seen.push_back(entry.key);
+    for (const auto& entry : map)
+        seen.push_back(entry.key);
     EXPECT_EQ(seen, expected);
-    for (int64_t key : expected) ASSERT_TRUE(map.Contains(key)) << key;
+    for (int64_t key : expected)
+        ASSERT_TRUE(map.Contains(key)) << key;
     EXPECT_EQ(*map.Find(7919), "1");
     EXPECT_EQ(map.Find(2 * 7919), nullptr);
 }
 
 TEST(OrderedMap, AWalkSeesAppendedEntriesAndSkipsErasedOnes) {
     OrderedMap<int, int> map;
-    for (int key = 0; key < 4; ++key) map.Insert(key, key);
+    for (int key = 0; key < 4; ++key)
+        map.Insert(key, key);
     std::vector<int> visited;
     map.ForEach([&](int key, int) {
         visited.push_back(key);
@@ -133,7 +138,8 @@ TEST(UnOrderMultiMapSet, SetsKeepInsertionOrderAndMissingKeysStoreNothing) {
     map.Add(2, 20);
     EXPECT_EQ(map.Count(), 3u);
     std::vector<int> ones;
-    for (const auto& entry : map[1]) ones.push_back(entry.key);
+    for (const auto& entry : map[1])
+        ones.push_back(entry.key);
     EXPECT_EQ(ones, (std::vector<int>{10, 11}));
     EXPECT_TRUE(map[3].Empty());
     EXPECT_EQ(map.GetDictionary().size(), 2u);
@@ -159,5 +165,5 @@ TEST(EngineSerializedDictionary, RoundTripsThroughItsListsAndToleratesUnevenOnes
     EXPECT_EQ(restored.Find("surplus"), nullptr);
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework
