@@ -131,11 +131,18 @@ void Entity::SetDomain(EntityScene* domain) {
             });
         }
     }
-    if (children_)
-        children_->ForEach([&](int64_t, const std::shared_ptr<Entity>& child) { child->SetDomain(domain_); });
+    // Deserialize systems run inside these walks and may change the maps: each visit holds its entity.
+    if (children_) {
+        children_->ForEach([&](int64_t, const std::shared_ptr<Entity>& child) {
+            const std::shared_ptr<Entity> keep = child;
+            keep->SetDomain(domain_);
+        });
+    }
     if (components_) {
-        components_->ForEach(
-            [&](const TypeInfo*, const std::shared_ptr<Entity>& component) { component->SetDomain(domain_); });
+        components_->ForEach([&](const TypeInfo*, const std::shared_ptr<Entity>& component) {
+            const std::shared_ptr<Entity> keep = component;
+            keep->SetDomain(domain_);
+        });
     }
     if (!IsCreated()) {
         Set(EntityStatus::IsCreated, true);
@@ -201,8 +208,10 @@ void Entity::RemoveComponent(Entity& component) {
 
 void Entity::Dispose() {
     if (instanceId_ == 0) return;
-    // Removing this entity from its parent's maps may drop the last owner; stay alive to the end.
-    const std::shared_ptr<Entity> self = weak_from_this().lock();
+    // Removing this entity from a live parent's maps may drop its last owner: stay alive to the end. Under a
+    // parent that is being disposed, the parent's maps hold this entity until its walk is over.
+    std::shared_ptr<Entity> self;
+    if (parent_ && parent_->instanceId_ != 0) self = weak_from_this().lock();
     SetRegister(false);
     instanceId_ = 0;
 
