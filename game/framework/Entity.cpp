@@ -48,7 +48,13 @@ EntitySet& Entity::EnsureComponentsDB() {
     return Ensure(componentsDB_);
 }
 
+void Entity::CheckBuilt() const {
+    // Without its type an entity could not be keyed, named or dispatched on.
+    if (!type_) throw std::logic_error("an entity is built with Entity::Create or TypeInfo::Construct");
+}
+
 void Entity::CheckParent(const Entity* parent) const {
+    CheckBuilt();
     if (!parent) throw std::runtime_error("cant set parent null: " + ClassName(*this));
     if (parent == this) throw std::runtime_error("cant set parent self: " + ClassName(*this));
     if (!parent->Domain()) {
@@ -94,6 +100,7 @@ Entity& Entity::AddChild(const std::shared_ptr<Entity>& child) {
 }
 
 Entity& Entity::AddComponent(const std::shared_ptr<Entity>& component) {
+    component->CheckBuilt();
     ThrowIfHasComponent(component->Type());
     component->SetComponentParent(this);
     return *component;

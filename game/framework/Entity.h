@@ -137,6 +137,7 @@ private:
         status_ = static_cast<uint8_t>(on ? (status_ | bit) : (status_ & ~bit));
     }
 
+    void CheckBuilt() const;
     void CheckParent(const Entity* parent) const;
     void SetDomain(EntityScene* domain);
     void SetRegister(bool on);

@@ -89,6 +89,10 @@ TEST_F(EntityTree, AttachFailuresCarryTheirMessages) {
          "cant set parent because parent domain is null: Saved Other"},
         {"component of parent without domain", [&] { orphan->AddComponent<Saved>(); },
          "cant set parent because parent domain is null: Saved Other"},
+        {"child built without its type", [&] { std::make_shared<Other>()->SetParent(&scene); },
+         "an entity is built with Entity::Create or TypeInfo::Construct"},
+        {"component built without its type", [&] { scene.AddComponent(std::make_shared<Other>()); },
+         "an entity is built with Entity::Create or TypeInfo::Construct"},
     };
     for (const Case& c : cases) {
         try {
