@@ -141,7 +141,15 @@ private:
     void CheckParent(const Entity* parent) const;
     void SetDomain(EntityScene* domain);
     void SetRegister(bool on);
+    void Attach(Entity* parent, bool asComponent);
+    void MoveSavedIntoLive(bool asComponents);
+    template <class Map> void PropagateDomain(Map* members);
+    template <class Map> void DisposeMembers(std::unique_ptr<Map>& members, std::unique_ptr<EntitySet>& saved);
+    [[nodiscard]] std::string KeyText(bool asComponent) const;
     void DetachFromParent();
+    template <class Map>
+    void RemoveFrom(std::unique_ptr<Map>& map, std::unique_ptr<EntitySet>& saved, const typename Map::Key& key,
+                    Entity& entity);
     void RemoveFromChildren(Entity& child);
     void RemoveFromComponents(Entity& component);
     void ThrowIfHasComponent(const TypeInfo& type) const;
