@@ -65,18 +65,18 @@ void Entity::CheckParent(const Entity* parent) const {
 }
 
 void Entity::SetParent(Entity* parent) {
-    Attach(parent, false);
+    Attach(parent, false, nullptr);
 }
 
 void Entity::SetComponentParent(Entity* parent) {
-    Attach(parent, true);
+    Attach(parent, true, nullptr);
 }
 
-void Entity::Attach(Entity* parent, bool asComponent) {
+void Entity::Attach(Entity* parent, bool asComponent, std::shared_ptr<Entity> self) {
     CheckParent(parent);
     if (parent_ == parent) return;
     // The old parent may hold the only owner.
-    std::shared_ptr<Entity> self = shared_from_this();
+    if (!self) self = shared_from_this();
     // Checked before detaching, so a refused attach leaves the entity where it was.
     if (asComponent ? parent->components_ && parent->components_->Contains(type_)
                     : parent->children_ && parent->children_->Contains(id_)) {
