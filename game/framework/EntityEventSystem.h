@@ -35,10 +35,7 @@ public:
     /// Queues a newly registered entity for the per-frame passes its class has systems for.
     void RegisterSystem(const Entity& entity);
 
-    template <class... A>
-    void Awake(Entity& entity, const A&... args) {
-        RunAwake(entity, args...);
-    }
+    template <class... A> void Awake(Entity& entity, const A&... args) { RunAwake(entity, args...); }
     void Destroy(Entity& entity);
     void Deserialize(Entity& entity);
 
@@ -49,13 +46,14 @@ public:
 
     /// Calls the handler bound to `A` and `type`; fails with "Invoke error: {0}" when no handler takes `A`
     /// and with "Invoke error: {0} {1}" when none has the key. Handler failures pass to the caller.
-    template <class A>
-    void Invoke(int32_t type, const A& args) {
+    template <class A> void Invoke(int32_t type, const A& args) {
         static_cast<AInvokeHandler<A>&>(FindInvoke(TypeOf<A>(), type)).Handle(args);
     }
 
     /// Number of instance ids waiting in one per-frame queue.
-    [[nodiscard]] size_t QueuedCount(InstanceQueueIndex index) const { return queues_[static_cast<size_t>(index)].size(); }
+    [[nodiscard]] size_t QueuedCount(InstanceQueueIndex index) const {
+        return queues_[static_cast<size_t>(index)].size();
+    }
 
     /// The systems of `entityType` filed under `systemType`, or null.
     [[nodiscard]] const std::vector<ISystemType*>* SystemsOf(const TypeInfo& entityType,
@@ -68,14 +66,13 @@ private:
     };
 
     IInvoke& FindInvoke(const TypeInfo& argumentType, int32_t type) const;
-    template <class Interface>
-    void RunQueue(InstanceQueueIndex index);
+    template <class Interface> void RunQueue(InstanceQueueIndex index);
 
     std::vector<std::unique_ptr<ISystemType>> systems_;
-    std::vector<std::unique_ptr<OneTypeSystems>> typeSystems_;  // by the entity class's TypeInfo index
+    std::vector<std::unique_ptr<OneTypeSystems>> typeSystems_; // by the entity class's TypeInfo index
     std::vector<std::unique_ptr<IInvoke>> invokeHandlers_;
     std::unordered_map<const TypeInfo*, std::unordered_map<int32_t, IInvoke*>> allInvokes_;
     std::array<std::deque<int64_t>, 3> queues_;
 };
 
-}  // namespace framework
+} // namespace framework

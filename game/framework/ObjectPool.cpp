@@ -4,8 +4,9 @@ namespace framework {
 
 ObjectPool::~ObjectPool() {
     for (auto& [type, queue] : pool_) {
-        for (void* object : queue.idle) queue.destroy(object);
+        for (void* object : queue.idle)
+            queue.destroy(object);
     }
 }
 
-}  // namespace framework
+} // namespace framework

@@ -24,8 +24,7 @@ public:
     ObjectPool& operator=(const ObjectPool&) = delete;
 
     /// An idle `T` when there is one (the oldest), otherwise a new one.
-    template <class T>
-    [[nodiscard]] std::unique_ptr<T> Fetch() {
+    template <class T> [[nodiscard]] std::unique_ptr<T> Fetch() {
         if (auto it = pool_.find(&TypeOf<T>()); it != pool_.end() && !it->second.idle.empty()) {
             void* object = it->second.idle.front();
             it->second.idle.pop_front();
@@ -35,18 +34,16 @@ public:
     }
 
     /// Queues `object` for a later Fetch, or drops it when its queue already holds more than kMaxIdle.
-    template <class T>
-    void Recycle(std::unique_ptr<T> object) {
+    template <class T> void Recycle(std::unique_ptr<T> object) {
         if (!object) return;
-        Queue& queue = pool_.try_emplace(&TypeOf<T>(), Queue{{}, [](void* p) { delete static_cast<T*>(p); }})
-                           .first->second;
+        Queue& queue =
+            pool_.try_emplace(&TypeOf<T>(), Queue{{}, [](void* p) { delete static_cast<T*>(p); }}).first->second;
         if (queue.idle.size() > kMaxIdle) return;
         queue.idle.push_back(object.release());
     }
 
     /// Number of idle objects of `T`.
-    template <class T>
-    [[nodiscard]] size_t IdleCount() const {
+    template <class T> [[nodiscard]] size_t IdleCount() const {
         const auto it = pool_.find(&TypeOf<T>());
         return it == pool_.end() ? 0 : it->second.idle.size();
     }
@@ -60,16 +57,14 @@ private:
 };
 
 /// Fetches from the registered pool, or builds a new object when no pool is registered.
-template <class T>
-[[nodiscard]] std::unique_ptr<T> PoolFetch() {
+template <class T> [[nodiscard]] std::unique_ptr<T> PoolFetch() {
     ObjectPool* pool = ObjectPool::Instance();
     return pool ? pool->Fetch<T>() : std::make_unique<T>();
 }
 
 /// Recycles into the registered pool, or frees the object when no pool is registered.
-template <class T>
-void PoolRecycle(std::unique_ptr<T> object) {
+template <class T> void PoolRecycle(std::unique_ptr<T> object) {
     if (ObjectPool* pool = ObjectPool::Instance()) pool->Recycle(std::move(object));
 }
 
-}  // namespace framework
+} // namespace framework
