@@ -1,5 +1,6 @@
 #include "game/framework/Registration.h"
 
+#include "game/framework/ObjectWait.h"
 #include "game/framework/ScaleTimerComponent.h"
 #include "game/framework/TimeScaleComponent.h"
 
@@ -10,6 +11,8 @@ void RegisterClasses(ClassList& classes) {
     classes.AddSystem<TimeScaleComponentAwakeSystem>();
     classes.AddSystem<TimeScaleComponentUpdateSystem>();
     classes.AddSystem<TimeScaleComponentDestroySystem>();
+    classes.AddSystem<ObjectWaitAwakeSystem>();
+    classes.AddSystem<ObjectWaitDestroySystem>();
 }
 
 } // namespace framework
