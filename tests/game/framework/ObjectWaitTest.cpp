@@ -89,6 +89,8 @@ TEST_F(ObjectWaits, NotifyWithoutAWaiterIsForgotten) {
     EXPECT_FALSE(seen.record);
     ObjectWaitSystem::Notify(*wait, Wait_OtherHide{});
     EXPECT_FALSE(seen.record) << "a record of another type completes nothing";
+    ObjectWaitSystem::Notify(*wait, Wait_WindowHide{0, "end"});
+    EXPECT_EQ(seen.record->closedBy, "end");
 }
 
 TEST_F(ObjectWaits, SecondWaitOfATypeFailsAndTheFirstStaysPending) {
