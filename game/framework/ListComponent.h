@@ -10,7 +10,8 @@
 
 namespace framework {
 
-template <class T> class ListComponent {
+template <class T>
+class ListComponent {
 public:
     struct Recycler {
         void operator()(ListComponent* list) const {
@@ -25,4 +26,4 @@ public:
     std::vector<T> List;
 };
 
-} // namespace framework
+}  // namespace framework

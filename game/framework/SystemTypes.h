@@ -25,7 +25,8 @@ public:
 };
 
 /// Awake with zero to four extra arguments; systems match by exactly these types.
-template <class... A> class IAwakeSystem : public ISystemType {
+template <class... A>
+class IAwakeSystem : public ISystemType {
     static_assert(sizeof...(A) <= 4, "awake takes at most four arguments");
 
 public:
@@ -33,7 +34,8 @@ public:
 };
 
 /// The interfaces of the one-argument systems, told apart by their tag.
-template <class Tag> class IEntitySystem : public ISystemType {
+template <class Tag>
+class IEntitySystem : public ISystemType {
 public:
     virtual void Run(Entity& entity) = 0;
 };
@@ -51,14 +53,15 @@ using ILoadSystem = IEntitySystem<LoadTag>;
 
 namespace detail {
 
-template <class T, class Interface, InstanceQueueIndex Queue> class SystemBase : public Interface {
+template <class T, class Interface, InstanceQueueIndex Queue>
+class SystemBase : public Interface {
 public:
     [[nodiscard]] const TypeInfo& Type() const final { return TypeOf<T>(); }
     [[nodiscard]] const TypeInfo& SystemType() const final { return TypeOf<Interface>(); }
     [[nodiscard]] InstanceQueueIndex GetInstanceQueueIndex() const final { return Queue; }
 };
 
-} // namespace detail
+}  // namespace detail
 
 template <class T, class... A>
 class AwakeSystem : public detail::SystemBase<T, IAwakeSystem<A...>, InstanceQueueIndex::None> {
@@ -69,7 +72,8 @@ protected:
     virtual void Awake(T& self, const A&... args) = 0;
 };
 
-template <class T> class DestroySystem : public detail::SystemBase<T, IDestroySystem, InstanceQueueIndex::None> {
+template <class T>
+class DestroySystem : public detail::SystemBase<T, IDestroySystem, InstanceQueueIndex::None> {
 public:
     void Run(Entity& entity) final { Destroy(static_cast<T&>(entity)); }
 
@@ -86,7 +90,8 @@ protected:
     virtual void Deserialize(T& self) = 0;
 };
 
-template <class T> class UpdateSystem : public detail::SystemBase<T, IUpdateSystem, InstanceQueueIndex::Update> {
+template <class T>
+class UpdateSystem : public detail::SystemBase<T, IUpdateSystem, InstanceQueueIndex::Update> {
 public:
     void Run(Entity& entity) final { Update(static_cast<T&>(entity)); }
 
@@ -103,7 +108,8 @@ protected:
     virtual void LateUpdate(T& self) = 0;
 };
 
-template <class T> class LoadSystem : public detail::SystemBase<T, ILoadSystem, InstanceQueueIndex::Load> {
+template <class T>
+class LoadSystem : public detail::SystemBase<T, ILoadSystem, InstanceQueueIndex::Load> {
 public:
     void Run(Entity& entity) final { Load(static_cast<T&>(entity)); }
 
@@ -120,5 +126,5 @@ using SystemCall = void (*)(ISystemType& system, Entity& entity, const void* arg
 /// no event system is registered.
 void RunSystems(Entity& entity, const TypeInfo& systemType, SystemCall call, const void* args);
 
-} // namespace detail
-} // namespace framework
+}  // namespace detail
+}  // namespace framework

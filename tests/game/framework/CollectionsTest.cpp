@@ -124,17 +124,17 @@ TEST(UnOrderMultiMap, ListsPerKey) {
     EXPECT_EQ(map[1], nullptr);
 }
 
-TEST(UnOrderMultiMapSet, MissingKeyGivesAnEmptySetThatIsNotStored) {
+TEST(UnOrderMultiMapSet, SetsKeepInsertionOrderAndMissingKeysStoreNothing) {
     UnOrderMultiMapSet<int, int> map;
     map.Add(1, 10);
     map.Add(1, 11);
     map.Add(1, 10);
     map.Add(2, 20);
     EXPECT_EQ(map.Count(), 3u);
-    auto missing = map[3];
-    EXPECT_TRUE(missing.Empty());
-    missing.Insert(30, true);
-    EXPECT_FALSE(map.Contains(3, 30));
+    std::vector<int> ones;
+    for (const auto& entry : map[1]) ones.push_back(entry.key);
+    EXPECT_EQ(ones, (std::vector<int>{10, 11}));
+    EXPECT_TRUE(map[3].Empty());
     EXPECT_EQ(map.GetDictionary().size(), 2u);
     EXPECT_TRUE(map.Remove(2, 20));
     EXPECT_EQ(map.GetDictionary().size(), 1u);

@@ -174,8 +174,9 @@ TEST_F(EventSystem, InvokeReachesTheHandlerOfItsKey) {
     ticker.name = "t";
     events.Invoke(7, TimerCallback{EntityRef<Entity>(ticker)});
     events.Invoke(7, TimerCallback{EntityRef<Entity>(scene)});
+    const TimerCallback callback{EntityRef<Entity>(ticker)};
     ticker.Dispose();
-    events.Invoke(7, TimerCallback{EntityRef<Entity>(ticker)});
+    events.Invoke(7, callback);
     EXPECT_EQ(journal, (std::vector<std::string>{"timer t", "timer null", "timer null"}));
     EXPECT_THROW(events.Invoke(8, TimerCallback{}), std::runtime_error);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/FailureHook.h"
 #include "engine/platform/Clock.h"
 #include "game/framework/ClassList.h"
 #include "game/framework/EntityEventSystem.h"
@@ -44,6 +45,7 @@ public:
         auto output = std::make_unique<RecordingLogOutput>();
         log = output.get();
         LogPrinter::Setup(std::move(output));
+        async::SetFailureHook([](std::exception_ptr failure) { LogPrinter::Error(async::DescribeFailure(failure)); });
         Game::AddSingleton<TimeInfo>();
         Game::AddSingleton<ObjectPool>();
         Game::AddSingleton<IdGenerator>();
@@ -56,6 +58,7 @@ public:
 
     ~FrameworkHost() {
         Game::Close();
+        async::SetFailureHook(nullptr);
         LogPrinter::Setup(nullptr);
         platform::InstallClock(nullptr);
     }
