@@ -1,10 +1,40 @@
 #include "game/framework/TimeScaleComponent.h"
 
 #include "game/framework/EngineFrame.h"
+#include "game/framework/EntityEventSystem.h"
+#include "game/framework/EntityScene.h"
 
 namespace framework {
 
 namespace TimeScaleComponentSystem {
+
+namespace {
+
+template <class T> void PublishToScene(TimeScaleComponent& c, const T& event) {
+    EntityEventSystem* events = EntityEventSystem::Instance();
+    if (events && c.Domain()) events->Publish(*c.Domain(), event);
+}
+
+} // namespace
+
+void Pause(TimeScaleComponent& c) {
+    c.isTimePause = true;
+    PublishToScene(c, TimeScalePauseEvent{});
+}
+
+void Restart(TimeScaleComponent& c) {
+    c.isTimePause = false;
+    RefreshTimeScale(c);
+    PublishToScene(c, TimeScaleRestartEvent{});
+}
+
+void RefreshTimeScale(TimeScaleComponent& c) {
+    if (c.isTimePause) return;
+    // The game has no time-scale factor besides 1.
+    c.timeScaleMultiValue = 1;
+    c.timeScaleValue = 1;
+    PublishToScene(c, TimeScaleRefreshEvent{});
+}
 
 float GetDeltaTime(const TimeScaleComponent& c) {
     return c.deltaTime * c.timeScaleValue;

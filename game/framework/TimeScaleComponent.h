@@ -35,6 +35,13 @@ public:
 
 namespace TimeScaleComponentSystem {
 
+/// Stops both game clocks, then publishes TimeScalePauseEvent (again on every call).
+void Pause(TimeScaleComponent& c);
+/// Lets the game clocks run, refreshes the time scale, then publishes TimeScaleRestartEvent.
+void Restart(TimeScaleComponent& c);
+/// While running: recomputes the time scale and publishes TimeScaleRefreshEvent; while paused: nothing.
+void RefreshTimeScale(TimeScaleComponent& c);
+
 [[nodiscard]] float GetDeltaTime(const TimeScaleComponent& c);
 [[nodiscard]] float GetUnscaleDeltaTime(const TimeScaleComponent& c);
 [[nodiscard]] float GetFixedDeltaTime(const TimeScaleComponent& c);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
+#include "game/framework/AEvent.h"
 #include "game/framework/EngineFrame.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/framework/TimerComponent.h"
@@ -33,6 +34,13 @@ struct FailingTimer final : ATimer<Mark> {
     }
 };
 
+template <class E> struct RecordEvent final : AEvent<E> {
+    async::Task<> Run(EntityScene&, E) override {
+        fired.emplace_back(TypeOf<E>().ShortName());
+        co_return;
+    }
+};
+
 constexpr int32_t kRecord = TimerInvokeType::CoolDown;
 constexpr int32_t kFail = TimerInvokeType::UnitAI;
 
@@ -40,6 +48,9 @@ ClassList TimerClasses() {
     ClassList classes;
     classes.AddInvoke<RecordTimer>(kRecord);
     classes.AddInvoke<FailingTimer>(kFail);
+    classes.AddEvent<RecordEvent<TimeScalePauseEvent>>();
+    classes.AddEvent<RecordEvent<TimeScaleRestartEvent>>();
+    classes.AddEvent<RecordEvent<TimeScaleRefreshEvent>>();
     return classes;
 }
 
@@ -171,17 +182,47 @@ TEST_F(Timers, PauseStopsBothGameClocksButNotRealTime) {
 
     Frames(4, 1000);
     EXPECT_EQ(fired, (std::vector<std::string>{"m", "m", "m", "real time", "m"}));
-    scale->isTimePause = true;
+    TimeScaleComponentSystem::Pause(*scale);
+    RealTime().NewOnceTimer(host.clock.NowUtcMs() + 5000, kRecord, &NewMark("real time while paused"));
     fired.clear();
     Frames(20, 1000);
-    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(fired, (std::vector<std::string>{"real time while paused"}));
     EXPECT_FALSE(waited);
 
-    scale->isTimePause = false;
+    TimeScaleComponentSystem::Restart(*scale);
     Frames(5, 1000);
     EXPECT_FALSE(waited) << "4 s before the pause and 5 s after it make 9 s of game time";
     Frame(1000);
     EXPECT_TRUE(waited);
+}
+
+TEST_F(Timers, PauseRestartAndRefreshPublishTheirEvents) {
+    struct Step {
+        void (*operation)(TimeScaleComponent&);
+        std::vector<std::string> published;
+        bool paused;
+    };
+    const Step steps[] = {
+        {TimeScaleComponentSystem::Pause, {"TimeScalePauseEvent"}, true},
+        {TimeScaleComponentSystem::Pause, {"TimeScalePauseEvent"}, true},
+        {TimeScaleComponentSystem::RefreshTimeScale, {}, true},
+        {TimeScaleComponentSystem::Restart, {"TimeScaleRefreshEvent", "TimeScaleRestartEvent"}, false},
+        {TimeScaleComponentSystem::Restart, {"TimeScaleRefreshEvent", "TimeScaleRestartEvent"}, false},
+        {TimeScaleComponentSystem::RefreshTimeScale, {"TimeScaleRefreshEvent"}, false},
+    };
+    for (const Step& step : steps) {
+        fired.clear();
+        step.operation(*scale);
+        EXPECT_EQ(fired, step.published);
+        EXPECT_EQ(scale->isTimePause, step.paused);
+    }
+}
+
+TEST_F(Timers, DeltaTimeStaysTheEngineFrameWhilePaused) {
+    TimeScaleComponentSystem::Pause(*scale);
+    Frame(250);
+    EXPECT_FLOAT_EQ(TimeScaleComponentSystem::GetDeltaTime(*scale), 0.25f);
+    EXPECT_DOUBLE_EQ(TimeScaleComponentSystem::GetDeltaTimeMS(*scale), 250.0);
 }
 
 TEST_F(Timers, GameClockFollowsRealTimeWhileNothingIsPending) {
@@ -190,7 +231,7 @@ TEST_F(Timers, GameClockFollowsRealTimeWhileNothingIsPending) {
 
     const double start = Now(Scaled());
     ScaleTimerComponentSystem::NewOnceTimer(Scaled(), start + 5000, kRecord, &NewMark("m"));
-    scale->isTimePause = true;
+    TimeScaleComponentSystem::Pause(*scale);
     Frames(3, 1000);
     EXPECT_EQ(Now(Scaled()), start) << "a pending timer holds the clock while paused";
 }
