@@ -111,14 +111,15 @@ void BM_TimerUpdateHundredDue(benchmark::State& state) {
             ScaleTimerComponentSystem::NewRepeatedTimer(timers, period, kKey, &mark);
         Pass(scale, kFrameMs);
     }
+    const int64_t handledBefore = handled;
     const double ns = NsPer(1, [&] {
         for (auto _ : state)
             Pass(scale, kFrameMs);
     });
-    const double perFrame = ns / static_cast<double>(state.iterations());
-    state.counters["ns_per_frame"] = perFrame;
-    state.counters["x_direct_calls"] = perFrame / DirectCallsNs();
-    state.counters["fired_per_frame"] = static_cast<double>(handled) / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["fired_per_frame"] = static_cast<double>(handled - handledBefore) / frames;
+    state.counters["ns_per_frame"] = ns / frames;
+    state.counters["x_direct_calls"] = ns / frames / DirectCallsNs();
 }
 
 } // namespace
