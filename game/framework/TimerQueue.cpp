@@ -1,5 +1,9 @@
 #include "game/framework/TimerQueue.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "game/framework/AInvokeHandler.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/LogPrinter.h"
 #include "game/framework/StringFormat.h"

@@ -16,7 +16,6 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
-#include "game/framework/AInvokeHandler.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 
