@@ -91,16 +91,11 @@ template <WaitType T> async::Task<T> Wait(ObjectWait& self, async::CancellationT
     auto callback = std::make_shared<detail::ResultCallback<T>>();
     async::Task<T> task = callback->GetTask();
     self.tcss.Insert(&TypeOf<T>(), std::move(callback));
-    const async::CancellationToken::ActionId cancel = token.Add([&self] {
+    const async::ScopedCancelAction cancel(std::move(token), [&self] {
         T record{};
         record.Error = static_cast<int32_t>(WaitTypeError::Cancel);
         Notify<T>(self, std::move(record));
     });
-    struct Unregister {
-        async::CancellationToken& token;
-        async::CancellationToken::ActionId action;
-        ~Unregister() { token.Remove(action); }
-    } unregister{token, cancel};
     co_return co_await std::move(task);
 }
 

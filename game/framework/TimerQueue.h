@@ -69,12 +69,7 @@ public:
         async::CompletionSource<> done;
         async::Task<> waiting = done.GetTask();
         const int64_t id = Add({NextId(), TimerClass::OnceWaitTimer, {}, std::move(done), now(), time, 0});
-        const async::CancellationToken::ActionId cancel = token.Add([this, id] { CancelWait(id); });
-        struct Unregister {
-            async::CancellationToken& token;
-            async::CancellationToken::ActionId action;
-            ~Unregister() { token.Remove(action); }
-        } unregister{token, cancel};
+        const async::ScopedCancelAction cancel(std::move(token), [this, id] { CancelWait(id); });
         co_await std::move(waiting);
     }
 
