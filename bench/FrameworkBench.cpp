@@ -34,8 +34,7 @@ struct PlainNode {
 // limits however many iterations run.
 constexpr int kEntitiesPerFrame = 10'000;
 
-template <class Body>
-double NsPer(int64_t count, Body body) {
+template <class Body> double NsPer(int64_t count, Body body) {
     const Clock::time_point start = Clock::now();
     body();
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / static_cast<double>(count);
@@ -45,7 +44,8 @@ double PlainAllocNs(int objects) {
     constexpr int rounds = 1'000'000;
     return NsPer(rounds, [&] {
         for (int i = 0; i < rounds; ++i) {
-            for (int o = 0; o < objects; ++o) benchmark::DoNotOptimize(std::make_shared<PlainNode>());
+            for (int o = 0; o < objects; ++o)
+                benchmark::DoNotOptimize(std::make_shared<PlainNode>());
         }
     });
 }
@@ -98,11 +98,13 @@ struct PlainPing final : PlainHandler {
 
 double DirectCallNs(EntityScene& scene, int handlers) {
     std::vector<std::unique_ptr<PlainHandler>> plain;
-    for (int i = 0; i < handlers; ++i) plain.push_back(std::make_unique<PlainPing>());
+    for (int i = 0; i < handlers; ++i)
+        plain.push_back(std::make_unique<PlainPing>());
     const int rounds = 10'000'000 / handlers;
     return NsPer(int64_t{rounds} * handlers, [&] {
         for (int r = 0; r < rounds; ++r) {
-            for (auto& handler : plain) handler->Run(scene, PingEvent{1});
+            for (auto& handler : plain)
+                handler->Run(scene, PingEvent{1});
             benchmark::DoNotOptimize(handled);
         }
     });
@@ -111,7 +113,8 @@ double DirectCallNs(EntityScene& scene, int handlers) {
 void BM_Publish(benchmark::State& state) {
     const auto handlers = static_cast<int>(state.range(0));
     ClassList classes;
-    for (int i = 0; i < handlers; ++i) classes.AddEvent<PingHandler>();
+    for (int i = 0; i < handlers; ++i)
+        classes.AddEvent<PingHandler>();
     testing::FrameworkHost host(classes);
     EntityScene& scene = host.Scene();
     EntityEventSystem& events = *EntityEventSystem::Instance();
@@ -126,7 +129,7 @@ void BM_Publish(benchmark::State& state) {
     state.counters["x_direct_call"] = perHandler / DirectCallNs(scene, handlers);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_EntityCreateAttachDispose)->Arg(0)->Arg(3);
 BENCHMARK(BM_Publish)->Arg(1)->Arg(10)->Arg(100);

@@ -12,31 +12,41 @@ namespace {
 const ChildMap kNoChildren;
 const ComponentMap kNoComponents;
 
-std::string ClassName(const Entity& entity) { return std::string(entity.Type().ShortName()); }
+std::string ClassName(const Entity& entity) {
+    return std::string(entity.Type().ShortName());
+}
 
-template <class Map>
-Map& Ensure(std::unique_ptr<Map>& map) {
+template <class Map> Map& Ensure(std::unique_ptr<Map>& map) {
     if (!map) map = PoolFetch<Map>();
     return *map;
 }
 
 // An emptied map goes back to the pool at once, so an entity without children or components holds none.
-template <class Map>
-void Release(std::unique_ptr<Map>& map) {
+template <class Map> void Release(std::unique_ptr<Map>& map) {
     map->Clear();
     PoolRecycle(std::move(map));
 }
 
-}  // namespace
+} // namespace
 
-int64_t detail::NewPersistentId() { return IdGenerator::Instance()->GenerateId(); }
+int64_t detail::NewPersistentId() {
+    return IdGenerator::Instance()->GenerateId();
+}
 
 Entity::~Entity() = default;
 
-const ChildMap& Entity::Children() const { return children_ ? *children_ : kNoChildren; }
-const ComponentMap& Entity::Components() const { return components_ ? *components_ : kNoComponents; }
-EntitySet& Entity::EnsureChildrenDB() { return Ensure(childrenDB_); }
-EntitySet& Entity::EnsureComponentsDB() { return Ensure(componentsDB_); }
+const ChildMap& Entity::Children() const {
+    return children_ ? *children_ : kNoChildren;
+}
+const ComponentMap& Entity::Components() const {
+    return components_ ? *components_ : kNoComponents;
+}
+EntitySet& Entity::EnsureChildrenDB() {
+    return Ensure(childrenDB_);
+}
+EntitySet& Entity::EnsureComponentsDB() {
+    return Ensure(componentsDB_);
+}
 
 void Entity::CheckParent(const Entity* parent) const {
     if (!parent) throw std::runtime_error("cant set parent null: " + ClassName(*this));
@@ -121,7 +131,8 @@ void Entity::SetDomain(EntityScene* domain) {
             });
         }
     }
-    if (children_) children_->ForEach([&](int64_t, const std::shared_ptr<Entity>& child) { child->SetDomain(domain_); });
+    if (children_)
+        children_->ForEach([&](int64_t, const std::shared_ptr<Entity>& child) { child->SetDomain(domain_); });
     if (components_) {
         components_->ForEach(
             [&](const TypeInfo*, const std::shared_ptr<Entity>& component) { component->SetDomain(domain_); });
@@ -226,4 +237,4 @@ void Entity::Dispose() {
     status_ = static_cast<uint8_t>(EntityStatus::None);
 }
 
-}  // namespace framework
+} // namespace framework

@@ -10,13 +10,11 @@
 
 namespace framework {
 
-template <class T>
-class EntityRef {
+template <class T> class EntityRef {
 public:
     EntityRef() = default;
     // Implicit: a handle is made wherever an entity is handed over.
-    EntityRef(T* entity)
-        : entity_(entity), instanceId_(entity ? entity->InstanceId() : 0) {
+    EntityRef(T* entity) : entity_(entity), instanceId_(entity ? entity->InstanceId() : 0) {
         if (entity) owner_ = entity->weak_from_this();
     }
     EntityRef(T& entity) : EntityRef(&entity) {}
@@ -45,4 +43,4 @@ private:
     int64_t instanceId_ = 0;
 };
 
-}  // namespace framework
+} // namespace framework

@@ -5,7 +5,8 @@ namespace framework {
 ObjectPool::~ObjectPool() {
     for (const auto& queue : pool_) {
         if (!queue) continue;
-        for (void* object : queue->idle) queue->destroy(object);
+        for (void* object : queue->idle)
+            queue->destroy(object);
     }
 }
 
@@ -15,4 +16,4 @@ ObjectPool::Queue& ObjectPool::Add(const TypeInfo& type, void (*destroy)(void*))
     return *pool_[type.Index()];
 }
 
-}  // namespace framework
+} // namespace framework

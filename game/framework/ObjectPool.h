@@ -24,8 +24,7 @@ public:
     ObjectPool& operator=(const ObjectPool&) = delete;
 
     /// An idle `T` when there is one (the oldest), otherwise a new one.
-    template <class T>
-    [[nodiscard]] std::unique_ptr<T> Fetch() {
+    template <class T> [[nodiscard]] std::unique_ptr<T> Fetch() {
         if (Queue* queue = Find(TypeOf<T>()); queue && !queue->idle.empty()) {
             void* object = queue->idle.front();
             queue->idle.pop_front();
@@ -35,8 +34,7 @@ public:
     }
 
     /// Queues `object` for a later Fetch, or drops it when its queue already holds more than kMaxIdle.
-    template <class T>
-    void Recycle(std::unique_ptr<T> object) {
+    template <class T> void Recycle(std::unique_ptr<T> object) {
         if (!object) return;
         Queue* queue = Find(TypeOf<T>());
         if (!queue) queue = &Add(TypeOf<T>(), [](void* p) { delete static_cast<T*>(p); });
@@ -45,8 +43,7 @@ public:
     }
 
     /// Number of idle objects of `T`.
-    template <class T>
-    [[nodiscard]] size_t IdleCount() const {
+    template <class T> [[nodiscard]] size_t IdleCount() const {
         const Queue* queue = Find(TypeOf<T>());
         return queue ? queue->idle.size() : 0;
     }
@@ -62,20 +59,18 @@ private:
     }
     Queue& Add(const TypeInfo& type, void (*destroy)(void*));
 
-    std::vector<std::unique_ptr<Queue>> pool_;  // by the class's TypeInfo index
+    std::vector<std::unique_ptr<Queue>> pool_; // by the class's TypeInfo index
 };
 
 /// Fetches from the registered pool, or builds a new object when no pool is registered.
-template <class T>
-[[nodiscard]] std::unique_ptr<T> PoolFetch() {
+template <class T> [[nodiscard]] std::unique_ptr<T> PoolFetch() {
     ObjectPool* pool = ObjectPool::Instance();
     return pool ? pool->Fetch<T>() : std::make_unique<T>();
 }
 
 /// Recycles into the registered pool, or frees the object when no pool is registered.
-template <class T>
-void PoolRecycle(std::unique_ptr<T> object) {
+template <class T> void PoolRecycle(std::unique_ptr<T> object) {
     if (ObjectPool* pool = ObjectPool::Instance()) pool->Recycle(std::move(object));
 }
 
-}  // namespace framework
+} // namespace framework

@@ -15,4 +15,4 @@ void RegisterClasses(ClassList& classes) {
     classes.AddSystem<ObjectWaitDestroySystem>();
 }
 
-}  // namespace framework
+} // namespace framework

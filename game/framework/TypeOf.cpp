@@ -18,11 +18,11 @@ std::string_view ShortNameOf(std::string_view fullName) {
     return fullName.substr(start);
 }
 
-}  // namespace
+} // namespace
 
 TypeInfo::TypeInfo(std::string_view fullName, Factory factory, uint16_t saveTag, bool isSerializeToEntity,
                    bool isDestroy)
-    : fullName_(fullName), shortName_(ShortNameOf(fullName)), factory_(factory), index_(typeCount++),
-      saveTag_(saveTag), isSerializeToEntity_(isSerializeToEntity), isDestroy_(isDestroy) {}
+    : fullName_(fullName), shortName_(ShortNameOf(fullName)), factory_(factory), index_(typeCount++), saveTag_(saveTag),
+      isSerializeToEntity_(isSerializeToEntity), isDestroy_(isDestroy) {}
 
-}  // namespace framework
+} // namespace framework

@@ -54,8 +54,7 @@ private:
 
 namespace detail {
 
-template <class T>
-constexpr std::string_view RawTypeName() {
+template <class T> constexpr std::string_view RawTypeName() {
     constexpr std::string_view function = __PRETTY_FUNCTION__;
     constexpr std::string_view marker = "T = ";
     constexpr auto start = function.find(marker) + marker.size();
@@ -64,11 +63,9 @@ constexpr std::string_view RawTypeName() {
 }
 
 /// Defined in Entity.h, which every entity class includes.
-template <class T>
-std::shared_ptr<Entity> ConstructEntity();
+template <class T> std::shared_ptr<Entity> ConstructEntity();
 
-template <class T>
-TypeInfo::Factory FactoryOf() {
+template <class T> TypeInfo::Factory FactoryOf() {
     if constexpr (std::is_base_of_v<Entity, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         return &ConstructEntity<T>;
     } else {
@@ -76,8 +73,7 @@ TypeInfo::Factory FactoryOf() {
     }
 }
 
-template <class T>
-constexpr uint16_t SaveTagOf() {
+template <class T> constexpr uint16_t SaveTagOf() {
     if constexpr (requires { T::kSaveTag; }) {
         return T::kSaveTag;
     } else {
@@ -85,14 +81,13 @@ constexpr uint16_t SaveTagOf() {
     }
 }
 
-}  // namespace detail
+} // namespace detail
 
 /// The identity of `T`; the same object for every call in the run.
-template <class T>
-const TypeInfo& TypeOf() {
+template <class T> const TypeInfo& TypeOf() {
     static const TypeInfo info(detail::RawTypeName<T>(), detail::FactoryOf<T>(), detail::SaveTagOf<T>(),
                                std::is_base_of_v<ISerializeToEntity, T>, std::is_base_of_v<IDestroy, T>);
     return info;
 }
 
-}  // namespace framework
+} // namespace framework

@@ -12,8 +12,7 @@
 
 namespace framework {
 
-template <class T, class K>
-class UnOrderMultiMap {
+template <class T, class K> class UnOrderMultiMap {
 public:
     void Add(const T& t, K k) { map_[t].push_back(std::move(k)); }
 
@@ -54,8 +53,7 @@ private:
     std::unordered_map<T, std::vector<K>> map_;
 };
 
-template <class T, class K>
-class UnOrderMultiMapSet {
+template <class T, class K> class UnOrderMultiMapSet {
 public:
     using Set = OrderedMap<K, bool>;
 
@@ -85,7 +83,8 @@ public:
     /// The number of values over all keys.
     [[nodiscard]] size_t Count() const {
         size_t count = 0;
-        for (const auto& [t, set] : map_) count += set.Size();
+        for (const auto& [t, set] : map_)
+            count += set.Size();
         return count;
     }
 
@@ -93,4 +92,4 @@ private:
     std::unordered_map<T, Set> map_;
 };
 
-}  // namespace framework
+} // namespace framework

@@ -156,7 +156,8 @@ TEST_F(EventSystem, AwakeArgumentsMatchByExactTypes) {
         {"none", [](Entity& s) { s.AddChild<Typed>(); }, {"()"}},
         {"int32", [](Entity& s) { s.AddChild<Typed>(int32_t{3}); }, {"(int32 3)"}},
         {"int64", [](Entity& s) { s.AddChild<Typed>(int64_t{4}); }, {"(int64 4)"}},
-        {"int32 and string", [](Entity& s) { s.AddChild<Typed>(int32_t{5}, std::string("x")); },
+        {"int32 and string",
+         [](Entity& s) { s.AddChild<Typed>(int32_t{5}, std::string("x")); },
          {"(int32 5, string x)"}},
         {"undeclared types", [](Entity& s) { s.AddChild<Typed>(int16_t{6}); }, {}},
         {"with id", [](Entity& s) { s.AddChildWithId<Typed>(77, int64_t{8}); }, {"(int64 8)"}},
@@ -205,5 +206,5 @@ TEST_F(EventSystem, InvokeAndRegistrationFailuresCarryTheirMessages) {
     }
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

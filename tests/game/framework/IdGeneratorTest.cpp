@@ -89,12 +89,12 @@ TEST(IdGenerator, AnExhaustedSecondBorrowsTheNextAndLogs) {
         std::string error;
     };
     const Case cases[] = {
-        {"persistent", [](IdGenerator& g) { return g.GenerateId(); },
-         [](int64_t id) { return IdStruct(id).Time; }, 65535, "id count per sec overflow: 100 101"},
+        {"persistent", [](IdGenerator& g) { return g.GenerateId(); }, [](int64_t id) { return IdStruct(id).Time; },
+         65535, "id count per sec overflow: 100 101"},
         {"instance", [](IdGenerator& g) { return g.GenerateInstanceId(); },
          [](int64_t id) { return InstanceIdStruct(id).Time; }, 262143, "instanceid count per sec overflow: 100 101"},
-        {"unit", [](IdGenerator& g) { return g.GenerateUnitId(3); },
-         [](int64_t id) { return UnitIdStruct(id).Time; }, 65535, "unitid count per sec overflow: 100 101"},
+        {"unit", [](IdGenerator& g) { return g.GenerateUnitId(3); }, [](int64_t id) { return UnitIdStruct(id).Time; },
+         65535, "unitid count per sec overflow: 100 101"},
     };
     for (const Case& c : cases) {
         // Second 100 of both epochs: 2024 starts on a whole second after 2020.
@@ -152,5 +152,5 @@ TEST(IdGenerator, NeverIssuesAnIdAtOrBelowOneFromALoadedSave) {
     }
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework
