@@ -84,24 +84,27 @@ public:
     /// handler does not hold back the others due in the same pass.
     template <typename Clock> void Pass(TimeValue now, Clock clock) {
         if (now < minTime_) return;
-        auto due = timeId_.begin();
-        for (; due != timeId_.end(); ++due) {
-            if (due->first > now) {
-                minTime_ = due->first;
+        auto key = timeId_.begin();
+        for (; key != timeId_.end(); ++key) {
+            if (key->first > now) {
+                minTime_ = key->first;
                 break;
             }
-            dueIds_.insert(dueIds_.end(), due->second.begin(), due->second.end());
+            dueIds_.insert(dueIds_.end(), key->second.begin(), key->second.end());
         }
-        timeId_.erase(timeId_.begin(), due);
+        timeId_.erase(timeId_.begin(), key);
 
-        for (const int64_t id : dueIds_) {
+        // The list is taken out while the timers run, so nothing a handler does can disturb the walk.
+        std::vector<int64_t> due = std::move(dueIds_);
+        for (const int64_t id : due) {
             auto found = timerActions_.find(id);
             if (found == timerActions_.end()) continue;
             Action action = std::move(found->second);
             timerActions_.erase(found);
             Run(std::move(action), clock);
         }
-        dueIds_.clear();
+        due.clear();
+        dueIds_ = std::move(due);
     }
 
 private:

@@ -43,11 +43,22 @@ template <class E> struct RecordEvent final : AEvent<E> {
 
 constexpr int32_t kRecord = TimerInvokeType::CoolDown;
 constexpr int32_t kFail = TimerInvokeType::UnitAI;
+constexpr int32_t kChain = TimerInvokeType::StatusEffectTimer;
+
+// Starts, on its own component, a timer that is already due.
+struct ChainTimer final : ATimer<Mark> {
+    void Run(Mark* self) override {
+        fired.push_back(self->name);
+        ScaleTimerComponent& timers = *TimeScaleComponent::Instance->UnscaleTimerComponent;
+        ScaleTimerComponentSystem::NewOnceTimer(timers, ScaleTimerComponentSystem::GetDeltaNow(timers), kRecord, self);
+    }
+};
 
 ClassList TimerClasses() {
     ClassList classes;
     classes.AddInvoke<RecordTimer>(kRecord);
     classes.AddInvoke<FailingTimer>(kFail);
+    classes.AddInvoke<ChainTimer>(kChain);
     classes.AddEvent<RecordEvent<TimeScalePauseEvent>>();
     classes.AddEvent<RecordEvent<TimeScaleRestartEvent>>();
     classes.AddEvent<RecordEvent<TimeScaleRefreshEvent>>();
@@ -129,6 +140,15 @@ TEST_F(Timers, FailingHandlerDoesNotHoldBackTheOthersOfItsPass) {
     EXPECT_EQ(fired, (std::vector<std::string>{"failing repeat", "after it", "failing repeat"}))
         << "the failing repeated timer was re-armed before its handler ran";
     EXPECT_EQ(host.log->errors, (std::vector<std::string>{"handler failed", "handler failed"}));
+}
+
+TEST_F(Timers, TimerStartedByAHandlerWaitsForTheNextPass) {
+    ScaleTimerComponentSystem::NewOnceTimer(Unscaled(), Now(Unscaled()) + 100, kChain, &NewMark("chain"));
+    Frame(200);
+    EXPECT_EQ(fired, (std::vector<std::string>{"chain"}));
+    Frame(16);
+    EXPECT_EQ(fired, (std::vector<std::string>{"chain", "chain"}));
+    EXPECT_TRUE(host.log->errors.empty());
 }
 
 TEST_F(Timers, HandlerGetsNullWhenItsEntityIsGone) {
