@@ -22,6 +22,8 @@ namespace framework {
 
 template <class K, class V, class Hash = std::hash<K>> class OrderedMap {
 public:
+    using Key = K;
+
     struct Entry {
         K key;
         V value;
@@ -50,6 +52,8 @@ public:
 
     [[nodiscard]] size_t Size() const { return size_; }
     [[nodiscard]] bool Empty() const { return size_ == 0; }
+    /// True while a ForEach walk is running over the map.
+    [[nodiscard]] bool IsWalking() const { return walking_ != 0; }
     [[nodiscard]] Iterator begin() const { return Iterator(&slots_, 0); }
     [[nodiscard]] Iterator end() const { return Iterator(&slots_, slots_.size()); }
 
@@ -66,7 +70,8 @@ public:
     /// Appends `key` with `value`; false (and nothing changes) when the key is present.
     bool Insert(const K& key, V value) {
         if (Locate(key) != kNone) return false;
-        if (walking_ == 0 && slots_.size() - size_ > size_) Compact();
+        const size_t holes = slots_.size() - size_;
+        if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
         if ((slots_.size() + 1) * 2 > index_.size()) {
             Rehash(std::max<size_t>(8, std::bit_ceil((slots_.size() + 1) * 4)));
         }
@@ -92,7 +97,14 @@ public:
             }
         }
         index_[at] = 0;
-        if (size_ == 0 && walking_ == 0) Clear();
+        if (size_ == 0 && walking_ == 0) {
+            Clear();
+        } else {
+            // Trailing holes go at once: the newest entries are the ones most often removed, and dropping
+            // them moves no other entry, not even during a walk.
+            while (!slots_.empty() && !slots_.back())
+                slots_.pop_back();
+        }
         return true;
     }
 
@@ -103,8 +115,9 @@ public:
         size_ = 0;
     }
 
-    /// Calls `visit(key, value)` with copies of every entry in order, including entries appended during the
-    /// walk; the copies keep an entry alive while its visit erases it.
+    /// Calls `visit(key, value)` for every entry in order, including entries appended during the walk and
+    /// skipping entries erased during it. `value` refers into the map: it is valid until the visit changes
+    /// the map, so a visit that may change it copies what it keeps using.
     template <class F> void ForEach(F&& visit) {
         ++walking_;
         struct Leave {
@@ -113,13 +126,14 @@ public:
         } leave{walking_};
         for (size_t i = 0; i < slots_.size(); ++i) {
             if (!slots_[i]) continue;
-            Entry entry = *slots_[i];
-            visit(entry.key, entry.value);
+            const K key = slots_[i]->key;
+            visit(key, slots_[i]->value);
         }
     }
 
 private:
     static constexpr size_t kNone = SIZE_MAX;
+    static constexpr size_t kMinHolesToCompact = 16;
 
     [[nodiscard]] size_t Home(const K& key) const {
         // Fibonacci mixing: pointer and id keys have regular low bits.

@@ -114,6 +114,22 @@ TEST(OrderedMap, AWalkSeesAppendedEntriesAndSkipsErasedOnes) {
     });
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 3, 9}));
     EXPECT_EQ(map.Size(), 3u);
+
+    // Erasing the newest entries mid-walk (they leave no hole behind) and then appending.
+    visited.clear();
+    map.ForEach([&](int key, int) {
+        visited.push_back(key);
+        if (key == 0) {
+            map.Erase(9);
+            map.Erase(1);
+            map.Insert(5, 5);
+        }
+    });
+    EXPECT_EQ(visited, (std::vector<int>{0, 5}));
+    std::vector<int> remaining;
+    for (const auto& entry : map)
+        remaining.push_back(entry.key);
+    EXPECT_EQ(remaining, (std::vector<int>{0, 5}));
 }
 
 TEST(UnOrderMultiMap, ListsPerKey) {

@@ -24,8 +24,11 @@ struct Broken final : Entity {};
 struct Quiet final : Entity, IDestroy {};
 struct Typed final : Entity {};
 
+int64_t lastUpdateFrameTime = 0;
+
 struct TickerUpdate final : UpdateSystem<Ticker> {
     void Update(Ticker& self) override {
+        lastUpdateFrameTime = TimeHelper::ClientFrameTime();
         journal.push_back("update " + self.name);
         if (self.spawn) {
             self.spawn = false;
@@ -106,6 +109,12 @@ TEST_F(EventSystem, EntitiesCreatedDuringAPassAreUpdatedFromTheNextFrame) {
     journal.clear();
     host.Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"update first", "update spawned", "late first", "late spawned"}));
+}
+
+TEST_F(EventSystem, UpdateSystemsSeeTheFrameTimeSampledAtTheStartOfTheFrame) {
+    scene.AddChild<Ticker>();
+    host.Frame(250);
+    EXPECT_EQ(lastUpdateFrameTime, host.clock.NowUtcMs());
 }
 
 TEST_F(EventSystem, DisposedEntitiesGetNoFurtherUpdatesAndLeaveTheQueue) {

@@ -22,6 +22,8 @@ struct Loose final : Entity, IDestroy {
     std::string name;
 };
 struct Other final : Entity {};
+// Disposes its parent when it is loaded: lifecycle code reaching back into the tree being attached.
+struct ParentKiller final : Entity, ISerializeToEntity {};
 
 template <class T> struct DestroyJournal final : DestroySystem<T> {
     void Destroy(T& self) override { journal.push_back("destroy " + self.name); }
@@ -33,12 +35,20 @@ template <class T> struct AwakeJournal final : AwakeSystem<T> {
     void Awake(T& self) override { journal.push_back("awake " + self.name); }
 };
 
+struct ParentKillerDeserialize final : DeserializeSystem<ParentKiller> {
+    void Deserialize(ParentKiller& self) override {
+        journal.push_back("killer");
+        self.Parent()->Dispose();
+    }
+};
+
 ClassList TreeClasses() {
     ClassList classes;
     classes.AddSystem<DestroyJournal<Saved>>();
     classes.AddSystem<DestroyJournal<Loose>>();
     classes.AddSystem<DeserializeJournal<Saved>>();
     classes.AddSystem<AwakeJournal<Saved>>();
+    classes.AddSystem<ParentKillerDeserialize>();
     return classes;
 }
 
@@ -89,6 +99,10 @@ TEST_F(EntityTree, AttachFailuresCarryTheirMessages) {
          "cant set parent because parent domain is null: Saved Other"},
         {"component of parent without domain", [&] { orphan->AddComponent<Saved>(); },
          "cant set parent because parent domain is null: Saved Other"},
+        {"child built without its type", [&] { std::make_shared<Other>()->SetParent(&scene); },
+         "an entity is built with Entity::Create or TypeInfo::Construct"},
+        {"component built without its type", [&] { scene.AddComponent(std::make_shared<Other>()); },
+         "an entity is built with Entity::Create or TypeInfo::Construct"},
     };
     for (const Case& c : cases) {
         try {
@@ -296,6 +310,22 @@ TEST_F(EntityTree, LoadedSubtreeDeserializesBottomUpAndNeverAwakes) {
     a1->Dispose();
     ASSERT_NE(a->ComponentsDB(), nullptr);
     EXPECT_TRUE(a->ComponentsDB()->Empty());
+}
+
+TEST_F(EntityTree, LoadingSurvivesADeserializeSystemThatDisposesTheEntityBeingAttached) {
+    auto top = Loaded<Saved>("top");
+    auto killer = std::static_pointer_cast<ParentKiller>(TypeOf<ParentKiller>().Construct());
+    auto after = Loaded<Saved>("after");
+    killer->SetId(1);
+    after->SetId(2);
+    top->EnsureChildrenDB().Insert(killer.get(), killer);
+    top->EnsureChildrenDB().Insert(after.get(), after);
+    scene.AddComponent(top);
+    EXPECT_EQ(journal.front(), "killer");
+    EXPECT_TRUE(top->IsDisposed());
+    EXPECT_TRUE(killer->IsDisposed());
+    EXPECT_EQ(after->Domain(), nullptr);
+    EXPECT_EQ(scene.GetComponent<Saved>(), nullptr);
 }
 
 TEST_F(EntityTree, HandlesReadNullOnceDisposedAndLockKeepsTheObject) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/platform/TimeZone.h"
 #include "tests/game/framework/FrameworkHost.h"
 
 namespace framework {
@@ -78,6 +79,18 @@ TEST(IdGenerator, InstanceIdsCountFromTheStartOfTheYear) {
     const InstanceIdStruct id(IdGenerator::Instance()->GenerateInstanceId());
     EXPECT_EQ(id.Time, 90u);
     EXPECT_EQ(id.Value, 1u);
+}
+
+TEST(IdGenerator, InstanceIdSecondsStayInRangeAtNewYearEastOfUtc) {
+    // 2024-12-31 20:00 UTC is already 2025-01-01 04:00 at UTC+8.
+    platform::FixedTimeZone utcPlus8(8 * 3'600'000);
+    platform::InstallTimeZone(&utcPlus8);
+    {
+        IdHost host(1'735'675'200'000);
+        const InstanceIdStruct id(IdGenerator::Instance()->GenerateInstanceId());
+        EXPECT_EQ(id.Time, (1'735'675'200'000 - kYear2024Ms) / 1000);
+    }
+    platform::InstallTimeZone(nullptr);
 }
 
 TEST(IdGenerator, AnExhaustedSecondBorrowsTheNextAndLogs) {
