@@ -95,6 +95,11 @@ SaveReader::Nesting::Nesting(SaveReader& reader) : reader_(reader) {
     ++reader_.depth_;
 }
 
+const SaveTagTable& SaveReader::Tags() const {
+    if (!tags_) throw std::logic_error("entities are read with a save tag table");
+    return *tags_;
+}
+
 void SaveReader::Fail(const std::string& what) const {
     throw SaveFormatError(what + " (at byte " + std::to_string(offset_) + ")");
 }

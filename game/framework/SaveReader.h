@@ -15,6 +15,8 @@
 
 namespace framework {
 
+class SaveTagTable;
+
 class SaveFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -25,7 +27,9 @@ public:
     /// Records nested deeper than this fail; the game's deepest tree is far shallower.
     static constexpr int kMaxDepth = 64;
 
-    explicit SaveReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    /// `tags` is needed only to read entities by reference (EntitySave.h).
+    explicit SaveReader(std::span<const uint8_t> bytes, const SaveTagTable* tags = nullptr)
+        : bytes_(bytes), tags_(tags) {}
 
     template <class T>
         requires std::is_arithmetic_v<T>
@@ -76,6 +80,8 @@ public:
 
     [[nodiscard]] size_t Remaining() const { return bytes_.size() - offset_; }
     [[nodiscard]] size_t Offset() const { return offset_; }
+    /// The tag table; fails (std::logic_error) when the reader was made without one.
+    [[nodiscard]] const SaveTagTable& Tags() const;
 
     /// Throws SaveFormatError with the offset where reading stands.
     [[noreturn]] void Fail(const std::string& what) const;
@@ -96,6 +102,7 @@ private:
     }
 
     std::span<const uint8_t> bytes_;
+    const SaveTagTable* tags_;
     size_t offset_ = 0;
     int depth_ = 0;
 };

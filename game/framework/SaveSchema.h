@@ -1,14 +1,13 @@
 #pragma once
 
 // How a saved class's fields become save bytes. Each saved class has exactly one member list, its
-// SaveLayout: the saved fields in member order, as pointers to members. The same list drives the writer,
-// the reader and the member count in the record header, so adding a field is one line and the writer and
-// reader cannot drift apart:
+// SaveLayout: the saved fields in member order, as pointers to members (or, for Entity's own members, the
+// accessors of EntitySave.h). The same list drives the writer, the reader and the member count in the
+// record header, so adding a field is one line and the writer and reader cannot drift apart:
 //
 //     template <> struct SaveLayout<RoleComponent> {
-//         static constexpr std::string_view name = "RoleComponent";
-//         static constexpr auto members = std::tuple{&Entity::componentsDB, &Entity::childrenDB, &Entity::Id,
-//                                                    &RoleComponent::lastLoginTime};
+//         static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB,
+//                                                    EntityMember::Id, &RoleComponent::lastLoginTime};
 //     };
 //
 // Members may only be appended at the end of a list: a record with fewer members (an older file) reads
@@ -21,6 +20,7 @@
 
 #include "game/framework/SaveReader.h"
 #include "game/framework/SaveWriter.h"
+#include "game/framework/TypeOf.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -41,13 +41,20 @@ template <class T>
 struct SaveLayout;
 
 template <class T>
-concept SavedRecord = requires {
-    SaveLayout<T>::members;
-    SaveLayout<T>::name;
-};
+concept SavedRecord = requires { SaveLayout<T>::members; };
 
 template <class T>
 struct SaveCodec;
+
+/// The class name that read failures give: the layout's `name`, or the entity class's short name.
+template <SavedRecord T>
+std::string_view SaveClassName() {
+    if constexpr (requires { SaveLayout<T>::name; }) {
+        return SaveLayout<T>::name;
+    } else {
+        return TypeOf<T>().ShortName();
+    }
+}
 
 /// Number of members of a saved class, the value of its record header.
 template <SavedRecord T>
@@ -63,21 +70,53 @@ void ReadSaveValue(SaveReader& reader, V& value) {
     SaveCodec<V>::Read(reader, value);
 }
 
+/// One entry of a member list: a pointer to a data member, or an accessor object with Write, Read and
+/// Reset (how the members Entity keeps private are listed).
+template <class T, class Member>
+void WriteSaveMember(SaveWriter& writer, const T& value, const Member& member) {
+    if constexpr (std::is_member_object_pointer_v<Member>) {
+        WriteSaveValue(writer, value.*member);
+    } else {
+        member.Write(writer, value);
+    }
+}
+
+template <class T, class Member>
+void ReadSaveMember(SaveReader& reader, T& value, const Member& member) {
+    if constexpr (std::is_member_object_pointer_v<Member>) {
+        ReadSaveValue(reader, value.*member);
+    } else {
+        member.Read(reader, value);
+    }
+}
+
+template <class T, class Member>
+void ResetSaveMember(T& value, const Member& member) {
+    if constexpr (std::is_member_object_pointer_v<Member>) {
+        using V = std::remove_cvref_t<decltype(value.*member)>;
+        value.*member = V{};
+    } else {
+        member.Reset(value);
+    }
+}
+
 /// Writes the members of `value` in member order (the record header is the caller's).
 template <SavedRecord T>
 void WriteSaveMembers(SaveWriter& writer, const T& value) {
     static_assert(kSaveMemberCount<T> < SaveWriter::kNone, "a record header holds at most 254 members");
-    std::apply([&](auto... member) { (WriteSaveValue(writer, value.*member), ...); }, SaveLayout<T>::members);
+    std::apply([&](const auto&... member) { (WriteSaveMember(writer, value, member), ...); },
+               SaveLayout<T>::members);
 }
 
-/// Reads the first `count` members of `value` in member order and empties the rest.
+/// Reads the first `count` members of `value` in member order and empties the rest, as an older file
+/// that lacks them means.
 template <SavedRecord T>
 void ReadSaveMembers(SaveReader& reader, T& value, size_t count) {
     const SaveReader::Nesting nesting(reader);
     size_t index = 0;
     std::apply(
-        [&](auto... member) {
-            ((index++ < count ? ReadSaveValue(reader, value.*member) : void(value.*member = {})), ...);
+        [&](const auto&... member) {
+            ((index++ < count ? ReadSaveMember(reader, value, member) : ResetSaveMember(value, member)), ...);
         },
         SaveLayout<T>::members);
 }
@@ -119,7 +158,7 @@ struct SaveCodec<std::optional<T>> {
         WriteSaveMembers(writer, *value);
     }
     static void Read(SaveReader& reader, std::optional<T>& value) {
-        const std::optional<uint8_t> count = reader.ReadRecordHeader(SaveLayout<T>::name, kSaveMemberCount<T>);
+        const std::optional<uint8_t> count = reader.ReadRecordHeader(SaveClassName<T>(), kSaveMemberCount<T>);
         if (!count) {
             value.reset();
             return;
@@ -151,12 +190,13 @@ struct SaveCodec<std::optional<std::vector<E>>> {
     }
 };
 
+/// The game's maps (OrderedMap): enumerated in insertion order, so the bytes follow it.
 template <class M>
-concept SavedMap = requires(M map, typename M::key_type key, typename M::mapped_type value) {
-    map.size();
+concept SavedMap = requires(M map, const typename M::Entry& entry) {
+    map.Size();
     map.begin();
     map.end();
-    map.try_emplace(std::move(key), std::move(value));
+    map.Insert(entry.key, entry.value);
 };
 
 /// A map entry of two plain numbers as it lies in memory: key, value at its natural alignment, padding.
@@ -169,8 +209,8 @@ struct RawMapEntry {
 
 template <SavedMap M>
 struct SaveCodec<std::optional<M>> {
-    using Key = typename M::key_type;
-    using Value = typename M::mapped_type;
+    using Key = decltype(M::Entry::key);
+    using Value = decltype(M::Entry::value);
     static constexpr bool kRaw = std::is_arithmetic_v<Key> && std::is_arithmetic_v<Value>;
     using Entry = RawMapEntry<Key, Value>;
     static constexpr size_t kMinBytes = 4;
@@ -180,7 +220,7 @@ struct SaveCodec<std::optional<M>> {
             writer.WriteNoCollection();
             return;
         }
-        writer.WriteCount(map->size());
+        writer.WriteCount(map->Size());
         for (const auto& [key, value] : *map) {
             if constexpr (kRaw) {
                 uint8_t entry[Entry::kSize] = {};
@@ -221,7 +261,7 @@ struct SaveCodec<std::optional<M>> {
                 ReadSaveValue(reader, key);
                 ReadSaveValue(reader, value);
             }
-            if (!map->try_emplace(std::move(key), std::move(value)).second) reader.Fail("duplicate key in a saved map");
+            if (!map->Insert(key, std::move(value))) reader.Fail("duplicate key in a saved map");
         }
     }
 };

@@ -43,4 +43,9 @@ void SaveWriter::WriteUnionHeader(uint16_t tag) {
     Append(header, sizeof header);
 }
 
+const SaveTagTable& SaveWriter::Tags() const {
+    if (!tags_) throw std::logic_error("entities are written with a save tag table");
+    return *tags_;
+}
+
 }  // namespace framework

@@ -14,10 +14,15 @@
 
 namespace framework {
 
+class SaveTagTable;
+
 static_assert(std::endian::native == std::endian::little, "the save bytes are written in memory order");
 
 class SaveWriter {
 public:
+    /// `tags` is needed only to write entities by reference (EntitySave.h).
+    explicit SaveWriter(const SaveTagTable* tags = nullptr) : tags_(tags) {}
+
     /// Header byte of a record or union that holds nothing.
     static constexpr uint8_t kNone = 255;
     /// Union header byte that announces a 16-bit tag.
@@ -54,9 +59,12 @@ public:
     void Reserve(size_t size) { bytes_.reserve(size); }
     [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return bytes_; }
     [[nodiscard]] std::vector<uint8_t> Take() { return std::move(bytes_); }
+    /// The tag table; fails (std::logic_error) when the writer was made without one.
+    [[nodiscard]] const SaveTagTable& Tags() const;
 
 private:
     std::vector<uint8_t> bytes_;
+    const SaveTagTable* tags_;
 };
 
 /// The length of UTF-8 text in UTF-16 code units: code points above U+FFFF take two.

@@ -1,3 +1,4 @@
+#include "game/framework/OrderedMap.h"
 #include "game/framework/SaveSchema.h"
 
 #include "tests/game/framework/HexBytes.h"
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
 namespace framework {
 
@@ -28,8 +28,8 @@ struct Album {
     Mood mood = Mood::Calm;
     std::optional<Tune> single;
     std::optional<std::vector<std::optional<Tune>>> tunes;
-    std::optional<std::map<int32_t, bool>> flags;
-    std::optional<std::map<int64_t, std::string>> notes;
+    std::optional<OrderedMap<int32_t, bool>> flags;
+    std::optional<OrderedMap<int64_t, std::string>> notes;
     double length = 0;
 };
 
@@ -58,6 +58,13 @@ T Read(const std::vector<uint8_t>& bytes) {
     ReadSaveValue(reader, value);
     EXPECT_EQ(reader.Remaining(), 0u) << "bytes left after reading";
     return value;
+}
+
+template <class K, class V>
+std::vector<std::pair<K, V>> Entries(const OrderedMap<K, V>& map) {
+    std::vector<std::pair<K, V>> entries;
+    for (const auto& [key, value] : map) entries.emplace_back(key, value);
+    return entries;
 }
 
 std::string ReadFailure(auto read) {
@@ -143,7 +150,9 @@ Album SampleAlbum() {
     album.mood = Mood::Loud;
     album.single = Tune{3, "hi"};
     album.tunes = std::vector<std::optional<Tune>>{Tune{1, ""}, std::nullopt};
-    album.flags.emplace(std::map<int32_t, bool>{{3, true}, {-1, false}});
+    album.flags.emplace();
+    album.flags->Insert(3, true);
+    album.flags->Insert(-1, false);
     album.notes.emplace();
     album.length = 0.5;
     return album;
@@ -155,7 +164,7 @@ const char* const kSampleAlbumBytes =
     "07 00 00 00"                                 // mood
     "02 03 00 00 00 FD FF FF FF 02 00 00 00 68 69"  // single: a Tune in place
     "02 00 00 00 02 01 00 00 00 00 00 00 00 FF"   // tunes: 2, a Tune {1, ""}, no tune
-    "02 00 00 00 FF FF FF FF 00 00 00 00 03 00 00 00 01 00 00 00"  // flags as raw 8-byte entries
+    "02 00 00 00 03 00 00 00 01 00 00 00 FF FF FF FF 00 00 00 00"  // flags: raw 8-byte entries, in order
     "00 00 00 00"                                 // notes: empty, not absent
     "00 00 00 00 00 00 E0 3F";                    // length
 
@@ -173,9 +182,10 @@ TEST(SaveBytes, RecordsWriteTheirMembersInListOrder) {
     ASSERT_EQ(back->tunes->size(), 2u);
     EXPECT_EQ((*back->tunes)[0]->bars, 1);
     EXPECT_FALSE((*back->tunes)[1].has_value());
-    EXPECT_EQ(back->flags, album->flags);
+    ASSERT_TRUE(back->flags.has_value());
+    EXPECT_EQ(Entries(*back->flags), (std::vector<std::pair<int32_t, bool>>{{3, true}, {-1, false}}));
     ASSERT_TRUE(back->notes.has_value());
-    EXPECT_TRUE(back->notes->empty());
+    EXPECT_TRUE(back->notes->Empty());
     EXPECT_EQ(back->length, 0.5);
 }
 
@@ -190,10 +200,10 @@ TEST(SaveBytes, AbsentAndEmptyCollectionsStayDistinct) {
 }
 
 TEST(SaveBytes, RawMapPaddingIsIgnoredOnRead) {
-    using Flags = std::optional<std::map<int32_t, bool>>;
+    using Flags = std::optional<OrderedMap<int32_t, bool>>;
     const Flags flags = Read<Flags>(Hex("01 00 00 00 05 00 00 00 01 AB CD EF"));
     ASSERT_TRUE(flags.has_value());
-    EXPECT_EQ(*flags, (std::map<int32_t, bool>{{5, true}}));
+    EXPECT_EQ(Entries(*flags), (std::vector<std::pair<int32_t, bool>>{{5, true}}));
 }
 
 TEST(SaveBytes, FewerMembersReadWithTheRestEmpty) {
@@ -216,8 +226,8 @@ TEST(SaveBytes, FewerMembersReadWithTheRestEmpty) {
 
 TEST(SaveBytes, MalformedInputFailsWithAClearError) {
     using List = std::optional<std::vector<std::optional<Tune>>>;
-    using Flags = std::optional<std::map<int32_t, bool>>;
-    using Notes = std::optional<std::map<int64_t, std::string>>;
+    using Flags = std::optional<OrderedMap<int32_t, bool>>;
+    using Notes = std::optional<OrderedMap<int64_t, std::string>>;
     struct Case {
         const char* what;
         std::function<void(const std::vector<uint8_t>&)> read;
