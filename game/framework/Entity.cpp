@@ -54,15 +54,10 @@ void Entity::CheckParent(const Entity* parent) const {
 
 void Entity::SetParent(Entity* parent) {
     CheckParent(parent);
-    if (parent_) {
-        if (parent_ == parent) return;
-        if (IsComponent()) {
-            parent_->RemoveFromComponents(*this);
-        } else {
-            parent_->RemoveFromChildren(*this);
-        }
-    }
-    std::shared_ptr<Entity> self = shared_from_this();
+    if (parent_ == parent) return;
+    // The old parent may hold the only owner.
+    const std::shared_ptr<Entity> self = shared_from_this();
+    DetachFromParent();
     if (!Ensure(parent->children_).Insert(id_, self)) ThrowDuplicateKey(std::to_string(id_));
     parent_ = parent;
     Set(EntityStatus::IsComponent, false);
@@ -72,15 +67,10 @@ void Entity::SetParent(Entity* parent) {
 
 void Entity::SetComponentParent(Entity* parent) {
     CheckParent(parent);
-    if (parent_) {
-        if (parent_ == parent) return;
-        if (IsComponent()) {
-            parent_->RemoveFromComponents(*this);
-        } else {
-            parent_->RemoveFromChildren(*this);
-        }
-    }
-    std::shared_ptr<Entity> self = shared_from_this();
+    if (parent_ == parent) return;
+    // The old parent may hold the only owner.
+    const std::shared_ptr<Entity> self = shared_from_this();
+    DetachFromParent();
     if (!Ensure(parent->components_).Insert(type_, self)) ThrowDuplicateKey(std::string(type_->FullName()));
     parent_ = parent;
     Set(EntityStatus::IsComponent, true);
@@ -151,6 +141,15 @@ void Entity::SetRegister(bool on) {
         if (EntityEventSystem* events = EntityEventSystem::Instance()) events->RegisterSystem(*this);
     } else if (root) {
         root->Remove(instanceId_);
+    }
+}
+
+void Entity::DetachFromParent() {
+    if (!parent_) return;
+    if (IsComponent()) {
+        parent_->RemoveFromComponents(*this);
+    } else {
+        parent_->RemoveFromChildren(*this);
     }
 }
 

@@ -126,7 +126,7 @@ public:
 
     /// Tears the entity and its subtree down: destroy systems run bottom-up, components before children
     /// before the entity itself. Disposing twice is harmless.
-    virtual void Dispose();
+    void Dispose();
 
     /// Builds an unattached `T` as the tree does (flags IsCreated and IsNew).
     template <class T>
@@ -147,6 +147,7 @@ private:
     void CheckParent(const Entity* parent) const;
     void SetDomain(EntityScene* domain);
     void SetRegister(bool on);
+    void DetachFromParent();
     void RemoveFromChildren(Entity& child);
     void RemoveFromComponents(Entity& component);
     void ThrowIfHasComponent(const TypeInfo& type) const;

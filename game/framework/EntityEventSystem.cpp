@@ -48,6 +48,16 @@ void EntityEventSystem::AddTypes(const ClassList& classes) {
         systems_.push_back(std::move(system));
     }
 
+    eventHandlers_.clear();
+    allEvents_.clear();
+    for (const auto& create : classes.Events()) {
+        std::unique_ptr<IEvent> handler = create();
+        const uint32_t index = handler->Type().Index();
+        if (allEvents_.size() <= index) allEvents_.resize(index + 1);
+        allEvents_[index].push_back(handler.get());
+        eventHandlers_.push_back(std::move(handler));
+    }
+
     invokeHandlers_.clear();
     allInvokes_.clear();
     for (const ClassList::InvokeEntry& entry : classes.Invokes()) {

@@ -205,6 +205,7 @@ TEST_F(EntityTree, DisposalTearsDownTheSubtreeBottomUp) {
     const int64_t id = top.Id();
     EntityRef<Saved> ref(grandchild);
     const size_t registered = Root::Instance()->AllEntities().Size();
+    const std::shared_ptr<Saved> held = EntityRef<Saved>(top).Lock();
     journal.clear();
 
     top.Dispose();
