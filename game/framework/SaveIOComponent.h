@@ -1,7 +1,8 @@
 #pragma once
 
 // The owner of the save file on the root scene: where it lies ("SaveFile1.data" in the save-data folder),
-// writing the current Save to it, reading it back into the tree, and the moments the game saves.
+// writing the current Save to it, reading it back into the tree, and the moments the game saves: when the
+// application loses focus and when it is paused (SaveEvents.h), and when it quits.
 
 #include "engine/platform/SaveDataStore.h"
 #include "game/framework/Entity.h"
@@ -26,9 +27,6 @@ public:
     static inline EntityRef<SaveIOComponent> Instance;
 
     platform::SaveDataSettings storeSettings;
-    /// The running periodic save timer, 0 when none runs.
-    int64_t saveTimerId = 0;
-    int64_t saveInterval = 60000;
     /// The root scene's SaveComponent, linked by the start-up sequence.
     EntityRef<framework::SaveComponent> SaveComponent;
     /// Runs on the root scene right before every save is serialized, so each save carries the time it was
@@ -48,8 +46,7 @@ namespace SaveIOComponentSystem {
 /// Writes the current Save to its file; nothing without a linked SaveComponent or a current Save. A
 /// failure is logged ("IO {0}" for the disk, "{0}" for anything else) and passes on to the caller.
 void Save(SaveIOComponent& self);
-/// Saves now; a running periodic save starts its interval again from this moment, whether the save
-/// succeeded or not.
+/// Saves now: on focus loss, on pause and on quit.
 void SaveImmediate(SaveIOComponent& self);
 /// Reads the file at `path`, puts its Save into the tree and returns it. A store failure is logged as
 /// "{0}"; every failure passes on, and marks the file as one never to overwrite.

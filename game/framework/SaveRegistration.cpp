@@ -2,6 +2,7 @@
 
 #include "game/framework/DBComponent.h"
 #include "game/framework/Save.h"
+#include "game/framework/SaveEvents.h"
 #include "game/framework/SaveIOComponent.h"
 
 namespace framework {
@@ -14,6 +15,9 @@ void AddSaveClasses(ClassList& classes, SaveTagTable& tags) {
     classes.AddSystem<DBCollectionAwakeSystem>();
     classes.AddSystem<DBCollectionDeserializeSystem>();
     classes.AddSystem<DBComponentDeserializeSystem>();
+
+    classes.AddEvent<AppFocusEventSave>();
+    classes.AddEvent<AppPauseEventSave>();
 
     AddSavedClass<Save>(classes, tags);
     AddSavedClass<DBComponent>(classes, tags);
