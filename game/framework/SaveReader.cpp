@@ -24,6 +24,20 @@ void AppendUtf8(std::string& out, uint32_t codePoint) {
     }
 }
 
+[[noreturn, gnu::cold, gnu::noinline]] void FailNegativeCount(const SaveReader& reader, int32_t count) {
+    reader.Fail("negative collection count " + std::to_string(count));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void FailMemberCount(const SaveReader& reader, std::string_view className,
+                                                            size_t memberCount, uint8_t header) {
+    reader.Fail(std::string(className) + " has " + std::to_string(memberCount) + " members, the record announces " +
+                std::to_string(header));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void FailDepth(const SaveReader& reader) {
+    reader.Fail("records nested deeper than " + std::to_string(SaveReader::kMaxDepth));
+}
+
 bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
@@ -35,17 +49,13 @@ std::string SaveReader::ReadString() {
     if (header < 0) {
         const auto byteCount = static_cast<size_t>(~header);
         (void)ReadScalar<int32_t>();  // the UTF-16 length: a reader of UTF-8 has no use for it
-        if (byteCount > Remaining())
-            Fail("string of " + std::to_string(byteCount) + " bytes exceeds the " + std::to_string(Remaining()) +
-                 " bytes left");
+        if (byteCount > Remaining()) FailBeyondEnd("string of ", byteCount, " bytes");
         std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), byteCount);
         offset_ += byteCount;
         return text;
     }
     const auto unitCount = static_cast<size_t>(header);
-    if (unitCount > Remaining() / 2)
-        Fail("string of " + std::to_string(unitCount) + " UTF-16 units exceeds the " + std::to_string(Remaining()) +
-             " bytes left");
+    if (unitCount > Remaining() / 2) FailBeyondEnd("string of ", unitCount, " UTF-16 units");
     std::string text;
     text.reserve(unitCount);
     for (size_t i = 0; i < unitCount; ++i) {
@@ -66,20 +76,18 @@ std::string SaveReader::ReadString() {
 std::optional<size_t> SaveReader::ReadCount(size_t minElementBytes) {
     const auto count = ReadScalar<int32_t>();
     if (count == -1) return std::nullopt;
-    if (count < 0) Fail("negative collection count " + std::to_string(count));
+    if (count < 0) FailNegativeCount(*this, count);
     const auto elements = static_cast<size_t>(count);
-    if (minElementBytes > 0 && elements > Remaining() / minElementBytes)
-        Fail("collection count " + std::to_string(count) + " exceeds the " + std::to_string(Remaining()) +
-             " bytes left");
+    // Both factors are far below 2^32, so the product cannot overflow.
+    if (static_cast<uint64_t>(elements) * minElementBytes > Remaining())
+        FailBeyondEnd("collection count ", elements, "");
     return elements;
 }
 
 std::optional<uint8_t> SaveReader::ReadRecordHeader(std::string_view className, size_t memberCount) {
     const auto header = ReadScalar<uint8_t>();
     if (header == SaveWriter::kNone) return std::nullopt;
-    if (header > memberCount)
-        Fail(std::string(className) + " has " + std::to_string(memberCount) + " members, the record announces " +
-             std::to_string(header));
+    if (header > memberCount) FailMemberCount(*this, className, memberCount, header);
     return header;
 }
 
@@ -91,7 +99,7 @@ std::optional<uint16_t> SaveReader::ReadUnionHeader() {
 }
 
 SaveReader::Nesting::Nesting(SaveReader& reader) : reader_(reader) {
-    if (reader_.depth_ >= kMaxDepth) reader_.Fail("records nested deeper than " + std::to_string(kMaxDepth));
+    if (reader_.depth_ >= kMaxDepth) FailDepth(reader_);
     ++reader_.depth_;
 }
 
@@ -100,8 +108,17 @@ const SaveTagTable& SaveReader::Tags() const {
     return *tags_;
 }
 
-void SaveReader::Fail(const std::string& what) const {
+// The failure paths stay out of line and cold, so the readers on the hot path keep small frames.
+[[gnu::cold, gnu::noinline]] void SaveReader::Fail(const std::string& what) const {
     throw SaveFormatError(what + " (at byte " + std::to_string(offset_) + ")");
+}
+
+[[gnu::cold, gnu::noinline]] void SaveReader::FailAtEnd(const char* what) const {
+    Fail(std::string("save data ends inside a ") + what);
+}
+
+[[gnu::cold, gnu::noinline]] void SaveReader::FailBeyondEnd(const char* what, uint64_t count, const char* unit) const {
+    Fail(what + std::to_string(count) + unit + " exceeds the " + std::to_string(Remaining()) + " bytes left");
 }
 
 }  // namespace framework

@@ -98,8 +98,10 @@ private:
     }
 
     void Need(size_t size, const char* what) const {
-        if (size > Remaining()) Fail(std::string("save data ends inside a ") + what);
+        if (size > Remaining()) FailAtEnd(what);
     }
+    [[noreturn]] void FailAtEnd(const char* what) const;
+    [[noreturn]] void FailBeyondEnd(const char* what, uint64_t count, const char* unit) const;
 
     std::span<const uint8_t> bytes_;
     const SaveTagTable* tags_;

@@ -1,5 +1,6 @@
 #include "game/framework/SaveWriter.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -34,9 +35,19 @@ void SaveWriter::WriteCount(size_t count) {
     WriteScalar<int32_t>(static_cast<int32_t>(count));
 }
 
+void SaveWriter::Grow(size_t atLeast) {
+    bytes_.resize(std::max(bytes_.size() * 2, std::max<size_t>(size_ + atLeast, 256)));
+}
+
+std::vector<uint8_t> SaveWriter::Take() {
+    bytes_.resize(size_);
+    size_ = 0;
+    return std::move(bytes_);
+}
+
 void SaveWriter::WriteUnionHeader(uint16_t tag) {
     if (tag < kWideTag) {
-        bytes_.push_back(static_cast<uint8_t>(tag));
+        WriteByte(static_cast<uint8_t>(tag));
         return;
     }
     const uint8_t header[] = {kWideTag, static_cast<uint8_t>(tag & 0xFF), static_cast<uint8_t>(tag >> 8)};

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -32,7 +33,7 @@ public:
         requires std::is_arithmetic_v<T>
     void WriteScalar(T value) {
         if constexpr (std::is_same_v<T, bool>) {
-            bytes_.push_back(value ? 1 : 0);
+            WriteByte(value ? 1 : 0);
         } else {
             Append(&value, sizeof value);
         }
@@ -45,25 +46,36 @@ public:
     void WriteCount(size_t count);
     void WriteNoCollection() { WriteScalar<int32_t>(-1); }
 
-    void WriteRecordHeader(uint8_t memberCount) { bytes_.push_back(memberCount); }
+    void WriteRecordHeader(uint8_t memberCount) { WriteByte(memberCount); }
     void WriteUnionHeader(uint16_t tag);
-    void WriteNone() { bytes_.push_back(kNone); }
+    void WriteNone() { WriteByte(kNone); }
 
     /// Appends the raw bytes of a value as it lies in memory (for the maps that are saved as memory).
     void Append(const void* data, size_t size) {
-        const size_t at = bytes_.size();
-        bytes_.resize(at + size);
-        std::memcpy(bytes_.data() + at, data, size);
+        if (size > bytes_.size() - size_) Grow(size);
+        std::memcpy(bytes_.data() + size_, data, size);
+        size_ += size;
     }
 
-    void Reserve(size_t size) { bytes_.reserve(size); }
-    [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return bytes_; }
-    [[nodiscard]] std::vector<uint8_t> Take() { return std::move(bytes_); }
+    void Reserve(size_t size) {
+        if (size > bytes_.size()) bytes_.resize(size);
+    }
+    [[nodiscard]] std::span<const uint8_t> Bytes() const { return {bytes_.data(), size_}; }
+    /// The bytes written; the writer is empty afterwards.
+    [[nodiscard]] std::vector<uint8_t> Take();
     /// The tag table; fails (std::logic_error) when the writer was made without one.
     [[nodiscard]] const SaveTagTable& Tags() const;
 
 private:
+    void WriteByte(uint8_t byte) {
+        if (size_ == bytes_.size()) Grow(1);
+        bytes_[size_++] = byte;
+    }
+    void Grow(size_t atLeast);
+
+    // Kept at its full capacity, so appending never value-initialises; size_ is what has been written.
     std::vector<uint8_t> bytes_;
+    size_t size_ = 0;
     const SaveTagTable* tags_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ inline std::vector<uint8_t> Hex(std::string_view text) {
     return bytes;
 }
 
-inline std::string ToHex(const std::vector<uint8_t>& bytes) {
+inline std::string ToHex(std::span<const uint8_t> bytes) {
     std::string text;
     for (const uint8_t b : bytes) {
         char digits[4];
