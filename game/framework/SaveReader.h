@@ -79,7 +79,6 @@ public:
     };
 
     [[nodiscard]] size_t Remaining() const { return bytes_.size() - offset_; }
-    [[nodiscard]] size_t Offset() const { return offset_; }
     /// The tag table; fails (std::logic_error) when the reader was made without one.
     [[nodiscard]] const SaveTagTable& Tags() const;
 
