@@ -21,8 +21,7 @@ public:
     [[nodiscard]] virtual const TypeInfo& Type() const = 0;
 };
 
-template <class T>
-class AEvent : public IEvent {
+template <class T> class AEvent : public IEvent {
 public:
     using Event = T;
 
@@ -70,4 +69,4 @@ private:
     }
 };
 
-}  // namespace framework
+} // namespace framework

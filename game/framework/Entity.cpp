@@ -12,38 +12,49 @@ namespace {
 const ChildMap kNoChildren;
 const ComponentMap kNoComponents;
 
-std::string ClassName(const Entity& entity) { return std::string(entity.Type().ShortName()); }
+std::string ClassName(const Entity& entity) {
+    return std::string(entity.Type().ShortName());
+}
 
-template <class Map>
-Map& Ensure(std::unique_ptr<Map>& map) {
+template <class Map> Map& Ensure(std::unique_ptr<Map>& map) {
     if (!map) map = PoolFetch<Map>();
     return *map;
 }
 
 // An emptied map goes back to the pool at once, so an entity without children or components holds none.
-template <class Map>
-void Release(std::unique_ptr<Map>& map) {
+template <class Map> void Release(std::unique_ptr<Map>& map) {
     map->Clear();
     PoolRecycle(std::move(map));
 }
 
-}  // namespace
+} // namespace
 
-int64_t detail::NewPersistentId() { return IdGenerator::Instance()->GenerateId(); }
+int64_t detail::NewPersistentId() {
+    return IdGenerator::Instance()->GenerateId();
+}
 
 Entity::~Entity() = default;
 
-void Entity::Set(EntityStatus flag, bool on) {
-    const auto bit = static_cast<uint8_t>(flag);
-    status_ = static_cast<uint8_t>(on ? (status_ | bit) : (status_ & ~bit));
+const ChildMap& Entity::Children() const {
+    return children_ ? *children_ : kNoChildren;
+}
+const ComponentMap& Entity::Components() const {
+    return components_ ? *components_ : kNoComponents;
+}
+EntitySet& Entity::EnsureChildrenDB() {
+    return Ensure(childrenDB_);
+}
+EntitySet& Entity::EnsureComponentsDB() {
+    return Ensure(componentsDB_);
 }
 
-const ChildMap& Entity::Children() const { return children_ ? *children_ : kNoChildren; }
-const ComponentMap& Entity::Components() const { return components_ ? *components_ : kNoComponents; }
-EntitySet& Entity::EnsureChildrenDB() { return Ensure(childrenDB_); }
-EntitySet& Entity::EnsureComponentsDB() { return Ensure(componentsDB_); }
+void Entity::CheckBuilt() const {
+    // Without its type an entity could not be keyed, named or dispatched on.
+    if (!type_) throw std::logic_error("an entity is built with Entity::Create or TypeInfo::Construct");
+}
 
 void Entity::CheckParent(const Entity* parent) const {
+    CheckBuilt();
     if (!parent) throw std::runtime_error("cant set parent null: " + ClassName(*this));
     if (parent == this) throw std::runtime_error("cant set parent self: " + ClassName(*this));
     if (!parent->Domain()) {
@@ -56,12 +67,14 @@ void Entity::SetParent(Entity* parent) {
     CheckParent(parent);
     if (parent_ == parent) return;
     // The old parent may hold the only owner.
-    const std::shared_ptr<Entity> self = shared_from_this();
+    std::shared_ptr<Entity> self = shared_from_this();
+    // Checked before detaching, so a refused attach leaves the entity where it was.
+    if (parent->children_ && parent->children_->Contains(id_)) ThrowDuplicateKey(std::to_string(id_));
     DetachFromParent();
-    if (!Ensure(parent->children_).Insert(id_, self)) ThrowDuplicateKey(std::to_string(id_));
+    if (type_->IsSerializeToEntity()) Ensure(parent->childrenDB_).Insert(this, self);
+    Ensure(parent->children_).Insert(id_, std::move(self));
     parent_ = parent;
     Set(EntityStatus::IsComponent, false);
-    if (type_->IsSerializeToEntity()) Ensure(parent->childrenDB_).Insert(this, self);
     SetDomain(parent->domain_);
 }
 
@@ -69,12 +82,15 @@ void Entity::SetComponentParent(Entity* parent) {
     CheckParent(parent);
     if (parent_ == parent) return;
     // The old parent may hold the only owner.
-    const std::shared_ptr<Entity> self = shared_from_this();
+    std::shared_ptr<Entity> self = shared_from_this();
+    if (parent->components_ && parent->components_->Contains(type_)) {
+        ThrowDuplicateKey(std::string(type_->FullName()));
+    }
     DetachFromParent();
-    if (!Ensure(parent->components_).Insert(type_, self)) ThrowDuplicateKey(std::string(type_->FullName()));
+    if (type_->IsSerializeToEntity()) Ensure(parent->componentsDB_).Insert(this, self);
+    Ensure(parent->components_).Insert(type_, std::move(self));
     parent_ = parent;
     Set(EntityStatus::IsComponent, true);
-    if (type_->IsSerializeToEntity()) Ensure(parent->componentsDB_).Insert(this, self);
     SetDomain(parent->domain_);
 }
 
@@ -84,6 +100,7 @@ Entity& Entity::AddChild(const std::shared_ptr<Entity>& child) {
 }
 
 Entity& Entity::AddComponent(const std::shared_ptr<Entity>& component) {
+    component->CheckBuilt();
     ThrowIfHasComponent(component->Type());
     component->SetComponentParent(this);
     return *component;
@@ -121,10 +138,18 @@ void Entity::SetDomain(EntityScene* domain) {
             });
         }
     }
-    if (children_) children_->ForEach([&](int64_t, const std::shared_ptr<Entity>& child) { child->SetDomain(domain_); });
+    // Deserialize systems run inside these walks and may change the maps: each visit holds its entity.
+    if (children_) {
+        children_->ForEach([&](int64_t, const std::shared_ptr<Entity>& child) {
+            const std::shared_ptr<Entity> keep = child;
+            keep->SetDomain(domain_);
+        });
+    }
     if (components_) {
-        components_->ForEach(
-            [&](const TypeInfo*, const std::shared_ptr<Entity>& component) { component->SetDomain(domain_); });
+        components_->ForEach([&](const TypeInfo*, const std::shared_ptr<Entity>& component) {
+            const std::shared_ptr<Entity> keep = component;
+            keep->SetDomain(domain_);
+        });
     }
     if (!IsCreated()) {
         Set(EntityStatus::IsCreated, true);
@@ -190,8 +215,10 @@ void Entity::RemoveComponent(Entity& component) {
 
 void Entity::Dispose() {
     if (instanceId_ == 0) return;
-    // Removing this entity from its parent's maps may drop the last owner; stay alive to the end.
-    const std::shared_ptr<Entity> self = weak_from_this().lock();
+    // Removing this entity from a live parent's maps may drop its last owner: stay alive to the end. Under a
+    // parent that is being disposed, the parent's maps hold this entity until its walk is over.
+    std::shared_ptr<Entity> self;
+    if (parent_ && parent_->instanceId_ != 0) self = weak_from_this().lock();
     SetRegister(false);
     instanceId_ = 0;
 
@@ -226,4 +253,4 @@ void Entity::Dispose() {
     status_ = static_cast<uint8_t>(EntityStatus::None);
 }
 
-}  // namespace framework
+} // namespace framework

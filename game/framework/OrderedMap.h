@@ -20,8 +20,7 @@ namespace framework {
 /// The failure of inserting a key that is already present where the tree requires it to be new.
 [[noreturn]] void ThrowDuplicateKey(std::string_view key);
 
-template <class K, class V, class Hash = std::hash<K>>
-class OrderedMap {
+template <class K, class V, class Hash = std::hash<K>> class OrderedMap {
 public:
     struct Entry {
         K key;
@@ -42,7 +41,8 @@ public:
 
     private:
         void Skip() {
-            while (at_ < slots_->size() && !(*slots_)[at_]) ++at_;
+            while (at_ < slots_->size() && !(*slots_)[at_])
+                ++at_;
         }
         const std::vector<std::optional<Entry>>* slots_;
         size_t at_;
@@ -66,7 +66,8 @@ public:
     /// Appends `key` with `value`; false (and nothing changes) when the key is present.
     bool Insert(const K& key, V value) {
         if (Locate(key) != kNone) return false;
-        if (walking_ == 0 && slots_.size() - size_ > size_) Compact();
+        const size_t holes = slots_.size() - size_;
+        if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
         if ((slots_.size() + 1) * 2 > index_.size()) {
             Rehash(std::max<size_t>(8, std::bit_ceil((slots_.size() + 1) * 4)));
         }
@@ -92,7 +93,14 @@ public:
             }
         }
         index_[at] = 0;
-        if (size_ == 0 && walking_ == 0) Clear();
+        if (size_ == 0 && walking_ == 0) {
+            Clear();
+        } else {
+            // Trailing holes go at once: the newest entries are the ones most often removed, and dropping
+            // them moves no other entry, not even during a walk.
+            while (!slots_.empty() && !slots_.back())
+                slots_.pop_back();
+        }
         return true;
     }
 
@@ -103,10 +111,10 @@ public:
         size_ = 0;
     }
 
-    /// Calls `visit(key, value)` with copies of every entry in order, including entries appended during the
-    /// walk; the copies keep an entry alive while its visit erases it.
-    template <class F>
-    void ForEach(F&& visit) {
+    /// Calls `visit(key, value)` for every entry in order, including entries appended during the walk and
+    /// skipping entries erased during it. `value` refers into the map: it is valid until the visit changes
+    /// the map, so a visit that may change it copies what it keeps using.
+    template <class F> void ForEach(F&& visit) {
         ++walking_;
         struct Leave {
             uint32_t& walking;
@@ -114,13 +122,14 @@ public:
         } leave{walking_};
         for (size_t i = 0; i < slots_.size(); ++i) {
             if (!slots_[i]) continue;
-            Entry entry = *slots_[i];
-            visit(entry.key, entry.value);
+            const K key = slots_[i]->key;
+            visit(key, slots_[i]->value);
         }
     }
 
 private:
     static constexpr size_t kNone = SIZE_MAX;
+    static constexpr size_t kMinHolesToCompact = 16;
 
     [[nodiscard]] size_t Home(const K& key) const {
         // Fibonacci mixing: pointer and id keys have regular low bits.
@@ -141,7 +150,8 @@ private:
     void Place(const K& key, uint32_t slot) {
         const size_t mask = index_.size() - 1;
         size_t at = Home(key);
-        while (index_[at] != 0) at = (at + 1) & mask;
+        while (index_[at] != 0)
+            at = (at + 1) & mask;
         index_[at] = slot;
     }
 
@@ -158,9 +168,9 @@ private:
     }
 
     std::vector<std::optional<Entry>> slots_;
-    std::vector<uint32_t> index_;  // open addressing; 0 is empty, otherwise the slot number plus one
+    std::vector<uint32_t> index_; // open addressing; 0 is empty, otherwise the slot number plus one
     size_t size_ = 0;
     uint32_t walking_ = 0;
 };
 
-}  // namespace framework
+} // namespace framework

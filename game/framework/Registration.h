@@ -7,4 +7,4 @@ namespace framework {
 /// Appends the framework's own lifecycle systems, handlers and saved classes to the class list, in order.
 void RegisterClasses(ClassList& classes);
 
-}  // namespace framework
+} // namespace framework

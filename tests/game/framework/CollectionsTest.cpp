@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/EngineSerializedDictionary.h"
 #include "game/framework/ListComponent.h"
 #include "game/framework/ObjectPool.h"
 #include "game/framework/OrderedMap.h"
@@ -39,7 +40,8 @@ TEST_F(Pool, FetchIsFirstInFirstOutAndNewWhenEmpty) {
 }
 
 TEST_F(Pool, KeepsAtMostOneThousandAndOneIdleObjectsPerClass) {
-    for (int i = 0; i < 1002; ++i) pool.Recycle(std::make_unique<Pooled>());
+    for (int i = 0; i < 1002; ++i)
+        pool.Recycle(std::make_unique<Pooled>());
     EXPECT_EQ(pool.IdleCount<Pooled>(), 1001u);
 }
 
@@ -81,7 +83,8 @@ TEST(OrderedMap, EnumeratesInInsertionOrderThroughErasesAndGrowth) {
         expected.push_back(key * 7919);
     }
     EXPECT_FALSE(map.Insert(7919, "again"));
-    for (int64_t key = 0; key < 500; key += 2) EXPECT_TRUE(map.Erase(key * 7919));
+    for (int64_t key = 0; key < 500; key += 2)
+        EXPECT_TRUE(map.Erase(key * 7919));
     EXPECT_FALSE(map.Erase(0));
     std::erase_if(expected, [](int64_t key) { return (key / 7919) % 2 == 0; });
     for (int64_t key = 1000; key < 1300; ++key) {
@@ -89,16 +92,19 @@ TEST(OrderedMap, EnumeratesInInsertionOrderThroughErasesAndGrowth) {
         expected.push_back(key);
     }
     std::vector<int64_t> seen;
-    for (const auto& entry : map) seen.push_back(entry.key);
+    for (const auto& entry : map)
+        seen.push_back(entry.key);
     EXPECT_EQ(seen, expected);
-    for (int64_t key : expected) ASSERT_TRUE(map.Contains(key)) << key;
+    for (int64_t key : expected)
+        ASSERT_TRUE(map.Contains(key)) << key;
     EXPECT_EQ(*map.Find(7919), "1");
     EXPECT_EQ(map.Find(2 * 7919), nullptr);
 }
 
 TEST(OrderedMap, AWalkSeesAppendedEntriesAndSkipsErasedOnes) {
     OrderedMap<int, int> map;
-    for (int key = 0; key < 4; ++key) map.Insert(key, key);
+    for (int key = 0; key < 4; ++key)
+        map.Insert(key, key);
     std::vector<int> visited;
     map.ForEach([&](int key, int) {
         visited.push_back(key);
@@ -108,6 +114,22 @@ TEST(OrderedMap, AWalkSeesAppendedEntriesAndSkipsErasedOnes) {
     });
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 3, 9}));
     EXPECT_EQ(map.Size(), 3u);
+
+    // Erasing the newest entries mid-walk (they leave no hole behind) and then appending.
+    visited.clear();
+    map.ForEach([&](int key, int) {
+        visited.push_back(key);
+        if (key == 0) {
+            map.Erase(9);
+            map.Erase(1);
+            map.Insert(5, 5);
+        }
+    });
+    EXPECT_EQ(visited, (std::vector<int>{0, 5}));
+    std::vector<int> remaining;
+    for (const auto& entry : map)
+        remaining.push_back(entry.key);
+    EXPECT_EQ(remaining, (std::vector<int>{0, 5}));
 }
 
 TEST(UnOrderMultiMap, ListsPerKey) {
@@ -124,21 +146,40 @@ TEST(UnOrderMultiMap, ListsPerKey) {
     EXPECT_EQ(map[1], nullptr);
 }
 
-TEST(UnOrderMultiMapSet, MissingKeyGivesAnEmptySetThatIsNotStored) {
+TEST(UnOrderMultiMapSet, SetsKeepInsertionOrderAndMissingKeysStoreNothing) {
     UnOrderMultiMapSet<int, int> map;
     map.Add(1, 10);
     map.Add(1, 11);
     map.Add(1, 10);
     map.Add(2, 20);
     EXPECT_EQ(map.Count(), 3u);
-    auto missing = map[3];
-    EXPECT_TRUE(missing.Empty());
-    missing.Insert(30, true);
-    EXPECT_FALSE(map.Contains(3, 30));
+    std::vector<int> ones;
+    for (const auto& entry : map[1])
+        ones.push_back(entry.key);
+    EXPECT_EQ(ones, (std::vector<int>{10, 11}));
+    EXPECT_TRUE(map[3].Empty());
     EXPECT_EQ(map.GetDictionary().size(), 2u);
     EXPECT_TRUE(map.Remove(2, 20));
     EXPECT_EQ(map.GetDictionary().size(), 1u);
 }
 
-}  // namespace
-}  // namespace framework
+TEST(EngineSerializedDictionary, RoundTripsThroughItsListsAndToleratesUnevenOnes) {
+    EngineSerializedDictionary<std::string, int> stored;
+    stored.Set("b", 2);
+    stored.Set("a", 1);
+    stored.Set("b", 3);
+    stored.OnBeforeSerialize();
+    EXPECT_EQ(stored.keyData, (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(stored.valueData, (std::vector<int>{3, 1}));
+
+    EngineSerializedDictionary<std::string, int> restored;
+    restored.keyData = {"x", "y", "x", "surplus"};
+    restored.valueData = {1, 2, 5};
+    restored.OnAfterDeserialize();
+    EXPECT_EQ(restored.Items().Size(), 2u);
+    EXPECT_EQ(*restored.Find("x"), 5);
+    EXPECT_EQ(restored.Find("surplus"), nullptr);
+}
+
+} // namespace
+} // namespace framework

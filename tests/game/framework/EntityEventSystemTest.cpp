@@ -24,8 +24,11 @@ struct Broken final : Entity {};
 struct Quiet final : Entity, IDestroy {};
 struct Typed final : Entity {};
 
+int64_t lastUpdateFrameTime = 0;
+
 struct TickerUpdate final : UpdateSystem<Ticker> {
     void Update(Ticker& self) override {
+        lastUpdateFrameTime = TimeHelper::ClientFrameTime();
         journal.push_back("update " + self.name);
         if (self.spawn) {
             self.spawn = false;
@@ -108,6 +111,12 @@ TEST_F(EventSystem, EntitiesCreatedDuringAPassAreUpdatedFromTheNextFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"update first", "update spawned", "late first", "late spawned"}));
 }
 
+TEST_F(EventSystem, UpdateSystemsSeeTheFrameTimeSampledAtTheStartOfTheFrame) {
+    scene.AddChild<Ticker>();
+    host.Frame(250);
+    EXPECT_EQ(lastUpdateFrameTime, host.clock.NowUtcMs());
+}
+
 TEST_F(EventSystem, DisposedEntitiesGetNoFurtherUpdatesAndLeaveTheQueue) {
     Ticker& killer = scene.AddChild<Ticker>();
     Ticker& victim = scene.AddChild<Ticker>();
@@ -156,7 +165,8 @@ TEST_F(EventSystem, AwakeArgumentsMatchByExactTypes) {
         {"none", [](Entity& s) { s.AddChild<Typed>(); }, {"()"}},
         {"int32", [](Entity& s) { s.AddChild<Typed>(int32_t{3}); }, {"(int32 3)"}},
         {"int64", [](Entity& s) { s.AddChild<Typed>(int64_t{4}); }, {"(int64 4)"}},
-        {"int32 and string", [](Entity& s) { s.AddChild<Typed>(int32_t{5}, std::string("x")); },
+        {"int32 and string",
+         [](Entity& s) { s.AddChild<Typed>(int32_t{5}, std::string("x")); },
          {"(int32 5, string x)"}},
         {"undeclared types", [](Entity& s) { s.AddChild<Typed>(int16_t{6}); }, {}},
         {"with id", [](Entity& s) { s.AddChildWithId<Typed>(77, int64_t{8}); }, {"(int64 8)"}},
@@ -205,5 +215,5 @@ TEST_F(EventSystem, InvokeAndRegistrationFailuresCarryTheirMessages) {
     }
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

@@ -39,8 +39,7 @@ public:
     static constexpr int64_t kDefaultStartUtcMs = 1'705'320'000'000;
 
     /// `classes` are the test's own, listed after the framework's.
-    explicit FrameworkHost(const ClassList& classes = {}, int64_t startUtcMs = kDefaultStartUtcMs)
-        : clock(startUtcMs) {
+    explicit FrameworkHost(const ClassList& classes = {}, int64_t startUtcMs = kDefaultStartUtcMs) : clock(startUtcMs) {
         platform::InstallClock(&clock);
         auto output = std::make_unique<RecordingLogOutput>();
         log = output.get();
@@ -79,4 +78,4 @@ public:
     RecordingLogOutput* log = nullptr;
 };
 
-}  // namespace framework::testing
+} // namespace framework::testing

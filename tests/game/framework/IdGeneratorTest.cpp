@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/platform/TimeZone.h"
 #include "tests/game/framework/FrameworkHost.h"
 
 namespace framework {
@@ -80,6 +81,18 @@ TEST(IdGenerator, InstanceIdsCountFromTheStartOfTheYear) {
     EXPECT_EQ(id.Value, 1u);
 }
 
+TEST(IdGenerator, InstanceIdSecondsStayInRangeAtNewYearEastOfUtc) {
+    // 2024-12-31 20:00 UTC is already 2025-01-01 04:00 at UTC+8.
+    platform::FixedTimeZone utcPlus8(8 * 3'600'000);
+    platform::InstallTimeZone(&utcPlus8);
+    {
+        IdHost host(1'735'675'200'000);
+        const InstanceIdStruct id(IdGenerator::Instance()->GenerateInstanceId());
+        EXPECT_EQ(id.Time, (1'735'675'200'000 - kYear2024Ms) / 1000);
+    }
+    platform::InstallTimeZone(nullptr);
+}
+
 TEST(IdGenerator, AnExhaustedSecondBorrowsTheNextAndLogs) {
     struct Case {
         const char* kind;
@@ -89,12 +102,12 @@ TEST(IdGenerator, AnExhaustedSecondBorrowsTheNextAndLogs) {
         std::string error;
     };
     const Case cases[] = {
-        {"persistent", [](IdGenerator& g) { return g.GenerateId(); },
-         [](int64_t id) { return IdStruct(id).Time; }, 65535, "id count per sec overflow: 100 101"},
+        {"persistent", [](IdGenerator& g) { return g.GenerateId(); }, [](int64_t id) { return IdStruct(id).Time; },
+         65535, "id count per sec overflow: 100 101"},
         {"instance", [](IdGenerator& g) { return g.GenerateInstanceId(); },
          [](int64_t id) { return InstanceIdStruct(id).Time; }, 262143, "instanceid count per sec overflow: 100 101"},
-        {"unit", [](IdGenerator& g) { return g.GenerateUnitId(3); },
-         [](int64_t id) { return UnitIdStruct(id).Time; }, 65535, "unitid count per sec overflow: 100 101"},
+        {"unit", [](IdGenerator& g) { return g.GenerateUnitId(3); }, [](int64_t id) { return UnitIdStruct(id).Time; },
+         65535, "unitid count per sec overflow: 100 101"},
     };
     for (const Case& c : cases) {
         // Second 100 of both epochs: 2024 starts on a whole second after 2020.
@@ -152,5 +165,5 @@ TEST(IdGenerator, NeverIssuesAnIdAtOrBelowOneFromALoadedSave) {
     }
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

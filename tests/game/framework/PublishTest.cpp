@@ -117,5 +117,5 @@ TEST_F(Publishing, TheRecordOutlivesThePublisherWhileAHandlerWaits) {
     EXPECT_EQ(journal.back(), "resumed 3");
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

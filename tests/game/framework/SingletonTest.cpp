@@ -15,8 +15,7 @@ namespace {
 
 std::vector<std::string> steps;
 
-template <int N>
-struct Counter final : Singleton<Counter<N>>, ISingletonAwake, ISingletonUpdate, ISingletonLateUpdate {
+template <int N> struct Counter final : Singleton<Counter<N>>, ISingletonAwake, ISingletonUpdate, ISingletonLateUpdate {
     void Awake() override { steps.push_back("awake " + std::to_string(N)); }
     void Update() override { steps.push_back("update " + std::to_string(N)); }
     void LateUpdate() override { steps.push_back("late " + std::to_string(N)); }
@@ -53,8 +52,8 @@ TEST_F(Singletons, FrameRunsInRegistrationOrderAndAFailureDoesNotStopTheOthers) 
     Game::Update();
     Game::Update();
     Game::LateUpdate();
-    EXPECT_EQ(steps, (std::vector<std::string>{"update 1", "update 2", "update 3", "update 1", "update 2",
-                                               "update 3", "late 1", "late 2", "late 3"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"update 1", "update 2", "update 3", "update 1", "update 2", "update 3",
+                                               "late 1", "late 2", "late 3"}));
     EXPECT_EQ(log->errors, (std::vector<std::string>{"update failed", "update failed"}));
 }
 
@@ -115,5 +114,5 @@ TEST(LogPrinter, WritesToTheEngineLogByDefault) {
     EXPECT_EQ(seen, (std::vector<std::string>{"info:i", "warning:w", "error:e"}));
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

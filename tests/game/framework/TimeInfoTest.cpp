@@ -54,5 +54,5 @@ TEST(TimeFunction, TomorrowMidnightIsTheNextLocalMidnightInUtc) {
     }
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework
