@@ -3,6 +3,9 @@
 #include "game/framework/EntityScene.h"
 #include "game/framework/IdGenerator.h"
 #include "game/framework/LogPrinter.h"
+#include "game/framework/ScaleTimerComponent.h"
+#include "game/framework/TimeScaleComponent.h"
+#include "game/framework/TimerInvokeType.h"
 
 #include <exception>
 #include <stdexcept>
@@ -17,6 +20,11 @@ void NoteSavedIds(const Entity& entity, IdGenerator& ids) {
         if (!set) continue;
         for (const auto& entry : *set) NoteSavedIds(*entry.value, ids);
     }
+}
+
+ScaleTimerComponent* UnscaledTimers(const SaveIOComponent& self) {
+    const TimeScaleComponent* timeScale = EntitySceneHelper::DomainScene(self)->GetComponent<TimeScaleComponent>();
+    return timeScale ? timeScale->UnscaleTimerComponent : nullptr;
 }
 
 }  // namespace
@@ -63,7 +71,41 @@ void SaveIOComponentSystem::Save(SaveIOComponent& self) {
     }
 }
 
-void SaveIOComponentSystem::SaveImmediate(SaveIOComponent& self) { Save(self); }
+void SaveIOComponentSystem::SaveImmediate(SaveIOComponent& self) {
+    if (!HasSaveTimer(self)) {
+        Save(self);
+        return;
+    }
+    StopSaveTimer(self);
+    try {
+        Save(self);
+    } catch (...) {
+        StartSaveTimer(self);
+        throw;
+    }
+    StartSaveTimer(self);
+}
+
+void SaveIOComponentSystem::StartSaveTimer(SaveIOComponent& self) {
+    if (HasSaveTimer(self)) return;
+    ScaleTimerComponent* timers = UnscaledTimers(self);
+    if (!timers) throw std::logic_error("the periodic save runs on the root scene's TimeScaleComponent, and there is none");
+    self.saveTimerId = ScaleTimerComponentSystem::NewRepeatedTimer(*timers, static_cast<double>(self.saveInterval),
+                                                                   TimerInvokeType::SaveFile, EntityRef<Entity>(self));
+}
+
+void SaveIOComponentSystem::StopSaveTimer(SaveIOComponent& self) {
+    if (ScaleTimerComponent* timers = UnscaledTimers(self)) {
+        ScaleTimerComponentSystem::Remove(*timers, self.saveTimerId);
+    }
+    self.saveTimerId = 0;
+}
+
+bool SaveIOComponentSystem::HasSaveTimer(const SaveIOComponent& self) { return self.saveTimerId > 0; }
+
+void SaveFileTimer::Run(SaveIOComponent* self) {
+    if (self) SaveIOComponentSystem::Save(*self);
+}
 
 std::shared_ptr<framework::Save> SaveIOComponentSystem::Load(SaveIOComponent& self, const std::filesystem::path& path) {
     try {

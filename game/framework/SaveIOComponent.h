@@ -1,10 +1,12 @@
 #pragma once
 
 // The owner of the save file on the root scene: where it lies ("SaveFile1.data" in the save-data folder),
-// writing the current Save to it, reading it back into the tree, and the moments the game saves: when the
-// application loses focus and when it is paused (SaveEvents.h), and when it quits.
+// writing the current Save to it, reading it back into the tree, and the moments the game saves: every
+// 60000 ms of unscaled game time (so never while the time scale is paused), when the application loses
+// focus and when it is paused (SaveEvents.h), and when it quits.
 
 #include "engine/platform/SaveDataStore.h"
+#include "game/framework/AInvokeHandler.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/Save.h"
@@ -27,6 +29,9 @@ public:
     static inline EntityRef<SaveIOComponent> Instance;
 
     platform::SaveDataSettings storeSettings;
+    /// The running periodic save timer, 0 when none runs.
+    int64_t saveTimerId = 0;
+    int64_t saveInterval = 60000;
     /// The root scene's SaveComponent, linked by the start-up sequence.
     EntityRef<framework::SaveComponent> SaveComponent;
     /// Runs on the root scene right before every save is serialized, so each save carries the time it was
@@ -46,13 +51,26 @@ namespace SaveIOComponentSystem {
 /// Writes the current Save to its file; nothing without a linked SaveComponent or a current Save. A
 /// failure is logged ("IO {0}" for the disk, "{0}" for anything else) and passes on to the caller.
 void Save(SaveIOComponent& self);
-/// Saves now: on focus loss, on pause and on quit.
+/// Saves now; a running periodic save starts its interval again from this moment, whether the save
+/// succeeded or not, so saves never come in pairs and a failed save does not end the periodic ones.
 void SaveImmediate(SaveIOComponent& self);
 /// Reads the file at `path`, puts its Save into the tree and returns it. A store failure is logged as
 /// "{0}"; every failure passes on, and marks the file as one never to overwrite.
 std::shared_ptr<framework::Save> Load(SaveIOComponent& self, const std::filesystem::path& path);
 
+/// Starts the periodic save on the root scene's unscaled game clock, unless it runs already. Fails when
+/// the root scene has no TimeScaleComponent.
+void StartSaveTimer(SaveIOComponent& self);
+void StopSaveTimer(SaveIOComponent& self);
+[[nodiscard]] bool HasSaveTimer(const SaveIOComponent& self);
+
 }  // namespace SaveIOComponentSystem
+
+/// The periodic save: a plain Save, which leaves the timer's rhythm alone.
+class SaveFileTimer final : public ATimer<SaveIOComponent> {
+protected:
+    void Run(SaveIOComponent* self) override;
+};
 
 class SaveIOComponentAwakeSystem final : public AwakeSystem<SaveIOComponent> {
 protected:

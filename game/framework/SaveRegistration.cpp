@@ -4,6 +4,7 @@
 #include "game/framework/Save.h"
 #include "game/framework/SaveEvents.h"
 #include "game/framework/SaveIOComponent.h"
+#include "game/framework/TimerInvokeType.h"
 
 namespace framework {
 
@@ -18,6 +19,8 @@ void AddSaveClasses(ClassList& classes, SaveTagTable& tags) {
 
     classes.AddEvent<AppFocusEventSave>();
     classes.AddEvent<AppPauseEventSave>();
+
+    classes.AddInvoke<SaveFileTimer>(TimerInvokeType::SaveFile);
 
     AddSavedClass<Save>(classes, tags);
     AddSavedClass<DBComponent>(classes, tags);

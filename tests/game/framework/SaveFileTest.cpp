@@ -8,15 +8,18 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/SaveDataStore.h"
 #include "game/framework/DBComponent.h"
+#include "game/framework/EngineFrame.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/SaveEvents.h"
+#include "game/framework/TimeScaleComponent.h"
 #include "tests/game/framework/FrameworkHost.h"
 #include "tests/game/framework/SaveTestClasses.h"
 
@@ -190,6 +193,96 @@ TEST_F(SaveFile, LosingFocusAndPausingSaveAtOnce) {
         c.publish(host.Scene());
         EXPECT_EQ(fs::exists(SavePath()), c.saves) << c.what;
     }
+}
+
+// The periodic save on the unscaled game clock, driven by frames of one second.
+class SaveTriggers : public SaveFile {
+protected:
+    void SetUp() override {
+        SaveFile::SetUp();
+        saves = 0;
+        EngineFrame::InstallDeltaTimeSource([] { return 1.0f; });
+        host.emplace(testing::SaveTestClassList());
+        timeScale = &host->Scene().AddComponent<TimeScaleComponent>();
+        game.emplace(NewGame(host->Scene(), "studio"));
+        game->io.beforeSave = [](EntityScene&) { ++saves; };
+    }
+    void TearDown() override {
+        game.reset();
+        host.reset();
+        EngineFrame::InstallDeltaTimeSource(nullptr);
+        SaveFile::TearDown();
+    }
+
+    void Seconds(int count) {
+        for (int i = 0; i < count; ++i) host->Frame(1000);
+    }
+
+    static inline int saves = 0;
+    std::optional<testing::FrameworkHost> host;
+    TimeScaleComponent* timeScale = nullptr;
+    std::optional<Game> game;
+};
+
+TEST_F(SaveTriggers, PeriodicSaveEverySixtySecondsOfUnscaledTime) {
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    const int64_t timer = game->io.saveTimerId;
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    EXPECT_EQ(game->io.saveTimerId, timer) << "a second start keeps the one timer";
+    Seconds(59);
+    EXPECT_EQ(saves, 0);
+    Seconds(1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(fs::exists(SavePath()));
+    Seconds(60);
+    EXPECT_EQ(saves, 2);
+    SaveIOComponentSystem::StopSaveTimer(game->io);
+    EXPECT_FALSE(SaveIOComponentSystem::HasSaveTimer(game->io));
+    Seconds(120);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(SaveTriggers, SaveImmediateStartsTheIntervalAgain) {
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    const int64_t timer = game->io.saveTimerId;
+    Seconds(30);
+    SaveIOComponentSystem::SaveImmediate(game->io);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(SaveIOComponentSystem::HasSaveTimer(game->io));
+    EXPECT_NE(game->io.saveTimerId, timer);
+    Seconds(59);
+    EXPECT_EQ(saves, 1) << "no periodic save 60 s after the start";
+    Seconds(1);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(SaveTriggers, PausedTimeScaleStopsThePeriodicSaveButNotFocusLoss) {
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    Seconds(10);
+    TimeScaleComponentSystem::Pause(*timeScale);
+    Seconds(300);
+    EXPECT_EQ(saves, 0);
+    EntityEventSystem::Instance()->Publish(host->Scene(), AppFocusEvent{false});
+    EXPECT_EQ(saves, 1);
+    TimeScaleComponentSystem::Restart(*timeScale);
+    Seconds(59);
+    EXPECT_EQ(saves, 1);
+    Seconds(1);
+    EXPECT_EQ(saves, 2) << "the focus-loss save started the interval again";
+}
+
+TEST_F(SaveTriggers, FailedImmediateSaveKeepsThePeriodicSaveRunning) {
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    const fs::path folder = game->io.storeSettings.fullPath;
+    WriteFile(folder_ / "blocked", {1});
+    game->io.storeSettings.fullPath = folder_ / "blocked";
+    EXPECT_THROW(SaveIOComponentSystem::SaveImmediate(game->io), platform::SaveDataError);
+    EXPECT_TRUE(SaveIOComponentSystem::HasSaveTimer(game->io));
+
+    game->io.storeSettings.fullPath = folder;
+    Seconds(60);
+    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(fs::exists(SavePath()));
 }
 
 }  // namespace
