@@ -103,6 +103,24 @@ TEST_F(SaveFile, SavedGameLoadsBackIntoANewRun) {
     EXPECT_NE(host.Scene().GetComponent<DBComponent>(), nullptr);
 }
 
+TEST_F(SaveFile, IdsAfterALoadNeverRepeatSavedOnesWhenTheClockWentBack) {
+    constexpr int64_t kLater = testing::FrameworkHost::kDefaultStartUtcMs + 86'400'000;
+    int64_t savedRoomId = 0;
+    {
+        testing::FrameworkHost host{testing::SaveTestClassList(), kLater};
+        Game game = NewGame(host.Scene(), "studio");
+        savedRoomId = host.Scene().GetComponent<Studio>()->AddChild<testing::Room>().Id();
+        SaveIOComponentSystem::Save(game.io);
+    }
+    testing::FrameworkHost host{testing::SaveTestClassList()};  // a day earlier
+    Game game = StartGame(host.Scene());
+    (void)SaveIOComponentSystem::Load(game.io, SavePath());
+    Studio& studio = *host.Scene().GetComponent<Studio>();
+    const int64_t newRoomId = studio.AddChild<testing::Room>().Id();
+    EXPECT_GT(newRoomId, savedRoomId);
+    EXPECT_EQ(studio.Children().Size(), 2u);
+}
+
 TEST_F(SaveFile, SaveWithoutACurrentSaveDoesNothing) {
     testing::FrameworkHost host{testing::SaveTestClassList()};
     auto& io = host.Scene().AddComponent<SaveIOComponent>();
