@@ -1,0 +1,89 @@
+#include "game/config/Tables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace config {
+namespace {
+
+// A well-formed file for every registered table: no rows, or one default row for a one-row table.
+std::map<std::string, std::vector<std::uint8_t>, std::less<>> MinimalFiles() {
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> files;
+    ConfigTableList::ForEach([&]<class Table>() {
+        ConfigByteWriter writer;
+        if constexpr (Table::OneRow) {
+            const typename Table::RowType row;
+            WriteTable<Table>(writer, {&row, 1});
+        } else {
+            WriteTable<Table>(writer, {});
+        }
+        files.emplace(std::string(Table::FileName), writer.TakeBytes());
+    });
+    return files;
+}
+
+struct RecordingLoader {
+    const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files;
+    std::vector<std::string>& asked;
+
+    std::optional<ConfigByteReader> operator()(std::string_view name) const {
+        asked.emplace_back(name);
+        auto it = files.find(name);
+        if (it == files.end()) return std::nullopt;
+        return ConfigByteReader(it->second);
+    }
+};
+
+std::vector<std::string> RegisteredFileNames() {
+    std::vector<std::string> names;
+    ConfigTableList::ForEach([&]<class Table>() { names.emplace_back(Table::FileName); });
+    return names;
+}
+
+TEST(Tables, ReadsEveryTableInLoadOrderAndIgnoresOtherFiles) {
+    auto files = MinimalFiles();
+    files["tbnotatable"] = {0xFF};
+    ConfigByteWriter numberUnits;
+    numberUnits.WriteSize(1);
+    numberUnits.WriteInt(0);
+    numberUnits.WriteString("K");
+    files["tbnumberunit"] = numberUnits.TakeBytes();
+
+    std::vector<std::string> asked;
+    const Tables tables(RecordingLoader{files, asked});
+    EXPECT_EQ(asked, RegisteredFileNames());
+    EXPECT_EQ(tables.Get<TbNumberUnit>().Get("K").Id, 0);
+    EXPECT_EQ(tables.Get<TbCommonConfig>()->FirstWorldId, 0);
+    EXPECT_TRUE(tables.Get<TbFeature>().DataList().empty());
+}
+
+TEST(Tables, AMissingFileFailsTheWholeLoadNamingIt) {
+    for (const auto& missing : RegisteredFileNames()) {
+        auto files = MinimalFiles();
+        files.erase(missing);
+        std::vector<std::string> asked;
+        try {
+            Tables tables(RecordingLoader{files, asked});
+            ADD_FAILURE() << missing;
+        } catch (const ConfigMissingFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
+        }
+        // Every table before the missing one was read, none after it.
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back(), missing);
+    }
+}
+
+TEST(Tables, ABadFileEndsTheLoadAtThatTable) {
+    auto files = MinimalFiles();
+    files["tbcommonconfig"] = {0x02};
+    std::vector<std::string> asked;
+    EXPECT_THROW(Tables(RecordingLoader{files, asked}), ConfigFormatError);
+    EXPECT_EQ(asked.back(), "tbcommonconfig");
+}
+
+}  // namespace
+}  // namespace config
