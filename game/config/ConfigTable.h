@@ -64,16 +64,17 @@ struct ConfigKeyHash {
 };
 
 /// All rows of one file, in file order and by key. Built once, never changed.
-template <TableName Name, ConfigRecord Row, auto KeyMember>
+template <TableName Name, ConfigRecord Row, auto Key>
 class KeyedTable {
 public:
     using RowType = Row;
-    using KeyType = std::remove_cvref_t<decltype(std::declval<const Row&>().*KeyMember)>;
+    using KeyType = std::remove_cvref_t<decltype(std::declval<const Row&>().*Key)>;
     static constexpr std::string_view RegistrationName = Name.Registration();
     static constexpr std::string_view FileName = Name.File();
     static constexpr bool OneRow = false;
     /// String keys are looked up by view, so a lookup never builds a string.
     using LookupKey = std::conditional_t<std::is_same_v<KeyType, std::string>, std::string_view, KeyType>;
+    static constexpr auto KeyMember = Key;
 
     /// Reads the row count (not lowered to the bytes left: rows are read one by one, so a short file
     /// fails), then the rows. A count of zero or less gives an empty table; bytes after the last row are
