@@ -35,8 +35,9 @@ TableConfigComponent* TableConfigComponent::Instance() { return instance_; }
 
 void TableConfigComponentAwakeSystem::Awake(TableConfigComponent& self) { TableConfigComponent::instance_ = &self; }
 
-void TableConfigComponent::Load(const ByteAssetFolderLoader& loadFolder) {
-    if (hasLoaded) return;
+async::Task<> TableConfigComponent::Load(ByteAssetFolderLoader loadFolder) {
+    if (hasLoaded) co_return;
+    // The folder is read synchronously; its assets are released once the tables are built.
     const auto assets = loadFolder(AssetFolderName(EAssetFolder::Configs));
     LoadText(assets);
     hasLoaded = true;
