@@ -147,20 +147,25 @@ void FromJson(const Json& j, T& out, const std::string& path) {
     } else if constexpr (ConfigRecord<T>) {
         if (!j.is_object()) Fail(path, "expected an object, got " + Describe(j));
         const std::string prefix = path.empty() ? path : path + ".";
-        std::size_t known = 0;
-        ForEachField(out, [&](std::string_view name, auto& field) {
-            const auto it = j.find(name);
-            if (it == j.end()) Fail(prefix + std::string(name), "missing");
-            FromJson(*it, field, prefix + std::string(name));
-            ++known;
-        });
-        if (known != j.size()) {
+        // An unknown member is named in preference to the field it may be a misspelling of.
+        auto failOnUnknownMember = [&] {
             for (const auto& [name, value] : j.items()) {
                 bool isField = false;
                 T::Fields([&](std::string_view fieldName, auto) { isField = isField || fieldName == name; });
                 if (!isField) Fail(prefix + name, "not a field of " + std::string(T::TypeName));
             }
-        }
+        };
+        std::size_t fieldCount = 0;
+        T::Fields([&](std::string_view, auto) { ++fieldCount; });
+        if (j.size() != fieldCount) failOnUnknownMember();
+        ForEachField(out, [&](std::string_view name, auto& field) {
+            const auto it = j.find(name);
+            if (it == j.end()) {
+                failOnUnknownMember();
+                Fail(prefix + std::string(name), "missing");
+            }
+            FromJson(*it, field, prefix + std::string(name));
+        });
         if constexpr (requires { out.PostInit(); }) out.PostInit();
     } else {
         static_assert(UnsupportedFieldType<T>, "not a configuration field type");

@@ -53,6 +53,8 @@ TEST(ConfigJson, BadSourcesNameTheTableRowKeyAndField) {
          "tbfeature: row 0 (Id 1), field Extra: not a field of DocFeature"},
         {"missing field", R"([{"Id": 1, "ActiveId": 0}, {"Id": 2, "ActiveValue": 1}])",
          "tbfeature: row 0 (Id 1), field ActiveValue: missing"},
+        {"misspelt field", R"([{"Id": 1, "ActiveId": 0, "ActiveVaule": 1}])",
+         "tbfeature: row 0 (Id 1), field ActiveVaule: not a field of DocFeature"},
         {"wrong type", R"([{"Id": 1, "ActiveId": 0, "ActiveValue": 1}, {"Id": 5, "ActiveId": "4", "ActiveValue": 1}])",
          "tbfeature: row 1 (Id 5), field ActiveId: expected an integer, got string \"4\""},
         {"fraction for an int", R"([{"Id": 1, "ActiveId": 0.5, "ActiveValue": 1}])",
