@@ -42,7 +42,7 @@ namespace TableConfigHelper {
 /// a file the registry asks for and does not find fails the load; assets it never asks for are ignored.
 [[nodiscard]] std::unique_ptr<Tables> CreateTables(std::span<const ByteAsset> assets);
 
-}  // namespace TableConfigHelper
+} // namespace TableConfigHelper
 
 class TableConfigComponent final : public framework::Entity {
 public:
@@ -81,4 +81,4 @@ protected:
     void Awake(TableConfigComponent& self) override;
 };
 
-}  // namespace config
+} // namespace config

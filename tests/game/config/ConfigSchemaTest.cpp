@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::string> FieldNames(const RecordSchema& record) {
     std::vector<std::string> names;
-    for (const auto& field : record.fields) names.emplace_back(field.name);
+    for (const auto& field : record.fields)
+        names.emplace_back(field.name);
     return names;
 }
 
@@ -73,5 +74,5 @@ TEST(ConfigSchema, WalksNestedRecordsListsAndEnumerations) {
     EXPECT_EQ(map.element->kind, ValueKind::String);
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -36,7 +36,8 @@ std::vector<std::uint8_t> L10NFile() {
 // Every file the registry asks for, well formed, plus one it never asks for.
 std::vector<ByteAsset> ConfigsFolder() {
     std::vector<ByteAsset> assets;
-    for (auto& [name, bytes] : testing::MinimalConfigFiles()) assets.push_back({name, bytes});
+    for (auto& [name, bytes] : testing::MinimalConfigFiles())
+        assets.push_back({name, bytes});
     for (auto& asset : assets) {
         if (asset.name == "tbl10n") asset.bytes = L10NFile();
     }
@@ -134,5 +135,5 @@ TEST_F(TableConfig, TextLookupFollowsTheCurrentLanguage) {
     EXPECT_EQ(L10NHelper::GetTextByLanguage(""), std::nullopt);
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

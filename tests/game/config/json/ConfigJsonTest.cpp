@@ -84,7 +84,8 @@ TEST(ConfigJson, NestedFieldsAreNamedByTheirPath) {
         const char* message;
     };
     const Case cases[] = {
-        {"bad enumeration name", R"([{"Id": 4, "Name": "", "Rewards": [{"Id": 0, "Type": "Gem", "Image": "", "Count": 1, "Param": 0},
+        {"bad enumeration name",
+         R"([{"Id": 4, "Name": "", "Rewards": [{"Id": 0, "Type": "Gem", "Image": "", "Count": 1, "Param": 0},
                                       {"Id": 0, "Type": "Gems", "Image": "", "Count": 1, "Param": 0}]}])",
          "tbrewardrewardpack: row 0 (Id 4), field Rewards[1].Type: not a value name: \"Gems\""},
         {"list not an array", R"([{"Id": 4, "Name": "", "Rewards": {}}])",
@@ -134,5 +135,5 @@ TEST(ConfigJson, OneRowSourceIsOneObject) {
     EXPECT_THROW((void)codec->pack(Json::array()), ConfigSourceError);
 }
 
-}  // namespace
-}  // namespace config::json
+} // namespace
+} // namespace config::json
