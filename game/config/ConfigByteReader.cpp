@@ -35,7 +35,7 @@ constexpr std::size_t LongLength(std::uint8_t h) {
 // The bits of the first byte that belong to the value in a form of the given length: the bits below its
 // marker bits. The 9-byte form keeps none.
 constexpr std::uint8_t HeaderValueBits(std::uint8_t h, std::size_t length) {
-    return length >= 8 ? 0 : static_cast<std::uint8_t>(h & (0xFFu >> length));
+    return static_cast<std::uint8_t>(length >= 8 ? 0u : (h & (0xFFu >> length)));
 }
 
 [[noreturn]] void ThrowEndOfData(std::size_t position, std::size_t needed, std::size_t left) {

@@ -15,7 +15,9 @@
 #include "game/config/ConfigByteReader.h"
 #include "game/config/ConfigError.h"
 #include "game/config/ConfigRecord.h"
+#include "game/config/RowIndex.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,7 +25,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,13 +57,6 @@ template <class Key>
     }
 }
 
-// Hashing that lets a string-keyed table be searched with a string_view, without making a string.
-struct ConfigKeyHash {
-    using is_transparent = void;
-    [[nodiscard]] std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    [[nodiscard]] std::size_t operator()(std::int32_t key) const { return std::hash<std::int32_t>{}(key); }
-};
-
 /// All rows of one file, in file order and by key. Built once, never changed.
 template <TableName Name, ConfigRecord Row, auto Key>
 class KeyedTable {
@@ -73,26 +67,37 @@ public:
     static constexpr std::string_view FileName = Name.File();
     static constexpr bool OneRow = false;
     /// String keys are looked up by view, so a lookup never builds a string.
-    using LookupKey = std::conditional_t<std::is_same_v<KeyType, std::string>, std::string_view, KeyType>;
+    using LookupKey = typename RowIndex<KeyType>::LookupKey;
     static constexpr auto KeyMember = Key;
 
     /// Reads the row count (not lowered to the bytes left: rows are read one by one, so a short file
     /// fails), then the rows. A count of zero or less gives an empty table; bytes after the last row are
     /// not read.
     explicit KeyedTable(ConfigByteReader& reader) {
-        for (std::int32_t count = reader.ReadSize(); count > 0; --count) Add(Deserialize<Row>(reader));
+        const std::int32_t count = reader.ReadSize();
+        if (count <= 0) return;
+        // Every row takes at least one byte, so the bytes left bound what a damaged count can reserve.
+        Reserve(std::min(static_cast<std::size_t>(count), reader.Remaining()));
+        for (std::int32_t left = count; left > 0; --left) {
+            ReadValue(reader, rows_.emplace_back());
+            IndexLastRow();
+        }
     }
 
     /// A table of rows made another way (the content tools read them from their sources).
     explicit KeyedTable(std::vector<Row> rows) {
-        for (auto& row : rows) Add(std::move(row));
+        Reserve(rows.size());
+        for (auto& row : rows) {
+            rows_.push_back(std::move(row));
+            IndexLastRow();
+        }
     }
 
     [[nodiscard]] std::span<const Row> DataList() const { return rows_; }
 
     [[nodiscard]] const Row* GetOrDefault(LookupKey key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &rows_[it->second];
+        const std::uint32_t* row = index_.Find(key, KeyOf());
+        return row ? &rows_[*row] : nullptr;
     }
 
     /// The row of the key; a key the table does not hold fails with ConfigKeyNotFoundError.
@@ -104,16 +109,25 @@ public:
     [[nodiscard]] const Row& operator[](LookupKey key) const { return Get(key); }
 
 private:
-    void Add(Row&& row) {
-        const KeyType& key = row.*KeyMember;
-        if (!index_.emplace(key, static_cast<std::uint32_t>(rows_.size())).second) {
+    void Reserve(std::size_t count) {
+        rows_.reserve(count);
+        index_.Reserve(count);
+    }
+
+    [[nodiscard]] auto KeyOf() const {
+        return [this](std::uint32_t row) -> const KeyType& { return rows_[row].*KeyMember; };
+    }
+
+    // Rows are made in place at the end of the list, then indexed by key.
+    void IndexLastRow() {
+        const KeyType& key = rows_.back().*KeyMember;
+        if (!index_.Insert(static_cast<std::uint32_t>(rows_.size() - 1), key, KeyOf())) {
             throw ConfigDuplicateKeyError("duplicate key " + KeyText(key) + " in " + std::string(RegistrationName));
         }
-        rows_.push_back(std::move(row));
     }
 
     std::vector<Row> rows_;
-    std::unordered_map<KeyType, std::uint32_t, ConfigKeyHash, std::equal_to<>> index_;
+    RowIndex<KeyType> index_;
 };
 
 /// A file that holds exactly one row. The table reads like its row: `table->Field`.

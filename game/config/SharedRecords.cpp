@@ -21,17 +21,18 @@ void DocCurrency::PostInit() {
 void TbNumberUnit::PostInit() {
     // An empty symbol is a valid key, once.
     const auto rows = DataList();
+    bySymbol_.Reserve(rows.size());
     for (std::uint32_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
-        if (!bySymbol_.emplace(row.Symbol, i).second) {
+        if (!bySymbol_.Insert(i, row.Symbol, SymbolOf())) {
             throw ConfigDuplicateKeyError("duplicate symbol \"" + row.Symbol + "\" in TbNumberUnit");
         }
     }
 }
 
 const DocNumberUnit* TbNumberUnit::GetOrDefault(std::string_view symbol) const {
-    auto it = bySymbol_.find(symbol);
-    return it == bySymbol_.end() ? nullptr : &DataList()[it->second];
+    const std::uint32_t* row = bySymbol_.Find(symbol, SymbolOf());
+    return row ? &DataList()[*row] : nullptr;
 }
 
 const DocNumberUnit& TbNumberUnit::Get(std::string_view symbol) const {

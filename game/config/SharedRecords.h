@@ -228,8 +228,11 @@ public:
 
 private:
     void PostInit();
+    [[nodiscard]] auto SymbolOf() const {
+        return [this](std::uint32_t row) -> const std::string& { return DataList()[row].Symbol; };
+    }
 
-    std::unordered_map<std::string, std::uint32_t, ConfigKeyHash, std::equal_to<>> bySymbol_;
+    RowIndex<std::string> bySymbol_;
 };
 
 }  // namespace config

@@ -1,5 +1,7 @@
 #include "game/config/Tables.h"
 
+#include "tests/game/config/ConfigTestBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,24 +11,8 @@
 namespace config {
 namespace {
 
-// A well-formed file for every registered table: no rows, or one default row for a one-row table.
-std::map<std::string, std::vector<std::uint8_t>, std::less<>> MinimalFiles() {
-    std::map<std::string, std::vector<std::uint8_t>, std::less<>> files;
-    ConfigTableList::ForEach([&]<class Table>() {
-        ConfigByteWriter writer;
-        if constexpr (Table::OneRow) {
-            const typename Table::RowType row;
-            WriteTable<Table>(writer, {&row, 1});
-        } else {
-            WriteTable<Table>(writer, {});
-        }
-        files.emplace(std::string(Table::FileName), writer.TakeBytes());
-    });
-    return files;
-}
-
 struct RecordingLoader {
-    const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files;
+    const testing::ConfigFiles& files;
     std::vector<std::string>& asked;
 
     std::optional<ConfigByteReader> operator()(std::string_view name) const {
@@ -44,7 +30,7 @@ std::vector<std::string> RegisteredFileNames() {
 }
 
 TEST(Tables, ReadsEveryTableInLoadOrderAndIgnoresOtherFiles) {
-    auto files = MinimalFiles();
+    auto files = testing::MinimalConfigFiles();
     files["tbnotatable"] = {0xFF};
     ConfigByteWriter numberUnits;
     numberUnits.WriteSize(1);
@@ -62,7 +48,7 @@ TEST(Tables, ReadsEveryTableInLoadOrderAndIgnoresOtherFiles) {
 
 TEST(Tables, AMissingFileFailsTheWholeLoadNamingIt) {
     for (const auto& missing : RegisteredFileNames()) {
-        auto files = MinimalFiles();
+        auto files = testing::MinimalConfigFiles();
         files.erase(missing);
         std::vector<std::string> asked;
         try {
@@ -78,7 +64,7 @@ TEST(Tables, AMissingFileFailsTheWholeLoadNamingIt) {
 }
 
 TEST(Tables, ABadFileEndsTheLoadAtThatTable) {
-    auto files = MinimalFiles();
+    auto files = testing::MinimalConfigFiles();
     files["tbcommonconfig"] = {0x02};
     std::vector<std::string> asked;
     EXPECT_THROW(Tables(RecordingLoader{files, asked}), ConfigFormatError);

@@ -3,6 +3,8 @@
 #include "game/config/ConfigSchema.h"
 #include "game/config/Tables.h"
 
+#include "tests/game/config/json/SampleSources.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,60 +12,9 @@
 namespace config::json {
 namespace {
 
-// A source value for a schema with a different value in every field, so a field read or written in the
-// wrong place shows.
-class SampleMaker {
-public:
-    Json Value(const ValueSchema& schema) {
-        const int n = ++counter_;
-        switch (schema.kind) {
-        case ValueKind::Bool: return n % 2 == 0;
-        case ValueKind::Int: return n % 3 == 0 ? -n : n * 1000;
-        case ValueKind::Long: return (std::int64_t{1} << 40) + n;
-        case ValueKind::Float: return n / 4.0;
-        case ValueKind::Double: return 1e15 + n;
-        case ValueKind::String: return "文本 " + std::to_string(n);
-        case ValueKind::Vector3: return Json::array({n, 0.5, -n});
-        case ValueKind::Enum:
-            return schema.enumValues.empty() ? Json(n) : Json(std::string(schema.enumValues[static_cast<std::size_t>(n) % schema.enumValues.size()].name));
-        case ValueKind::List: return Json::array({Value(*schema.element), Value(*schema.element)});
-        case ValueKind::Map: {
-            Json object = Json::object();
-            const bool textKeys = schema.key->kind == ValueKind::String;
-            object[textKeys ? "b" : "7"] = Value(*schema.element);
-            object[textKeys ? "a" : "-3"] = Value(*schema.element);
-            return object;
-        }
-        case ValueKind::Record: return Record(*schema.record);
-        }
-        return {};
-    }
-
-    Json Record(const RecordSchema& record) {
-        Json object = Json::object();
-        for (const auto& field : record.fields) object[std::string(field.name)] = Value(*field.type);
-        return object;
-    }
-
-    Json Source(const TableSchema& table) {
-        if (table.oneRow) return Record(*table.row);
-        Json rows = Json::array();
-        for (int i = 0; i < 3; ++i) {
-            Json row = Record(*table.row);
-            Json& key = row[std::string(table.keyField)];
-            key = key.is_string() ? Json("键/" + std::to_string(i)) : Json(i * 7 - 3);
-            rows.push_back(std::move(row));
-        }
-        return rows;
-    }
-
-private:
-    int counter_ = 0;
-};
-
 TEST(ConfigJson, EveryTableSurvivesSourceToBytesToSource) {
     for (const auto& schema : AllTableSchemas()) {
-        const Json source = SampleMaker{}.Source(schema);
+        const Json source = SampleSources{}.Source(schema, 3);
         const TableCodec* codec = FindTableCodec(schema.fileName);
         ASSERT_NE(codec, nullptr) << schema.fileName;
         const auto bytes = codec->pack(source);
