@@ -125,5 +125,30 @@ TEST(Registry, HoldsEveryTableOnceInLoadOrder) {
     }
 }
 
-} // namespace
-} // namespace config
+void CollectRecords(const RecordSchema& record, std::set<std::string_view>& names) {
+    if (!names.insert(record.name).second) return;
+    for (const auto& field : record.fields) {
+        for (const ValueSchema* type = field.type; type != nullptr; type = type->element) {
+            if (type->record != nullptr) CollectRecords(*type->record, names);
+        }
+    }
+}
+
+TEST(Registry, RowsAndNestedRecordsAreNinetyEightRecordsAndTheSubNamespacesKeepTheirPrefix) {
+    std::set<std::string_view> names;
+    for (const auto& table : AllTableSchemas()) CollectRecords(*table.row, names);
+    EXPECT_EQ(names.size(), 98u);
+
+    std::set<std::string_view> prefixed;
+    for (const auto name : names) {
+        if (name.find('.') != std::string_view::npos) prefixed.insert(name);
+    }
+    EXPECT_EQ(prefixed, (std::set<std::string_view>{"RankConfig.DocRank", "RankConfig.DocRankConfig",
+                                                    "WorldConfig.DocWorld", "WorldConfig.DocWorldConfig",
+                                                    "WorldConfig.DocWorldProgressReward"}));
+    // The type id hashes the name with its sub-namespace.
+    EXPECT_EQ(DocWorld::GetTypeId(), static_cast<std::int32_t>(0xC85E80B4u));
+}
+
+}  // namespace
+}  // namespace config

@@ -178,4 +178,4 @@ template <ConfigEnum Enum> void ExpectEnumNames(std::string_view expected) {
     EXPECT_EQ(actual, expected) << EnumWord<Enum>;
 }
 
-} // namespace config::testing
+}  // namespace config::testing
