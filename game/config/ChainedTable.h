@@ -5,6 +5,7 @@
 
 #include "game/config/ConfigTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
