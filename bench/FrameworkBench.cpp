@@ -3,7 +3,7 @@
 //   allocation of as many objects of the same size ("x_plain_alloc"); "ns_per_node" counts each component
 //   as the entity it is;
 // - Publish to 1, 10 and 100 handlers that complete without waiting, against a direct virtual call of as
-//   many plain handlers ("x_direct_call").
+//   many plain handlers ("x_direct_call");
 // - one update pass over 1,000 queued entities, against a direct virtual call per entity ("x_direct_call").
 // Each case reports ns per entity or per handler call.
 
