@@ -21,10 +21,11 @@ template <class Map> Map& Ensure(std::unique_ptr<Map>& map) {
     return *map;
 }
 
-// An emptied map goes back to the pool at once, so an entity without children or components holds none.
+// An emptied map goes back to the pool at once, so an entity without children or components holds none;
+// one that a walk is still running over (lifecycle code reaching back into the tree) stays, emptied.
 template <class Map> void Release(std::unique_ptr<Map>& map) {
     map->Clear();
-    PoolRecycle(std::move(map));
+    if (!map->IsWalking()) PoolRecycle(std::move(map));
 }
 
 } // namespace
@@ -64,33 +65,33 @@ void Entity::CheckParent(const Entity* parent) const {
 }
 
 void Entity::SetParent(Entity* parent) {
-    CheckParent(parent);
-    if (parent_ == parent) return;
-    // The old parent may hold the only owner.
-    std::shared_ptr<Entity> self = shared_from_this();
-    // Checked before detaching, so a refused attach leaves the entity where it was.
-    if (parent->children_ && parent->children_->Contains(id_)) ThrowDuplicateKey(std::to_string(id_));
-    DetachFromParent();
-    if (type_->IsSerializeToEntity()) Ensure(parent->childrenDB_).Insert(this, self);
-    Ensure(parent->children_).Insert(id_, std::move(self));
-    parent_ = parent;
-    Set(EntityStatus::IsComponent, false);
-    SetDomain(parent->domain_);
+    Attach(parent, false, nullptr);
 }
 
 void Entity::SetComponentParent(Entity* parent) {
+    Attach(parent, true, nullptr);
+}
+
+void Entity::Attach(Entity* parent, bool asComponent, std::shared_ptr<Entity> self) {
     CheckParent(parent);
     if (parent_ == parent) return;
     // The old parent may hold the only owner.
-    std::shared_ptr<Entity> self = shared_from_this();
-    if (parent->components_ && parent->components_->Contains(type_)) {
-        ThrowDuplicateKey(std::string(type_->FullName()));
+    if (!self) self = shared_from_this();
+    // Checked before detaching, so a refused attach leaves the entity where it was.
+    if (asComponent ? parent->components_ && parent->components_->Contains(type_)
+                    : parent->children_ && parent->children_->Contains(id_)) {
+        ThrowDuplicateKey(KeyText(asComponent));
     }
     DetachFromParent();
-    if (type_->IsSerializeToEntity()) Ensure(parent->componentsDB_).Insert(this, self);
-    Ensure(parent->components_).Insert(type_, std::move(self));
+    if (type_->IsSerializeToEntity())
+        Ensure(asComponent ? parent->componentsDB_ : parent->childrenDB_).Insert(this, self);
+    if (asComponent) {
+        Ensure(parent->components_).Insert(type_, std::move(self));
+    } else {
+        Ensure(parent->children_).Insert(id_, std::move(self));
+    }
     parent_ = parent;
-    Set(EntityStatus::IsComponent, true);
+    Set(EntityStatus::IsComponent, asComponent);
     SetDomain(parent->domain_);
 }
 
@@ -104,6 +105,10 @@ Entity& Entity::AddComponent(const std::shared_ptr<Entity>& component) {
     ThrowIfHasComponent(component->Type());
     component->SetComponentParent(this);
     return *component;
+}
+
+std::string Entity::KeyText(bool asComponent) const {
+    return asComponent ? std::string(type_->FullName()) : std::to_string(id_);
 }
 
 void Entity::ThrowIfHasComponent(const TypeInfo& type) const {
@@ -120,41 +125,38 @@ void Entity::SetDomain(EntityScene* domain) {
     if (!hadDomain) {
         instanceId_ = IdGenerator::Instance()->GenerateInstanceId();
         SetRegister(true);
-        // Only entities read from the save file arrive with saved members: move them into the live maps.
-        if (componentsDB_) {
-            componentsDB_->ForEach([&](const Entity*, const std::shared_ptr<Entity>& component) {
-                component->Set(EntityStatus::IsComponent, true);
-                if (!Ensure(components_).Insert(component->type_, component)) {
-                    ThrowDuplicateKey(std::string(component->type_->FullName()));
-                }
-                component->parent_ = this;
-            });
-        }
-        if (childrenDB_) {
-            childrenDB_->ForEach([&](const Entity*, const std::shared_ptr<Entity>& child) {
-                child->Set(EntityStatus::IsComponent, false);
-                if (!Ensure(children_).Insert(child->id_, child)) ThrowDuplicateKey(std::to_string(child->id_));
-                child->parent_ = this;
-            });
-        }
+        MoveSavedIntoLive(true);
+        MoveSavedIntoLive(false);
     }
-    // Deserialize systems run inside these walks and may change the maps: each visit holds its entity.
-    if (children_) {
-        children_->ForEach([&](int64_t, const std::shared_ptr<Entity>& child) {
-            const std::shared_ptr<Entity> keep = child;
-            keep->SetDomain(domain_);
-        });
-    }
-    if (components_) {
-        components_->ForEach([&](const TypeInfo*, const std::shared_ptr<Entity>& component) {
-            const std::shared_ptr<Entity> keep = component;
-            keep->SetDomain(domain_);
-        });
-    }
+    PropagateDomain(children_.get());
+    PropagateDomain(components_.get());
     if (!IsCreated()) {
         Set(EntityStatus::IsCreated, true);
         if (EntityEventSystem* events = EntityEventSystem::Instance()) events->Deserialize(*this);
     }
+}
+
+// Only entities read from the save file arrive with saved members (nothing attaches to an entity before it
+// has a domain): they move into the live maps.
+void Entity::MoveSavedIntoLive(bool asComponents) {
+    const std::unique_ptr<EntitySet>& saved = asComponents ? componentsDB_ : childrenDB_;
+    if (!saved) return;
+    saved->ForEach([&](const Entity*, const std::shared_ptr<Entity>& member) {
+        member->Set(EntityStatus::IsComponent, asComponents);
+        const bool added = asComponents ? Ensure(components_).Insert(member->type_, member)
+                                        : Ensure(children_).Insert(member->id_, member);
+        if (!added) ThrowDuplicateKey(member->KeyText(asComponents));
+        member->parent_ = this;
+    });
+}
+
+template <class Map> void Entity::PropagateDomain(Map* members) {
+    if (!members) return;
+    // Deserialize systems run inside this walk and may change the map: each visit holds its entity.
+    members->ForEach([&](const auto&, const std::shared_ptr<Entity>& member) {
+        const std::shared_ptr<Entity> keep = member;
+        keep->SetDomain(domain_);
+    });
 }
 
 void Entity::SetRegister(bool on) {
@@ -178,24 +180,25 @@ void Entity::DetachFromParent() {
     }
 }
 
-void Entity::RemoveFromChildren(Entity& child) {
-    if (!children_) return;
-    children_->Erase(child.id_);
-    if (children_->Empty()) Release(children_);
-    if (child.type_->IsSerializeToEntity() && childrenDB_) {
-        childrenDB_->Erase(&child);
-        if (childrenDB_->Empty() && IsNew()) Release(childrenDB_);
+template <class Map>
+void Entity::RemoveFrom(std::unique_ptr<Map>& map, std::unique_ptr<EntitySet>& saved, const typename Map::Key& key,
+                        Entity& entity) {
+    if (!map) return;
+    map->Erase(key);
+    if (map->Empty()) Release(map);
+    if (entity.type_->IsSerializeToEntity() && saved) {
+        saved->Erase(&entity);
+        // Sets read from the save file were never the pool's.
+        if (saved->Empty() && IsNew()) Release(saved);
     }
 }
 
+void Entity::RemoveFromChildren(Entity& child) {
+    RemoveFrom(children_, childrenDB_, child.id_, child);
+}
+
 void Entity::RemoveFromComponents(Entity& component) {
-    if (!components_) return;
-    components_->Erase(component.type_);
-    if (components_->Empty()) Release(components_);
-    if (component.type_->IsSerializeToEntity() && componentsDB_) {
-        componentsDB_->Erase(&component);
-        if (componentsDB_->Empty() && IsNew()) Release(componentsDB_);
-    }
+    RemoveFrom(components_, componentsDB_, component.type_, component);
 }
 
 Entity* Entity::GetComponent(const TypeInfo& type) const {
@@ -213,6 +216,16 @@ void Entity::RemoveComponent(Entity& component) {
     keep->Dispose();
 }
 
+template <class Map> void Entity::DisposeMembers(std::unique_ptr<Map>& members, std::unique_ptr<EntitySet>& saved) {
+    if (!members) return;
+    members->ForEach([](const auto&, const std::shared_ptr<Entity>& member) { member->Dispose(); });
+    Release(members);
+    if (saved) {
+        saved->Clear();
+        if (IsNew()) Release(saved);
+    }
+}
+
 void Entity::Dispose() {
     if (instanceId_ == 0) return;
     // Removing this entity from a live parent's maps may drop its last owner: stay alive to the end. Under a
@@ -222,22 +235,8 @@ void Entity::Dispose() {
     SetRegister(false);
     instanceId_ = 0;
 
-    if (components_) {
-        components_->ForEach([](const TypeInfo*, const std::shared_ptr<Entity>& component) { component->Dispose(); });
-        Release(components_);
-        if (componentsDB_) {
-            componentsDB_->Clear();
-            if (IsNew()) Release(componentsDB_);
-        }
-    }
-    if (children_) {
-        children_->ForEach([](int64_t, const std::shared_ptr<Entity>& child) { child->Dispose(); });
-        Release(children_);
-        if (childrenDB_) {
-            childrenDB_->Clear();
-            if (IsNew()) Release(childrenDB_);
-        }
-    }
+    DisposeMembers(components_, componentsDB_);
+    DisposeMembers(children_, childrenDB_);
     if (type_->IsDestroy()) {
         if (EntityEventSystem* events = EntityEventSystem::Instance()) events->Destroy(*this);
     }

@@ -141,7 +141,16 @@ private:
     void CheckParent(const Entity* parent) const;
     void SetDomain(EntityScene* domain);
     void SetRegister(bool on);
+    /// `self` is the caller's owner of this entity when it has one at hand, else null.
+    void Attach(Entity* parent, bool asComponent, std::shared_ptr<Entity> self);
+    void MoveSavedIntoLive(bool asComponents);
+    template <class Map> void PropagateDomain(Map* members);
+    template <class Map> void DisposeMembers(std::unique_ptr<Map>& members, std::unique_ptr<EntitySet>& saved);
+    [[nodiscard]] std::string KeyText(bool asComponent) const;
     void DetachFromParent();
+    template <class Map>
+    void RemoveFrom(std::unique_ptr<Map>& map, std::unique_ptr<EntitySet>& saved, const typename Map::Key& key,
+                    Entity& entity);
     void RemoveFromChildren(Entity& child);
     void RemoveFromComponents(Entity& component);
     void ThrowIfHasComponent(const TypeInfo& type) const;
@@ -202,11 +211,7 @@ template <class T> std::shared_ptr<T> Entity::Create() {
 
 template <class T> T& Entity::Adopt(std::shared_ptr<T> entity, bool asComponent) {
     T& adopted = *entity;
-    if (asComponent) {
-        adopted.SetComponentParent(this);
-    } else {
-        adopted.SetParent(this);
-    }
+    adopted.Attach(this, asComponent, std::move(entity));
     return adopted;
 }
 

@@ -22,6 +22,8 @@ namespace framework {
 
 template <class K, class V, class Hash = std::hash<K>> class OrderedMap {
 public:
+    using Key = K;
+
     struct Entry {
         K key;
         V value;
@@ -50,6 +52,8 @@ public:
 
     [[nodiscard]] size_t Size() const { return size_; }
     [[nodiscard]] bool Empty() const { return size_ == 0; }
+    /// True while a ForEach walk is running over the map.
+    [[nodiscard]] bool IsWalking() const { return walking_ != 0; }
     [[nodiscard]] Iterator begin() const { return Iterator(&slots_, 0); }
     [[nodiscard]] Iterator end() const { return Iterator(&slots_, slots_.size()); }
 

@@ -22,6 +22,10 @@ struct Loose final : Entity, IDestroy {
     std::string name;
 };
 struct Other final : Entity {};
+// Records what its parent still holds when it is destroyed.
+struct Watcher final : Entity, IDestroy {};
+// Disposes its parent when it is loaded: lifecycle code reaching back into the tree being attached.
+struct ParentKiller final : Entity, ISerializeToEntity {};
 
 template <class T> struct DestroyJournal final : DestroySystem<T> {
     void Destroy(T& self) override { journal.push_back("destroy " + self.name); }
@@ -33,12 +37,29 @@ template <class T> struct AwakeJournal final : AwakeSystem<T> {
     void Awake(T& self) override { journal.push_back("awake " + self.name); }
 };
 
+struct ParentKillerDeserialize final : DeserializeSystem<ParentKiller> {
+    void Deserialize(ParentKiller& self) override {
+        journal.push_back("killer");
+        self.Parent()->Dispose();
+    }
+};
+
+struct WatcherDestroy final : DestroySystem<Watcher> {
+    void Destroy(Watcher& self) override {
+        const Entity& parent = *self.Parent();
+        journal.push_back("parent holds " + std::to_string(parent.Children().Size()) + " children, " +
+                          std::to_string(parent.Components().Size()) + " components");
+    }
+};
+
 ClassList TreeClasses() {
     ClassList classes;
     classes.AddSystem<DestroyJournal<Saved>>();
     classes.AddSystem<DestroyJournal<Loose>>();
     classes.AddSystem<DeserializeJournal<Saved>>();
     classes.AddSystem<AwakeJournal<Saved>>();
+    classes.AddSystem<ParentKillerDeserialize>();
+    classes.AddSystem<WatcherDestroy>();
     return classes;
 }
 
@@ -229,6 +250,24 @@ TEST_F(EntityTree, DisposalTearsDownTheSubtreeBottomUp) {
     EXPECT_EQ(Root::Instance()->AllEntities().Size(), registered - 4);
 }
 
+TEST_F(EntityTree, ChildrenOfADisposingParentLeaveItsMapsAlone) {
+    Other& parent = scene.AddChild<Other>();
+    parent.AddChild<Watcher>();
+    parent.AddChild<Watcher>();
+    parent.AddComponent<Watcher>();
+    journal.clear();
+    parent.Dispose();
+    // The component goes first, and the component map is emptied before the children go.
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent holds 2 children, 1 components",
+                                                 "parent holds 2 children, 0 components",
+                                                 "parent holds 2 children, 0 components"}));
+
+    // Disposed on its own, a child does leave its live parent's map.
+    Other& live = scene.AddChild<Other>();
+    live.AddChild<Watcher>().Dispose();
+    EXPECT_TRUE(live.Children().Empty());
+}
+
 TEST_F(EntityTree, DisposingTwiceAndRemovingWhatIsAbsentDoNothing) {
     Saved& child = scene.AddChild<Saved>();
     child.name = "once";
@@ -300,6 +339,22 @@ TEST_F(EntityTree, LoadedSubtreeDeserializesBottomUpAndNeverAwakes) {
     a1->Dispose();
     ASSERT_NE(a->ComponentsDB(), nullptr);
     EXPECT_TRUE(a->ComponentsDB()->Empty());
+}
+
+TEST_F(EntityTree, LoadingSurvivesADeserializeSystemThatDisposesTheEntityBeingAttached) {
+    auto top = Loaded<Saved>("top");
+    auto killer = std::static_pointer_cast<ParentKiller>(TypeOf<ParentKiller>().Construct());
+    auto after = Loaded<Saved>("after");
+    killer->SetId(1);
+    after->SetId(2);
+    top->EnsureChildrenDB().Insert(killer.get(), killer);
+    top->EnsureChildrenDB().Insert(after.get(), after);
+    scene.AddComponent(top);
+    EXPECT_EQ(journal.front(), "killer");
+    EXPECT_TRUE(top->IsDisposed());
+    EXPECT_TRUE(killer->IsDisposed());
+    EXPECT_EQ(after->Domain(), nullptr);
+    EXPECT_EQ(scene.GetComponent<Saved>(), nullptr);
 }
 
 TEST_F(EntityTree, HandlesReadNullOnceDisposedAndLockKeepsTheObject) {
