@@ -1,5 +1,7 @@
 #include "engine/platform/SaveDataStore.h"
 
+#include "engine/platform/DataFolder.h"
+
 #include "engine/platform/Log.h"
 
 #include <cerrno>
@@ -13,11 +15,6 @@
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
-
-fs::path& ConfiguredFolder() {
-    static fs::path folder;
-    return folder;
-}
 
 SaveDataErrorKind KindOf(int error) {
     switch (error) {
@@ -120,17 +117,7 @@ bool HoldsSaveFile(const fs::path& path) {
 
 } // namespace
 
-SaveDataSettings DefaultSaveDataSettings() {
-    if (!ConfiguredFolder().empty()) return {ConfiguredFolder()};
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return {fs::path(xdg) / "music-studio"};
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return {fs::path(home) / ".local" / "share" / "music-studio"};
-    return {fs::current_path() / "music-studio-data"};
-}
-
-void SetSaveDataFolder(fs::path folder) {
-    ConfiguredFolder() = std::move(folder);
-}
+SaveDataSettings DefaultSaveDataSettings() { return {DataFolder()}; }
 
 namespace SaveDataStore {
 

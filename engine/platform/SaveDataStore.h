@@ -36,12 +36,9 @@ struct SaveDataSettings {
     std::filesystem::path fullPath; // the folder that holds the save files
 };
 
-/// The folder given with --data-dir, or, when none was given, the platform's per-user data folder
-/// ($XDG_DATA_HOME/music-studio, else ~/.local/share/music-studio).
+/// The saves live in the run's data folder (DataFolder.h): the one given with --data-dir, or the
+/// platform's per-user data folder.
 [[nodiscard]] SaveDataSettings DefaultSaveDataSettings();
-
-/// Sets the folder DefaultSaveDataSettings reports from now on; an empty path restores the platform's.
-void SetSaveDataFolder(std::filesystem::path folder);
 
 namespace SaveDataStore {
 

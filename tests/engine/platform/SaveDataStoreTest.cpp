@@ -1,4 +1,6 @@
 #include "engine/platform/SaveDataStore.h"
+
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
@@ -137,19 +139,11 @@ TEST_F(SaveDataStoreTest, FolderInTheWayOfTheSaveFailsWithoutTouchingIt) {
     EXPECT_TRUE(fs::is_directory(file_));
 }
 
-TEST(SaveDataSettings, DataDirOptionWinsOverThePerUserFolder) {
-    const char* previous = std::getenv("XDG_DATA_HOME");
-    const std::string saved = previous ? previous : "";
-    ::setenv("XDG_DATA_HOME", "/home/player/.data", 1);
-    EXPECT_EQ(platform::DefaultSaveDataSettings().fullPath, fs::path("/home/player/.data/music-studio"));
-    platform::SetSaveDataFolder("/tmp/given");
+TEST(SaveDataSettings, SavesLiveInTheDataFolderOfTheRun) {
+    platform::InstallDataFolder("/tmp/given");
     EXPECT_EQ(platform::DefaultSaveDataSettings().fullPath, fs::path("/tmp/given"));
-    platform::SetSaveDataFolder({});
-    EXPECT_EQ(platform::DefaultSaveDataSettings().fullPath, fs::path("/home/player/.data/music-studio"));
-    if (previous)
-        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
+    platform::InstallDataFolder({});
+    EXPECT_EQ(platform::DefaultSaveDataSettings().fullPath, platform::DataFolder());
 }
 
 } // namespace

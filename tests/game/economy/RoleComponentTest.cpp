@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/SaveDataStore.h"
+#include "engine/platform/DataFolder.h"
 #include "game/economy/Registration.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/Registration.h"
@@ -52,7 +53,7 @@ TEST(RoleComponent, CreationAndEverySaveStampTheTime) {
     std::string pattern = (std::filesystem::path(::testing::TempDir()) / "role-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path folder = pattern;
-    platform::SetSaveDataFolder(folder);
+    platform::InstallDataFolder(folder);
 
     framework::testing::FrameworkHost host{GameClasses(), 1'705'320'000'999};
     framework::EntityScene& scene = host.Scene();
@@ -82,7 +83,7 @@ TEST(RoleComponent, CreationAndEverySaveStampTheTime) {
                                            0x9B, 0x1E, 0xA5, 0x65, 0,    0,    0,    0};
     EXPECT_EQ(tail, expected);
 
-    platform::SetSaveDataFolder({});
+    platform::InstallDataFolder({});
     std::filesystem::remove_all(folder);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/SaveDataStore.h"
 #include "game/framework/DBComponent.h"
 #include "game/framework/EngineFrame.h"
@@ -45,12 +46,12 @@ protected:
         std::string pattern = (fs::path(::testing::TempDir()) / "save-file-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        platform::SetSaveDataFolder(folder_);
+        platform::InstallDataFolder(folder_);
         platform::SetLogToStandardError(false);
     }
     void TearDown() override {
         platform::SetLogToStandardError(true);
-        platform::SetSaveDataFolder({});
+        platform::InstallDataFolder({});
         fs::remove_all(folder_);
     }
 
