@@ -1,0 +1,183 @@
+"""Names and texts of the default content, in Chinese and English, and the localisation catalogue."""
+
+
+class Catalogue:
+    """Localisation rows in the order they are first named; a key named twice must keep its texts."""
+
+    def __init__(self):
+        self.rows = {}
+
+    def add(self, key, cn, en):
+        if key in self.rows and self.rows[key] != (cn, en):
+            raise ValueError(f"localisation key {key} given two texts")
+        self.rows[key] = (cn, en)
+        return key
+
+    def table(self):
+        return [{"Key": k, "OriginText": cn, "TextCn": cn, "TextEn": en} for k, (cn, en) in self.rows.items()]
+
+
+# One instrument per producer, ten per world, in producer id order.
+INSTRUMENTS = [
+    ("铃鼓", "Tambourine"), ("架子鼓", "Drum"), ("贝斯", "Bass"), ("吉他", "Guitar"), ("键盘", "Keyboard"),
+    ("尤克里里", "Ukulele"), ("口琴", "Harmonica"), ("小号", "Trumpet"), ("萨克斯", "Saxophone"),
+    ("钢琴", "Piano"),
+    ("小提琴", "Violin"), ("中提琴", "Viola"), ("大提琴", "Cello"), ("低音提琴", "Double Bass"),
+    ("长笛", "Flute"), ("单簧管", "Clarinet"), ("双簧管", "Oboe"), ("圆号", "French Horn"), ("竖琴", "Harp"),
+    ("定音鼓", "Timpani"),
+    ("合成器", "Synthesizer"), ("电吉他", "Electric Guitar"), ("打碟机", "Turntable"), ("鼓机", "Drum Machine"),
+    ("特雷门琴", "Theremin"), ("琵琶", "Pipa"), ("古筝", "Guzheng"), ("二胡", "Erhu"), ("管风琴", "Organ"),
+    ("合唱团", "Choir"),
+]
+
+CONDUCTORS = [("车库指挥猫", "Garage Conductor"), ("音乐厅指挥猫", "Hall Conductor"),
+              ("巡演指挥猫", "Tour Conductor")]
+
+WORLDS = [
+    ("车库录音室", "Garage Studio", "一切从一间小车库开始。", "It all starts in a small garage."),
+    ("音乐厅", "Concert Hall", "交响乐团等着你的猫咪们。", "An orchestra waits for your cats."),
+    ("世界巡演", "World Tour", "把猫咪乐队带上世界舞台。", "Take the cat band to the world's stages."),
+]
+
+# Texts the windows look up by fixed keys; {0} and {1} are the values the window fills in.
+UI = [
+    ("升级界面/等级", "等级 {0}", "Lv. {0}"),
+    ("升级界面/时间", "{0}秒", "{0}s"),
+    ("升级界面/广告按钮", "<sprite name=T_广告> 免费升级", "<sprite name=T_广告> Free upgrade"),
+    ("升级界面/增益信息", "收益 {0}%", "Income {0}%"),
+    ("升级界面/跳过广告按钮", "<sprite name=T_广告> 跳过等待", "<sprite name=T_广告> Skip wait"),
+    ("升级界面/指挥加成", "指挥加成 {0}%", "Conductor bonus {0}%"),
+    ("升级界面/指挥额外加成", "每级 +{0}%", "+{0}% per level"),
+    ("通用/广告票按钮", "<sprite name=T_广告票> 使用广告票", "<sprite name=T_广告票> Use ticket"),
+    ("通用/带图标免费", "<sprite name=T_广告> 免费", "<sprite name=T_广告> Free"),
+    ("货币栏/每秒货币", "{0}/秒", "{0}/s"),
+    ("图鉴界面/等级", "等级 {0}", "Lv. {0}"),
+    ("图鉴界面/条件限制", "{0}达到{1}级解锁", "Unlocks when {0} reaches level {1}"),
+    ("图鉴界面/内购解锁说明", "在商店中解锁", "Unlock it in the store"),
+    ("点赞机界面/等级", "等级 {0}", "Lv. {0}"),
+    ("点赞机界面/点赞间隔", "每{0}秒点赞一次", "A like every {0}s"),
+    ("转盘界面/广告按钮", "<sprite name=T_广告> 再转一次", "<sprite name=T_广告> Spin again"),
+    ("离线收益界面/广告", "<sprite name=T_广告> 双倍领取", "<sprite name=T_广告> Collect double"),
+    ("离线收益界面/描述", "你不在的时候，猫咪们赚了 {0}", "While you were away your cats earned {0}"),
+    ("闪光物品界面/描述", "换成这个音符，价格提升{0}%", "Switch to this note for {0}% more"),
+    ("获取星星界面/广告按钮", "<sprite name=T_广告> 获取星星", "<sprite name=T_广告> Get stars"),
+    ("生产者升级/等级", "等级 {0}", "Lv. {0}"),
+    ("生产者重置/广告按钮", "<sprite name=T_广告> 免费重置", "<sprite name=T_广告> Free reset"),
+    ("生产者重置/当前重置等级", "当前阶段 {0}", "Stage {0}"),
+    ("生产者重置/下个重置等级", "下一阶段 {0}", "Next stage {0}"),
+    ("生产者重置/收益倍数", "收益 {0}%", "Income {0}%"),
+    ("主界面/直播每分钟增加人数", "+{0}/分钟", "+{0}/min"),
+    ("榜一大佬界面/广告按钮", "<sprite name=T_广告> 开始", "<sprite name=T_广告> Start"),
+    ("飞行物界面/倒计时", "持续 {0}", "Lasts {0}"),
+    ("飞行物界面/免费广告", "<sprite name=T_广告> 领取", "<sprite name=T_广告> Claim"),
+    ("续时界面/广告按钮", "<sprite name=T_广告> 延长", "<sprite name=T_广告> Extend"),
+    ("高级礼物界面/描述", "{0} 送出了 {1}！", "{0} sent {1}!"),
+    ("高级礼物界面/广告按钮", "<sprite name=T_广告> 三倍领取", "<sprite name=T_广告> Collect triple"),
+    ("点赞界面/直播每分钟增加点赞", "+{0} 赞/分钟", "+{0} likes/min"),
+    ("点赞界面/总点赞", "总点赞 {0}", "Total likes {0}"),
+    ("侧边选择界面/广告按钮", "<sprite name=T_广告> 启动", "<sprite name=T_广告> Activate"),
+    ("新礼物界面/额外奖励项等级", "升到 {0} 级", "Up to level {0}"),
+    ("特殊广告界面/广告按钮", "<sprite name=T_广告> 启动", "<sprite name=T_广告> Activate"),
+    ("特殊广告界面/时间", "持续 {0} 秒", "Lasts {0}s"),
+    ("疯狂制作界面/时间", "持续 {0} 秒", "Lasts {0}s"),
+    ("金猪界面/广告免费", "<sprite name=T_广告> 免费打开", "<sprite name=T_广告> Open for free"),
+    ("讯息界面/免费广告按钮", "<sprite name=T_广告> 领取", "<sprite name=T_广告> Claim"),
+    ("环境奖励界面/广告按钮", "<sprite name=T_广告> 多倍领取", "<sprite name=T_广告> Claim more"),
+]
+
+ACHIEVEMENTS = [("第一笔版税", "First Royalties"), ("街头艺人", "Street Busker"), ("俱乐部演出", "Club Gig"),
+                ("电台播放", "Radio Play"), ("金唱片", "Gold Record"), ("白金唱片", "Platinum Record"),
+                ("体育场巡演", "Stadium Tour"), ("传奇乐队", "Legendary Band")]
+
+SENDERS = ["MeowFan88", "PurrfectPitch", "WhiskerBeats", "TunaTunes", "CatnipDJ", "PawsomeBass", "KittyChorus",
+           "NineLivesRock"]
+
+SPECIAL_AD = {
+    "SuperAdvertise": (("超级宣传", "Super Promotion"),
+                       ("直播观众增长加快。", "The live stream gains audience faster."),
+                       ("再延长超级宣传的时间？", "Keep the super promotion going?")),
+    "EasyLike": (("轻松点赞", "Easy Likes"),
+                 ("直播每秒自动获得点赞。", "The live stream gets likes every second."),
+                 ("再延长轻松点赞的时间？", "Keep the easy likes coming?")),
+    "HotLive": (("热门直播", "Hot Stream"),
+                ("直播礼物来得更快。", "Live gifts arrive faster."),
+                ("再延长热门直播的时间？", "Keep the stream hot?")),
+    "SeniorConductor": (("资深指挥", "Senior Conductor"),
+                        ("指挥发挥更大作用，所有收入提升。", "The conductor raises every income."),
+                        ("再延长资深指挥的时间？", "Keep the senior conductor on stage?")),
+}
+
+SELECTIVE = {
+    "DoubleIncome": (("疯狂收入", "Income Rush"), ("选中的猫咪收入翻倍。", "The chosen cats earn double."),
+                     ("再延长疯狂收入的时间？", "Keep the income rush going?")),
+    "ReduceTimes": (("疯狂制作", "Production Rush"), ("选中的猫咪制作时间减半。", "The chosen cats work twice as fast."),
+                    ("再延长疯狂制作的时间？", "Keep the production rush going?")),
+}
+
+INFORMATION = {
+    "ApplauseAndCheers": (("掌声与欢呼", "Applause and Cheers"),
+                          ("观众为乐队喝彩，送上一笔收入。", "The crowd cheers the band and tips them.")),
+    "AdvancedProgram": (("高级节目", "Prime Time Show"),
+                        ("电视台想播出你们的演出。", "A TV channel wants to air your show.")),
+    "SpecialGuest": (("特邀嘉宾", "Special Guest"),
+                     ("一位明星想和乐队合作。", "A star wants to play with the band.")),
+    "MasterConductor": (("大师指挥", "Master Conductor"),
+                        ("大师愿意指挥一场演出。", "A master offers to conduct a show.")),
+    "Common": (("粉丝来信", "Fan Mail"), ("粉丝们寄来了支持。", "Fans send their support.")),
+}
+
+TASKS = {
+    "CatGrowth": (("猫咪成长", "Cat Growth"), ("升级任意生产者", "Level up any producer")),
+    "NumberOfMusicalCats": (("音乐猫咪", "Musical Cats"), ("让更多猫咪加入演奏", "Bring more cats to play")),
+    "ClickBigNote": (("点击大音符", "Tap Big Notes"), ("点击闪光音符", "Tap shiny notes")),
+    "LikeCount": (("点赞达人", "Like Collector"), ("在直播中获得点赞", "Gain likes on the live stream")),
+    "GiftsReceived": (("礼物收集", "Gift Collector"), ("在直播中收到礼物", "Receive live gifts")),
+    "GainStars": (("星星收集", "Star Collector"), ("为生产者获得星星", "Earn producer stars")),
+}
+
+FLYING = {
+    "FreeMoney": (("领取一大笔收入！", "Grab a pile of money!"), ("再领一次收入？", "Grab some more money?")),
+    "SpeedUp": (("所有猫咪演奏加速。", "Every cat plays faster."), ("继续加速？", "Keep the speed-up going?")),
+    "AutomaticCollectionNote": (("自动收集闪光音符。", "Shiny notes collect themselves."),
+                                ("继续自动收集音符？", "Keep collecting notes?")),
+    "AutomaticCollection": (("自动收取销售金钱。", "Sales money collects itself."),
+                            ("继续自动收钱？", "Keep collecting money?")),
+}
+
+SCENE_REWARD = {
+    "Money": (("掉落的钱袋", "Dropped Purse"), ("有人在录音室落下了钱袋。", "Someone left a purse in the studio.")),
+    "Gem": (("闪亮的宝石", "Shiny Gem"), ("角落里有颗宝石在闪光。", "A gem sparkles in the corner.")),
+}
+
+_RESEARCH = {
+    "ThePriceOfAllTheItems": (("更好的音响", "Better Acoustics"), ("所有音符售价提高{p}。", "All notes sell for {p} more.")),
+    "UnlockLive": (("开始直播", "Go Live"), ("开启直播，迎接观众和礼物。", "Start the live stream: audience and gifts.")),
+    "ProductionLinePrice": (("舞台灯光", "Stage Lights"),
+                            ("第{n}条生产线的音符售价提高{p}。", "Notes of line {n} sell for {p} more.")),
+    "SpecialConductor": (("聘请指挥", "Hire a Conductor"), ("解锁这个世界的指挥。", "Unlock this world's conductor.")),
+    "TheProductionSpeedOfAllItems": (("节拍器", "Metronome"), ("所有猫咪制作速度提高{p}。", "Every cat works {p} faster.")),
+    "TheProbabilityOfAnItemFlashing": (("灵感", "Inspiration"),
+                                       ("闪光音符出现概率提高{p}。", "Shiny notes are {p} more likely.")),
+    "ProductionLineSpeed": (("排练", "Rehearsal"),
+                            ("第{n}条生产线的制作速度提高{p}。", "Line {n} works {p} faster.")),
+    "AddTicketValue": (("贵宾票", "VIP Tickets"), ("观众付费提高{p}。", "The audience pays {p} more.")),
+    "AudiencesListensMoreTimes": (("安可", "Encore"), ("每位观众多听一轮。", "Every listener stays one more round.")),
+    "AddAudiencesSpeed": (("快节奏", "Up-tempo"), ("观众每轮聆听时间缩短{p}。", "Listening rounds are {p} shorter.")),
+}
+
+
+def research_text(kind, size, line_index):
+    """((title cn, en), (description cn, en)) of a research item."""
+    (t_cn, t_en), (d_cn, d_en) = _RESEARCH[kind]
+    fill = {"p": f"{round(size * 100)}%", "n": (line_index or 0) + 1}
+    return (t_cn, t_en), (d_cn.format(**fill), d_en.format(**fill))
+
+
+def short_number(value):
+    """A whole amount written with the game's unit symbols: 5000 -> 5K, 5e10 -> 50B."""
+    symbols = ["", "K", "M", "B", "T"] + ["a" + c for c in "abcdefghijklmnopqrstuvwxyz"]
+    units = 0
+    while value >= 1000:
+        value /= 1000
+        units += 1
+    return f"{value:g}{symbols[units]}"
