@@ -46,6 +46,12 @@ template <ConfigTable Table>
 
 [[nodiscard]] std::string Text(std::int64_t value) { return std::to_string(value); }
 
+/// A row named in a message about another table: "tbproducer row 12".
+template <ConfigTable Table>
+[[nodiscard]] std::string RowName(std::int64_t id) {
+    return std::string(Table::FileName) + " row " + Text(id);
+}
+
 [[nodiscard]] std::string NoRow(std::int64_t id, std::string_view table) {
     return "no row " + Text(id) + " in " + std::string(table);
 }
@@ -260,7 +266,7 @@ void ProducerRows(const Tables& tables, Report& report) {
         for (const std::int32_t peopleId : producer.PeopleIdList) {
             if (const DocPeople* people = tables.Get<TbPeople>().GetOrDefault(peopleId)) {
                 AtLeast(report, At<TbPeople>(*people), "SkinList", people->SkinList.size(), producer.MaxReset + 1LL,
-                        "(a cat of tbproducer row " + Text(producer.Id) + " wears one per reset stage)");
+                        "(a cat of " + RowName<TbProducer>(producer.Id) + " wears one per reset stage)");
             }
         }
     }
@@ -298,7 +304,7 @@ void ProducerStarCoversReachableStars(const Tables& tables, Report& report) {
             if (row == nullptr) {
                 if (reported.insert(star).second) {
                     report.Fail(Whole<TbProducerStar>(), "Star",
-                                "no row for star " + Text(star) + ", which tbproducer row " + Text(producer.Id) +
+                                "no row for star " + Text(star) + ", which " + RowName<TbProducer>(producer.Id) +
                                     " reaches by level " + Text(std::max<std::int64_t>(level, 1)));
                 }
                 break;
@@ -394,10 +400,15 @@ void GiftRows(const Tables& tables, Report& report) {
         for (const DocLiveGift* gift : chain) {
             if (gift->Type != GiftType::Normal || gift->FeatureList.empty()) continue;
             const std::int64_t producerId = gift->FeatureList[0] + 10LL * (world.Id - 1);
-            if (tables.Get<TbProducer>().GetOrDefault(static_cast<std::int32_t>(producerId)) == nullptr) {
+            const std::string producer = "producer " + Text(gift->FeatureList[0]) + " of world " + Text(world.Id);
+            const DocProducer* row = tables.Get<TbProducer>().GetOrDefault(static_cast<std::int32_t>(producerId));
+            if (row == nullptr) {
                 report.Fail(At<TbLiveGift>(*gift), "FeatureList[0]",
-                            "producer " + Text(gift->FeatureList[0]) + " of world " + Text(world.Id) + " is " +
-                                NoRow(producerId, TbProducer::FileName));
+                            producer + " is " + NoRow(producerId, TbProducer::FileName));
+            } else if (row->WorldId != world.Id) {
+                report.Fail(At<TbLiveGift>(*gift), "FeatureList[0]",
+                            producer + " is " + RowName<TbProducer>(producerId) + ", which belongs to world " +
+                                Text(row->WorldId));
             }
         }
     }
@@ -561,10 +572,10 @@ void BattlePassTaskLevels(const Tables& tables, Report& report) {
             if (level->Exp <= 0) report.Fail(At<TbBattlePassTaskLevel>(*level), "Exp", "must be above 0");
             if (level->Level < 1 || level->Level > task.MaxLevel) {
                 report.Fail(At<TbBattlePassTaskLevel>(*level), "Level",
-                            "outside 1..MaxLevel " + Text(task.MaxLevel) + " of tbbattlepasstask row " + Text(task.Id));
+                            "outside 1..MaxLevel " + Text(task.MaxLevel) + " of " + RowName<TbBattlePassTask>(task.Id));
             } else if (++seen[static_cast<std::size_t>(level->Level)] == 2) {
                 report.Fail(At<TbBattlePassTaskLevel>(*level), "Level",
-                            "level " + Text(level->Level) + " of tbbattlepasstask row " + Text(task.Id) + " twice");
+                            "level " + Text(level->Level) + " of " + RowName<TbBattlePassTask>(task.Id) + " twice");
             }
         }
         for (std::int32_t level = 1; level <= task.MaxLevel; ++level) {
