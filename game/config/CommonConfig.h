@@ -73,8 +73,7 @@ struct CommonConfig : ConfigRecordBase<CommonConfig> {
     std::int32_t AdTicketGemValue = 0;
 
     static constexpr std::string_view TypeName = "CommonConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("FirstWorldId", &CommonConfig::FirstWorldId);
         visit("OriginMoney", &CommonConfig::OriginMoney);
         visit("BaseUnlockCost", &CommonConfig::BaseUnlockCost);
@@ -137,4 +136,4 @@ struct CommonConfig : ConfigRecordBase<CommonConfig> {
 
 using TbCommonConfig = SingleRowTable<"TbCommonConfig", CommonConfig>;
 
-}  // namespace config
+} // namespace config

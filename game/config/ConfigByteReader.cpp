@@ -2,8 +2,8 @@
 
 #include "game/config/ConfigError.h"
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <string>
 
 namespace config {
@@ -43,7 +43,7 @@ constexpr std::uint8_t HeaderValueBits(std::uint8_t h, std::size_t length) {
                             std::to_string(position) + ", " + std::to_string(left) + " left");
 }
 
-}  // namespace
+} // namespace
 
 void ConfigByteReader::Require(std::size_t count) const {
     if (count > Remaining()) ThrowEndOfData(position_, count, Remaining());
@@ -65,7 +65,8 @@ std::int32_t ConfigByteReader::ReadInt() {
         return std::bit_cast<std::int32_t>(ReadFixed32BigEndian());
     }
     std::uint32_t value = HeaderValueBits(h, length);
-    for (std::size_t i = 1; i < length; ++i) value = (value << 8) | bytes_[position_ + i];
+    for (std::size_t i = 1; i < length; ++i)
+        value = (value << 8) | bytes_[position_ + i];
     position_ += length;
     return std::bit_cast<std::int32_t>(value);
 }
@@ -76,14 +77,16 @@ std::int64_t ConfigByteReader::ReadLong() {
     const std::size_t length = LongLength(h);
     Require(length);
     std::uint64_t value = HeaderValueBits(h, length);
-    for (std::size_t i = 1; i < length; ++i) value = (value << 8) | bytes_[position_ + i];
+    for (std::size_t i = 1; i < length; ++i)
+        value = (value << 8) | bytes_[position_ + i];
     position_ += length;
     return std::bit_cast<std::int64_t>(value);
 }
 
 std::uint32_t ConfigByteReader::ReadFixed32BigEndian() {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | bytes_[position_ + i];
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | bytes_[position_ + i];
     position_ += 4;
     return value;
 }
@@ -91,7 +94,8 @@ std::uint32_t ConfigByteReader::ReadFixed32BigEndian() {
 float ConfigByteReader::ReadFloat() {
     Require(4);
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < 4; ++i) bits |= std::uint32_t{bytes_[position_ + i]} << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+        bits |= std::uint32_t{bytes_[position_ + i]} << (8 * i);
     position_ += 4;
     return std::bit_cast<float>(bits);
 }
@@ -99,7 +103,8 @@ float ConfigByteReader::ReadFloat() {
 double ConfigByteReader::ReadDouble() {
     Require(8);
     std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < 8; ++i) bits |= std::uint64_t{bytes_[position_ + i]} << (8 * i);
+    for (std::size_t i = 0; i < 8; ++i)
+        bits |= std::uint64_t{bytes_[position_ + i]} << (8 * i);
     position_ += 8;
     return std::bit_cast<double>(bits);
 }
@@ -138,4 +143,4 @@ std::size_t ConfigByteReader::ReadCollectionSize() {
     return std::min(static_cast<std::size_t>(size), Remaining());
 }
 
-}  // namespace config
+} // namespace config

@@ -53,24 +53,28 @@ void ConfigByteWriter::WriteLong(std::int64_t value) {
     }
     if (length == 9) {
         bytes_.push_back(0xFF);
-        for (int shift = 56; shift >= 0; shift -= 8) bytes_.push_back(static_cast<std::uint8_t>(v >> shift));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            bytes_.push_back(static_cast<std::uint8_t>(v >> shift));
         return;
     }
     // The header's marker is (length - 1) one-bits at the top; the value's highest bits fill the rest.
     const auto marker = static_cast<std::uint8_t>(0xFF00u >> (length - 1));
     const std::size_t payloadBits = 8 * (length - 1);
     bytes_.push_back(static_cast<std::uint8_t>(marker | (v >> payloadBits)));
-    for (std::size_t i = length - 1; i > 0; --i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * (i - 1))));
+    for (std::size_t i = length - 1; i > 0; --i)
+        bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * (i - 1))));
 }
 
 void ConfigByteWriter::WriteFloat(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        bytes_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
 }
 
 void ConfigByteWriter::WriteDouble(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        bytes_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
 }
 
 void ConfigByteWriter::WriteString(std::string_view text) {
@@ -84,4 +88,4 @@ void ConfigByteWriter::WriteVector3(const Vector3& value) {
     WriteFloat(value.z);
 }
 
-}  // namespace config
+} // namespace config

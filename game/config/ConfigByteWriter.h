@@ -29,4 +29,4 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace config
+} // namespace config

@@ -39,4 +39,4 @@ public:
     using ConfigError::ConfigError;
 };
 
-}  // namespace config
+} // namespace config

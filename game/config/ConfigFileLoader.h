@@ -13,4 +13,4 @@ namespace config {
 
 using ConfigFileLoader = std::function<std::optional<ConfigByteReader>(std::string_view fileName)>;
 
-}  // namespace config
+} // namespace config

@@ -18,4 +18,4 @@ void AppendVector3(std::string& out, const Vector3& value) {
     out += ')';
 }
 
-}  // namespace config
+} // namespace config

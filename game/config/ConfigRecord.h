@@ -46,44 +46,36 @@ namespace config {
 /// The names are ASCII, so each char is one code unit.
 [[nodiscard]] constexpr std::int32_t ConfigTypeId(std::string_view name) {
     std::uint32_t h = 0;
-    for (char c : name) h = 31 * h + static_cast<std::uint8_t>(c);
+    for (char c : name)
+        h = 31 * h + static_cast<std::uint8_t>(c);
     return static_cast<std::int32_t>(h);
 }
 
-template <class Self>
-struct ConfigRecordBase;
+template <class Self> struct ConfigRecordBase;
 
 template <class T>
 concept ConfigRecord = std::is_base_of_v<ConfigRecordBase<T>, T>;
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type {};
 
-template <class T>
-struct IsConfigMap : std::false_type {};
-template <class K, class V>
-struct IsConfigMap<ConfigMap<K, V>> : std::true_type {};
+template <class T> struct IsConfigMap : std::false_type {};
+template <class K, class V> struct IsConfigMap<ConfigMap<K, V>> : std::true_type {};
 
-template <class>
-inline constexpr bool UnsupportedFieldType = false;
+template <class> inline constexpr bool UnsupportedFieldType = false;
 
 /// Calls visit(name, value) for every field of the record, in file order; value is a reference to the
 /// field, const when the record is.
-template <ConfigRecord Record, class Visit>
-constexpr void ForEachField(Record& record, Visit&& visit) {
+template <ConfigRecord Record, class Visit> constexpr void ForEachField(Record& record, Visit&& visit) {
     Record::Fields([&](std::string_view name, auto member) { visit(name, record.*member); });
 }
-template <ConfigRecord Record, class Visit>
-constexpr void ForEachField(const Record& record, Visit&& visit) {
+template <ConfigRecord Record, class Visit> constexpr void ForEachField(const Record& record, Visit&& visit) {
     Record::Fields([&](std::string_view name, auto member) { visit(name, record.*member); });
 }
 
 // ---- bytes -------------------------------------------------------------------------------------------
 
-template <class T>
-void ReadValue(ConfigByteReader& reader, T& out) {
+template <class T> void ReadValue(ConfigByteReader& reader, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         out = reader.ReadBool();
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -104,7 +96,8 @@ void ReadValue(ConfigByteReader& reader, T& out) {
         const std::size_t size = reader.ReadCollectionSize();
         out.clear();
         out.reserve(size);
-        for (std::size_t i = 0; i < size; ++i) ReadValue(reader, out.emplace_back());
+        for (std::size_t i = 0; i < size; ++i)
+            ReadValue(reader, out.emplace_back());
     } else if constexpr (IsConfigMap<T>::value) {
         const std::size_t size = reader.ReadCollectionSize();
         std::vector<typename T::Entry> entries;
@@ -129,15 +122,13 @@ void ReadValue(ConfigByteReader& reader, T& out) {
 
 /// Makes a record from the reader: its fields in file order, then its PostInit step where it has one.
 /// The only way rows and nested records are made from the bytes.
-template <ConfigRecord Record>
-[[nodiscard]] Record Deserialize(ConfigByteReader& reader) {
+template <ConfigRecord Record> [[nodiscard]] Record Deserialize(ConfigByteReader& reader) {
     Record record;
     ReadValue(reader, record);
     return record;
 }
 
-template <class T>
-void WriteValue(ConfigByteWriter& writer, const T& value) {
+template <class T> void WriteValue(ConfigByteWriter& writer, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         writer.WriteBool(value);
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -173,8 +164,7 @@ void WriteValue(ConfigByteWriter& writer, const T& value) {
 
 // ---- text form ---------------------------------------------------------------------------------------
 
-template <class Number>
-void AppendNumber(std::string& out, Number value) {
+template <class Number> void AppendNumber(std::string& out, Number value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
@@ -184,8 +174,7 @@ void AppendVector3(std::string& out, const Vector3& value);
 
 /// The diagnostic text of a value: numbers in their shortest form, booleans "True" and "False",
 /// enumerations by value name, records "{ Name:value,...}", lists "[a,b]", maps "{k:v,...}".
-template <class T>
-void AppendText(std::string& out, const T& value) {
+template <class T> void AppendText(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         out += value ? "True" : "False";
     } else if constexpr (std::is_arithmetic_v<T>) {
@@ -233,8 +222,7 @@ void AppendText(std::string& out, const T& value) {
 }
 
 /// Base of every row record and nested record: the type id and the text form, both from the field list.
-template <class Self>
-struct ConfigRecordBase {
+template <class Self> struct ConfigRecordBase {
     [[nodiscard]] static constexpr std::int32_t GetTypeId() { return ConfigTypeId(Self::TypeName); }
 
     [[nodiscard]] std::string ToString() const {
@@ -244,4 +232,4 @@ struct ConfigRecordBase {
     }
 };
 
-}  // namespace config
+} // namespace config

@@ -13,4 +13,4 @@ std::span<const TableSchema> AllTableSchemas() {
     return schemas;
 }
 
-}  // namespace config
+} // namespace config

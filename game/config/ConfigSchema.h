@@ -48,11 +48,9 @@ struct TableSchema {
     const RecordSchema* row = nullptr;
 };
 
-template <class T>
-const ValueSchema& SchemaOf();
+template <class T> const ValueSchema& SchemaOf();
 
-template <ConfigRecord Record>
-const RecordSchema& RecordSchemaOf() {
+template <ConfigRecord Record> const RecordSchema& RecordSchemaOf() {
     static const RecordSchema schema = [] {
         RecordSchema made{Record::TypeName, {}};
         Record::Fields([&](std::string_view name, auto member) {
@@ -64,8 +62,7 @@ const RecordSchema& RecordSchemaOf() {
     return schema;
 }
 
-template <class T>
-const ValueSchema& SchemaOf() {
+template <class T> const ValueSchema& SchemaOf() {
     static const ValueSchema schema = [] {
         ValueSchema made;
         if constexpr (std::is_same_v<T, bool>) {
@@ -106,8 +103,7 @@ const ValueSchema& SchemaOf() {
 }
 
 /// The name of a keyed table's key field, found in its row's field list.
-template <ConfigTable Table>
-[[nodiscard]] constexpr std::string_view KeyFieldName() {
+template <ConfigTable Table> [[nodiscard]] constexpr std::string_view KeyFieldName() {
     if constexpr (Table::OneRow) {
         return {};
     } else {
@@ -121,8 +117,7 @@ template <ConfigTable Table>
     }
 }
 
-template <ConfigTable Table>
-[[nodiscard]] TableSchema TableSchemaOf() {
+template <ConfigTable Table> [[nodiscard]] TableSchema TableSchemaOf() {
     return {Table::RegistrationName, Table::FileName, Table::OneRow, KeyFieldName<Table>(),
             &RecordSchemaOf<typename Table::RowType>()};
 }
@@ -130,4 +125,4 @@ template <ConfigTable Table>
 /// Every registered table, in load order.
 [[nodiscard]] std::span<const TableSchema> AllTableSchemas();
 
-}  // namespace config
+} // namespace config

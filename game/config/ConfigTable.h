@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,12 +31,11 @@ namespace config {
 
 /// The registration name of a table ("TbFeature", "WorldConfig.TbWorld") and the file name made from it:
 /// lower case, with the sub-namespace's dot turned into an underscore ("tbfeature", "worldconfig_tbworld").
-template <std::size_t N>
-struct TableName {
+template <std::size_t N> struct TableName {
     char registration[N]{};
     char file[N]{};
 
-    constexpr TableName(const char (&name)[N]) {  // NOLINT: implicit, so a literal names a table
+    constexpr TableName(const char (&name)[N]) { // NOLINT: implicit, so a literal names a table
         for (std::size_t i = 0; i < N; ++i) {
             const char c = name[i];
             registration[i] = c;
@@ -48,8 +46,7 @@ struct TableName {
     [[nodiscard]] constexpr std::string_view File() const { return {file, N - 1}; }
 };
 
-template <class Key>
-[[nodiscard]] std::string KeyText(const Key& key) {
+template <class Key> [[nodiscard]] std::string KeyText(const Key& key) {
     if constexpr (std::is_same_v<Key, std::string>) {
         return "\"" + key + "\"";
     } else {
@@ -58,8 +55,7 @@ template <class Key>
 }
 
 /// All rows of one file, in file order and by key. Built once, never changed.
-template <TableName Name, ConfigRecord Row, auto Key>
-class KeyedTable {
+template <TableName Name, ConfigRecord Row, auto Key> class KeyedTable {
 public:
     using RowType = Row;
     using KeyType = std::remove_cvref_t<decltype(std::declval<const Row&>().*Key)>;
@@ -131,8 +127,7 @@ private:
 };
 
 /// A file that holds exactly one row. The table reads like its row: `table->Field`.
-template <TableName Name, ConfigRecord Row>
-class SingleRowTable {
+template <TableName Name, ConfigRecord Row> class SingleRowTable {
 public:
     using RowType = Row;
     static constexpr std::string_view RegistrationName = Name.Registration();
@@ -159,11 +154,11 @@ concept ConfigTable = requires {
     { T::RegistrationName } -> std::convertible_to<std::string_view>;
     { T::FileName } -> std::convertible_to<std::string_view>;
     { T::OneRow } -> std::convertible_to<bool>;
-} && std::is_constructible_v<T, ConfigByteReader&>;
+}
+&&std::is_constructible_v<T, ConfigByteReader&>;
 
 /// The rows of either table form, for code that treats all tables alike (the packer, the validator).
-template <ConfigTable Table>
-[[nodiscard]] std::span<const typename Table::RowType> RowsOf(const Table& table) {
+template <ConfigTable Table> [[nodiscard]] std::span<const typename Table::RowType> RowsOf(const Table& table) {
     if constexpr (Table::OneRow) {
         return {&*table, 1};
     } else {
@@ -172,10 +167,10 @@ template <ConfigTable Table>
 }
 
 /// Writes a table file: the row count, then the rows.
-template <ConfigTable Table>
-void WriteTable(ConfigByteWriter& writer, std::span<const typename Table::RowType> rows) {
+template <ConfigTable Table> void WriteTable(ConfigByteWriter& writer, std::span<const typename Table::RowType> rows) {
     writer.WriteSize(rows.size());
-    for (const auto& row : rows) WriteValue(writer, row);
+    for (const auto& row : rows)
+        WriteValue(writer, row);
 }
 
-}  // namespace config
+} // namespace config

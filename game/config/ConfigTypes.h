@@ -24,23 +24,18 @@ struct Vector3 {
 
 /// A map field: pairs in file order. The maps of the configuration are a handful of entries, so a
 /// lookup walks them; file order is kept because the text form and the sources show it.
-template <class Key, class Value>
-class ConfigMap {
+template <class Key, class Value> class ConfigMap {
 public:
     using Entry = std::pair<Key, Value>;
 
     ConfigMap() = default;
     explicit ConfigMap(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
-    template <class K>
-    [[nodiscard]] const Value* Find(const K& key) const {
+    template <class K> [[nodiscard]] const Value* Find(const K& key) const {
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
         return it == entries_.end() ? nullptr : &it->second;
     }
-    template <class K>
-    [[nodiscard]] bool Contains(const K& key) const {
-        return Find(key) != nullptr;
-    }
+    template <class K> [[nodiscard]] bool Contains(const K& key) const { return Find(key) != nullptr; }
     [[nodiscard]] std::size_t Size() const { return entries_.size(); }
     [[nodiscard]] bool Empty() const { return entries_.empty(); }
     [[nodiscard]] auto begin() const { return entries_.begin(); }
@@ -53,8 +48,7 @@ private:
 };
 
 /// One named value of an enumeration read from the configuration.
-template <class Enum>
-struct EnumName {
+template <class Enum> struct EnumName {
     std::string_view name;
     Enum value;
 };
@@ -62,23 +56,23 @@ struct EnumName {
 /// An enumeration of the configuration declares its value names beside it, found by argument lookup:
 ///   constexpr auto ConfigEnumNames(CurrencyType) { return std::array{EnumName<CurrencyType>{"None", ...}, ...}; }
 template <class Enum>
-concept ConfigEnum = std::is_enum_v<Enum> && requires(Enum e) { ConfigEnumNames(e); };
+concept ConfigEnum = std::is_enum_v<Enum> && requires(Enum e) {
+    ConfigEnumNames(e);
+};
 
 /// The name of a value, or none for a number with no named value (which the file may hold).
-template <ConfigEnum Enum>
-[[nodiscard]] constexpr std::optional<std::string_view> EnumValueName(Enum value) {
+template <ConfigEnum Enum> [[nodiscard]] constexpr std::optional<std::string_view> EnumValueName(Enum value) {
     for (const auto& entry : ConfigEnumNames(Enum{})) {
         if (entry.value == value) return entry.name;
     }
     return std::nullopt;
 }
 
-template <ConfigEnum Enum>
-[[nodiscard]] constexpr std::optional<Enum> EnumValueFromName(std::string_view name) {
+template <ConfigEnum Enum> [[nodiscard]] constexpr std::optional<Enum> EnumValueFromName(std::string_view name) {
     for (const auto& entry : ConfigEnumNames(Enum{})) {
         if (entry.name == name) return entry.value;
     }
     return std::nullopt;
 }
 
-}  // namespace config
+} // namespace config

@@ -26,8 +26,7 @@ struct DocL10N : ConfigRecordBase<DocL10N> {
     std::string TextEn;
 
     static constexpr std::string_view TypeName = "DocL10N";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Key", &DocL10N::Key);
         visit("OriginText", &DocL10N::OriginText);
         visit("TextCn", &DocL10N::TextCn);
@@ -37,4 +36,4 @@ struct DocL10N : ConfigRecordBase<DocL10N> {
 
 using TbL10N = KeyedTable<"TbL10N", DocL10N, &DocL10N::Key>;
 
-}  // namespace config
+} // namespace config

@@ -15,4 +15,4 @@ std::optional<std::string_view> GetTextByLanguage(std::string_view key) {
     return component->CurrentLanguageType == LanguageType::Cn ? row->TextCn : row->TextEn;
 }
 
-}  // namespace config::L10NHelper
+} // namespace config::L10NHelper

@@ -11,4 +11,4 @@ namespace config::L10NHelper {
 /// row. Fails with std::logic_error while no configuration is loaded.
 [[nodiscard]] std::optional<std::string_view> GetTextByLanguage(std::string_view key);
 
-}  // namespace config::L10NHelper
+} // namespace config::L10NHelper

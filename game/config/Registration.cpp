@@ -4,6 +4,8 @@
 
 namespace config {
 
-void RegisterConfigClasses(framework::ClassList& classes) { classes.AddSystem<TableConfigComponentAwakeSystem>(); }
+void RegisterConfigClasses(framework::ClassList& classes) {
+    classes.AddSystem<TableConfigComponentAwakeSystem>();
+}
 
-}  // namespace config
+} // namespace config

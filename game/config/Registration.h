@@ -8,4 +8,4 @@ namespace config {
 
 void RegisterConfigClasses(framework::ClassList& classes);
 
-}  // namespace config
+} // namespace config

@@ -12,8 +12,7 @@
 
 namespace config {
 
-template <class Key>
-class RowIndex {
+template <class Key> class RowIndex {
 public:
     using LookupKey = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
 
@@ -24,8 +23,7 @@ public:
 
     /// Files row `row` under `key`; false when a row of that key is already there. `keyOf(i)` gives
     /// the key of row i.
-    template <class KeyOf>
-    [[nodiscard]] bool Insert(std::uint32_t row, LookupKey key, const KeyOf& keyOf) {
+    template <class KeyOf> [[nodiscard]] bool Insert(std::uint32_t row, LookupKey key, const KeyOf& keyOf) {
         if ((size_ + 1) * 2 > slots_.size()) Rehash(keyOf, (size_ + 1) * 2);
         for (std::size_t slot = Home(key);; slot = (slot + 1) & mask_) {
             if (slots_[slot] == Empty) {
@@ -38,8 +36,7 @@ public:
     }
 
     /// The row filed under `key`, or none.
-    template <class KeyOf>
-    [[nodiscard]] const std::uint32_t* Find(LookupKey key, const KeyOf& keyOf) const {
+    template <class KeyOf> [[nodiscard]] const std::uint32_t* Find(LookupKey key, const KeyOf& keyOf) const {
         if (size_ == 0) return nullptr;
         for (std::size_t slot = Home(key);; slot = (slot + 1) & mask_) {
             if (slots_[slot] == Empty) return nullptr;
@@ -52,20 +49,20 @@ private:
 
     [[nodiscard]] std::size_t Home(LookupKey key) const {
         // Fibonacci hashing spreads ids that share their low bits (10, 20, 30 ...) over the table.
-        const std::uint64_t h = std::hash<LookupKey>{}(key) * 0x9E3779B97F4A7C15ull;
+        const std::uint64_t h = std::hash<LookupKey>{}(key)*0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(h >> 32) & mask_;
     }
 
     void Rehash(std::size_t wanted) {
         std::size_t capacity = 16;
-        while (capacity < wanted) capacity *= 2;
+        while (capacity < wanted)
+            capacity *= 2;
         slots_.assign(capacity, Empty);
         mask_ = capacity - 1;
         size_ = 0;
     }
 
-    template <class KeyOf>
-    void Rehash(const KeyOf& keyOf, std::size_t wanted) {
+    template <class KeyOf> void Rehash(const KeyOf& keyOf, std::size_t wanted) {
         std::vector<std::uint32_t> old;
         old.swap(slots_);
         Rehash(wanted);
@@ -79,4 +76,4 @@ private:
     std::size_t size_ = 0;
 };
 
-}  // namespace config
+} // namespace config

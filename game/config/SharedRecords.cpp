@@ -10,7 +10,8 @@ void DocCurrency::PostInit() {
         Info = {CurrencyType::Gem, 0, Value};
         break;
     case CurrencyType::Money:
-        Info = {CurrencyType::Money, ValuePower > 0 ? Value * std::pow(10.0, ValuePower) : static_cast<double>(Value), 0};
+        Info = {CurrencyType::Money, ValuePower > 0 ? Value * std::pow(10.0, ValuePower) : static_cast<double>(Value),
+                0};
         break;
     default:
         Info = {};
@@ -40,4 +41,4 @@ const DocNumberUnit& TbNumberUnit::Get(std::string_view symbol) const {
     throw ConfigKeyNotFoundError("symbol \"" + std::string(symbol) + "\" not found in TbNumberUnit");
 }
 
-}  // namespace config
+} // namespace config

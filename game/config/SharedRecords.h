@@ -75,8 +75,7 @@ struct DocReward : ConfigRecordBase<DocReward> {
     std::int32_t Param = 0;
 
     static constexpr std::string_view TypeName = "DocReward";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocReward::Id);
         visit("Type", &DocReward::Type);
         visit("Image", &DocReward::Image);
@@ -91,8 +90,7 @@ struct DocRewardSet : ConfigRecordBase<DocRewardSet> {
     std::vector<DocReward> RewardList;
 
     static constexpr std::string_view TypeName = "DocRewardSet";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("ImagePath", &DocRewardSet::ImagePath);
         visit("Desc", &DocRewardSet::Desc);
         visit("RewardList", &DocRewardSet::RewardList);
@@ -108,8 +106,7 @@ struct DocRewardPack : ConfigRecordBase<DocRewardPack> {
     std::vector<DocReward> Rewards;
 
     static constexpr std::string_view TypeName = "DocRewardPack";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocRewardPack::Id);
         visit("Name", &DocRewardPack::Name);
         visit("Rewards", &DocRewardPack::Rewards);
@@ -125,8 +122,7 @@ struct DocCurrency : ConfigRecordBase<DocCurrency> {
     CurrencyInfo Info;
 
     static constexpr std::string_view TypeName = "DocCurrency";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Type", &DocCurrency::Type);
         visit("Value", &DocCurrency::Value);
         visit("ValuePower", &DocCurrency::ValuePower);
@@ -139,10 +135,7 @@ struct DocAdBool : ConfigRecordBase<DocAdBool> {
     bool IsAd = false;
 
     static constexpr std::string_view TypeName = "DocAdBool";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
-        visit("IsAd", &DocAdBool::IsAd);
-    }
+    template <class Visit> static constexpr void Fields(Visit&& visit) { visit("IsAd", &DocAdBool::IsAd); }
 };
 
 struct DocUnlockCondition : ConfigRecordBase<DocUnlockCondition> {
@@ -154,8 +147,7 @@ struct DocUnlockCondition : ConfigRecordBase<DocUnlockCondition> {
     std::vector<std::int32_t> Params;
 
     static constexpr std::string_view TypeName = "DocUnlockCondition";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("PreUnlockId", &DocUnlockCondition::PreUnlockId);
         visit("IsSelfUnlock", &DocUnlockCondition::IsSelfUnlock);
         visit("IsFree", &DocUnlockCondition::IsFree);
@@ -171,8 +163,7 @@ struct DocFeature : ConfigRecordBase<DocFeature> {
     std::int32_t ActiveValue = 0;
 
     static constexpr std::string_view TypeName = "DocFeature";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocFeature::Id);
         visit("ActiveId", &DocFeature::ActiveId);
         visit("ActiveValue", &DocFeature::ActiveValue);
@@ -187,8 +178,7 @@ struct DocAvailable : ConfigRecordBase<DocAvailable> {
     std::int32_t CostReduce = 0;
 
     static constexpr std::string_view TypeName = "DocAvailable";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocAvailable::Id);
         visit("CostTime", &DocAvailable::CostTime);
         visit("CostType", &DocAvailable::CostType);
@@ -202,8 +192,7 @@ struct DocNumberUnit : ConfigRecordBase<DocNumberUnit> {
     std::string Symbol;
 
     static constexpr std::string_view TypeName = "DocNumberUnit";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocNumberUnit::Id);
         visit("Symbol", &DocNumberUnit::Symbol);
     }
@@ -235,4 +224,4 @@ private:
     RowIndex<std::string> bySymbol_;
 };
 
-}  // namespace config
+} // namespace config

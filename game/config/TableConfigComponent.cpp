@@ -24,31 +24,37 @@ std::unique_ptr<Tables> CreateTables(std::span<const ByteAsset> assets) {
     });
 }
 
-}  // namespace TableConfigHelper
+} // namespace TableConfigHelper
 
 TableConfigComponent::~TableConfigComponent() {
     // The instance is a plain pointer, so it must not outlive the component.
     if (instance_ == this) instance_ = nullptr;
 }
 
-TableConfigComponent* TableConfigComponent::Instance() { return instance_; }
+TableConfigComponent* TableConfigComponent::Instance() {
+    return instance_;
+}
 
-void TableConfigComponentAwakeSystem::Awake(TableConfigComponent& self) { TableConfigComponent::instance_ = &self; }
+void TableConfigComponentAwakeSystem::Awake(TableConfigComponent& self) {
+    TableConfigComponent::instance_ = &self;
+}
 
-void TableConfigComponent::Load(const ByteAssetFolderLoader& loadFolder) {
-    if (hasLoaded) return;
+async::Task<> TableConfigComponent::Load(ByteAssetFolderLoader loadFolder) {
+    if (hasLoaded) co_return;
+    // The folder is read synchronously; its assets are released once the tables are built.
     const auto assets = loadFolder(AssetFolderName(EAssetFolder::Configs));
     LoadText(assets);
     hasLoaded = true;
 }
 
-void TableConfigComponent::LoadText(std::span<const ByteAsset> assets) { tables = TableConfigHelper::CreateTables(assets); }
+void TableConfigComponent::LoadText(std::span<const ByteAsset> assets) {
+    tables = TableConfigHelper::CreateTables(assets);
+}
 
 void TableConfigComponent::SwitchLanguage(LanguageType language) {
     if (language != LanguageType::Cn && language != LanguageType::En) {
         framework::LogPrinter::Error("SwitchLanguage: language " + std::to_string(static_cast<std::int32_t>(language)) +
-                                     " is not a language; keeping " +
-                                     std::string(*EnumValueName(CurrentLanguageType)));
+                                     " is not a language; keeping " + std::string(*EnumValueName(CurrentLanguageType)));
         return;
     }
     CurrentLanguageType = language;
@@ -62,7 +68,7 @@ std::string Translate(const Tables* tables, std::string_view key, std::string_vi
     return row ? row->*text : std::string(untranslated);
 }
 
-}  // namespace
+} // namespace
 
 std::string TableConfigComponent::TextL10NCn(std::string_view key, std::string_view untranslated) const {
     return Translate(tables.get(), key, untranslated, &DocL10N::TextCn);
@@ -72,4 +78,4 @@ std::string TableConfigComponent::TextL10NEn(std::string_view key, std::string_v
     return Translate(tables.get(), key, untranslated, &DocL10N::TextEn);
 }
 
-}  // namespace config
+} // namespace config

@@ -3,6 +3,7 @@
 // The one owner of the loaded configuration, a component of the root scene. Every reader reaches the
 // tables through TableConfigComponent::Instance()->tables; the text lookup reads CurrentLanguageType.
 
+#include "engine/async/Task.h"
 #include "game/config/L10N.h"
 #include "game/config/Tables.h"
 #include "game/framework/Entity.h"
@@ -41,7 +42,7 @@ namespace TableConfigHelper {
 /// a file the registry asks for and does not find fails the load; assets it never asks for are ignored.
 [[nodiscard]] std::unique_ptr<Tables> CreateTables(std::span<const ByteAsset> assets);
 
-}  // namespace TableConfigHelper
+} // namespace TableConfigHelper
 
 class TableConfigComponent final : public framework::Entity {
 public:
@@ -50,9 +51,9 @@ public:
     /// The component, set when it wakes; null before that and once it is gone.
     [[nodiscard]] static TableConfigComponent* Instance();
 
-    /// Builds the tables once from the folder "Configs"; a second call after a successful one does
-    /// nothing. A failure leaves the component unloaded and passes to the caller.
-    void Load(const ByteAssetFolderLoader& loadFolder);
+    /// Builds the tables once from the folder "Configs"; completes at once after a successful load. A
+    /// failure fails the task and leaves the component unloaded.
+    [[nodiscard]] async::Task<> Load(ByteAssetFolderLoader loadFolder);
     /// Builds the tables from the given assets and keeps them.
     void LoadText(std::span<const ByteAsset> assets);
     [[nodiscard]] const Tables* GetTables() const { return tables.get(); }
@@ -80,4 +81,4 @@ protected:
     void Awake(TableConfigComponent& self) override;
 };
 
-}  // namespace config
+} // namespace config

@@ -4,4 +4,4 @@ namespace config {
 
 Tables::Tables(const ConfigFileLoader& loader) : tables_(detail::TableTuple<ConfigTableList>::Load(loader)) {}
 
-}  // namespace config
+} // namespace config

@@ -28,15 +28,11 @@
 
 namespace config {
 
-template <ConfigTable... Tables>
-struct TableList {
+template <ConfigTable... Tables> struct TableList {
     static constexpr std::size_t Count = sizeof...(Tables);
 
     /// Calls visit.template operator()<Table>() for every table, in load order.
-    template <class Visit>
-    static constexpr void ForEach(Visit&& visit) {
-        (visit.template operator()<Tables>(), ...);
-    }
+    template <class Visit> static constexpr void ForEach(Visit&& visit) { (visit.template operator()<Tables>(), ...); }
 };
 
 // clang-format off
@@ -134,18 +130,15 @@ using ConfigTableList = TableList<
 
 /// Reads one table from the file of its name; a file the loader does not have fails with
 /// ConfigMissingFileError naming it.
-template <ConfigTable Table>
-[[nodiscard]] Table LoadTable(const ConfigFileLoader& loader) {
+template <ConfigTable Table> [[nodiscard]] Table LoadTable(const ConfigFileLoader& loader) {
     auto reader = loader(Table::FileName);
     if (!reader) throw ConfigMissingFileError("configuration file missing: " + std::string(Table::FileName));
     return Table(*reader);
 }
 
 namespace detail {
-template <class List>
-struct TableTuple;
-template <class... Tables>
-struct TableTuple<TableList<Tables...>> {
+template <class List> struct TableTuple;
+template <class... Tables> struct TableTuple<TableList<Tables...>> {
     using Type = std::tuple<Tables...>;
 
     static Type Load(const ConfigFileLoader& loader) {
@@ -153,7 +146,7 @@ struct TableTuple<TableList<Tables...>> {
         return Type{LoadTable<Tables>(loader)...};
     }
 };
-}  // namespace detail
+} // namespace detail
 
 class Tables {
 public:
@@ -161,13 +154,10 @@ public:
     /// construction; no registry results and the tables read before it are dropped.
     explicit Tables(const ConfigFileLoader& loader);
 
-    template <ConfigTable Table>
-    [[nodiscard]] const Table& Get() const {
-        return std::get<Table>(tables_);
-    }
+    template <ConfigTable Table> [[nodiscard]] const Table& Get() const { return std::get<Table>(tables_); }
 
 private:
     detail::TableTuple<ConfigTableList>::Type tables_;
 };
 
-}  // namespace config
+} // namespace config

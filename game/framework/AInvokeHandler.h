@@ -16,8 +16,7 @@ public:
     [[nodiscard]] virtual const TypeInfo& Type() const = 0;
 };
 
-template <class A>
-class AInvokeHandler : public IInvoke {
+template <class A> class AInvokeHandler : public IInvoke {
 public:
     using Argument = A;
     [[nodiscard]] const TypeInfo& Type() const final { return TypeOf<A>(); }
@@ -30,8 +29,7 @@ struct TimerCallback {
 };
 
 /// A timer handler: Run receives the timer's entity as a `T`, or null when it is gone or not a `T`.
-template <class T>
-class ATimer : public AInvokeHandler<TimerCallback> {
+template <class T> class ATimer : public AInvokeHandler<TimerCallback> {
 public:
     void Handle(const TimerCallback& callback) final {
         Entity* entity = callback.Args.Get();
@@ -42,4 +40,4 @@ protected:
     virtual void Run(T* self) = 0;
 };
 
-}  // namespace framework
+} // namespace framework

@@ -12,36 +12,41 @@ namespace {
 const ChildMap kNoChildren;
 const ComponentMap kNoComponents;
 
-std::string ClassName(const Entity& entity) { return std::string(entity.Type().ShortName()); }
+std::string ClassName(const Entity& entity) {
+    return std::string(entity.Type().ShortName());
+}
 
-template <class Map>
-Map& Ensure(std::unique_ptr<Map>& map) {
+template <class Map> Map& Ensure(std::unique_ptr<Map>& map) {
     if (!map) map = PoolFetch<Map>();
     return *map;
 }
 
 // An emptied map goes back to the pool at once, so an entity without children or components holds none.
-template <class Map>
-void Release(std::unique_ptr<Map>& map) {
+template <class Map> void Release(std::unique_ptr<Map>& map) {
     map->Clear();
     PoolRecycle(std::move(map));
 }
 
-}  // namespace
+} // namespace
 
-int64_t detail::NewPersistentId() { return IdGenerator::Instance()->GenerateId(); }
+int64_t detail::NewPersistentId() {
+    return IdGenerator::Instance()->GenerateId();
+}
 
 Entity::~Entity() = default;
 
-void Entity::Set(EntityStatus flag, bool on) {
-    const auto bit = static_cast<uint8_t>(flag);
-    status_ = static_cast<uint8_t>(on ? (status_ | bit) : (status_ & ~bit));
+const ChildMap& Entity::Children() const {
+    return children_ ? *children_ : kNoChildren;
 }
-
-const ChildMap& Entity::Children() const { return children_ ? *children_ : kNoChildren; }
-const ComponentMap& Entity::Components() const { return components_ ? *components_ : kNoComponents; }
-EntitySet& Entity::EnsureChildrenDB() { return Ensure(childrenDB_); }
-EntitySet& Entity::EnsureComponentsDB() { return Ensure(componentsDB_); }
+const ComponentMap& Entity::Components() const {
+    return components_ ? *components_ : kNoComponents;
+}
+EntitySet& Entity::EnsureChildrenDB() {
+    return Ensure(childrenDB_);
+}
+EntitySet& Entity::EnsureComponentsDB() {
+    return Ensure(componentsDB_);
+}
 
 void Entity::CheckParent(const Entity* parent) const {
     if (!parent) throw std::runtime_error("cant set parent null: " + ClassName(*this));
@@ -54,37 +59,32 @@ void Entity::CheckParent(const Entity* parent) const {
 
 void Entity::SetParent(Entity* parent) {
     CheckParent(parent);
-    if (parent_) {
-        if (parent_ == parent) return;
-        if (IsComponent()) {
-            parent_->RemoveFromComponents(*this);
-        } else {
-            parent_->RemoveFromChildren(*this);
-        }
-    }
+    if (parent_ == parent) return;
+    // The old parent may hold the only owner.
     std::shared_ptr<Entity> self = shared_from_this();
-    if (!Ensure(parent->children_).Insert(id_, self)) ThrowDuplicateKey(std::to_string(id_));
+    // Checked before detaching, so a refused attach leaves the entity where it was.
+    if (parent->children_ && parent->children_->Contains(id_)) ThrowDuplicateKey(std::to_string(id_));
+    DetachFromParent();
+    if (type_->IsSerializeToEntity()) Ensure(parent->childrenDB_).Insert(this, self);
+    Ensure(parent->children_).Insert(id_, std::move(self));
     parent_ = parent;
     Set(EntityStatus::IsComponent, false);
-    if (type_->IsSerializeToEntity()) Ensure(parent->childrenDB_).Insert(this, self);
     SetDomain(parent->domain_);
 }
 
 void Entity::SetComponentParent(Entity* parent) {
     CheckParent(parent);
-    if (parent_) {
-        if (parent_ == parent) return;
-        if (IsComponent()) {
-            parent_->RemoveFromComponents(*this);
-        } else {
-            parent_->RemoveFromChildren(*this);
-        }
-    }
+    if (parent_ == parent) return;
+    // The old parent may hold the only owner.
     std::shared_ptr<Entity> self = shared_from_this();
-    if (!Ensure(parent->components_).Insert(type_, self)) ThrowDuplicateKey(std::string(type_->FullName()));
+    if (parent->components_ && parent->components_->Contains(type_)) {
+        ThrowDuplicateKey(std::string(type_->FullName()));
+    }
+    DetachFromParent();
+    if (type_->IsSerializeToEntity()) Ensure(parent->componentsDB_).Insert(this, self);
+    Ensure(parent->components_).Insert(type_, std::move(self));
     parent_ = parent;
     Set(EntityStatus::IsComponent, true);
-    if (type_->IsSerializeToEntity()) Ensure(parent->componentsDB_).Insert(this, self);
     SetDomain(parent->domain_);
 }
 
@@ -131,7 +131,8 @@ void Entity::SetDomain(EntityScene* domain) {
             });
         }
     }
-    if (children_) children_->ForEach([&](int64_t, const std::shared_ptr<Entity>& child) { child->SetDomain(domain_); });
+    if (children_)
+        children_->ForEach([&](int64_t, const std::shared_ptr<Entity>& child) { child->SetDomain(domain_); });
     if (components_) {
         components_->ForEach(
             [&](const TypeInfo*, const std::shared_ptr<Entity>& component) { component->SetDomain(domain_); });
@@ -151,6 +152,15 @@ void Entity::SetRegister(bool on) {
         if (EntityEventSystem* events = EntityEventSystem::Instance()) events->RegisterSystem(*this);
     } else if (root) {
         root->Remove(instanceId_);
+    }
+}
+
+void Entity::DetachFromParent() {
+    if (!parent_) return;
+    if (IsComponent()) {
+        parent_->RemoveFromComponents(*this);
+    } else {
+        parent_->RemoveFromChildren(*this);
     }
 }
 
@@ -227,4 +237,4 @@ void Entity::Dispose() {
     status_ = static_cast<uint8_t>(EntityStatus::None);
 }
 
-}  // namespace framework
+} // namespace framework

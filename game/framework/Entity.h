@@ -25,10 +25,10 @@ class EntityScene;
 
 enum class EntityStatus : uint8_t {
     None = 0,
-    IsRegister = 2,   // in Root's registry of live entities
-    IsComponent = 4,  // a component of its parent, not a child
-    IsCreated = 8,    // built by the tree, or its deserialize systems have run
-    IsNew = 16,       // created in this run, not read from the save file
+    IsRegister = 2,  // in Root's registry of live entities
+    IsComponent = 4, // a component of its parent, not a child
+    IsCreated = 8,   // built by the tree, or its deserialize systems have run
+    IsNew = 16,      // created in this run, not read from the save file
 };
 
 struct TypeInfoHash {
@@ -92,45 +92,36 @@ public:
     // the given arguments.
 
     /// A child with a new persistent id.
-    template <class T, class... A>
-    T& AddChild(const A&... args);
+    template <class T, class... A> T& AddChild(const A&... args);
     /// A child with the given persistent id.
-    template <class T, class... A>
-    T& AddChildWithId(int64_t id, const A&... args);
+    template <class T, class... A> T& AddChildWithId(int64_t id, const A&... args);
     /// A component with Id 0; fails with "entity already has component: " when a `T` is present.
-    template <class T, class... A>
-    T& AddComponent(const A&... args);
+    template <class T, class... A> T& AddComponent(const A&... args);
     /// The `T` component, added (and awoken with `args`) only when absent.
-    template <class T, class... A>
-    T& AddOrGetComponent(const A&... args);
+    template <class T, class... A> T& AddOrGetComponent(const A&... args);
 
     // -- Finding --------------------------------------------------------------------------------------------
 
     /// The component registered under exactly `T`, or null.
-    template <class T>
-    [[nodiscard]] T* GetComponent() const;
+    template <class T> [[nodiscard]] T* GetComponent() const;
     [[nodiscard]] Entity* GetComponent(const TypeInfo& type) const;
     /// The child with `id` when it is a `T`, else null.
-    template <class T = Entity>
-    [[nodiscard]] T* GetChild(int64_t id) const;
+    template <class T = Entity> [[nodiscard]] T* GetChild(int64_t id) const;
     /// The parent when it is a `T`, else null.
-    template <class T>
-    [[nodiscard]] T* GetParent() const;
+    template <class T> [[nodiscard]] T* GetParent() const;
 
     // -- Removing and disposal ------------------------------------------------------------------------------
 
     /// Detaches and disposes `component` when it is the one registered under its class.
     void RemoveComponent(Entity& component);
-    template <class T>
-    void RemoveComponent();
+    template <class T> void RemoveComponent();
 
     /// Tears the entity and its subtree down: destroy systems run bottom-up, components before children
     /// before the entity itself. Disposing twice is harmless.
-    virtual void Dispose();
+    void Dispose();
 
     /// Builds an unattached `T` as the tree does (flags IsCreated and IsNew).
-    template <class T>
-    [[nodiscard]] static std::shared_ptr<T> Create();
+    template <class T> [[nodiscard]] static std::shared_ptr<T> Create();
 
 protected:
     Entity() = default;
@@ -138,20 +129,22 @@ protected:
 private:
     friend class EntityScene;
     friend class EntitySceneFactory;
-    template <class T>
-    friend std::shared_ptr<Entity> detail::ConstructEntity();
+    template <class T> friend std::shared_ptr<Entity> detail::ConstructEntity();
 
     [[nodiscard]] bool Has(EntityStatus flag) const { return (status_ & static_cast<uint8_t>(flag)) != 0; }
-    void Set(EntityStatus flag, bool on);
+    void Set(EntityStatus flag, bool on) {
+        const auto bit = static_cast<uint8_t>(flag);
+        status_ = static_cast<uint8_t>(on ? (status_ | bit) : (status_ & ~bit));
+    }
 
     void CheckParent(const Entity* parent) const;
     void SetDomain(EntityScene* domain);
     void SetRegister(bool on);
+    void DetachFromParent();
     void RemoveFromChildren(Entity& child);
     void RemoveFromComponents(Entity& component);
     void ThrowIfHasComponent(const TypeInfo& type) const;
-    template <class T>
-    T& Adopt(std::shared_ptr<T> entity, bool asComponent);
+    template <class T> T& Adopt(std::shared_ptr<T> entity, bool asComponent);
 
     const TypeInfo* type_ = nullptr;
     std::unique_ptr<EntitySet> componentsDB_;
@@ -167,8 +160,7 @@ private:
 
 namespace detail {
 
-template <class T>
-std::shared_ptr<Entity> ConstructEntity() {
+template <class T> std::shared_ptr<Entity> ConstructEntity() {
     auto entity = std::make_shared<T>();
     entity->type_ = &TypeOf<T>();
     return entity;
@@ -177,11 +169,10 @@ std::shared_ptr<Entity> ConstructEntity() {
 /// New persistent id from the registered IdGenerator.
 int64_t NewPersistentId();
 
-}  // namespace detail
+} // namespace detail
 
 /// Runs the awake systems of `entity`'s class declared for exactly the argument types `A...`.
-template <class... A>
-void RunAwake(Entity& entity, const A&... args) {
+template <class... A> void RunAwake(Entity& entity, const A&... args) {
     const std::tuple<const A&...> packed(args...);
     detail::RunSystems(
         entity, TypeOf<IAwakeSystem<A...>>(),
@@ -192,8 +183,7 @@ void RunAwake(Entity& entity, const A&... args) {
         &packed);
 }
 
-template <class T>
-bool IsA(const Entity& entity) {
+template <class T> bool IsA(const Entity& entity) {
     if constexpr (std::is_same_v<T, Entity>) {
         return true;
     } else {
@@ -201,8 +191,7 @@ bool IsA(const Entity& entity) {
     }
 }
 
-template <class T>
-std::shared_ptr<T> Entity::Create() {
+template <class T> std::shared_ptr<T> Entity::Create() {
     static_assert(std::is_base_of_v<Entity, T>, "entities derive from Entity");
     auto entity = std::static_pointer_cast<T>(detail::ConstructEntity<T>());
     entity->Set(EntityStatus::IsCreated, true);
@@ -210,8 +199,7 @@ std::shared_ptr<T> Entity::Create() {
     return entity;
 }
 
-template <class T>
-T& Entity::Adopt(std::shared_ptr<T> entity, bool asComponent) {
+template <class T> T& Entity::Adopt(std::shared_ptr<T> entity, bool asComponent) {
     T& adopted = *entity;
     if (asComponent) {
         adopted.SetComponentParent(this);
@@ -221,8 +209,7 @@ T& Entity::Adopt(std::shared_ptr<T> entity, bool asComponent) {
     return adopted;
 }
 
-template <class T, class... A>
-T& Entity::AddChild(const A&... args) {
+template <class T, class... A> T& Entity::AddChild(const A&... args) {
     auto child = Create<T>();
     child->SetId(detail::NewPersistentId());
     T& added = Adopt(std::move(child), false);
@@ -230,8 +217,7 @@ T& Entity::AddChild(const A&... args) {
     return added;
 }
 
-template <class T, class... A>
-T& Entity::AddChildWithId(int64_t id, const A&... args) {
+template <class T, class... A> T& Entity::AddChildWithId(int64_t id, const A&... args) {
     auto child = Create<T>();
     child->SetId(id);
     T& added = Adopt(std::move(child), false);
@@ -239,41 +225,35 @@ T& Entity::AddChildWithId(int64_t id, const A&... args) {
     return added;
 }
 
-template <class T, class... A>
-T& Entity::AddComponent(const A&... args) {
+template <class T, class... A> T& Entity::AddComponent(const A&... args) {
     ThrowIfHasComponent(TypeOf<T>());
     T& added = Adopt(Create<T>(), true);
     RunAwake(added, args...);
     return added;
 }
 
-template <class T, class... A>
-T& Entity::AddOrGetComponent(const A&... args) {
+template <class T, class... A> T& Entity::AddOrGetComponent(const A&... args) {
     if (T* present = GetComponent<T>()) return *present;
     return AddComponent<T>(args...);
 }
 
-template <class T>
-T* Entity::GetComponent() const {
+template <class T> T* Entity::GetComponent() const {
     return static_cast<T*>(GetComponent(TypeOf<T>()));
 }
 
-template <class T>
-T* Entity::GetChild(int64_t id) const {
+template <class T> T* Entity::GetChild(int64_t id) const {
     if (!children_) return nullptr;
     const std::shared_ptr<Entity>* child = children_->Find(id);
     return child && IsA<T>(**child) ? static_cast<T*>(child->get()) : nullptr;
 }
 
-template <class T>
-T* Entity::GetParent() const {
+template <class T> T* Entity::GetParent() const {
     return parent_ && IsA<T>(*parent_) ? static_cast<T*>(parent_) : nullptr;
 }
 
-template <class T>
-void Entity::RemoveComponent() {
+template <class T> void Entity::RemoveComponent() {
     if (IsDisposed()) return;
     if (Entity* component = GetComponent(TypeOf<T>())) RemoveComponent(*component);
 }
 
-}  // namespace framework
+} // namespace framework

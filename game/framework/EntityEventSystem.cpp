@@ -9,12 +9,11 @@
 namespace framework {
 namespace {
 
-template <class Interface>
-void RunPlain(ISystemType& system, Entity& entity, const void*) {
+template <class Interface> void RunPlain(ISystemType& system, Entity& entity, const void*) {
     static_cast<Interface&>(system).Run(entity);
 }
 
-}  // namespace
+} // namespace
 
 void detail::RunSystems(Entity& entity, const TypeInfo& systemType, SystemCall call, const void* args) {
     EntityEventSystem* events = EntityEventSystem::Instance();
@@ -46,6 +45,16 @@ void EntityEventSystem::AddTypes(const ClassList& classes) {
             one.QueueFlag[static_cast<size_t>(queue)] = true;
         }
         systems_.push_back(std::move(system));
+    }
+
+    eventHandlers_.clear();
+    allEvents_.clear();
+    for (const auto& create : classes.Events()) {
+        std::unique_ptr<IEvent> handler = create();
+        const uint32_t index = handler->Type().Index();
+        if (allEvents_.size() <= index) allEvents_.resize(index + 1);
+        allEvents_[index].push_back(handler.get());
+        eventHandlers_.push_back(std::move(handler));
     }
 
     invokeHandlers_.clear();
@@ -85,12 +94,17 @@ void EntityEventSystem::Deserialize(Entity& entity) {
     detail::RunSystems(entity, TypeOf<IDeserializeSystem>(), &RunPlain<IDeserializeSystem>, nullptr);
 }
 
-void EntityEventSystem::Update() { RunQueue<IUpdateSystem>(InstanceQueueIndex::Update); }
-void EntityEventSystem::LateUpdate() { RunQueue<ILateUpdateSystem>(InstanceQueueIndex::LateUpdate); }
-void EntityEventSystem::Load() { RunQueue<ILoadSystem>(InstanceQueueIndex::Load); }
+void EntityEventSystem::Update() {
+    RunQueue<IUpdateSystem>(InstanceQueueIndex::Update);
+}
+void EntityEventSystem::LateUpdate() {
+    RunQueue<ILateUpdateSystem>(InstanceQueueIndex::LateUpdate);
+}
+void EntityEventSystem::Load() {
+    RunQueue<ILoadSystem>(InstanceQueueIndex::Load);
+}
 
-template <class Interface>
-void EntityEventSystem::RunQueue(InstanceQueueIndex index) {
+template <class Interface> void EntityEventSystem::RunQueue(InstanceQueueIndex index) {
     const TypeInfo& systemType = TypeOf<Interface>();
     std::deque<int64_t>& queue = queues_[static_cast<size_t>(index)];
     const Root* root = Root::Instance();
@@ -113,7 +127,8 @@ void EntityEventSystem::RunQueue(InstanceQueueIndex index) {
 
 IInvoke& EntityEventSystem::FindInvoke(const TypeInfo& argumentType, int32_t type) const {
     const auto handlers = allInvokes_.find(&argumentType);
-    if (handlers == allInvokes_.end()) throw std::runtime_error("Invoke error: " + std::string(argumentType.ShortName()));
+    if (handlers == allInvokes_.end())
+        throw std::runtime_error("Invoke error: " + std::string(argumentType.ShortName()));
     const auto handler = handlers->second.find(type);
     if (handler == handlers->second.end()) {
         throw std::runtime_error("Invoke error: " + std::string(argumentType.ShortName()) + " " + std::to_string(type));
@@ -121,4 +136,4 @@ IInvoke& EntityEventSystem::FindInvoke(const TypeInfo& argumentType, int32_t typ
     return *handler->second;
 }
 
-}  // namespace framework
+} // namespace framework

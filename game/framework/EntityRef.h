@@ -10,15 +10,14 @@
 
 namespace framework {
 
-template <class T>
-class EntityRef {
+template <class T> class EntityRef {
 public:
     EntityRef() = default;
-    EntityRef(T* entity)  // NOLINT(google-explicit-constructor): a handle is made wherever a pointer is given
-        : entity_(entity), instanceId_(entity ? entity->InstanceId() : 0) {
+    // Implicit: a handle is made wherever an entity is handed over.
+    EntityRef(T* entity) : entity_(entity), instanceId_(entity ? entity->InstanceId() : 0) {
         if (entity) owner_ = entity->weak_from_this();
     }
-    EntityRef(T& entity) : EntityRef(&entity) {}  // NOLINT(google-explicit-constructor)
+    EntityRef(T& entity) : EntityRef(&entity) {}
 
     /// The entity while it is the live entity the handle was made from, else null.
     [[nodiscard]] T* Get() const {
@@ -44,4 +43,4 @@ private:
     int64_t instanceId_ = 0;
 };
 
-}  // namespace framework
+} // namespace framework

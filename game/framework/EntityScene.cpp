@@ -31,4 +31,4 @@ std::shared_ptr<EntityScene> EntitySceneFactory::CreateScene(int64_t id, int64_t
     return scene;
 }
 
-}  // namespace framework
+} // namespace framework

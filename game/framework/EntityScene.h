@@ -33,7 +33,9 @@ public:
 namespace EntitySceneHelper {
 
 /// The scene `entity` belongs to, or null when it has none.
-[[nodiscard]] inline EntityScene* DomainScene(const Entity& entity) { return entity.Domain(); }
+[[nodiscard]] inline EntityScene* DomainScene(const Entity& entity) {
+    return entity.Domain();
+}
 
-}  // namespace EntitySceneHelper
-}  // namespace framework
+} // namespace EntitySceneHelper
+} // namespace framework

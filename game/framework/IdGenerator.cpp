@@ -48,7 +48,7 @@ void Advance(uint32_t now, uint32_t& lastTime, Counter& value, uint32_t limit, c
     }
 }
 
-}  // namespace
+} // namespace
 
 IdStruct::IdStruct(int64_t id)
     : Time(static_cast<uint32_t>(static_cast<uint64_t>(id) >> 34)),
@@ -103,15 +103,18 @@ int32_t UnitIdStruct::GetUnitZone(int64_t unitId) {
     return static_cast<int32_t>((static_cast<uint64_t>(unitId) >> 24) & 0x3FF);
 }
 
-IdGenerator::IdGenerator()
-    : epoch2020_(kEpoch2020Ms), epochThisYear_(StartOfYearMs(TimeHelper::ClientFrameTime())) {
+IdGenerator::IdGenerator() : epoch2020_(kEpoch2020Ms), epochThisYear_(StartOfYearMs(TimeHelper::ClientFrameTime())) {
     lastInstanceIdTime_ = StartSecond(TimeSinceThisYear(), "lastInstanceIdTime");
     lastIdTime_ = StartSecond(TimeSince2020(), "lastIdTime");
     lastUnitIdTime_ = StartSecond(TimeSince2020(), "lastUnitIdTime");
 }
 
-uint32_t IdGenerator::TimeSince2020() const { return SecondsSince(epoch2020_); }
-uint32_t IdGenerator::TimeSinceThisYear() const { return SecondsSince(epochThisYear_); }
+uint32_t IdGenerator::TimeSince2020() const {
+    return SecondsSince(epoch2020_);
+}
+uint32_t IdGenerator::TimeSinceThisYear() const {
+    return SecondsSince(epochThisYear_);
+}
 
 int64_t IdGenerator::GenerateId() {
     Advance(TimeSince2020(), lastIdTime_, value_, kCounterLimit, "id count per sec overflow");
@@ -143,4 +146,4 @@ void IdGenerator::NoteSavedId(int64_t savedId) {
     }
 }
 
-}  // namespace framework
+} // namespace framework

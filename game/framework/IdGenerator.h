@@ -80,4 +80,4 @@ private:
     uint32_t lastUnitIdTime_ = 0;
 };
 
-}  // namespace framework
+} // namespace framework

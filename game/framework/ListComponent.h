@@ -10,8 +10,7 @@
 
 namespace framework {
 
-template <class T>
-class ListComponent {
+template <class T> class ListComponent {
 public:
     struct Recycler {
         void operator()(ListComponent* list) const {
@@ -26,4 +25,4 @@ public:
     std::vector<T> List;
 };
 
-}  // namespace framework
+} // namespace framework

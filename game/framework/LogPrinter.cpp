@@ -9,11 +9,17 @@ namespace {
 
 std::unique_ptr<ILogOutput> logOutput;
 
-}  // namespace
+} // namespace
 
-void EngineLogOutput::Info(std::string_view message) { platform::Log(platform::LogLevel::Info, message); }
-void EngineLogOutput::Warning(std::string_view message) { platform::Log(platform::LogLevel::Warning, message); }
-void EngineLogOutput::Error(std::string_view message) { platform::Log(platform::LogLevel::Error, message); }
+void EngineLogOutput::Info(std::string_view message) {
+    platform::Log(platform::LogLevel::Info, message);
+}
+void EngineLogOutput::Warning(std::string_view message) {
+    platform::Log(platform::LogLevel::Warning, message);
+}
+void EngineLogOutput::Error(std::string_view message) {
+    platform::Log(platform::LogLevel::Error, message);
+}
 
 namespace LogPrinter {
 
@@ -26,10 +32,18 @@ ILogOutput& LogOutput() {
     return *logOutput;
 }
 
-void Info(std::string_view message) { LogOutput().Info(message); }
-void Warning(std::string_view message) { LogOutput().Warning(message); }
-void Error(std::string_view message) { LogOutput().Error(message); }
-void Error(const std::exception& failure) { LogOutput().Error(failure.what()); }
+void Info(std::string_view message) {
+    LogOutput().Info(message);
+}
+void Warning(std::string_view message) {
+    LogOutput().Warning(message);
+}
+void Error(std::string_view message) {
+    LogOutput().Error(message);
+}
+void Error(const std::exception& failure) {
+    LogOutput().Error(failure.what());
+}
 
-}  // namespace LogPrinter
-}  // namespace framework
+} // namespace LogPrinter
+} // namespace framework

@@ -38,12 +38,11 @@ void Error(std::string_view message);
 /// Writes a caught failure with its message.
 void Error(const std::exception& failure);
 
-}  // namespace LogPrinter
+} // namespace LogPrinter
 
 /// Runs `body`, writing any failure it throws with LogPrinter::Error; the guard every system, handler and
 /// singleton update runs in.
-template <class F>
-void Guarded(F&& body) noexcept {
+template <class F> void Guarded(F&& body) noexcept {
     try {
         body();
     } catch (const std::exception& failure) {
@@ -53,4 +52,4 @@ void Guarded(F&& body) noexcept {
     }
 }
 
-}  // namespace framework
+} // namespace framework

@@ -3,9 +3,17 @@
 namespace framework {
 
 ObjectPool::~ObjectPool() {
-    for (auto& [type, queue] : pool_) {
-        for (void* object : queue.idle) queue.destroy(object);
+    for (const auto& queue : pool_) {
+        if (!queue) continue;
+        for (void* object : queue->idle)
+            queue->destroy(object);
     }
 }
 
-}  // namespace framework
+ObjectPool::Queue& ObjectPool::Add(const TypeInfo& type, void (*destroy)(void*)) {
+    if (pool_.size() <= type.Index()) pool_.resize(type.Index() + 1);
+    pool_[type.Index()] = std::make_unique<Queue>(Queue{{}, destroy});
+    return *pool_[type.Index()];
+}
+
+} // namespace framework

@@ -9,4 +9,4 @@ void ThrowDuplicateKey(std::string_view key) {
     throw std::invalid_argument("An item with the same key has already been added. Key: " + std::string(key));
 }
 
-}  // namespace framework
+} // namespace framework

@@ -20,8 +20,7 @@ namespace framework {
 /// The failure of inserting a key that is already present where the tree requires it to be new.
 [[noreturn]] void ThrowDuplicateKey(std::string_view key);
 
-template <class K, class V, class Hash = std::hash<K>>
-class OrderedMap {
+template <class K, class V, class Hash = std::hash<K>> class OrderedMap {
 public:
     struct Entry {
         K key;
@@ -42,7 +41,8 @@ public:
 
     private:
         void Skip() {
-            while (at_ < slots_->size() && !(*slots_)[at_]) ++at_;
+            while (at_ < slots_->size() && !(*slots_)[at_])
+                ++at_;
         }
         const std::vector<std::optional<Entry>>* slots_;
         size_t at_;
@@ -105,8 +105,7 @@ public:
 
     /// Calls `visit(key, value)` with copies of every entry in order, including entries appended during the
     /// walk; the copies keep an entry alive while its visit erases it.
-    template <class F>
-    void ForEach(F&& visit) {
+    template <class F> void ForEach(F&& visit) {
         ++walking_;
         struct Leave {
             uint32_t& walking;
@@ -141,7 +140,8 @@ private:
     void Place(const K& key, uint32_t slot) {
         const size_t mask = index_.size() - 1;
         size_t at = Home(key);
-        while (index_[at] != 0) at = (at + 1) & mask;
+        while (index_[at] != 0)
+            at = (at + 1) & mask;
         index_[at] = slot;
     }
 
@@ -158,9 +158,9 @@ private:
     }
 
     std::vector<std::optional<Entry>> slots_;
-    std::vector<uint32_t> index_;  // open addressing; 0 is empty, otherwise the slot number plus one
+    std::vector<uint32_t> index_; // open addressing; 0 is empty, otherwise the slot number plus one
     size_t size_ = 0;
     uint32_t walking_ = 0;
 };
 
-}  // namespace framework
+} // namespace framework

@@ -14,13 +14,15 @@ std::mt19937_64& Generator() {
     return generator;
 }
 
-}  // namespace
+} // namespace
 
 int32_t RandomNumber(int32_t lower, int32_t upper) {
     if (upper <= lower) return lower;
     return std::uniform_int_distribution<int32_t>(lower, upper - 1)(Generator());
 }
 
-float RandFloat01() { return static_cast<float>(RandomNumber(0, 1'000'000)) / 1'000'000.0f; }
+float RandFloat01() {
+    return static_cast<float>(RandomNumber(0, 1'000'000)) / 1'000'000.0f;
+}
 
-}  // namespace framework::RandomGenerator
+} // namespace framework::RandomGenerator

@@ -12,4 +12,4 @@ namespace framework::RandomGenerator {
 /// A float in [0, 1) in steps of one millionth.
 [[nodiscard]] float RandFloat01();
 
-}  // namespace framework::RandomGenerator
+} // namespace framework::RandomGenerator

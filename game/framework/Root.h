@@ -35,4 +35,4 @@ private:
     std::shared_ptr<EntityScene> scene_;
 };
 
-}  // namespace framework
+} // namespace framework

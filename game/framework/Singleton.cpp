@@ -9,15 +9,14 @@
 namespace framework::Game {
 namespace {
 
-template <class Step>
-struct Enlisted {
+template <class Step> struct Enlisted {
     ISingleton* singleton;
     Step* step;
 };
 
 struct Registry {
     std::unordered_set<const TypeInfo*> singletonTypes;
-    std::vector<std::unique_ptr<ISingleton>> singletons;  // a stack: the last registered is destroyed first
+    std::vector<std::unique_ptr<ISingleton>> singletons; // a stack: the last registered is destroyed first
     std::vector<Enlisted<ISingletonUpdate>> updates;
     std::vector<Enlisted<ISingletonLateUpdate>> lateUpdates;
 };
@@ -27,8 +26,7 @@ Registry& State() {
     return registry;
 }
 
-template <class Step, class Call>
-void RunAll(const std::vector<Enlisted<Step>>& steps, Call call) {
+template <class Step, class Call> void RunAll(const std::vector<Enlisted<Step>>& steps, Call call) {
     // By index: a step may register another singleton, which appends.
     for (size_t i = 0; i < steps.size(); ++i) {
         const Enlisted<Step> entry = steps[i];
@@ -37,7 +35,7 @@ void RunAll(const std::vector<Enlisted<Step>>& steps, Call call) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void detail::Add(std::unique_ptr<ISingleton> singleton, const TypeInfo& type, ISingletonAwake* awake,
                  ISingletonUpdate* update, ISingletonLateUpdate* lateUpdate) {
@@ -65,11 +63,13 @@ void LateUpdate() {
 void Close() {
     Registry& state = State();
     // Every singleton is destroyed before any is freed: Root's last save still reaches the others.
-    for (auto it = state.singletons.rbegin(); it != state.singletons.rend(); ++it) (*it)->Destroy();
+    for (auto it = state.singletons.rbegin(); it != state.singletons.rend(); ++it)
+        (*it)->Destroy();
     state.updates.clear();
     state.lateUpdates.clear();
-    while (!state.singletons.empty()) state.singletons.pop_back();
+    while (!state.singletons.empty())
+        state.singletons.pop_back();
     state.singletonTypes.clear();
 }
 
-}  // namespace framework::Game
+} // namespace framework::Game

@@ -46,8 +46,7 @@ protected:
 };
 
 /// Base of every process-wide singleton: one `T` registered at a time, reachable through Instance().
-template <class T>
-class Singleton : public ISingleton {
+template <class T> class Singleton : public ISingleton {
 public:
     /// The registered `T`, or null before registration and after destruction.
     [[nodiscard]] static T* Instance() { return instance_; }
@@ -76,15 +75,14 @@ private:
 namespace Game {
 
 namespace detail {
-void Add(std::unique_ptr<ISingleton> singleton, const TypeInfo& type, ISingletonAwake* awake,
-         ISingletonUpdate* update, ISingletonLateUpdate* lateUpdate);
-}  // namespace detail
+void Add(std::unique_ptr<ISingleton> singleton, const TypeInfo& type, ISingletonAwake* awake, ISingletonUpdate* update,
+         ISingletonLateUpdate* lateUpdate);
+} // namespace detail
 
 /// Registers `singleton`: fails with "already exist singleton: " when one of its class is registered, and
 /// with "singleton register twice! " when its Instance is already set; then runs its awake step and
 /// enlists its per-frame steps in registration order.
-template <class T>
-T& AddSingleton(std::unique_ptr<T> singleton) {
+template <class T> T& AddSingleton(std::unique_ptr<T> singleton) {
     static_assert(std::is_base_of_v<ISingleton, T>);
     T& object = *singleton;
     ISingletonAwake* awake = nullptr;
@@ -97,8 +95,7 @@ T& AddSingleton(std::unique_ptr<T> singleton) {
     return object;
 }
 
-template <class T>
-T& AddSingleton() {
+template <class T> T& AddSingleton() {
     return AddSingleton(std::make_unique<T>());
 }
 
@@ -109,5 +106,5 @@ void LateUpdate();
 /// Destroys every singleton in reverse registration order and forgets them.
 void Close();
 
-}  // namespace Game
-}  // namespace framework
+} // namespace Game
+} // namespace framework

@@ -25,8 +25,7 @@ public:
 };
 
 /// Awake with zero to four extra arguments; systems match by exactly these types.
-template <class... A>
-class IAwakeSystem : public ISystemType {
+template <class... A> class IAwakeSystem : public ISystemType {
     static_assert(sizeof...(A) <= 4, "awake takes at most four arguments");
 
 public:
@@ -34,8 +33,7 @@ public:
 };
 
 /// The interfaces of the one-argument systems, told apart by their tag.
-template <class Tag>
-class IEntitySystem : public ISystemType {
+template <class Tag> class IEntitySystem : public ISystemType {
 public:
     virtual void Run(Entity& entity) = 0;
 };
@@ -53,15 +51,14 @@ using ILoadSystem = IEntitySystem<LoadTag>;
 
 namespace detail {
 
-template <class T, class Interface, InstanceQueueIndex Queue>
-class SystemBase : public Interface {
+template <class T, class Interface, InstanceQueueIndex Queue> class SystemBase : public Interface {
 public:
     [[nodiscard]] const TypeInfo& Type() const final { return TypeOf<T>(); }
     [[nodiscard]] const TypeInfo& SystemType() const final { return TypeOf<Interface>(); }
     [[nodiscard]] InstanceQueueIndex GetInstanceQueueIndex() const final { return Queue; }
 };
 
-}  // namespace detail
+} // namespace detail
 
 template <class T, class... A>
 class AwakeSystem : public detail::SystemBase<T, IAwakeSystem<A...>, InstanceQueueIndex::None> {
@@ -72,8 +69,7 @@ protected:
     virtual void Awake(T& self, const A&... args) = 0;
 };
 
-template <class T>
-class DestroySystem : public detail::SystemBase<T, IDestroySystem, InstanceQueueIndex::None> {
+template <class T> class DestroySystem : public detail::SystemBase<T, IDestroySystem, InstanceQueueIndex::None> {
 public:
     void Run(Entity& entity) final { Destroy(static_cast<T&>(entity)); }
 
@@ -90,8 +86,7 @@ protected:
     virtual void Deserialize(T& self) = 0;
 };
 
-template <class T>
-class UpdateSystem : public detail::SystemBase<T, IUpdateSystem, InstanceQueueIndex::Update> {
+template <class T> class UpdateSystem : public detail::SystemBase<T, IUpdateSystem, InstanceQueueIndex::Update> {
 public:
     void Run(Entity& entity) final { Update(static_cast<T&>(entity)); }
 
@@ -108,8 +103,7 @@ protected:
     virtual void LateUpdate(T& self) = 0;
 };
 
-template <class T>
-class LoadSystem : public detail::SystemBase<T, ILoadSystem, InstanceQueueIndex::Load> {
+template <class T> class LoadSystem : public detail::SystemBase<T, ILoadSystem, InstanceQueueIndex::Load> {
 public:
     void Run(Entity& entity) final { Load(static_cast<T&>(entity)); }
 
@@ -126,5 +120,5 @@ using SystemCall = void (*)(ISystemType& system, Entity& entity, const void* arg
 /// no event system is registered.
 void RunSystems(Entity& entity, const TypeInfo& systemType, SystemCall call, const void* args);
 
-}  // namespace detail
-}  // namespace framework
+} // namespace detail
+} // namespace framework

@@ -8,23 +8,35 @@ namespace {
 
 constexpr int64_t kDayMs = 86'400'000;
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
-}  // namespace
+} // namespace
 
 TimeInfo::TimeInfo() : FrameTime(ClientNow()) {}
 
-int64_t TimeInfo::ClientNow() const { return platform::Clock().NowUtcMs(); }
+int64_t TimeInfo::ClientNow() const {
+    return platform::Clock().NowUtcMs();
+}
 
-void TimeInfo::Update() { FrameTime = ClientNow(); }
+void TimeInfo::Update() {
+    FrameTime = ClientNow();
+}
 
 namespace TimeHelper {
 
-int64_t ClientNow() { return TimeInfo::Instance()->ClientNow(); }
-int64_t ClientNowSeconds() { return ClientNow() / 1000; }
-int64_t ClientFrameTime() { return TimeInfo::Instance()->FrameTime; }
+int64_t ClientNow() {
+    return TimeInfo::Instance()->ClientNow();
+}
+int64_t ClientNowSeconds() {
+    return ClientNow() / 1000;
+}
+int64_t ClientFrameTime() {
+    return TimeInfo::Instance()->FrameTime;
+}
 
-}  // namespace TimeHelper
+} // namespace TimeHelper
 
 namespace TimeFunction {
 
@@ -44,5 +56,5 @@ int64_t GetTomorrowMidnightTimestamp() {
     return localMidnight - zone.UtcOffsetMs(utc);
 }
 
-}  // namespace TimeFunction
-}  // namespace framework
+} // namespace TimeFunction
+} // namespace framework

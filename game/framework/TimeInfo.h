@@ -31,7 +31,7 @@ namespace TimeHelper {
 [[nodiscard]] int64_t ClientNowSeconds();
 [[nodiscard]] int64_t ClientFrameTime();
 
-}  // namespace TimeHelper
+} // namespace TimeHelper
 
 namespace TimeFunction {
 
@@ -40,5 +40,5 @@ namespace TimeFunction {
 /// The UTC instant of the next midnight of the device's local time zone.
 [[nodiscard]] int64_t GetTomorrowMidnightTimestamp();
 
-}  // namespace TimeFunction
-}  // namespace framework
+} // namespace TimeFunction
+} // namespace framework

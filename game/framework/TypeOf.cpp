@@ -18,13 +18,11 @@ std::string_view ShortNameOf(std::string_view fullName) {
     return fullName.substr(start);
 }
 
-}  // namespace
+} // namespace
 
-TypeInfo::TypeInfo(std::string_view fullName, Factory factory, uint16_t saveTag, bool isEntity,
-                   bool isSerializeToEntity, bool isDestroy)
-    : fullName_(fullName), shortName_(ShortNameOf(fullName)), factory_(factory), index_(typeCount++),
-      saveTag_(saveTag), isEntity_(isEntity), isSerializeToEntity_(isSerializeToEntity), isDestroy_(isDestroy) {}
+TypeInfo::TypeInfo(std::string_view fullName, Factory factory, uint16_t saveTag, bool isSerializeToEntity,
+                   bool isDestroy)
+    : fullName_(fullName), shortName_(ShortNameOf(fullName)), factory_(factory), index_(typeCount++), saveTag_(saveTag),
+      isSerializeToEntity_(isSerializeToEntity), isDestroy_(isDestroy) {}
 
-uint32_t TypeInfo::Count() { return typeCount; }
-
-}  // namespace framework
+} // namespace framework

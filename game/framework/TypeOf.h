@@ -24,8 +24,7 @@ class TypeInfo {
 public:
     using Factory = std::shared_ptr<Entity> (*)();
 
-    TypeInfo(std::string_view fullName, Factory factory, uint16_t saveTag, bool isEntity, bool isSerializeToEntity,
-             bool isDestroy);
+    TypeInfo(std::string_view fullName, Factory factory, uint16_t saveTag, bool isSerializeToEntity, bool isDestroy);
     TypeInfo(const TypeInfo&) = delete;
     TypeInfo& operator=(const TypeInfo&) = delete;
 
@@ -37,15 +36,11 @@ public:
     [[nodiscard]] uint32_t Index() const { return index_; }
     /// The class's save tag (its `kSaveTag`), 0 when it has none.
     [[nodiscard]] uint16_t SaveTag() const { return saveTag_; }
-    [[nodiscard]] bool IsEntity() const { return isEntity_; }
     [[nodiscard]] bool IsSerializeToEntity() const { return isSerializeToEntity_; }
     [[nodiscard]] bool IsDestroy() const { return isDestroy_; }
     /// Builds a bare instance (no flags, no ids, unattached), as the save reader needs it; null for classes
     /// that are not default-constructible entities.
     [[nodiscard]] std::shared_ptr<Entity> Construct() const { return factory_ ? factory_() : nullptr; }
-
-    /// Number of TypeInfo objects made so far in the run.
-    [[nodiscard]] static uint32_t Count();
 
 private:
     std::string_view fullName_;
@@ -53,15 +48,13 @@ private:
     Factory factory_;
     uint32_t index_;
     uint16_t saveTag_;
-    bool isEntity_;
     bool isSerializeToEntity_;
     bool isDestroy_;
 };
 
 namespace detail {
 
-template <class T>
-constexpr std::string_view RawTypeName() {
+template <class T> constexpr std::string_view RawTypeName() {
     constexpr std::string_view function = __PRETTY_FUNCTION__;
     constexpr std::string_view marker = "T = ";
     constexpr auto start = function.find(marker) + marker.size();
@@ -70,11 +63,9 @@ constexpr std::string_view RawTypeName() {
 }
 
 /// Defined in Entity.h, which every entity class includes.
-template <class T>
-std::shared_ptr<Entity> ConstructEntity();
+template <class T> std::shared_ptr<Entity> ConstructEntity();
 
-template <class T>
-TypeInfo::Factory FactoryOf() {
+template <class T> TypeInfo::Factory FactoryOf() {
     if constexpr (std::is_base_of_v<Entity, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         return &ConstructEntity<T>;
     } else {
@@ -82,8 +73,7 @@ TypeInfo::Factory FactoryOf() {
     }
 }
 
-template <class T>
-constexpr uint16_t SaveTagOf() {
+template <class T> constexpr uint16_t SaveTagOf() {
     if constexpr (requires { T::kSaveTag; }) {
         return T::kSaveTag;
     } else {
@@ -91,15 +81,13 @@ constexpr uint16_t SaveTagOf() {
     }
 }
 
-}  // namespace detail
+} // namespace detail
 
 /// The identity of `T`; the same object for every call in the run.
-template <class T>
-const TypeInfo& TypeOf() {
+template <class T> const TypeInfo& TypeOf() {
     static const TypeInfo info(detail::RawTypeName<T>(), detail::FactoryOf<T>(), detail::SaveTagOf<T>(),
-                               std::is_base_of_v<Entity, T>, std::is_base_of_v<ISerializeToEntity, T>,
-                               std::is_base_of_v<IDestroy, T>);
+                               std::is_base_of_v<ISerializeToEntity, T>, std::is_base_of_v<IDestroy, T>);
     return info;
 }
 
-}  // namespace framework
+} // namespace framework

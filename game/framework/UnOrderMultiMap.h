@@ -12,8 +12,7 @@
 
 namespace framework {
 
-template <class T, class K>
-class UnOrderMultiMap {
+template <class T, class K> class UnOrderMultiMap {
 public:
     void Add(const T& t, K k) { map_[t].push_back(std::move(k)); }
 
@@ -54,8 +53,7 @@ private:
     std::unordered_map<T, std::vector<K>> map_;
 };
 
-template <class T, class K>
-class UnOrderMultiMapSet {
+template <class T, class K> class UnOrderMultiMapSet {
 public:
     using Set = OrderedMap<K, bool>;
 
@@ -73,10 +71,11 @@ public:
         return it != map_.end() && it->second.Contains(k);
     }
 
-    /// The set under `t`, or a new empty set that is not stored when absent.
-    [[nodiscard]] Set operator[](const T& t) const {
+    /// The set under `t`, or an empty set when absent (nothing is stored for the key).
+    [[nodiscard]] const Set& operator[](const T& t) const {
+        static const Set empty;
         const auto it = map_.find(t);
-        return it == map_.end() ? Set{} : it->second;
+        return it == map_.end() ? empty : it->second;
     }
 
     [[nodiscard]] const std::unordered_map<T, Set>& GetDictionary() const { return map_; }
@@ -84,7 +83,8 @@ public:
     /// The number of values over all keys.
     [[nodiscard]] size_t Count() const {
         size_t count = 0;
-        for (const auto& [t, set] : map_) count += set.Size();
+        for (const auto& [t, set] : map_)
+            count += set.Size();
         return count;
     }
 
@@ -92,4 +92,4 @@ private:
     std::unordered_map<T, Set> map_;
 };
 
-}  // namespace framework
+} // namespace framework

@@ -18,10 +18,9 @@ using config::json::TableCodec;
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: config-pack SRC_DIR OUT_DIR\n"
-    "       config-pack --table NAME IN.json OUT\n"
-    "       config-pack --dump NAME FILE\n";
+constexpr const char* Usage = "usage: config-pack SRC_DIR OUT_DIR\n"
+                              "       config-pack --table NAME IN.json OUT\n"
+                              "       config-pack --dump NAME FILE\n";
 
 std::vector<std::uint8_t> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,14 +49,15 @@ const TableCodec& CodecOf(const std::string& name) {
     return *codec;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> PackDirectory(const fs::path& sourceDir, const fs::path& outputDir) {
     std::vector<std::string> failures;
     std::set<std::string, std::less<>> sources;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(sourceDir, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") sources.insert(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            sources.insert(entry.path().stem().string());
     }
     if (error) return {"cannot list " + sourceDir.string() + ": " + error.message()};
 
@@ -65,7 +65,8 @@ std::vector<std::string> PackDirectory(const fs::path& sourceDir, const fs::path
         if (!config::json::FindTableCodec(name)) failures.push_back("not a table's file name: " + name + ".json");
     }
     for (const auto& codec : config::json::AllTableCodecs()) {
-        if (!sources.contains(codec.fileName)) failures.push_back("missing source: " + std::string(codec.fileName) + ".json");
+        if (!sources.contains(codec.fileName))
+            failures.push_back("missing source: " + std::string(codec.fileName) + ".json");
     }
     if (!failures.empty()) return failures;
 
@@ -104,9 +105,11 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         }
         if (args.size() == 2 && !args[0].starts_with("--")) {
             const auto failures = PackDirectory(args[0], args[1]);
-            for (const auto& failure : failures) err << "config-pack: " << failure << '\n';
+            for (const auto& failure : failures)
+                err << "config-pack: " << failure << '\n';
             if (!failures.empty()) return 1;
-            out << "config-pack: packed " << config::json::AllTableCodecs().size() << " tables into " << args[1] << '\n';
+            out << "config-pack: packed " << config::json::AllTableCodecs().size() << " tables into " << args[1]
+                << '\n';
             return 0;
         }
         err << Usage;
@@ -117,4 +120,4 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     }
 }
 
-}  // namespace configpack
+} // namespace configpack

@@ -24,4 +24,4 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 /// written unless every source is present, known and valid.
 std::vector<std::string> PackDirectory(const std::filesystem::path& sourceDir, const std::filesystem::path& outputDir);
 
-}  // namespace configpack
+} // namespace configpack

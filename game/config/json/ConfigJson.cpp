@@ -8,7 +8,9 @@ namespace config::json {
 
 namespace detail {
 
-void Fail(const std::string& path, std::string reason) { throw FieldError{path, std::move(reason)}; }
+void Fail(const std::string& path, std::string reason) {
+    throw FieldError{path, std::move(reason)};
+}
 
 std::string Describe(const Json& value) {
     std::string text = value.dump();
@@ -25,7 +27,7 @@ Json FloatToJson(float value) {
     return widened;
 }
 
-}  // namespace detail
+} // namespace detail
 
 std::span<const TableCodec> AllTableCodecs() {
     static const std::vector<TableCodec> codecs = [] {
@@ -38,8 +40,9 @@ std::span<const TableCodec> AllTableCodecs() {
 
 const TableCodec* FindTableCodec(std::string_view fileName) {
     const auto codecs = AllTableCodecs();
-    const auto it = std::find_if(codecs.begin(), codecs.end(), [&](const TableCodec& c) { return c.fileName == fileName; });
+    const auto it =
+        std::find_if(codecs.begin(), codecs.end(), [&](const TableCodec& c) { return c.fileName == fileName; });
     return it == codecs.end() ? nullptr : &*it;
 }
 
-}  // namespace config::json
+} // namespace config::json

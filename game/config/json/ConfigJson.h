@@ -48,8 +48,7 @@ namespace detail {
 [[nodiscard]] std::string Describe(const Json& value);
 [[nodiscard]] Json FloatToJson(float value);
 
-template <class Integer>
-Integer IntegerFromJson(const Json& j, const std::string& path) {
+template <class Integer> Integer IntegerFromJson(const Json& j, const std::string& path) {
     if (!j.is_number_integer()) Fail(path, "expected an integer, got " + Describe(j));
     if (j.is_number_unsigned()) {
         const auto value = j.get<std::uint64_t>();
@@ -65,8 +64,7 @@ Integer IntegerFromJson(const Json& j, const std::string& path) {
     return static_cast<Integer>(value);
 }
 
-template <class Key>
-Key MapKeyFromText(const std::string& text, const std::string& path) {
+template <class Key> Key MapKeyFromText(const std::string& text, const std::string& path) {
     if constexpr (std::is_same_v<Key, std::string>) {
         return text;
     } else if constexpr (std::is_integral_v<Key>) {
@@ -79,8 +77,7 @@ Key MapKeyFromText(const std::string& text, const std::string& path) {
     }
 }
 
-template <class Key>
-std::string MapKeyText(const Key& key) {
+template <class Key> std::string MapKeyText(const Key& key) {
     if constexpr (std::is_same_v<Key, std::string>) {
         return key;
     } else {
@@ -88,10 +85,9 @@ std::string MapKeyText(const Key& key) {
     }
 }
 
-}  // namespace detail
+} // namespace detail
 
-template <class T>
-void FromJson(const Json& j, T& out, const std::string& path) {
+template <class T> void FromJson(const Json& j, T& out, const std::string& path) {
     using detail::Describe;
     using detail::Fail;
     if constexpr (std::is_same_v<T, bool>) {
@@ -129,7 +125,8 @@ void FromJson(const Json& j, T& out, const std::string& path) {
         if (!j.is_array()) Fail(path, "expected an array, got " + Describe(j));
         out.clear();
         out.reserve(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) FromJson(j[i], out.emplace_back(), path + "[" + std::to_string(i) + "]");
+        for (std::size_t i = 0; i < j.size(); ++i)
+            FromJson(j[i], out.emplace_back(), path + "[" + std::to_string(i) + "]");
     } else if constexpr (IsConfigMap<T>::value) {
         if (!j.is_object()) Fail(path, "expected an object, got " + Describe(j));
         std::vector<typename T::Entry> entries;
@@ -147,28 +144,32 @@ void FromJson(const Json& j, T& out, const std::string& path) {
     } else if constexpr (ConfigRecord<T>) {
         if (!j.is_object()) Fail(path, "expected an object, got " + Describe(j));
         const std::string prefix = path.empty() ? path : path + ".";
-        std::size_t known = 0;
-        ForEachField(out, [&](std::string_view name, auto& field) {
-            const auto it = j.find(name);
-            if (it == j.end()) Fail(prefix + std::string(name), "missing");
-            FromJson(*it, field, prefix + std::string(name));
-            ++known;
-        });
-        if (known != j.size()) {
+        // An unknown member is named in preference to the field it may be a misspelling of.
+        auto failOnUnknownMember = [&] {
             for (const auto& [name, value] : j.items()) {
                 bool isField = false;
                 T::Fields([&](std::string_view fieldName, auto) { isField = isField || fieldName == name; });
                 if (!isField) Fail(prefix + name, "not a field of " + std::string(T::TypeName));
             }
-        }
+        };
+        std::size_t fieldCount = 0;
+        T::Fields([&](std::string_view, auto) { ++fieldCount; });
+        if (j.size() != fieldCount) failOnUnknownMember();
+        ForEachField(out, [&](std::string_view name, auto& field) {
+            const auto it = j.find(name);
+            if (it == j.end()) {
+                failOnUnknownMember();
+                Fail(prefix + std::string(name), "missing");
+            }
+            FromJson(*it, field, prefix + std::string(name));
+        });
         if constexpr (requires { out.PostInit(); }) out.PostInit();
     } else {
         static_assert(UnsupportedFieldType<T>, "not a configuration field type");
     }
 }
 
-template <class T>
-[[nodiscard]] Json ToJson(const T& value) {
+template <class T> [[nodiscard]] Json ToJson(const T& value) {
     if constexpr (std::is_same_v<T, float>) {
         return detail::FloatToJson(value);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
@@ -180,15 +181,18 @@ template <class T>
         return static_cast<std::int32_t>(value);
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
-        for (const auto& element : value) array.push_back(ToJson(element));
+        for (const auto& element : value)
+            array.push_back(ToJson(element));
         return array;
     } else if constexpr (IsConfigMap<T>::value) {
         Json object = Json::object();
-        for (const auto& [key, element] : value) object[detail::MapKeyText(key)] = ToJson(element);
+        for (const auto& [key, element] : value)
+            object[detail::MapKeyText(key)] = ToJson(element);
         return object;
     } else if constexpr (ConfigRecord<T>) {
         Json object = Json::object();
-        ForEachField(value, [&](std::string_view name, const auto& field) { object[std::string(name)] = ToJson(field); });
+        ForEachField(value,
+                     [&](std::string_view name, const auto& field) { object[std::string(name)] = ToJson(field); });
         return object;
     } else {
         static_assert(UnsupportedFieldType<T>, "not a configuration field type");
@@ -197,8 +201,7 @@ template <class T>
 
 /// The rows of a table's source, in source order. Fails with ConfigSourceError naming the table, the
 /// row's index and key, and the field.
-template <ConfigTable Table>
-[[nodiscard]] std::vector<typename Table::RowType> RowsFromSource(const Json& source) {
+template <ConfigTable Table> [[nodiscard]] std::vector<typename Table::RowType> RowsFromSource(const Json& source) {
     using Row = typename Table::RowType;
     const std::string table(Table::FileName);
     std::vector<Row> rows;
@@ -206,14 +209,15 @@ template <ConfigTable Table>
         if constexpr (!Table::OneRow) {
             constexpr std::string_view keyField = KeyFieldName<Table>();
             if (j.is_object()) {
-                if (auto key = j.find(keyField); key != j.end()) where += " (" + std::string(keyField) + " " + key->dump() + ")";
+                if (auto key = j.find(keyField); key != j.end())
+                    where += " (" + std::string(keyField) + " " + key->dump() + ")";
             }
         }
         try {
             FromJson(j, rows.emplace_back(), "");
         } catch (const FieldError& error) {
-            throw ConfigSourceError(table + ": " + where + (error.path.empty() ? "" : ", field " + error.path) +
-                                    ": " + error.reason);
+            throw ConfigSourceError(table + ": " + where + (error.path.empty() ? "" : ", field " + error.path) + ": " +
+                                    error.reason);
         }
     };
     if constexpr (Table::OneRow) {
@@ -222,14 +226,14 @@ template <ConfigTable Table>
     } else {
         if (!source.is_array()) throw ConfigSourceError(table + ": a keyed table's source is an array of rows");
         rows.reserve(source.size());
-        for (std::size_t i = 0; i < source.size(); ++i) readRow(source[i], "row " + std::to_string(i));
+        for (std::size_t i = 0; i < source.size(); ++i)
+            readRow(source[i], "row " + std::to_string(i));
     }
     return rows;
 }
 
 /// The table made from its source; duplicate keys fail as they do when the bytes are read.
-template <ConfigTable Table>
-[[nodiscard]] Table TableFromSource(const Json& source) {
+template <ConfigTable Table> [[nodiscard]] Table TableFromSource(const Json& source) {
     auto rows = RowsFromSource<Table>(source);
     if constexpr (Table::OneRow) {
         return Table(std::move(rows.front()));
@@ -243,13 +247,13 @@ template <ConfigTable Table>
 }
 
 /// The source form of a table's rows: an array of rows, or the one row's object.
-template <ConfigTable Table>
-[[nodiscard]] Json SourceFromRows(std::span<const typename Table::RowType> rows) {
+template <ConfigTable Table> [[nodiscard]] Json SourceFromRows(std::span<const typename Table::RowType> rows) {
     if constexpr (Table::OneRow) {
         return ToJson(rows.front());
     } else {
         Json array = Json::array();
-        for (const auto& row : rows) array.push_back(ToJson(row));
+        for (const auto& row : rows)
+            array.push_back(ToJson(row));
         return array;
     }
 }
@@ -265,8 +269,7 @@ struct TableCodec {
     Json (*dump)(std::span<const std::uint8_t> bytes) = nullptr;
 };
 
-template <ConfigTable Table>
-[[nodiscard]] TableCodec MakeTableCodec() {
+template <ConfigTable Table> [[nodiscard]] TableCodec MakeTableCodec() {
     return {Table::RegistrationName, Table::FileName, Table::OneRow,
             [](const Json& source) {
                 const Table table = TableFromSource<Table>(source);
@@ -285,4 +288,4 @@ template <ConfigTable Table>
 [[nodiscard]] std::span<const TableCodec> AllTableCodecs();
 [[nodiscard]] const TableCodec* FindTableCodec(std::string_view fileName);
 
-}  // namespace config::json
+} // namespace config::json

@@ -25,9 +25,17 @@ TEST(ConfigEncoding, IntsReadAndWriteInTheirShortestForm) {
         const char* bytes;
     };
     const Case cases[] = {
-        {5, "05"},           {127, "7F"},          {128, "80 80"},          {300, "81 2C"},
-        {16383, "BF FF"},    {16384, "C0 40 00"},  {1000000, "CF 42 40"},   {1 << 21, "E0 20 00 00"},
-        {1 << 28, "F0 10 00 00 00"},               {-1, "F0 FF FF FF FF"},  {-2, "F0 FF FF FF FE"},
+        {5, "05"},
+        {127, "7F"},
+        {128, "80 80"},
+        {300, "81 2C"},
+        {16383, "BF FF"},
+        {16384, "C0 40 00"},
+        {1000000, "CF 42 40"},
+        {1 << 21, "E0 20 00 00"},
+        {1 << 28, "F0 10 00 00 00"},
+        {-1, "F0 FF FF FF FF"},
+        {-2, "F0 FF FF FF FE"},
         {std::numeric_limits<std::int32_t>::min(), "F0 80 00 00 00"},
     };
     for (const auto& c : cases) {
@@ -174,5 +182,5 @@ TEST(ConfigEncoding, ListsAndMaps) {
     EXPECT_THROW(ReadValue(twiceReader, map), ConfigDuplicateKeyError);
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -1,5 +1,5 @@
-#include "game/config/CommonConfig.h"
 #include "game/config/ConfigTable.h"
+#include "game/config/CommonConfig.h"
 #include "game/config/L10N.h"
 #include "game/config/SharedRecords.h"
 
@@ -16,8 +16,7 @@ namespace {
 
 using testing::Hex;
 
-template <class Table>
-Table ReadTable(const std::vector<std::uint8_t>& bytes) {
+template <class Table> Table ReadTable(const std::vector<std::uint8_t>& bytes) {
     ConfigByteReader reader(bytes);
     return Table(reader);
 }
@@ -134,9 +133,8 @@ TEST(ConfigRecord, TextForm) {
     set.RewardList[0].Type = ERewardType::AudieceLimit;
     set.RewardList[1].Type = static_cast<ERewardType>(99);
     set.RewardList[1].Count = -5;
-    EXPECT_EQ(set.ToString(),
-              "{ ImagePath:icon,Desc:,RewardList:[{ Id:0,Type:AudieceLimit,Image:,Count:0,Param:0,},"
-              "{ Id:0,Type:99,Image:,Count:-5,Param:0,}],}");
+    EXPECT_EQ(set.ToString(), "{ ImagePath:icon,Desc:,RewardList:[{ Id:0,Type:AudieceLimit,Image:,Count:0,Param:0,},"
+                              "{ Id:0,Type:99,Image:,Count:-5,Param:0,}],}");
 
     DocUnlockCondition condition;
     condition.IsFree = true;
@@ -159,7 +157,7 @@ TEST(ConfigRecord, TypeIdHashesTheNameWithItsSubNamespace) {
 
 TEST(DocCurrency, PostInitMakesTheWalletAmount) {
     struct Case {
-        const char* bytes;  // Type, Value, ValuePower
+        const char* bytes; // Type, Value, ValuePower
         CurrencyInfo info;
     };
     const Case cases[] = {
@@ -198,5 +196,5 @@ TEST(TableName, FileNameIsTheLowerCaseRegistrationNameWithAnUnderscore) {
     EXPECT_EQ(TbWorldName::FileName, "worldconfig_tbworld");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -47,4 +47,4 @@ inline ConfigFiles MinimalConfigFiles() {
     return files;
 }
 
-}  // namespace config::testing
+} // namespace config::testing

@@ -12,11 +12,13 @@ namespace {
 TEST(RowIndex, GrowsAndFindsEveryKeyWithoutAReservation) {
     // Keys that share their low bits, as ids numbered per world do.
     std::vector<std::int32_t> keys;
-    for (std::int32_t i = 0; i < 5000; ++i) keys.push_back(i * 1024 - 77);
+    for (std::int32_t i = 0; i < 5000; ++i)
+        keys.push_back(i * 1024 - 77);
     auto keyOf = [&](std::uint32_t row) -> const std::int32_t& { return keys[row]; };
 
     RowIndex<std::int32_t> index;
-    for (std::uint32_t row = 0; row < keys.size(); ++row) ASSERT_TRUE(index.Insert(row, keys[row], keyOf)) << row;
+    for (std::uint32_t row = 0; row < keys.size(); ++row)
+        ASSERT_TRUE(index.Insert(row, keys[row], keyOf)) << row;
     for (std::uint32_t row = 0; row < keys.size(); ++row) {
         const std::uint32_t* found = index.Find(keys[row], keyOf);
         ASSERT_NE(found, nullptr) << row;
@@ -39,5 +41,5 @@ TEST(RowIndex, EmptyIndexFindsNothing) {
     EXPECT_EQ(index.Find("b", keyOf), nullptr);
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -3,6 +3,7 @@
 #include "game/config/L10NHelper.h"
 #include "game/config/Registration.h"
 
+#include "tests/engine/async/TaskTesting.h"
 #include "tests/game/config/ConfigTestBytes.h"
 #include "tests/game/framework/FrameworkHost.h"
 
@@ -35,7 +36,8 @@ std::vector<std::uint8_t> L10NFile() {
 // Every file the registry asks for, well formed, plus one it never asks for.
 std::vector<ByteAsset> ConfigsFolder() {
     std::vector<ByteAsset> assets;
-    for (auto& [name, bytes] : testing::MinimalConfigFiles()) assets.push_back({name, bytes});
+    for (auto& [name, bytes] : testing::MinimalConfigFiles())
+        assets.push_back({name, bytes});
     for (auto& asset : assets) {
         if (asset.name == "tbl10n") asset.bytes = L10NFile();
     }
@@ -64,14 +66,16 @@ TEST_F(TableConfig, WakingSetsTheInstanceUntilTheComponentIsGone) {
 }
 
 TEST_F(TableConfig, LoadsTheConfigsFolderOnce) {
-    component.Load(Folder(ConfigsFolder()));
+    ResultOf(component.Load(Folder(ConfigsFolder())));
     ASSERT_TRUE(component.hasLoaded);
     ASSERT_NE(component.tables, nullptr);
     EXPECT_EQ(component.GetTables(), component.tables.get());
     EXPECT_EQ(component.tables->Get<TbL10N>().Get("升级界面/等级").TextEn, "Level");
 
     const Tables* first = component.tables.get();
-    component.Load(Folder({}));
+    auto again = component.Load(Folder({}));
+    EXPECT_TRUE(again.IsCompleted()) << "a second load completes at once";
+    ResultOf(std::move(again));
     EXPECT_EQ(component.tables.get(), first);
     EXPECT_EQ(foldersAsked, (std::vector<std::string>{"Configs"}));
 }
@@ -90,7 +94,7 @@ TEST_F(TableConfig, AFailedLoadLeavesNoTables) {
 
     const Case cases[] = {{"missing file", missing}, {"same name twice", twice}, {"damaged file", damaged}};
     for (const auto& c : cases) {
-        EXPECT_THROW(component.Load(Folder(c.assets)), ConfigError) << c.name;
+        EXPECT_THROW(ResultOf(component.Load(Folder(c.assets))), ConfigError) << c.name;
         EXPECT_FALSE(component.hasLoaded) << c.name;
         EXPECT_EQ(component.tables, nullptr) << c.name;
     }
@@ -109,7 +113,7 @@ TEST_F(TableConfig, SwitchLanguageKeepsThePreviousLanguageForAnInvalidValue) {
 }
 
 TEST_F(TableConfig, TranslatorsGiveTheRowTextOrTheUntranslatedText) {
-    component.Load(Folder(ConfigsFolder()));
+    ResultOf(component.Load(Folder(ConfigsFolder())));
     EXPECT_EQ(component.TextL10NCn("升级界面/等级", "x"), "等级");
     EXPECT_EQ(component.TextL10NEn("升级界面/等级", "x"), "Level");
     EXPECT_EQ(component.TextL10NEn("升级界面/空", "x"), "") << "a row with an empty text gives the empty text";
@@ -121,7 +125,7 @@ TEST_F(TableConfig, TextLookupFollowsTheCurrentLanguage) {
     EXPECT_THROW((void)L10NHelper::GetTextByLanguage("升级界面/等级"), std::logic_error);
     EXPECT_EQ(L10NHelper::GetTextByLanguage(""), std::nullopt) << "an empty key is no text, loaded or not";
 
-    component.Load(Folder(ConfigsFolder()));
+    ResultOf(component.Load(Folder(ConfigsFolder())));
     component.SwitchLanguage(LanguageType::Cn);
     EXPECT_EQ(L10NHelper::GetTextByLanguage("升级界面/等级"), "等级");
     component.SwitchLanguage(LanguageType::En);
@@ -131,5 +135,5 @@ TEST_F(TableConfig, TextLookupFollowsTheCurrentLanguage) {
     EXPECT_EQ(L10NHelper::GetTextByLanguage(""), std::nullopt);
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -71,5 +71,5 @@ TEST(Tables, ABadFileEndsTheLoadAtThatTable) {
     EXPECT_EQ(asked.back(), "tbcommonconfig");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

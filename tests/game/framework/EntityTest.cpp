@@ -23,16 +23,13 @@ struct Loose final : Entity, IDestroy {
 };
 struct Other final : Entity {};
 
-template <class T>
-struct DestroyJournal final : DestroySystem<T> {
+template <class T> struct DestroyJournal final : DestroySystem<T> {
     void Destroy(T& self) override { journal.push_back("destroy " + self.name); }
 };
-template <class T>
-struct DeserializeJournal final : DeserializeSystem<T> {
+template <class T> struct DeserializeJournal final : DeserializeSystem<T> {
     void Deserialize(T& self) override { journal.push_back("deserialize " + self.name); }
 };
-template <class T>
-struct AwakeJournal final : AwakeSystem<T> {
+template <class T> struct AwakeJournal final : AwakeSystem<T> {
     void Awake(T& self) override { journal.push_back("awake " + self.name); }
 };
 
@@ -52,8 +49,7 @@ protected:
     EntityScene& scene = host.Scene();
 };
 
-template <class T>
-std::shared_ptr<T> Loaded(const std::string& name) {
+template <class T> std::shared_ptr<T> Loaded(const std::string& name) {
     auto entity = std::static_pointer_cast<T>(TypeOf<T>().Construct());
     entity->name = name;
     return entity;
@@ -83,7 +79,8 @@ TEST_F(EntityTree, AttachFailuresCarryTheirMessages) {
         {"child of null", [&] { Entity::Create<Saved>()->SetParent(nullptr); }, "cant set parent null: Saved"},
         {"component of null", [&] { Entity::Create<Saved>()->SetComponentParent(nullptr); },
          "cant set parent null: Saved"},
-        {"self", [&] {
+        {"self",
+         [&] {
              auto& child = scene.AddChild<Loose>();
              child.SetParent(&child);
          },
@@ -158,6 +155,12 @@ TEST_F(EntityTree, MovingBetweenParentsKeepsTheInstance) {
     EXPECT_TRUE(moving.IsComponent());
     EXPECT_EQ(a.GetComponent<Saved>(), &moving);
     EXPECT_TRUE(b.Children().Empty());
+
+    // A move refused for a taken id leaves the entity where it was, live.
+    b.AddChildWithId<Loose>(moving.Id());
+    EXPECT_THROW(moving.SetParent(&b), std::invalid_argument);
+    EXPECT_EQ(a.GetComponent<Saved>(), &moving);
+    EXPECT_EQ(moving.InstanceId(), instanceId);
 }
 
 TEST_F(EntityTree, OnlySerializeToEntityMembersEnterTheSavedSets) {
@@ -175,15 +178,18 @@ TEST_F(EntityTree, OnlySerializeToEntityMembersEnterTheSavedSets) {
 
 TEST_F(EntityTree, ChildrenAndComponentsKeepInsertionOrder) {
     std::vector<int64_t> ids;
-    for (int i = 0; i < 40; ++i) ids.push_back(scene.AddChild<Loose>().Id());
-    for (int i = 0; i < 40; i += 3) scene.GetChild(ids[static_cast<size_t>(i)])->Dispose();
+    for (int i = 0; i < 40; ++i)
+        ids.push_back(scene.AddChild<Loose>().Id());
+    for (int i = 0; i < 40; i += 3)
+        scene.GetChild(ids[static_cast<size_t>(i)])->Dispose();
     std::vector<int64_t> expected;
     for (int i = 0; i < 40; ++i) {
         if (i % 3 != 0) expected.push_back(ids[static_cast<size_t>(i)]);
     }
     expected.push_back(scene.AddChild<Loose>().Id());
     std::vector<int64_t> seen;
-    for (const auto& entry : scene.Children()) seen.push_back(entry.key);
+    for (const auto& entry : scene.Children())
+        seen.push_back(entry.key);
     EXPECT_EQ(seen, expected);
 }
 
@@ -205,11 +211,12 @@ TEST_F(EntityTree, DisposalTearsDownTheSubtreeBottomUp) {
     const int64_t id = top.Id();
     EntityRef<Saved> ref(grandchild);
     const size_t registered = Root::Instance()->AllEntities().Size();
+    const std::shared_ptr<Saved> held = EntityRef<Saved>(top).Lock();
     journal.clear();
 
     top.Dispose();
-    EXPECT_EQ(journal, (std::vector<std::string>{"destroy component", "destroy grandchild", "destroy child",
-                                                 "destroy top"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"destroy component", "destroy grandchild", "destroy child", "destroy top"}));
     EXPECT_TRUE(top.IsDisposed());
     EXPECT_EQ(top.Id(), id);
     EXPECT_EQ(ref.Get(), nullptr);
@@ -270,8 +277,8 @@ TEST_F(EntityTree, LoadedSubtreeDeserializesBottomUpAndNeverAwakes) {
     top->EnsureComponentsDB().Insert(c.get(), c);
 
     scene.AddComponent(top);
-    EXPECT_EQ(journal, (std::vector<std::string>{"deserialize a1", "deserialize a", "deserialize b",
-                                                 "deserialize c", "deserialize top"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"deserialize a1", "deserialize a", "deserialize b", "deserialize c",
+                                                 "deserialize top"}));
     EXPECT_EQ(top->GetChild<Saved>(11), a.get());
     EXPECT_EQ(top->GetChild<Saved>(12), b.get());
     EXPECT_EQ(top->GetComponent<Saved>(), c.get());
@@ -304,5 +311,5 @@ TEST_F(EntityTree, HandlesReadNullOnceDisposedAndLockKeepsTheObject) {
     EXPECT_EQ(ref.Get(), nullptr);
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

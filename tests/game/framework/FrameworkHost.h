@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/FailureHook.h"
 #include "engine/platform/Clock.h"
 #include "game/framework/ClassList.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/IdGenerator.h"
 #include "game/framework/LogPrinter.h"
 #include "game/framework/ObjectPool.h"
+#include "game/framework/Registration.h"
 #include "game/framework/Root.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/TimeInfo.h"
@@ -36,21 +38,26 @@ public:
     /// 2024-01-15 12:00:00 UTC.
     static constexpr int64_t kDefaultStartUtcMs = 1'705'320'000'000;
 
-    explicit FrameworkHost(const ClassList& classes = {}, int64_t startUtcMs = kDefaultStartUtcMs)
-        : clock(startUtcMs) {
+    /// `classes` are the test's own, listed after the framework's.
+    explicit FrameworkHost(const ClassList& classes = {}, int64_t startUtcMs = kDefaultStartUtcMs) : clock(startUtcMs) {
         platform::InstallClock(&clock);
         auto output = std::make_unique<RecordingLogOutput>();
         log = output.get();
         LogPrinter::Setup(std::move(output));
+        async::SetFailureHook([](std::exception_ptr failure) { LogPrinter::Error(async::DescribeFailure(failure)); });
         Game::AddSingleton<TimeInfo>();
         Game::AddSingleton<ObjectPool>();
         Game::AddSingleton<IdGenerator>();
-        Game::AddSingleton<EntityEventSystem>().AddTypes(classes);
+        ClassList all;
+        RegisterClasses(all);
+        all.Append(classes);
+        Game::AddSingleton<EntityEventSystem>().AddTypes(all);
         Game::AddSingleton<Root>();
     }
 
     ~FrameworkHost() {
         Game::Close();
+        async::SetFailureHook(nullptr);
         LogPrinter::Setup(nullptr);
         platform::InstallClock(nullptr);
     }
@@ -71,4 +78,4 @@ public:
     RecordingLogOutput* log = nullptr;
 };
 
-}  // namespace framework::testing
+} // namespace framework::testing

@@ -61,7 +61,8 @@ TEST_F(ConfigPackTest, PacksEveryTableTheGameLoads) {
     Write("tbfeature.json", R"([{"Id": 3, "ActiveId": 0, "ActiveValue": 1}])");
     Write("notes.txt", "not a source");
     std::ostringstream out, err;
-    ASSERT_EQ(configpack::Run(std::vector<std::string>{source().string(), output().string()}, out, err), 0) << err.str();
+    ASSERT_EQ(configpack::Run(std::vector<std::string>{source().string(), output().string()}, out, err), 0)
+        << err.str();
 
     EXPECT_EQ(Read(output() / "tbfeature.bytes"), std::string("\x01\x03\x00\x01", 4));
 
@@ -85,7 +86,7 @@ TEST_F(ConfigPackTest, MissingAndUnknownSourcesAreAllNamedAndNothingIsWritten) {
     Write("tbfeatures.json", "[]");
     const auto failures = PackDirectory(source(), output());
     EXPECT_EQ(failures, (std::vector<std::string>{"not a table's file name: tbfeatures.json",
-                                                   "missing source: tbfeature.json", "missing source: tbl10n.json"}));
+                                                  "missing source: tbfeature.json", "missing source: tbl10n.json"}));
     EXPECT_FALSE(fs::exists(output()));
 }
 
@@ -93,8 +94,9 @@ TEST_F(ConfigPackTest, ABadSourceFailsNamingTableRowAndField) {
     Write("tbnumberunit.json", R"([{"Id": 0, "Symbol": "K"}, {"Id": 1, "Symbol": 7}])");
     Write("tbavailable.json", R"([{"Id": 0}])");
     const auto failures = PackDirectory(source(), output());
-    EXPECT_EQ(failures, (std::vector<std::string>{"tbavailable: row 0 (Id 0), field CostTime: missing",
-                                                   "tbnumberunit: row 1 (Id 1), field Symbol: expected a string, got number 7"}));
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{"tbavailable: row 0 (Id 0), field CostTime: missing",
+                                        "tbnumberunit: row 1 (Id 1), field Symbol: expected a string, got number 7"}));
     EXPECT_FALSE(fs::exists(output()));
 
     Write("tbl10n.json", "[{]");
@@ -107,7 +109,10 @@ TEST_F(ConfigPackTest, PacksAndDumpsOneTable) {
     Write("units.json", R"([{"Id": 0, "Symbol": "K"}, {"Id": 1, "Symbol": "M"}])");
     const std::string packed = (root_ / "units.bytes").string();
     std::ostringstream out, err;
-    ASSERT_EQ(configpack::Run(std::vector<std::string>{"--table", "tbnumberunit", (source() / "units.json").string(), packed}, out, err), 0)
+    ASSERT_EQ(
+        configpack::Run(std::vector<std::string>{"--table", "tbnumberunit", (source() / "units.json").string(), packed},
+                        out, err),
+        0)
         << err.str();
     EXPECT_EQ(Read(packed), std::string("\x02\x00\x01K\x01\x01M", 7));
 
@@ -134,5 +139,5 @@ TEST_F(ConfigPackTest, CommandLineFailures) {
     }
 }
 
-}  // namespace
-}  // namespace configpack
+} // namespace
+} // namespace configpack

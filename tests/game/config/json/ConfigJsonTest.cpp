@@ -53,6 +53,8 @@ TEST(ConfigJson, BadSourcesNameTheTableRowKeyAndField) {
          "tbfeature: row 0 (Id 1), field Extra: not a field of DocFeature"},
         {"missing field", R"([{"Id": 1, "ActiveId": 0}, {"Id": 2, "ActiveValue": 1}])",
          "tbfeature: row 0 (Id 1), field ActiveValue: missing"},
+        {"misspelt field", R"([{"Id": 1, "ActiveId": 0, "ActiveVaule": 1}])",
+         "tbfeature: row 0 (Id 1), field ActiveVaule: not a field of DocFeature"},
         {"wrong type", R"([{"Id": 1, "ActiveId": 0, "ActiveValue": 1}, {"Id": 5, "ActiveId": "4", "ActiveValue": 1}])",
          "tbfeature: row 1 (Id 5), field ActiveId: expected an integer, got string \"4\""},
         {"fraction for an int", R"([{"Id": 1, "ActiveId": 0.5, "ActiveValue": 1}])",
@@ -82,7 +84,8 @@ TEST(ConfigJson, NestedFieldsAreNamedByTheirPath) {
         const char* message;
     };
     const Case cases[] = {
-        {"bad enumeration name", R"([{"Id": 4, "Name": "", "Rewards": [{"Id": 0, "Type": "Gem", "Image": "", "Count": 1, "Param": 0},
+        {"bad enumeration name",
+         R"([{"Id": 4, "Name": "", "Rewards": [{"Id": 0, "Type": "Gem", "Image": "", "Count": 1, "Param": 0},
                                       {"Id": 0, "Type": "Gems", "Image": "", "Count": 1, "Param": 0}]}])",
          "tbrewardrewardpack: row 0 (Id 4), field Rewards[1].Type: not a value name: \"Gems\""},
         {"list not an array", R"([{"Id": 4, "Name": "", "Rewards": {}}])",
@@ -132,5 +135,5 @@ TEST(ConfigJson, OneRowSourceIsOneObject) {
     EXPECT_THROW((void)codec->pack(Json::array()), ConfigSourceError);
 }
 
-}  // namespace
-}  // namespace config::json
+} // namespace
+} // namespace config::json

@@ -15,16 +15,27 @@ public:
     Json Value(const ValueSchema& schema) {
         const int n = ++counter_;
         switch (schema.kind) {
-        case ValueKind::Bool: return n % 2 == 0;
-        case ValueKind::Int: return n % 3 == 0 ? -n : n * 1000;
-        case ValueKind::Long: return (std::int64_t{1} << 40) + n;
-        case ValueKind::Float: return n / 4.0;
-        case ValueKind::Double: return 1e15 + n;
-        case ValueKind::String: return "文本 " + std::to_string(n);
-        case ValueKind::Vector3: return Json::array({n, 0.5, -n});
+        case ValueKind::Bool:
+            return n % 2 == 0;
+        case ValueKind::Int:
+            return n % 3 == 0 ? -n : n * 1000;
+        case ValueKind::Long:
+            return (std::int64_t{1} << 40) + n;
+        case ValueKind::Float:
+            return n / 4.0;
+        case ValueKind::Double:
+            return 1e15 + n;
+        case ValueKind::String:
+            return "文本 " + std::to_string(n);
+        case ValueKind::Vector3:
+            return Json::array({n, 0.5, -n});
         case ValueKind::Enum:
-            return schema.enumValues.empty() ? Json(n) : Json(std::string(schema.enumValues[static_cast<std::size_t>(n) % schema.enumValues.size()].name));
-        case ValueKind::List: return Json::array({Value(*schema.element), Value(*schema.element)});
+            return schema.enumValues.empty()
+                       ? Json(n)
+                       : Json(std::string(
+                             schema.enumValues[static_cast<std::size_t>(n) % schema.enumValues.size()].name));
+        case ValueKind::List:
+            return Json::array({Value(*schema.element), Value(*schema.element)});
         case ValueKind::Map: {
             Json object = Json::object();
             const bool textKeys = schema.key->kind == ValueKind::String;
@@ -32,14 +43,16 @@ public:
             object[textKeys ? "a" : "-3"] = Value(*schema.element);
             return object;
         }
-        case ValueKind::Record: return Record(*schema.record);
+        case ValueKind::Record:
+            return Record(*schema.record);
         }
         return {};
     }
 
     Json Record(const RecordSchema& record) {
         Json object = Json::object();
-        for (const auto& field : record.fields) object[std::string(field.name)] = Value(*field.type);
+        for (const auto& field : record.fields)
+            object[std::string(field.name)] = Value(*field.type);
         return object;
     }
 
@@ -60,4 +73,4 @@ private:
     int counter_ = 0;
 };
 
-}  // namespace config::json
+} // namespace config::json
