@@ -151,11 +151,13 @@ struct DocAdEventConfig : ConfigRecordBase<DocAdEventConfig> {
         visit("SpecialAdEasyLikeExtend", &DocAdEventConfig::SpecialAdEasyLikeExtend);
         visit("SpecialAdHotLiveExtend", &DocAdEventConfig::SpecialAdHotLiveExtend);
         visit("SpecialAdSeniorConductorExtend", &DocAdEventConfig::SpecialAdSeniorConductorExtend);
-        visit("SideBarSelectiveDoubleIncomeAdRewardExtend", &DocAdEventConfig::SideBarSelectiveDoubleIncomeAdRewardExtend);
+        visit("SideBarSelectiveDoubleIncomeAdRewardExtend",
+              &DocAdEventConfig::SideBarSelectiveDoubleIncomeAdRewardExtend);
         visit("SideBarSelectiveReduceTimeAdRewardExtend", &DocAdEventConfig::SideBarSelectiveReduceTimeAdRewardExtend);
         visit("FlyingObjectFreeMoneyAdRewardExtend", &DocAdEventConfig::FlyingObjectFreeMoneyAdRewardExtend);
         visit("FlyingObjectSpeedUpAdRewardExtend", &DocAdEventConfig::FlyingObjectSpeedUpAdRewardExtend);
-        visit("FlyingObjectAutomaticCollectionAdRewardExtend", &DocAdEventConfig::FlyingObjectAutomaticCollectionAdRewardExtend);
+        visit("FlyingObjectAutomaticCollectionAdRewardExtend",
+              &DocAdEventConfig::FlyingObjectAutomaticCollectionAdRewardExtend);
         visit("FlyingObjectCollectionNoteAdRewardExtend", &DocAdEventConfig::FlyingObjectCollectionNoteAdRewardExtend);
         visit("LiveNumberOneAdRewardExtend", &DocAdEventConfig::LiveNumberOneAdRewardExtend);
         visit("RewardInEnvironmentMoneyAdReward", &DocAdEventConfig::RewardInEnvironmentMoneyAdReward);
