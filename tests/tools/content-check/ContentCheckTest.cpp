@@ -188,6 +188,28 @@ const BrokenSet BrokenSets[] = {
      "tbturntablereward row 1 field Rewards[3].Weight: must be above 0"},
     {"SectorOfProps", [](Sources& s) { s["tbturntablereward"][0]["Rewards"][3]["Reward"]["Type"] = "Prop"; },
      "tbturntablereward row 1 field Rewards[3].Reward.Type: the wheel grants only Money or Diamond"},
+    {"NoTierExperience",
+     [](Sources& s) {
+         for (auto& tier : s["tbbattlepass"]) tier["Exp"] = 0;
+     },
+     "tbbattlepass field Exp: no tier has experience above 0"},
+    {"CurrencyPackOfProps", [](Sources& s) { s["tbbattlepasscurrency"][0]["RewardSet"]["RewardList"][0]["Type"] = "Prop"; },
+     "tbbattlepasscurrency row 1 field RewardSet.RewardList[0].Type: a currency pack grants only Money, Gem or "
+     "MusicalCoin"},
+    {"AlarmClockWithoutPocket", [](Sources& s) { s["tbalarmclockpurchase"][0]["RewardSet"]["RewardList"][0]["Id"] = 201; },
+     "tbalarmclockpurchase row 1 field RewardSet.RewardList[0].Id: no AlarmClock row 201 in tbbackpack"},
+    // Timers, counts, placements, units.
+    {"TimerTooFast", [](Sources& s) { s["worldconfig_tbworldconfig"]["AudienceInterval"] = 50; },
+     "worldconfig_tbworldconfig field AudienceInterval: a timer period of 50 ms; timers need at least 100"},
+    {"SecondsOverflowMilliseconds", [](Sources& s) { s["tbstoreconfig"]["FirstChargePackageDuration"] = 3000000; },
+     "tbstoreconfig field FirstChargePackageDuration: 3000000 s overflows 32-bit milliseconds; at most 2147483"},
+    {"ItemsStandStill", [](Sources& s) { s["tbproducerconfig"]["ItemSpeed"] = 0; },
+     "tbproducerconfig field ItemSpeed: must be above 0"},
+    {"PlacementUnnamed", [](Sources& s) { s["tbadeventconfig"]["SitAdUnlock"] = ""; },
+     "tbadeventconfig field SitAdUnlock: empty; the rewarded ad of this placement is refused"},
+    {"NumberUnitGap", [](Sources& s) { s["tbnumberunit"].erase(2); },
+     "tbnumberunit field Id: no row 2; ids run 0.." +
+         std::to_string(ShippedSources().at("tbnumberunit").size() - 2) + " without gaps"},
     // Feature switches.
     {"FeatureMissing", [](Sources& s) { s["tbstoreconfig"]["StoreFeatureId"] = 99; },
      "tbstoreconfig field StoreFeatureId: no row 99 in tbfeature"},
