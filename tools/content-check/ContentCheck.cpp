@@ -23,7 +23,8 @@ void Report::Fail(const Where& where, std::string_view field, std::string_view r
 
 std::vector<std::string> CheckTables(const config::Tables& tables) {
     Report report;
-    for (const Rule& rule : Rules()) rule.check(tables, report);
+    for (const Rule& rule : Rules())
+        rule.check(tables, report);
     return report.Problems();
 }
 
@@ -42,7 +43,7 @@ std::vector<config::ByteAsset> ReadConfigFolder(const fs::path& folder) {
     return assets;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> CheckContent(const fs::path& contentDir) {
     const fs::path folder = contentDir / config::AssetFolderName(config::EAssetFolder::Configs);
@@ -63,7 +64,8 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     }
     try {
         const auto problems = CheckContent(args[0]);
-        for (const auto& problem : problems) err << problem << '\n';
+        for (const auto& problem : problems)
+            err << problem << '\n';
         if (!problems.empty()) {
             err << "content-check: " << problems.size() << " problems in " << args[0] << '\n';
             return 1;
@@ -76,4 +78,4 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     }
 }
 
-}  // namespace contentcheck
+} // namespace contentcheck

@@ -55,4 +55,4 @@ struct Rule {
 /// Runs the command line (without the program name); returns the process exit code.
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
-}  // namespace contentcheck
+} // namespace contentcheck

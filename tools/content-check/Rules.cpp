@@ -20,8 +20,7 @@ using namespace config;
 
 // ---- places and shared checks --------------------------------------------------------------------------
 
-template <ConfigTable Table>
-[[nodiscard]] Where At(const typename Table::RowType& row) {
+template <ConfigTable Table> [[nodiscard]] Where At(const typename Table::RowType& row) {
     if constexpr (Table::OneRow) {
         return {Table::FileName, {}};
     } else {
@@ -29,26 +28,24 @@ template <ConfigTable Table>
     }
 }
 
-template <ConfigTable Table>
-[[nodiscard]] Where Whole() {
+template <ConfigTable Table> [[nodiscard]] Where Whole() {
     return {Table::FileName, {}};
 }
 
-template <ConfigTable Table>
-[[nodiscard]] auto Rows(const Tables& tables) {
+template <ConfigTable Table> [[nodiscard]] auto Rows(const Tables& tables) {
     return RowsOf(tables.Get<Table>());
 }
 
-template <ConfigTable Table>
-[[nodiscard]] const typename Table::RowType& Only(const Tables& tables) {
+template <ConfigTable Table> [[nodiscard]] const typename Table::RowType& Only(const Tables& tables) {
     return *tables.Get<Table>();
 }
 
-[[nodiscard]] std::string Text(std::int64_t value) { return std::to_string(value); }
+[[nodiscard]] std::string Text(std::int64_t value) {
+    return std::to_string(value);
+}
 
 /// A row named in a message about another table: "tbproducer row 12".
-template <ConfigTable Table>
-[[nodiscard]] std::string RowName(std::int64_t id) {
+template <ConfigTable Table> [[nodiscard]] std::string RowName(std::int64_t id) {
     return std::string(Table::FileName) + " row " + Text(id);
 }
 
@@ -115,8 +112,7 @@ void ForNamedFields(const Tables& tables, std::initializer_list<std::string_view
 }
 
 /// Calls visit(path, set) for every reward set inside a record, nested records and lists included.
-template <class Value, class Visit>
-void ForEachRewardSet(const Value& value, const std::string& path, Visit&& visit) {
+template <class Value, class Visit> void ForEachRewardSet(const Value& value, const std::string& path, Visit&& visit) {
     if constexpr (std::is_same_v<Value, DocRewardSet>) {
         visit(path, value);
     } else if constexpr (ConfigRecord<Value>) {
@@ -133,12 +129,13 @@ void ForEachRewardSet(const Value& value, const std::string& path, Visit&& visit
 }
 
 template <class Table>
-concept Chained = requires(const Table& table) { table.Chain(0); };
+concept Chained = requires(const Table& table) {
+    table.Chain(0);
+};
 
 // ---- chains ----------------------------------------------------------------------------------------------
 
-template <ConfigTable Table>
-void ChainsNeverLoop(const Tables& tables, Report& report) {
+template <ConfigTable Table> void ChainsNeverLoop(const Tables& tables, Report& report) {
     const auto& table = tables.Get<Table>();
     const auto rows = table.DataList();
     enum : std::uint8_t { Unseen, OnWalk, Done };
@@ -158,7 +155,8 @@ void ChainsNeverLoop(const Tables& tables, Report& report) {
             walk.push_back(index);
             previous = row;
         }
-        for (const std::size_t index : walk) state[index] = Done;
+        for (const std::size_t index : walk)
+            state[index] = Done;
     }
 }
 
@@ -272,9 +270,10 @@ void ProducerRows(const Tables& tables, Report& report) {
     }
 }
 
-[[nodiscard]] std::int32_t LargestProducerField(const Tables& tables, std::int32_t DocProducer::* field) {
+[[nodiscard]] std::int32_t LargestProducerField(const Tables& tables, std::int32_t DocProducer::*field) {
     std::int32_t largest = 0;
-    for (const DocProducer& producer : Rows<TbProducer>(tables)) largest = std::max(largest, producer.*field);
+    for (const DocProducer& producer : Rows<TbProducer>(tables))
+        largest = std::max(largest, producer.*field);
     return largest;
 }
 
@@ -310,7 +309,8 @@ void ProducerStarCoversReachableStars(const Tables& tables, Report& report) {
                 break;
             }
             if (row->StarInterval < 1) {
-                if (reported.insert(star).second) report.Fail(At<TbProducerStar>(*row), "StarInterval", "must be at least 1");
+                if (reported.insert(star).second)
+                    report.Fail(At<TbProducerStar>(*row), "StarInterval", "must be at least 1");
                 break;
             }
             level += row->StarInterval;
@@ -350,8 +350,7 @@ void LineRows(const Tables& tables, Report& report) {
 void ConductorRows(const Tables& tables, Report& report) {
     for (const DocConductor& conductor : Rows<TbConductor>(tables)) {
         const Where where = At<TbConductor>(conductor);
-        AtLeast(report, where, "SkinList", conductor.SkinList.size(), 3,
-                "(normal, senior-conductor ad, special line)");
+        AtLeast(report, where, "SkinList", conductor.SkinList.size(), 3, "(normal, senior-conductor ad, special line)");
         Exists<TbPeople>(tables, report, where, "PeopleId", conductor.PeopleId);
     }
 }
@@ -376,7 +375,8 @@ void SpecialLineIsItsWorldsConductor(const Tables& tables, Report& report) {
         if (!Exists<TbWorld>(tables, report, where, "WorldId", line.WorldId)) continue;
         const DocWorld& world = tables.Get<TbWorld>().Get(line.WorldId);
         if (world.ConductorId != line.Id) {
-            report.Fail(where, "Id", "must equal the ConductorId " + Text(world.ConductorId) + " of world " + Text(world.Id));
+            report.Fail(where, "Id",
+                        "must equal the ConductorId " + Text(world.ConductorId) + " of world " + Text(world.Id));
         }
     }
 }
@@ -416,7 +416,8 @@ void GiftRows(const Tables& tables, Report& report) {
 
 void GiftLevelExpCoversEveryLevel(const Tables& tables, Report& report) {
     std::int32_t maxLevel = 0;
-    for (const DocLiveGift& gift : Rows<TbLiveGift>(tables)) maxLevel = std::max(maxLevel, gift.MaxLevel);
+    for (const DocLiveGift& gift : Rows<TbLiveGift>(tables))
+        maxLevel = std::max(maxLevel, gift.MaxLevel);
     for (std::int32_t level = 1; level <= maxLevel; ++level) {
         if (tables.Get<TbLiveGiftLevelExp>().GetOrDefault(level) == nullptr) {
             report.Fail(Whole<TbLiveGiftLevelExp>(), "Id",
@@ -425,8 +426,7 @@ void GiftLevelExpCoversEveryLevel(const Tables& tables, Report& report) {
     }
 }
 
-template <ConfigTable Table>
-void NotEmpty(const Tables& tables, Report& report) {
+template <ConfigTable Table> void NotEmpty(const Tables& tables, Report& report) {
     if (Rows<Table>(tables).empty()) report.Fail(Whole<Table>(), "", "no rows; the game picks one at random");
 }
 
@@ -478,7 +478,8 @@ void BackpackRows(const Tables& tables, Report& report) {
         Exists<TbItem>(tables, report, where, "Id", pocket.Id);
         if (pocket.Type != ERewardType::AdTicket) continue;
         ++tickets;
-        if (pocket.ValueType != CurrencyType::Gem) report.Fail(where, "ValueType", "the ad ticket must be valued in Gem");
+        if (pocket.ValueType != CurrencyType::Gem)
+            report.Fail(where, "ValueType", "the ad ticket must be valued in Gem");
     }
     if (tickets != 1) {
         report.Fail(Whole<TbBackpack>(), "Type", "needs exactly one AdTicket row, has " + Text(tickets));
@@ -488,8 +489,7 @@ void BackpackRows(const Tables& tables, Report& report) {
 // ---- offers, store, battle pass --------------------------------------------------------------------------
 
 // The offer's settings are looked up by its type, so the row of each type must carry that id.
-template <ConfigTable Table>
-void IdIsType(const Tables& tables, Report& report) {
+template <ConfigTable Table> void IdIsType(const Tables& tables, Report& report) {
     for (const auto& row : Rows<Table>(tables)) {
         if (row.Id != static_cast<std::int32_t>(row.Type)) {
             report.Fail(At<Table>(row), "Type",
@@ -499,9 +499,9 @@ void IdIsType(const Tables& tables, Report& report) {
     }
 }
 
-template <ConfigTable Table>
-void RowOneExists(const Tables& tables, Report& report) {
-    if (tables.Get<Table>().GetOrDefault(1) == nullptr) report.Fail(Whole<Table>(), "Id", "no row 1, which the game reads");
+template <ConfigTable Table> void RowOneExists(const Tables& tables, Report& report) {
+    if (tables.Get<Table>().GetOrDefault(1) == nullptr)
+        report.Fail(Whole<Table>(), "Id", "no row 1, which the game reads");
 }
 
 void StoreKeysExist(const Tables& tables, Report& report) {
@@ -515,17 +515,16 @@ void StoreKeysExist(const Tables& tables, Report& report) {
     Exists<TbRandomGift>(tables, report, where, "RandomGiftId", store.RandomGiftId);
 }
 
-template <ConfigTable Table>
-void HasFirstReward(Report& report, const typename Table::RowType& row) {
+template <ConfigTable Table> void HasFirstReward(Report& report, const typename Table::RowType& row) {
     if (row.RewardSet.RewardList.empty()) {
         report.Fail(At<Table>(row), "RewardSet.RewardList", "empty; the game reads its first reward");
     }
 }
 
 /// Offers whose widgets read the first reward of their set.
-template <ConfigTable Table>
-void FirstRewardExists(const Tables& tables, Report& report) {
-    for (const auto& row : Rows<Table>(tables)) HasFirstReward<Table>(report, row);
+template <ConfigTable Table> void FirstRewardExists(const Tables& tables, Report& report) {
+    for (const auto& row : Rows<Table>(tables))
+        HasFirstReward<Table>(report, row);
 }
 
 /// Store items shown by their first reward, picked out by the store's keys: the newbie pack and the two ad
@@ -533,7 +532,8 @@ void FirstRewardExists(const Tables& tables, Report& report) {
 void StoreItemsHaveFirstReward(const Tables& tables, Report& report) {
     const DocStoreConfig& store = Only<TbStoreConfig>(tables);
     for (const std::int32_t id : {store.RemoveAllAdsPermanentlyId, store.RemoveRewardAdId}) {
-        if (const DocRemoveAd* row = tables.Get<TbRemoveAd>().GetOrDefault(id)) HasFirstReward<TbRemoveAd>(report, *row);
+        if (const DocRemoveAd* row = tables.Get<TbRemoveAd>().GetOrDefault(id))
+            HasFirstReward<TbRemoveAd>(report, *row);
     }
     if (const DocOtherPackage* newbie = tables.Get<TbOtherPackage>().GetOrDefault(store.NewbiePackId)) {
         HasFirstReward<TbOtherPackage>(report, *newbie);
@@ -541,8 +541,7 @@ void StoreItemsHaveFirstReward(const Tables& tables, Report& report) {
 }
 
 /// The store lays out a fixed number of slots for the rows of some tables.
-template <ConfigTable Table, std::size_t Slots>
-void FitsItsSlots(const Tables& tables, Report& report) {
+template <ConfigTable Table, std::size_t Slots> void FitsItsSlots(const Tables& tables, Report& report) {
     const std::size_t count = Rows<Table>(tables).size();
     if (count > Slots) {
         report.Fail(Whole<Table>(), "",
@@ -596,7 +595,8 @@ void LuckyWheelHasSixSectors(const Tables& tables, Report& report) {
     const DocTurntable& wheel = tables.Get<TbTurntableReward>().Get(config.LuckyTurntableId);
     const Where where = At<TbTurntableReward>(wheel);
     if (wheel.Rewards.size() != 6) {
-        report.Fail(where, "Rewards", "the wheel has 6 sectors, the row " + Text(static_cast<std::int64_t>(wheel.Rewards.size())));
+        report.Fail(where, "Rewards",
+                    "the wheel has 6 sectors, the row " + Text(static_cast<std::int64_t>(wheel.Rewards.size())));
     }
     for (std::size_t i = 0; i < wheel.Rewards.size(); ++i) {
         const auto& sector = wheel.Rewards[i];
@@ -614,14 +614,16 @@ constexpr std::int32_t CollectionFeatureId = 21;
 
 template <ConfigTable Table>
 void FeatureFieldsExist(const Tables& tables, Report& report, std::initializer_list<std::string_view> fields) {
-    ForNamedFields<Table, std::int32_t>(tables, fields, [&](const Where& where, std::string_view field, std::int32_t id) {
-        Exists<TbFeature>(tables, report, where, field, id);
-    });
+    ForNamedFields<Table, std::int32_t>(tables, fields,
+                                        [&](const Where& where, std::string_view field, std::int32_t id) {
+                                            Exists<TbFeature>(tables, report, where, field, id);
+                                        });
 }
 
 void FeatureSwitchesExist(const Tables& tables, Report& report) {
-    FeatureFieldsExist<TbWorldConfig>(tables, report, {"WorldProgressFeatureId", "SecondWorldUnlockFeatureId",
-                                                       "ThirdWorldUnlockFeatureId", "GetStarsFeatureId"});
+    FeatureFieldsExist<TbWorldConfig>(
+        tables, report,
+        {"WorldProgressFeatureId", "SecondWorldUnlockFeatureId", "ThirdWorldUnlockFeatureId", "GetStarsFeatureId"});
     FeatureFieldsExist<TbProducerConfig>(tables, report, {"ProducerRareItemFeatureId", "CatAdFeatureId"});
     FeatureFieldsExist<TbSitConfig>(tables, report, {"FeatureId"});
     FeatureFieldsExist<TbResearchConfig>(tables, report, {"ResearchFeatureId", "ResearchAddOptionFeatureId"});
@@ -632,7 +634,8 @@ void FeatureSwitchesExist(const Tables& tables, Report& report) {
     FeatureFieldsExist<TbSideBarAd>(tables, report, {"FeatureId"});
     FeatureFieldsExist<TbSideBarSelectiveFeature>(tables, report, {"FeatureId"});
     FeatureFieldsExist<TbSideBarInformationConfig>(tables, report, {"SideBarInformationFeatureId"});
-    FeatureFieldsExist<TbStoreConfig>(tables, report, {"StoreFeatureId", "UIMainNoAdFeatureId", "UIMainAdGemFeatureId"});
+    FeatureFieldsExist<TbStoreConfig>(tables, report,
+                                      {"StoreFeatureId", "UIMainNoAdFeatureId", "UIMainAdGemFeatureId"});
     FeatureFieldsExist<TbBattlePassConfig>(tables, report, {"FeatureId"});
     FeatureFieldsExist<TbFlyingObject>(tables, report, {"FeatureId"});
     FeatureFieldsExist<TbRewardInEnvironmentConfig>(tables, report, {"RewardInEnvironmentFeatureId"});
@@ -654,19 +657,49 @@ void FeatureSwitchesNameProducers(const Tables& tables, Report& report) {
 
 // Keys the windows name themselves.
 constexpr std::array QuotedKeys = {
-    "主界面/直播每分钟增加人数", "侧边选择界面/广告按钮", "升级界面/增益信息", "升级界面/广告按钮",
-    "升级界面/指挥加成", "升级界面/指挥额外加成", "升级界面/时间", "升级界面/等级", "升级界面/跳过广告按钮",
-    "图鉴界面/内购解锁说明", "图鉴界面/条件限制", "图鉴界面/等级", "新礼物界面/额外奖励项等级",
-    "榜一大佬界面/广告按钮", "点赞机界面/点赞间隔", "点赞机界面/等级", "点赞界面/总点赞",
-    "点赞界面/直播每分钟增加点赞", "生产者升级/等级", "生产者重置/下个重置等级", "生产者重置/广告按钮",
-    "生产者重置/当前重置等级", "生产者重置/收益倍数", "疯狂制作界面/时间", "离线收益界面/广告",
-    "离线收益界面/描述", "续时界面/广告按钮", "获取星星界面/广告按钮", "讯息界面/免费广告按钮",
-    "货币栏/每秒货币", "转盘界面/广告按钮", "通用/带图标免费", "通用/广告票按钮", "金猪界面/广告免费",
-    "闪光物品界面/描述", "飞行物界面/倒计时", "飞行物界面/免费广告", "高级礼物界面/广告按钮",
+    "主界面/直播每分钟增加人数",
+    "侧边选择界面/广告按钮",
+    "升级界面/增益信息",
+    "升级界面/广告按钮",
+    "升级界面/指挥加成",
+    "升级界面/指挥额外加成",
+    "升级界面/时间",
+    "升级界面/等级",
+    "升级界面/跳过广告按钮",
+    "图鉴界面/内购解锁说明",
+    "图鉴界面/条件限制",
+    "图鉴界面/等级",
+    "新礼物界面/额外奖励项等级",
+    "榜一大佬界面/广告按钮",
+    "点赞机界面/点赞间隔",
+    "点赞机界面/等级",
+    "点赞界面/总点赞",
+    "点赞界面/直播每分钟增加点赞",
+    "生产者升级/等级",
+    "生产者重置/下个重置等级",
+    "生产者重置/广告按钮",
+    "生产者重置/当前重置等级",
+    "生产者重置/收益倍数",
+    "疯狂制作界面/时间",
+    "离线收益界面/广告",
+    "离线收益界面/描述",
+    "续时界面/广告按钮",
+    "获取星星界面/广告按钮",
+    "讯息界面/免费广告按钮",
+    "货币栏/每秒货币",
+    "转盘界面/广告按钮",
+    "通用/带图标免费",
+    "通用/广告票按钮",
+    "金猪界面/广告免费",
+    "闪光物品界面/描述",
+    "飞行物界面/倒计时",
+    "飞行物界面/免费广告",
+    "高级礼物界面/广告按钮",
     "高级礼物界面/描述",
 };
 
-void KeyHasText(const Tables& tables, Report& report, const Where& where, std::string_view field, const std::string& key) {
+void KeyHasText(const Tables& tables, Report& report, const Where& where, std::string_view field,
+                const std::string& key) {
     if (!key.empty() && tables.Get<TbL10N>().GetOrDefault(key) == nullptr) {
         report.Fail(where, field, "no row \"" + key + "\" in " + std::string(TbL10N::FileName));
     }
@@ -674,9 +707,10 @@ void KeyHasText(const Tables& tables, Report& report, const Where& where, std::s
 
 template <ConfigTable Table>
 void KeyFieldsHaveText(const Tables& tables, Report& report, std::initializer_list<std::string_view> fields) {
-    ForNamedFields<Table, std::string>(tables, fields, [&](const Where& where, std::string_view field, const std::string& key) {
-        KeyHasText(tables, report, where, field, key);
-    });
+    ForNamedFields<Table, std::string>(tables, fields,
+                                       [&](const Where& where, std::string_view field, const std::string& key) {
+                                           KeyHasText(tables, report, where, field, key);
+                                       });
 }
 
 void EveryKeyHasText(const Tables& tables, Report& report) {
@@ -716,7 +750,8 @@ void EveryTextIsWritten(const Tables& tables, Report& report) {
 // The repeated timer refuses periods below 100 ms ("time too small").
 void TimersRunAtMostEvery100Ms(const Tables& tables, Report& report) {
     const auto atLeast100 = [&](const Where& where, std::string_view field, std::int64_t period) {
-        if (period < 100) report.Fail(where, field, "a timer period of " + Text(period) + " ms; timers need at least 100");
+        if (period < 100)
+            report.Fail(where, field, "a timer period of " + Text(period) + " ms; timers need at least 100");
     };
     ForNamedFields<TbWorldConfig, std::int64_t>(tables, {"AudienceInterval"}, atLeast100);
     ForNamedFields<TbLiveConfig, std::int64_t>(tables, {"LiveGiftMinInterval"}, atLeast100);
@@ -743,7 +778,8 @@ void CountsAndSpeedsArePositive(const Tables& tables, Report& report) {
         if (!(value > 0)) report.Fail(where, field, "must be above 0");
     };
     ForNamedFields<TbPiggyBankConfig, std::int32_t>(tables, {"PiggyBankMaxCount"}, positive);
-    ForNamedFields<TbCommonConfig, std::int32_t>(tables, {"DiamondBankMaxCount", "AdInterstitialShowUICount"}, positive);
+    ForNamedFields<TbCommonConfig, std::int32_t>(tables, {"DiamondBankMaxCount", "AdInterstitialShowUICount"},
+                                                 positive);
     ForNamedFields<TbProducerConfig, float>(tables, {"ItemSpeed", "RareItemSpeedMul"}, positive);
 }
 
@@ -751,21 +787,52 @@ void CountsAndSpeedsArePositive(const Tables& tables, Report& report) {
 void AdPlacementsAreNamed(const Tables& tables, Report& report) {
     ForNamedFields<TbAdEventConfig, std::string>(
         tables,
-        {"CatAdReward", "ConductorUpgradeReward", "DoubleIncomeReward", "DoubleSpeedReward",
-         "ESBattlePassMusicalCoinAdItem", "ESBattlePassPointAdItem", "ESGemTradeAdItemReward", "GemTradeAdItemReward",
-         "GetStarAdReward", "HighGiftGemAdReward", "InformationAdReward", "LiveNumberOneAdReward",
-         "LiveNumberOneAdRewardExtend", "MusicalCoinTradeAdItemReward", "NewGiftAdReward", "OfflineRevenueReward",
-         "PiggyBankAdReward", "ProducerAvailableAdSkipReward", "ProducerResetReward", "ProducerUpgradeFiveLevelAdReward",
-         "ProductionLineAvailableAdSkipReward", "ResearchUpgradeReward", "RewardInEnvironmentGemAdReward",
-         "RewardInEnvironmentMoneyAdReward", "SideBarSelectiveDoubleIncomeAdReward",
-         "SideBarSelectiveDoubleIncomeAdRewardExtend", "SideBarSelectiveReduceTimeAdReward",
-         "SideBarSelectiveReduceTimeAdRewardExtend", "SitAdUnlock", "TurntableAdReward",
-         "FlyingObjectFreeMoneyAdReward", "FlyingObjectSpeedUpAdReward", "FlyingObjectCollectionNoteAdReward",
-         "FlyingObjectAutomaticCollectionAdReward", "FlyingObjectFreeMoneyAdRewardExtend",
-         "FlyingObjectSpeedUpAdRewardExtend", "FlyingObjectCollectionNoteAdRewardExtend",
-         "FlyingObjectAutomaticCollectionAdRewardExtend", "SpecialAdSuperAdvertise", "SpecialAdEasyLike",
-         "SpecialAdHotLive", "SpecialAdSeniorConductor", "SpecialAdSuperAdvertiseExtend", "SpecialAdEasyLikeExtend",
-         "SpecialAdHotLiveExtend", "SpecialAdSeniorConductorExtend"},
+        {"CatAdReward",
+         "ConductorUpgradeReward",
+         "DoubleIncomeReward",
+         "DoubleSpeedReward",
+         "ESBattlePassMusicalCoinAdItem",
+         "ESBattlePassPointAdItem",
+         "ESGemTradeAdItemReward",
+         "GemTradeAdItemReward",
+         "GetStarAdReward",
+         "HighGiftGemAdReward",
+         "InformationAdReward",
+         "LiveNumberOneAdReward",
+         "LiveNumberOneAdRewardExtend",
+         "MusicalCoinTradeAdItemReward",
+         "NewGiftAdReward",
+         "OfflineRevenueReward",
+         "PiggyBankAdReward",
+         "ProducerAvailableAdSkipReward",
+         "ProducerResetReward",
+         "ProducerUpgradeFiveLevelAdReward",
+         "ProductionLineAvailableAdSkipReward",
+         "ResearchUpgradeReward",
+         "RewardInEnvironmentGemAdReward",
+         "RewardInEnvironmentMoneyAdReward",
+         "SideBarSelectiveDoubleIncomeAdReward",
+         "SideBarSelectiveDoubleIncomeAdRewardExtend",
+         "SideBarSelectiveReduceTimeAdReward",
+         "SideBarSelectiveReduceTimeAdRewardExtend",
+         "SitAdUnlock",
+         "TurntableAdReward",
+         "FlyingObjectFreeMoneyAdReward",
+         "FlyingObjectSpeedUpAdReward",
+         "FlyingObjectCollectionNoteAdReward",
+         "FlyingObjectAutomaticCollectionAdReward",
+         "FlyingObjectFreeMoneyAdRewardExtend",
+         "FlyingObjectSpeedUpAdRewardExtend",
+         "FlyingObjectCollectionNoteAdRewardExtend",
+         "FlyingObjectAutomaticCollectionAdRewardExtend",
+         "SpecialAdSuperAdvertise",
+         "SpecialAdEasyLike",
+         "SpecialAdHotLive",
+         "SpecialAdSeniorConductor",
+         "SpecialAdSuperAdvertiseExtend",
+         "SpecialAdEasyLikeExtend",
+         "SpecialAdHotLiveExtend",
+         "SpecialAdSeniorConductorExtend"},
         [&](const Where& where, std::string_view field, const std::string& placement) {
             if (placement.empty()) report.Fail(where, field, "empty; the rewarded ad of this placement is refused");
         });
@@ -795,7 +862,8 @@ void AlarmClockRewardsNameTheirPocket(const Tables& tables, Report& report) {
                     const DocBackpack* pocket = tables.Get<TbBackpack>().GetOrDefault(reward.Id);
                     if (pocket == nullptr || pocket->Type != ERewardType::AlarmClock) {
                         report.Fail(At<Table>(row), path + ".RewardList[" + Text(static_cast<std::int64_t>(i)) + "].Id",
-                                    "no AlarmClock row " + Text(reward.Id) + " in " + std::string(TbBackpack::FileName));
+                                    "no AlarmClock row " + Text(reward.Id) + " in " +
+                                        std::string(TbBackpack::FileName));
                     }
                 }
             });
@@ -806,7 +874,8 @@ void AlarmClockRewardsNameTheirPocket(const Tables& tables, Report& report) {
 // The battle-pass progress divides by the tiers' experience; its currency packs fly only wallet currencies.
 void BattlePassTiersAndPacks(const Tables& tables, Report& report) {
     const auto tiers = Rows<TbBattlePass>(tables);
-    if (!tiers.empty() && std::none_of(tiers.begin(), tiers.end(), [](const DocBattlePass& tier) { return tier.Exp > 0; })) {
+    if (!tiers.empty() &&
+        std::none_of(tiers.begin(), tiers.end(), [](const DocBattlePass& tier) { return tier.Exp > 0; })) {
         report.Fail(Whole<TbBattlePass>(), "Exp", "no tier has experience above 0");
     }
     for (const DocBattlePassCurrency& pack : Rows<TbBattlePassCurrency>(tables)) {
@@ -814,7 +883,8 @@ void BattlePassTiersAndPacks(const Tables& tables, Report& report) {
         for (std::size_t i = 0; i < rewards.size(); ++i) {
             const ERewardType type = rewards[i].Type;
             if (type != ERewardType::Money && type != ERewardType::Gem && type != ERewardType::MusicalCoin) {
-                report.Fail(At<TbBattlePassCurrency>(pack), "RewardSet.RewardList[" + Text(static_cast<std::int64_t>(i)) + "].Type",
+                report.Fail(At<TbBattlePassCurrency>(pack),
+                            "RewardSet.RewardList[" + Text(static_cast<std::int64_t>(i)) + "].Type",
                             "a currency pack grants only Money, Gem or MusicalCoin");
             }
         }
@@ -891,8 +961,10 @@ constexpr Rule AllRules[] = {
     {"every text is written in both languages", EveryTextIsWritten},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const Rule> Rules() { return AllRules; }
+std::span<const Rule> Rules() {
+    return AllRules;
+}
 
-}  // namespace contentcheck
+} // namespace contentcheck

@@ -46,7 +46,9 @@ std::vector<std::string> Check(const Sources& sources) {
     return CheckTables(*config::TableConfigHelper::CreateTables(Pack(sources)));
 }
 
-TEST(ContentCheckTest, ShippedContentIsCoherent) { EXPECT_THAT(Check(ShippedSources()), ::testing::IsEmpty()); }
+TEST(ContentCheckTest, ShippedContentIsCoherent) {
+    EXPECT_THAT(Check(ShippedSources()), ::testing::IsEmpty());
+}
 
 /// One broken set: the shipped sources with one thing broken, and the problem it must give.
 struct BrokenSet {
@@ -55,7 +57,9 @@ struct BrokenSet {
     std::string problem;
 };
 
-std::ostream& operator<<(std::ostream& out, const BrokenSet& set) { return out << set.name; }
+std::ostream& operator<<(std::ostream& out, const BrokenSet& set) {
+    return out << set.name;
+}
 
 class BrokenSetTest : public ::testing::TestWithParam<BrokenSet> {};
 
@@ -135,7 +139,8 @@ const BrokenSet BrokenSets[] = {
      "tblivegift row 2 field FeatureList[0]: producer 11 of world 1 is tbproducer row 11, which belongs to world 2"},
     {"NoGiftCanBeDrawn",
      [](Sources& s) {
-         for (auto& gift : s["tblivegift"]) gift["GiftPossibility"] = 0;
+         for (auto& gift : s["tblivegift"])
+             gift["GiftPossibility"] = 0;
      },
      "worldconfig_tbworld row 1 field LiveGiftId: no gift of the chain has a positive GiftPossibility"},
     {"GiftLevelExpMissing", [](Sources& s) { s["tblivegiftlevelexp"].erase(9); },
@@ -190,13 +195,16 @@ const BrokenSet BrokenSets[] = {
      "tbturntablereward row 1 field Rewards[3].Reward.Type: the wheel grants only Money or Diamond"},
     {"NoTierExperience",
      [](Sources& s) {
-         for (auto& tier : s["tbbattlepass"]) tier["Exp"] = 0;
+         for (auto& tier : s["tbbattlepass"])
+             tier["Exp"] = 0;
      },
      "tbbattlepass field Exp: no tier has experience above 0"},
-    {"CurrencyPackOfProps", [](Sources& s) { s["tbbattlepasscurrency"][0]["RewardSet"]["RewardList"][0]["Type"] = "Prop"; },
+    {"CurrencyPackOfProps",
+     [](Sources& s) { s["tbbattlepasscurrency"][0]["RewardSet"]["RewardList"][0]["Type"] = "Prop"; },
      "tbbattlepasscurrency row 1 field RewardSet.RewardList[0].Type: a currency pack grants only Money, Gem or "
      "MusicalCoin"},
-    {"AlarmClockWithoutPocket", [](Sources& s) { s["tbalarmclockpurchase"][0]["RewardSet"]["RewardList"][0]["Id"] = 201; },
+    {"AlarmClockWithoutPocket",
+     [](Sources& s) { s["tbalarmclockpurchase"][0]["RewardSet"]["RewardList"][0]["Id"] = 201; },
      "tbalarmclockpurchase row 1 field RewardSet.RewardList[0].Id: no AlarmClock row 201 in tbbackpack"},
     // Timers, counts, placements, units.
     {"TimerTooFast", [](Sources& s) { s["worldconfig_tbworldconfig"]["AudienceInterval"] = 50; },
@@ -208,8 +216,8 @@ const BrokenSet BrokenSets[] = {
     {"PlacementUnnamed", [](Sources& s) { s["tbadeventconfig"]["SitAdUnlock"] = ""; },
      "tbadeventconfig field SitAdUnlock: empty; the rewarded ad of this placement is refused"},
     {"NumberUnitGap", [](Sources& s) { s["tbnumberunit"].erase(2); },
-     "tbnumberunit field Id: no row 2; ids run 0.." +
-         std::to_string(ShippedSources().at("tbnumberunit").size() - 2) + " without gaps"},
+     "tbnumberunit field Id: no row 2; ids run 0.." + std::to_string(ShippedSources().at("tbnumberunit").size() - 2) +
+         " without gaps"},
     // Feature switches.
     {"FeatureMissing", [](Sources& s) { s["tbstoreconfig"]["StoreFeatureId"] = 99; },
      "tbstoreconfig field StoreFeatureId: no row 99 in tbfeature"},
@@ -233,7 +241,6 @@ const BrokenSet BrokenSets[] = {
 INSTANTIATE_TEST_SUITE_P(EveryRuleFamily, BrokenSetTest, ::testing::ValuesIn(BrokenSets),
                          [](const auto& param) { return param.param.name; });
 
-
 /// A content root on disk whose Configs folder holds the packed sources.
 class ContentFolderTest : public ::testing::Test {
 protected:
@@ -248,7 +255,8 @@ protected:
     void Write(const Sources& sources) const {
         for (const auto& asset : Pack(sources)) {
             std::ofstream out(root_ / "Configs" / (asset.name + ".bytes"), std::ios::binary);
-            out.write(reinterpret_cast<const char*>(asset.bytes.data()), static_cast<std::streamsize>(asset.bytes.size()));
+            out.write(reinterpret_cast<const char*>(asset.bytes.data()),
+                      static_cast<std::streamsize>(asset.bytes.size()));
         }
     }
 
@@ -272,7 +280,8 @@ TEST_F(ContentFolderTest, PassesOnlyACoherentSet) {
     broken["worldconfig_tbworld"][1]["ConductorId"] = 7;
     Write(broken);
     EXPECT_EQ(Run({root_.string()}), 1);
-    EXPECT_THAT(err_.str(), ::testing::HasSubstr("worldconfig_tbworld row 2 field ConductorId: no row 7 in tbconductor\n"));
+    EXPECT_THAT(err_.str(),
+                ::testing::HasSubstr("worldconfig_tbworld row 2 field ConductorId: no row 7 in tbconductor\n"));
 }
 
 TEST_F(ContentFolderTest, ASetTheGameCannotLoadIsOneProblem) {
@@ -293,5 +302,5 @@ TEST_F(ContentFolderTest, TakesExactlyTheContentFolder) {
     EXPECT_EQ(err_.str(), "usage: content-check CONTENT_DIR\n");
 }
 
-}  // namespace
-}  // namespace contentcheck
+} // namespace
+} // namespace contentcheck
