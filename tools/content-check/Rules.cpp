@@ -79,6 +79,26 @@ void AllExist(const Tables& tables, Report& report, const Where& where, std::str
     }
 }
 
+/// The ids first..last that a row names in Target, walked only when Target could hold them all; reports
+/// an empty range or one larger than the table and gives false.
+template <ConfigTable Target>
+bool RangeFits(const Tables& tables, Report& report, const Where& where, std::string_view field, std::int32_t first,
+               std::int32_t last) {
+    const std::int64_t size = std::int64_t{last} - first + 1;
+    const auto rows = static_cast<std::int64_t>(Rows<Target>(tables).size());
+    if (size < 1) {
+        report.Fail(where, field, "the range " + Text(first) + ".." + Text(last) + " is empty");
+        return false;
+    }
+    if (size > rows) {
+        report.Fail(where, field,
+                    "the range " + Text(first) + ".." + Text(last) + " holds " + Text(size) + " ids, more than the " +
+                        Text(rows) + " rows of " + std::string(Target::FileName));
+        return false;
+    }
+    return true;
+}
+
 void AtLeast(Report& report, const Where& where, std::string_view field, std::size_t size, std::int64_t wanted,
              std::string_view why) {
     if (static_cast<std::int64_t>(size) < wanted) {
@@ -285,7 +305,9 @@ void ProducerSpeedCoversEveryLevel(const Tables& tables, Report& report) {
         if (speed == nullptr) {
             report.Fail(Whole<TbProducerSpeed>(), "Id",
                         "no row for level " + Text(level) + " (producers reach level " + Text(maxLevel) + ")");
-        } else if (!(speed->Speed > 0)) {
+            return;
+        }
+        if (!(speed->Speed > 0)) {
             report.Fail(At<TbProducerSpeed>(*speed), "Speed", "must be above 0");
         }
     }
@@ -422,6 +444,7 @@ void GiftLevelExpCoversEveryLevel(const Tables& tables, Report& report) {
         if (tables.Get<TbLiveGiftLevelExp>().GetOrDefault(level) == nullptr) {
             report.Fail(Whole<TbLiveGiftLevelExp>(), "Id",
                         "no row for level " + Text(level) + " (gifts reach level " + Text(maxLevel) + ")");
+            return;
         }
     }
 }
@@ -440,11 +463,12 @@ void ResearchPagesExist(const Tables& tables, Report& report) {
     }
     for (const DocResearchPage& page : Rows<TbResearchPage>(tables)) {
         const Where where = At<TbResearchPage>(page);
-        if (page.ItemEndId < page.ItemStartId) {
-            report.Fail(where, "ItemEndId", "below ItemStartId " + Text(page.ItemStartId));
+        if (!RangeFits<TbResearchItem>(tables, report, where, "ItemStartId..ItemEndId", page.ItemStartId,
+                                       page.ItemEndId)) {
+            continue;
         }
-        for (std::int32_t id = page.ItemStartId; id <= page.ItemEndId; ++id) {
-            Exists<TbResearchItem>(tables, report, where, "ItemStartId..ItemEndId", id);
+        for (std::int64_t id = page.ItemStartId; id <= page.ItemEndId; ++id) {
+            Exists<TbResearchItem>(tables, report, where, "ItemStartId..ItemEndId", static_cast<std::int32_t>(id));
         }
     }
 }
@@ -455,11 +479,14 @@ void ResearchUnlocksConductorAndLive(const Tables& tables, Report& report) {
         const DocResearch* research = tables.Get<TbResearch>().GetOrDefault(world.ResearchId);
         if (research == nullptr) continue;
         const DocResearchPage* page = tables.Get<TbResearchPage>().GetOrDefault(research->Page1Id);
+        // A missing page or a range that cannot be walked is reported by the research rule.
         if (page == nullptr) continue;
+        const std::int64_t size = std::int64_t{page->ItemEndId} - page->ItemStartId + 1;
+        if (size < 1 || size > std::ssize(Rows<TbResearchItem>(tables))) continue;
         for (const ResearchItemType wanted : {ResearchItemType::SpecialConductor, ResearchItemType::UnlockLive}) {
             bool found = false;
-            for (std::int32_t id = page->ItemStartId; id <= page->ItemEndId && !found; ++id) {
-                const DocResearchItem* item = tables.Get<TbResearchItem>().GetOrDefault(id);
+            for (std::int64_t id = page->ItemStartId; id <= page->ItemEndId && !found; ++id) {
+                const DocResearchItem* item = tables.Get<TbResearchItem>().GetOrDefault(static_cast<std::int32_t>(id));
                 found = item != nullptr && item->Type == wanted;
             }
             if (!found) {
@@ -561,9 +588,19 @@ void BattlePassTaskLevels(const Tables& tables, Report& report) {
     const auto& levels = tables.Get<TbBattlePassTaskLevel>();
     for (const DocBattlePassTask& task : Rows<TbBattlePassTask>(tables)) {
         const Where where = At<TbBattlePassTask>(task);
+        if (!RangeFits<TbBattlePassTaskLevel>(tables, report, where, "LevelStartId..LevelEndId", task.LevelStartId,
+                                              task.LevelEndId)) {
+            continue;
+        }
+        const std::int64_t size = std::int64_t{task.LevelEndId} - task.LevelStartId + 1;
+        if (task.MaxLevel > size) {
+            report.Fail(where, "MaxLevel",
+                        Text(task.MaxLevel) + " levels, but LevelStartId..LevelEndId holds " + Text(size) + " rows");
+            continue;
+        }
         std::vector<std::int32_t> seen(static_cast<std::size_t>(std::max(task.MaxLevel, 0)) + 1, 0);
-        for (std::int32_t id = task.LevelStartId; id <= task.LevelEndId; ++id) {
-            const DocBattlePassTaskLevel* level = levels.GetOrDefault(id);
+        for (std::int64_t id = task.LevelStartId; id <= task.LevelEndId; ++id) {
+            const DocBattlePassTaskLevel* level = levels.GetOrDefault(static_cast<std::int32_t>(id));
             if (level == nullptr) {
                 report.Fail(where, "LevelStartId..LevelEndId", NoRow(id, TbBattlePassTaskLevel::FileName));
                 continue;

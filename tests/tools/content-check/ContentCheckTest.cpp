@@ -150,6 +150,10 @@ const BrokenSet BrokenSets[] = {
     // Research, backpack.
     {"ResearchItemMissing", [](Sources& s) { s["tbresearchpage"][0]["ItemEndId"] = 113; },
      "tbresearchpage row 1 field ItemStartId..ItemEndId: no row 113 in tbresearchitem"},
+    {"ResearchRangeTooLarge", [](Sources& s) { s["tbresearchpage"][0]["ItemEndId"] = 2147483647; },
+     "tbresearchpage row 1 field ItemStartId..ItemEndId: the range 101..2147483647 holds 2147483547 ids, more "
+     "than the " +
+         std::to_string(ShippedSources().at("tbresearchitem").size()) + " rows of tbresearchitem"},
     {"ConductorNeverUnlocks", [](Sources& s) { s["tbresearchitem"][3]["Type"] = "AddTicketValue"; },
      "tbresearchpage row 1 field ItemStartId..ItemEndId: no SpecialConductor item on the first page of world 1"},
     {"TwoAdTickets", [](Sources& s) { s["tbbackpack"][1]["Type"] = "AdTicket"; },
@@ -178,6 +182,8 @@ const BrokenSet BrokenSets[] = {
      "tbbattlepasstasklevel row 12 field Level: level 1 of tbbattlepasstask row 1 twice"},
     {"TaskLevelUncovered", [](Sources& s) { s["tbbattlepasstasklevel"][1]["Level"] = 1; },
      "tbbattlepasstask row 1 field LevelStartId..LevelEndId: no row for level 2"},
+    {"TaskLevelsShort", [](Sources& s) { s["tbbattlepasstask"][0]["MaxLevel"] = 6; },
+     "tbbattlepasstask row 1 field MaxLevel: 6 levels, but LevelStartId..LevelEndId holds 5 rows"},
     {"TaskLevelWithoutExp", [](Sources& s) { s["tbbattlepasstasklevel"][0]["Exp"] = 0; },
      "tbbattlepasstasklevel row 11 field Exp: must be above 0"},
     {"TooManyGemPacks",
