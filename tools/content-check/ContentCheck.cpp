@@ -23,8 +23,9 @@ void Report::Fail(const Where& where, std::string_view field, std::string_view r
 
 std::vector<std::string> CheckTables(const config::Tables& tables) {
     Report report;
-    for (const Rule& rule : Rules())
+    for (const Rule& rule : Rules()) {
         rule.check(tables, report);
+    }
     return report.Problems();
 }
 
@@ -64,8 +65,9 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     }
     try {
         const auto problems = CheckContent(args[0]);
-        for (const auto& problem : problems)
+        for (const auto& problem : problems) {
             err << problem << '\n';
+        }
         if (!problems.empty()) {
             err << "content-check: " << problems.size() << " problems in " << args[0] << '\n';
             return 1;

@@ -175,8 +175,9 @@ template <ConfigTable Table> void ChainsNeverLoop(const Tables& tables, Report& 
             walk.push_back(index);
             previous = row;
         }
-        for (const std::size_t index : walk)
+        for (const std::size_t index : walk) {
             state[index] = Done;
+        }
     }
 }
 
@@ -236,7 +237,7 @@ void WorldLinesReachItsProducers(const Tables& tables, Report& report) {
                                 "names world " + Text(producer->WorldId) + ", but line " + Text(line->Id) +
                                     " of world " + Text(world.Id) + " holds it");
                 }
-                const std::int64_t first = 10LL * (world.Id - 1) + 1;
+                const std::int64_t first = 10 * (std::int64_t{world.Id} - 1) + 1;
                 if (producer->Id < first || producer->Id > first + 9) {
                     report.Fail(where, "Id",
                                 "outside the ids " + Text(first) + ".." + Text(first + 9) + " of world " +
@@ -292,8 +293,9 @@ void ProducerRows(const Tables& tables, Report& report) {
 
 [[nodiscard]] std::int32_t LargestProducerField(const Tables& tables, std::int32_t DocProducer::*field) {
     std::int32_t largest = 0;
-    for (const DocProducer& producer : Rows<TbProducer>(tables))
+    for (const DocProducer& producer : Rows<TbProducer>(tables)) {
         largest = std::max(largest, producer.*field);
+    }
     return largest;
 }
 
@@ -421,7 +423,7 @@ void GiftRows(const Tables& tables, Report& report) {
         }
         for (const DocLiveGift* gift : chain) {
             if (gift->Type != GiftType::Normal || gift->FeatureList.empty()) continue;
-            const std::int64_t producerId = gift->FeatureList[0] + 10LL * (world.Id - 1);
+            const std::int64_t producerId = gift->FeatureList[0] + 10 * (std::int64_t{world.Id} - 1);
             const std::string producer = "producer " + Text(gift->FeatureList[0]) + " of world " + Text(world.Id);
             const DocProducer* row = tables.Get<TbProducer>().GetOrDefault(static_cast<std::int32_t>(producerId));
             if (row == nullptr) {
@@ -438,8 +440,9 @@ void GiftRows(const Tables& tables, Report& report) {
 
 void GiftLevelExpCoversEveryLevel(const Tables& tables, Report& report) {
     std::int32_t maxLevel = 0;
-    for (const DocLiveGift& gift : Rows<TbLiveGift>(tables))
+    for (const DocLiveGift& gift : Rows<TbLiveGift>(tables)) {
         maxLevel = std::max(maxLevel, gift.MaxLevel);
+    }
     for (std::int32_t level = 1; level <= maxLevel; ++level) {
         if (tables.Get<TbLiveGiftLevelExp>().GetOrDefault(level) == nullptr) {
             report.Fail(Whole<TbLiveGiftLevelExp>(), "Id",
@@ -550,8 +553,9 @@ template <ConfigTable Table> void HasFirstReward(Report& report, const typename 
 
 /// Offers whose widgets read the first reward of their set.
 template <ConfigTable Table> void FirstRewardExists(const Tables& tables, Report& report) {
-    for (const auto& row : Rows<Table>(tables))
+    for (const auto& row : Rows<Table>(tables)) {
         HasFirstReward<Table>(report, row);
+    }
 }
 
 /// Store items shown by their first reward, picked out by the store's keys: the newbie pack and the two ad

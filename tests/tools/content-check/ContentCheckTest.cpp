@@ -139,8 +139,9 @@ const BrokenSet BrokenSets[] = {
      "tblivegift row 2 field FeatureList[0]: producer 11 of world 1 is tbproducer row 11, which belongs to world 2"},
     {"NoGiftCanBeDrawn",
      [](Sources& s) {
-         for (auto& gift : s["tblivegift"])
+         for (auto& gift : s["tblivegift"]) {
              gift["GiftPossibility"] = 0;
+         }
      },
      "worldconfig_tbworld row 1 field LiveGiftId: no gift of the chain has a positive GiftPossibility"},
     {"GiftLevelExpMissing", [](Sources& s) { s["tblivegiftlevelexp"].erase(9); },
@@ -201,8 +202,9 @@ const BrokenSet BrokenSets[] = {
      "tbturntablereward row 1 field Rewards[3].Reward.Type: the wheel grants only Money or Diamond"},
     {"NoTierExperience",
      [](Sources& s) {
-         for (auto& tier : s["tbbattlepass"])
+         for (auto& tier : s["tbbattlepass"]) {
              tier["Exp"] = 0;
+         }
      },
      "tbbattlepass field Exp: no tier has experience above 0"},
     {"CurrencyPackOfProps",
