@@ -218,13 +218,15 @@ void WorldRowsExist(const Tables& tables, Report& report) {
     }
 }
 
-// Live gifts and feature switches find "producer n of world w" under id n + 10 (w − 1), so each world owns
-// the id block 10 (w − 1) + 1 .. 10 w, and its lines reach exactly the producers that name it.
+// Live gifts find "producer n of world w" under id n + 10 (w − 1), so each world owns the id block
+// 10 (w − 1) + 1 .. 10 w, and its lines reach exactly the producers that name it. Feature switches turn on
+// for any producer at or above the id they name, so ids grow along the lines as the player unlocks them.
 void WorldLinesReachItsProducers(const Tables& tables, Report& report) {
     const auto& lines = tables.Get<TbProductionLine>();
     const auto& producers = tables.Get<TbProducer>();
     for (const DocWorld& world : Rows<TbWorld>(tables)) {
         std::set<std::int32_t> reached;
+        const DocProducer* previous = nullptr;
         for (const DocProductionLine* line : lines.Chain(world.ProductionLineId)) {
             if (!Exists<TbProducer>(tables, report, At<TbProductionLine>(*line), "FirstChildId", line->FirstChildId)) {
                 continue;
@@ -243,6 +245,12 @@ void WorldLinesReachItsProducers(const Tables& tables, Report& report) {
                                 "outside the ids " + Text(first) + ".." + Text(first + 9) + " of world " +
                                     Text(world.Id));
                 }
+                if (previous != nullptr && producer->Id <= previous->Id) {
+                    report.Fail(where, "Id",
+                                "comes after producer " + Text(previous->Id) + " along the lines of world " +
+                                    Text(world.Id) + "; ids must grow as the lines go on");
+                }
+                previous = producer;
             }
         }
         for (const DocProducer& producer : producers.DataList()) {

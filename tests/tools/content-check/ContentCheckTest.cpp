@@ -95,6 +95,13 @@ const BrokenSet BrokenSets[] = {
      "tbproducer row 2 field WorldId: no line of world 1 reaches this producer"},
     {"ProducerOutsideItsBlock", [](Sources& s) { s["tbproductionline"][0]["FirstChildId"] = 11; },
      "tbproducer row 11 field Id: outside the ids 1..10 of world 1"},
+    {"ProducerIdsShrinkAlongTheLines",
+     [](Sources& s) {
+         s["tbproductionline"][0]["FirstChildId"] = 2;
+         s["tbproducer"][1]["NextId"] = 1;
+         s["tbproducer"][0]["NextId"] = 0;
+     },
+     "tbproducer row 1 field Id: comes after producer 2 along the lines of world 1; ids must grow as the lines go on"},
     // Producers.
     {"NoItems", [](Sources& s) { s["tbproducer"][2]["ItemIdList"] = Json::array(); },
      "tbproducer row 3 field ItemIdList: empty; the producer has nothing to make"},
