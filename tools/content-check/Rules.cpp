@@ -467,9 +467,15 @@ template <ConfigTable Table> void NotEmpty(const Tables& tables, Report& report)
 // ---- research, backpack ----------------------------------------------------------------------------------
 
 void ResearchPagesExist(const Tables& tables, Report& report) {
+    // The research tree files its one page under the page's type and shows page One.
     for (const DocResearch& research : Rows<TbResearch>(tables)) {
         const Where where = At<TbResearch>(research);
-        Exists<TbResearchPage>(tables, report, where, "Page1Id", research.Page1Id);
+        if (Exists<TbResearchPage>(tables, report, where, "Page1Id", research.Page1Id)) {
+            const DocResearchPage& page = tables.Get<TbResearchPage>().Get(research.Page1Id);
+            if (page.Type != ResearchPageType::One) {
+                report.Fail(At<TbResearchPage>(page), "Type", "the first page of a research tree must be One");
+            }
+        }
         HeadExists<TbResearchPage>(tables, report, where, "Page2Id", research.Page2Id);
     }
     for (const DocResearchPage& page : Rows<TbResearchPage>(tables)) {
@@ -526,12 +532,22 @@ void BackpackRows(const Tables& tables, Report& report) {
 
 // ---- offers, store, battle pass --------------------------------------------------------------------------
 
+// The offers' widgets are bound by type and throw on a type outside the enumeration.
+template <ConfigTable Table> void TypeIsNamed(const Tables& tables, Report& report) {
+    for (const auto& row : Rows<Table>(tables)) {
+        if (!EnumValueName(row.Type)) {
+            report.Fail(At<Table>(row), "Type", Text(static_cast<std::int32_t>(row.Type)) + " is no type of the game");
+        }
+    }
+}
+
 // The offer's settings are looked up by its type, so the row of each type must carry that id.
 template <ConfigTable Table> void IdIsType(const Tables& tables, Report& report) {
     for (const auto& row : Rows<Table>(tables)) {
-        if (row.Id != static_cast<std::int32_t>(row.Type)) {
+        const auto name = EnumValueName(row.Type);
+        if (name && row.Id != static_cast<std::int32_t>(row.Type)) {
             report.Fail(At<Table>(row), "Type",
-                        std::string(*EnumValueName(row.Type)) + " is " + Text(static_cast<std::int32_t>(row.Type)) +
+                        std::string(*name) + " is " + Text(static_cast<std::int32_t>(row.Type)) +
                             "; the row's Id must equal it");
         }
     }
@@ -794,6 +810,18 @@ void EveryTextIsWritten(const Tables& tables, Report& report) {
     }
 }
 
+// A tap counts when it falls strictly between the two fractions of the screen height.
+void ComboAreaIsABand(const Tables& tables, Report& report) {
+    const std::vector<float>& area = Only<TbCommonConfig>(tables).ComboArea;
+    if (area.size() != 2) {
+        report.Fail(Whole<TbCommonConfig>(), "ComboArea",
+                    "needs 2 entries (lower and upper fraction of the screen height), has " +
+                        Text(static_cast<std::int64_t>(area.size())));
+    } else if (!(area[0] < area[1])) {
+        report.Fail(Whole<TbCommonConfig>(), "ComboArea", "the lower fraction must be below the upper one");
+    }
+}
+
 // ---- timers, counts, placements -------------------------------------------------------------------------
 
 // The repeated timer refuses periods below 100 ms ("time too small").
@@ -964,6 +992,10 @@ constexpr Rule AllRules[] = {
     {"research pages and items exist", ResearchPagesExist},
     {"research unlocks the conductor and the live stream", ResearchUnlocksConductorAndLive},
     {"backpack", BackpackRows},
+    {"side-bar ad types are named", TypeIsNamed<TbSideBarAd>},
+    {"special ad types are named", TypeIsNamed<TbSpecialAd>},
+    {"selective feature types are named", TypeIsNamed<TbSideBarSelectiveFeature>},
+    {"flying object types are named", TypeIsNamed<TbFlyingObject>},
     {"side-bar ad ids are their types", IdIsType<TbSideBarAd>},
     {"selective feature ids are their types", IdIsType<TbSideBarSelectiveFeature>},
     {"flying object ids are their types", IdIsType<TbFlyingObject>},
@@ -1001,6 +1033,7 @@ constexpr Rule AllRules[] = {
     {"feature switches name producers", FeatureSwitchesNameProducers},
     {"battle-pass tiers give experience, its packs give currencies", BattlePassTiersAndPacks},
     {"alarm-clock rewards name their pocket", AlarmClockRewardsNameTheirPocket},
+    {"the combo band", ComboAreaIsABand},
     {"timers run at most every 100 ms", TimersRunAtMostEvery100Ms},
     {"durations in seconds fit 32-bit milliseconds", SecondsFitMilliseconds},
     {"counts and speeds the game divides by are positive", CountsAndSpeedsArePositive},

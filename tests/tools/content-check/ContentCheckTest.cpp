@@ -162,6 +162,8 @@ const BrokenSet BrokenSets[] = {
      "tbresearchpage row 1 field ItemStartId..ItemEndId: the range 101..2147483647 holds 2147483547 ids, more "
      "than the " +
          std::to_string(ShippedSources().at("tbresearchitem").size()) + " rows of tbresearchitem"},
+    {"ResearchPageTwoFirst", [](Sources& s) { s["tbresearchpage"][0]["Type"] = "Two"; },
+     "tbresearchpage row 1 field Type: the first page of a research tree must be One"},
     {"ConductorNeverUnlocks", [](Sources& s) { s["tbresearchitem"][3]["Type"] = "AddTicketValue"; },
      "tbresearchpage row 1 field ItemStartId..ItemEndId: no SpecialConductor item on the first page of world 1"},
     {"TwoAdTickets", [](Sources& s) { s["tbbackpack"][1]["Type"] = "AdTicket"; },
@@ -173,6 +175,9 @@ const BrokenSet BrokenSets[] = {
     // Offers, store, battle pass.
     {"SideBarAdIdIsNotItsType", [](Sources& s) { s["tbsidebarad"][0]["Type"] = "DoubleSpeed"; },
      "tbsidebarad row 1 field Type: DoubleSpeed is 2; the row's Id must equal it"},
+    {"SpecialAdTypeUnknown", [](Sources& s) { s["tbspecialad"][0]["Type"] = 7; },
+     "tbspecialad row " + std::to_string(ShippedSources().at("tbspecialad")[0]["Id"].get<int>()) +
+         " field Type: 7 is no type of the game"},
     {"FlyingObjectIdIsNotItsType", [](Sources& s) { s["tbflyingobject"][0]["Type"] = "SpeedUp"; },
      "tbflyingobject row 1 field Type: SpeedUp is 2; the row's Id must equal it"},
     {"GemAdRowOneMissing", [](Sources& s) { s["tbgemad"][0]["Id"] = 5; },
@@ -222,6 +227,13 @@ const BrokenSet BrokenSets[] = {
      [](Sources& s) { s["tbalarmclockpurchase"][0]["RewardSet"]["RewardList"][0]["Id"] = 201; },
      "tbalarmclockpurchase row 1 field RewardSet.RewardList[0].Id: no AlarmClock row 201 in tbbackpack"},
     // Timers, counts, placements, units.
+    {"ComboAreaShort", [](Sources& s) { s["tbcommonconfig"]["ComboArea"].erase(1); },
+     "tbcommonconfig field ComboArea: needs 2 entries (lower and upper fraction of the screen height), has 1"},
+    {"ComboAreaUpsideDown",
+     [](Sources& s) {
+         s["tbcommonconfig"]["ComboArea"] = Json::array({0.8, 0.2});
+     },
+     "tbcommonconfig field ComboArea: the lower fraction must be below the upper one"},
     {"TimerTooFast", [](Sources& s) { s["worldconfig_tbworldconfig"]["AudienceInterval"] = 50; },
      "worldconfig_tbworldconfig field AudienceInterval: a timer period of 50 ms; timers need at least 100"},
     {"SecondsOverflowMilliseconds", [](Sources& s) { s["tbstoreconfig"]["FirstChargePackageDuration"] = 3000000; },
