@@ -341,8 +341,9 @@ void ProducerStarCoversReachableStars(const Tables& tables, Report& report) {
                 break;
             }
             if (row->StarInterval < 1) {
-                if (reported.insert(star).second)
+                if (reported.insert(star).second) {
                     report.Fail(At<TbProducerStar>(*row), "StarInterval", "must be at least 1");
+                }
                 break;
             }
             level += row->StarInterval;
@@ -522,8 +523,9 @@ void BackpackRows(const Tables& tables, Report& report) {
         Exists<TbItem>(tables, report, where, "Id", pocket.Id);
         if (pocket.Type != ERewardType::AdTicket) continue;
         ++tickets;
-        if (pocket.ValueType != CurrencyType::Gem)
+        if (pocket.ValueType != CurrencyType::Gem) {
             report.Fail(where, "ValueType", "the ad ticket must be valued in Gem");
+        }
     }
     if (tickets != 1) {
         report.Fail(Whole<TbBackpack>(), "Type", "needs exactly one AdTicket row, has " + Text(tickets));
@@ -554,8 +556,9 @@ template <ConfigTable Table> void IdIsType(const Tables& tables, Report& report)
 }
 
 template <ConfigTable Table> void RowOneExists(const Tables& tables, Report& report) {
-    if (tables.Get<Table>().GetOrDefault(1) == nullptr)
+    if (tables.Get<Table>().GetOrDefault(1) == nullptr) {
         report.Fail(Whole<Table>(), "Id", "no row 1, which the game reads");
+    }
 }
 
 void StoreKeysExist(const Tables& tables, Report& report) {
@@ -587,8 +590,9 @@ template <ConfigTable Table> void FirstRewardExists(const Tables& tables, Report
 void StoreItemsHaveFirstReward(const Tables& tables, Report& report) {
     const DocStoreConfig& store = Only<TbStoreConfig>(tables);
     for (const std::int32_t id : {store.RemoveAllAdsPermanentlyId, store.RemoveRewardAdId}) {
-        if (const DocRemoveAd* row = tables.Get<TbRemoveAd>().GetOrDefault(id))
+        if (const DocRemoveAd* row = tables.Get<TbRemoveAd>().GetOrDefault(id)) {
             HasFirstReward<TbRemoveAd>(report, *row);
+        }
     }
     if (const DocOtherPackage* newbie = tables.Get<TbOtherPackage>().GetOrDefault(store.NewbiePackId)) {
         HasFirstReward<TbOtherPackage>(report, *newbie);
@@ -827,8 +831,9 @@ void ComboAreaIsABand(const Tables& tables, Report& report) {
 // The repeated timer refuses periods below 100 ms ("time too small").
 void TimersRunAtMostEvery100Ms(const Tables& tables, Report& report) {
     const auto atLeast100 = [&](const Where& where, std::string_view field, std::int64_t period) {
-        if (period < 100)
+        if (period < 100) {
             report.Fail(where, field, "a timer period of " + Text(period) + " ms; timers need at least 100");
+        }
     };
     ForNamedFields<TbWorldConfig, std::int64_t>(tables, {"AudienceInterval"}, atLeast100);
     ForNamedFields<TbLiveConfig, std::int64_t>(tables, {"LiveGiftMinInterval"}, atLeast100);

@@ -128,6 +128,8 @@ const BrokenSet BrokenSets[] = {
      "tbproducerspeed row 1 field Speed: must be above 0"},
     {"StarMissing", [](Sources& s) { s["tbproducerstar"].erase(2); },
      "tbproducerstar field Star: no row for star 2, which tbproducer row 1 reaches by level 15"},
+    {"StarNeverComes", [](Sources& s) { s["tbproducerstar"][0]["StarInterval"] = 0; },
+     "tbproducerstar row 0 field StarInterval: must be at least 1"},
     {"ResetRowsOutOfOrder", [](Sources& s) { s["tbproducerreset"][1]["Id"] = 7; },
      "tbproducerreset row 7 field Id: row 2 of the file must have id 2 (ids 1, 2, ... in file order)"},
     // Conductor, seats, special line.
