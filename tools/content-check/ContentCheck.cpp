@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
 
 namespace contentcheck {
@@ -24,7 +25,12 @@ void Report::Fail(const Where& where, std::string_view field, std::string_view r
 std::vector<std::string> CheckTables(const config::Tables& tables) {
     Report report;
     for (const Rule& rule : Rules()) {
-        rule.check(tables, report);
+        try {
+            rule.check(tables, report);
+        } catch (const std::exception& e) {
+            // Rules read only rows they have checked exist, so a throw is a fault of the rule itself.
+            throw std::logic_error("content rule \"" + std::string(rule.name) + "\" failed: " + e.what());
+        }
     }
     return report.Problems();
 }

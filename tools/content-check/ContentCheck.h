@@ -36,7 +36,7 @@ private:
     std::vector<std::string> problems_;
 };
 
-/// One rule of the set: a name for the listing and the check that reports its breaches.
+/// One rule of the set: its name, and the check that reports the breaches of it.
 struct Rule {
     std::string_view name;
     void (*check)(const config::Tables& tables, Report& report);
@@ -45,7 +45,8 @@ struct Rule {
 /// Every rule, in the order their problems are listed.
 [[nodiscard]] std::span<const Rule> Rules();
 
-/// The problems of a loaded set, rule by rule; empty when the set is coherent.
+/// The problems of a loaded set, rule by rule; empty when the set is coherent. A rule that throws is at
+/// fault itself: std::logic_error naming the rule.
 [[nodiscard]] std::vector<std::string> CheckTables(const config::Tables& tables);
 
 /// Loads the Configs folder of a content root through the game's loader and checks it. A folder the
