@@ -80,6 +80,7 @@ const BrokenSet BrokenSets[] = {
      "tbcommonconfig field FirstWorldId: no row 9 in worldconfig_tbworld"},
     {"FirstWorldTooDear",
      [](Sources& s) {
+         s["tbcommonconfig"]["OriginMoney"] = 100;
          s["worldconfig_tbworld"][0]["UnlockCost"] = 5;
          s["worldconfig_tbworld"][0]["UnlockCostUnit"] = 2;
      },
@@ -107,26 +108,52 @@ const BrokenSet BrokenSets[] = {
      "tbproducer row 3 field ItemIdList: empty; the producer has nothing to make"},
     {"RareItemMissing", [](Sources& s) { s["tbproducer"][2]["RareItemIdList"][0] = 999; },
      "tbproducer row 3 field RareItemIdList[0]: no row 999 in tbitem"},
-    {"ResetStarsShort", [](Sources& s) { s["tbproducer"][0]["ResetStarList"].erase(2); },
+    {"ResetStarsShort",
+     [](Sources& s) {
+         s["tbproducer"][0]["MaxReset"] = 3;
+         s["tbproducer"][0]["ResetStarList"] = Json::array({10, 20});
+     },
      "tbproducer row 1 field ResetStarList: has 2 entries, needs at least 3 (one per reset, MaxReset 3)"},
-    {"ProducerSkinsShort", [](Sources& s) { s["tbproducer"][0]["SkinList"].erase(3); },
+    {"ProducerSkinsShort",
+     [](Sources& s) {
+         s["tbproducer"][0]["MaxReset"] = 3;
+         s["tbproducer"][0]["SkinList"] = Json::array({"01", "02", "03"});
+     },
      "tbproducer row 1 field SkinList: has 3 entries, needs at least 4 (one per reset stage 0..MaxReset 3)"},
     {"EndlessResets", [](Sources& s) { s["tbproducer"][0]["MaxReset"] = 0; },
      "tbproducer row 1 field MaxReset: must be at least 1; 0 allows endless resets that no list covers"},
-    {"CatSkinsShort", [](Sources& s) { s["tbpeople"][0]["SkinList"] = Json::array({"01"}); },
-     "tbpeople row " + std::to_string(ShippedSources().at("tbpeople")[0]["Id"].get<int>()) +
+    {"CatSkinsShort",
+     [](Sources& s) {
+         s["tbproducer"][0]["MaxReset"] = 3;
+         const int cat = s["tbproducer"][0]["PeopleIdList"][0];
+         for (auto& people : s["tbpeople"]) {
+             if (people["Id"] == cat) people["SkinList"] = Json::array({"01"});
+         }
+     },
+     "tbpeople row " + ShippedSources().at("tbproducer")[0]["PeopleIdList"][0].dump() +
          " field SkinList: has 1 entries, needs at least 4 (a cat of tbproducer row 1 wears one per reset stage)"},
-    {"MusicClipsShort", [](Sources& s) { s["tbproducer"][0]["MusicClipList"].erase(3); },
-     "tbproducer row 1 field MusicClipList: has 3 entries, needs at least 4 (one clip per cat count, or none)"},
+    {"MusicClipsShort",
+     [](Sources& s) {
+         s["tbproducer"][0]["PeopleIdList"] = Json::array({1, 1, 1});
+         s["tbproducer"][0]["MusicClipList"] = Json::array({"Clip_1", "Clip_2"});
+     },
+     "tbproducer row 1 field MusicClipList: has 2 entries, needs at least 3 (one clip per cat count, or none)"},
     {"ProducerAvailableMissing", [](Sources& s) { s["tbproducer"][0]["AvailableId"] = 999; },
      "tbproducer row 1 field AvailableId: no row 999 in tbavailable"},
     {"LineAvailableMissing", [](Sources& s) { s["tbproductionline"][0]["AvailableId"] = 999; },
      "tbproductionline row 1 field AvailableId: no row 999 in tbavailable"},
-    {"SpeedLevelMissing", [](Sources& s) { s["tbproducerspeed"].erase(79); },
-     "tbproducerspeed field Id: no row for level 80 (producers reach level 80)"},
+    {"SpeedLevelMissing",
+     [](Sources& s) { s["tbproducer"][0]["MaxLevel"] = static_cast<int>(s["tbproducerspeed"].size()) + 1; },
+     "tbproducerspeed field Id: no row for level " + std::to_string(ShippedSources().at("tbproducerspeed").size() + 1) +
+         " (producers reach level " + std::to_string(ShippedSources().at("tbproducerspeed").size() + 1) + ")"},
     {"SpeedZero", [](Sources& s) { s["tbproducerspeed"][0]["Speed"] = 0; },
      "tbproducerspeed row 1 field Speed: must be above 0"},
-    {"StarMissing", [](Sources& s) { s["tbproducerstar"].erase(2); },
+    {"StarMissing",
+     [](Sources& s) {
+         s["tbproducerstar"][0]["StarInterval"] = 5;
+         s["tbproducerstar"][1]["StarInterval"] = 10;
+         s["tbproducerstar"].erase(2);
+     },
      "tbproducerstar field Star: no row for star 2, which tbproducer row 1 reaches by level 15"},
     {"StarNeverComes", [](Sources& s) { s["tbproducerstar"][0]["StarInterval"] = 0; },
      "tbproducerstar row 0 field StarInterval: must be at least 1"},
@@ -153,8 +180,11 @@ const BrokenSet BrokenSets[] = {
          }
      },
      "worldconfig_tbworld row 1 field LiveGiftId: no gift of the chain has a positive GiftPossibility"},
-    {"GiftLevelExpMissing", [](Sources& s) { s["tblivegiftlevelexp"].erase(9); },
-     "tblivegiftlevelexp field Id: no row for level 10 (gifts reach level 10)"},
+    {"GiftLevelExpMissing",
+     [](Sources& s) { s["tblivegift"][0]["MaxLevel"] = static_cast<int>(s["tblivegiftlevelexp"].size()) + 1; },
+     "tblivegiftlevelexp field Id: no row for level " +
+         std::to_string(ShippedSources().at("tblivegiftlevelexp").size() + 1) + " (gifts reach level " +
+         std::to_string(ShippedSources().at("tblivegiftlevelexp").size() + 1) + ")"},
     {"NoGiftSenders", [](Sources& s) { s["tbgiftsender"] = Json::array(); },
      "tbgiftsender: no rows; the game picks one at random"},
     // Research, backpack.
