@@ -724,47 +724,56 @@ void FeatureSwitchesNameProducers(const Tables& tables, Report& report) {
 
 // ---- texts -----------------------------------------------------------------------------------------------
 
-// Keys the windows name themselves.
-constexpr std::array QuotedKeys = {
-    "主界面/直播每分钟增加人数",
-    "侧边选择界面/广告按钮",
-    "升级界面/增益信息",
-    "升级界面/广告按钮",
-    "升级界面/指挥加成",
-    "升级界面/指挥额外加成",
-    "升级界面/时间",
-    "升级界面/等级",
-    "升级界面/跳过广告按钮",
-    "图鉴界面/内购解锁说明",
-    "图鉴界面/条件限制",
-    "图鉴界面/等级",
-    "新礼物界面/额外奖励项等级",
-    "榜一大佬界面/广告按钮",
-    "点赞机界面/点赞间隔",
-    "点赞机界面/等级",
-    "点赞界面/总点赞",
-    "点赞界面/直播每分钟增加点赞",
-    "生产者升级/等级",
-    "生产者重置/下个重置等级",
-    "生产者重置/广告按钮",
-    "生产者重置/当前重置等级",
-    "生产者重置/收益倍数",
-    "疯狂制作界面/时间",
-    "离线收益界面/广告",
-    "离线收益界面/描述",
-    "续时界面/广告按钮",
-    "获取星星界面/广告按钮",
-    "讯息界面/免费广告按钮",
-    "货币栏/每秒货币",
-    "转盘界面/广告按钮",
-    "通用/带图标免费",
-    "通用/广告票按钮",
-    "金猪界面/广告免费",
-    "闪光物品界面/描述",
-    "飞行物界面/倒计时",
-    "飞行物界面/免费广告",
-    "高级礼物界面/广告按钮",
-    "高级礼物界面/描述",
+// Keys the windows name themselves, with the number of values they fill in (0: the text is shown as it
+// stands, placeholders and all).
+struct QuotedKey {
+    std::string_view key;
+    std::int32_t values;
+};
+
+constexpr QuotedKey QuotedKeys[] = {
+    {"主界面/直播每分钟增加人数", 1},
+    {"侧边选择界面/广告按钮", 0},
+    {"升级界面/增益信息", 1},
+    {"升级界面/广告按钮", 0},
+    {"升级界面/指挥加成", 1},
+    {"升级界面/指挥额外加成", 1},
+    {"升级界面/时间", 1},
+    {"升级界面/等级", 1},
+    {"升级界面/跳过广告按钮", 0},
+    {"图鉴界面/内购解锁说明", 0},
+    {"图鉴界面/条件限制", 2},
+    {"图鉴界面/等级", 1},
+    {"新礼物界面/额外奖励项等级", 1},
+    {"榜一大佬界面/广告按钮", 0},
+    {"点赞机界面/点赞间隔", 1},
+    {"点赞机界面/等级", 1},
+    {"点赞界面/总点赞", 1},
+    {"点赞界面/直播每分钟增加点赞", 1},
+    {"生产者升级/等级", 1},
+    {"生产者重置/下个重置等级", 1},
+    {"生产者重置/广告按钮", 0},
+    {"生产者重置/当前重置等级", 1},
+    {"生产者重置/收益倍数", 1},
+    {"疯狂制作界面/时间", 1},
+    {"离线收益界面/广告", 0},
+    {"离线收益界面/描述", 1},
+    {"续时界面/广告按钮", 0},
+    {"获取星星界面/广告按钮", 0},
+    {"讯息界面/免费广告按钮", 0},
+    {"货币栏/每秒货币", 1},
+    {"转盘界面/广告按钮", 0},
+    {"通用/带图标免费", 0},
+    {"通用/广告票按钮", 0},
+    {"金猪界面/广告免费", 0},
+    {"闪光物品界面/描述", 1},
+    {"飞行物界面/倒计时", 1},
+    {"飞行物界面/免费广告", 0},
+    {"高级礼物界面/广告按钮", 0},
+    {"高级礼物界面/描述", 2},
+    {"特殊广告界面/广告按钮", 0},
+    {"特殊广告界面/时间", 1},
+    {"环境奖励界面/广告按钮", 0},
 };
 
 void KeyHasText(const Tables& tables, Report& report, const Where& where, std::string_view field,
@@ -800,9 +809,50 @@ void EveryKeyHasText(const Tables& tables, Report& report) {
             });
         }
     });
-    for (const std::string_view key : QuotedKeys) {
-        if (tables.Get<TbL10N>().GetOrDefault(key) == nullptr) {
-            report.Fail(Whole<TbL10N>(), "Key", "no row \"" + std::string(key) + "\", which a window shows");
+    for (const QuotedKey& quoted : QuotedKeys) {
+        if (tables.Get<TbL10N>().GetOrDefault(quoted.key) == nullptr) {
+            report.Fail(Whole<TbL10N>(), "Key", "no row \"" + std::string(quoted.key) + "\", which a window shows");
+        }
+    }
+}
+
+/// The numbers of the composite-format placeholders of a text ("{0}", "{1:D2}"); "{{" and "}}" are braces.
+[[nodiscard]] std::vector<std::int64_t> PlaceholderNumbers(std::string_view text) {
+    std::vector<std::int64_t> numbers;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') continue;
+        if (i + 1 < text.size() && text[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        std::int64_t number = 0;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9' && number < 1000) {
+            number = number * 10 + (text[end] - '0');
+            ++end;
+        }
+        if (end > i + 1 && end < text.size() && (text[end] == '}' || text[end] == ':' || text[end] == ',')) {
+            numbers.push_back(number);
+        }
+        i = end - 1;
+    }
+    return numbers;
+}
+
+// A placeholder beyond the values a window fills in is shown raw, or fails the formatting.
+void QuotedTextsTakeTheirValues(const Tables& tables, Report& report) {
+    for (const QuotedKey& quoted : QuotedKeys) {
+        const DocL10N* text = tables.Get<TbL10N>().GetOrDefault(quoted.key);
+        if (text == nullptr) continue;
+        for (const auto& [field, value] : {std::pair<std::string_view, const std::string&>{"TextCn", text->TextCn},
+                                           std::pair<std::string_view, const std::string&>{"TextEn", text->TextEn}}) {
+            for (const std::int64_t number : PlaceholderNumbers(value)) {
+                if (number >= quoted.values) {
+                    report.Fail(At<TbL10N>(*text), field,
+                                "placeholder {" + Text(number) + "}, but the game fills in " + Text(quoted.values) +
+                                    (quoted.values == 1 ? " value" : " values"));
+                }
+            }
         }
     }
 }
@@ -1046,6 +1096,7 @@ constexpr Rule AllRules[] = {
     {"number units run from id 0", NumberUnitsRunFromZero},
     {"every key has a text", EveryKeyHasText},
     {"every text is written in both languages", EveryTextIsWritten},
+    {"texts the windows fill in have placeholders for their values", QuotedTextsTakeTheirValues},
 };
 
 } // namespace

@@ -293,6 +293,15 @@ const BrokenSet BrokenSets[] = {
      "tbgempurchase row 1 field RewardSet.Desc: no row \"商店/没有\" in tbl10n"},
     {"QuotedKeyWithoutText", [](Sources& s) { s["tbl10n"][0]["Key"] = "升级界面/等级二"; },
      "tbl10n field Key: no row \"升级界面/等级\", which a window shows"},
+    {"PlaceholderBeyondTheValues", [](Sources& s) { s["tbl10n"][0]["TextEn"] = "Lv. {0} of {1:D2}, {{2}}"; },
+     "tbl10n row \"升级界面/等级\" field TextEn: placeholder {1}, but the game fills in 1 value"},
+    {"PlaceholderInACaption",
+     [](Sources& s) {
+         for (auto& text : s["tbl10n"]) {
+             if (text["Key"] == "通用/广告票按钮") text["TextCn"] = "使用 {0}";
+         }
+     },
+     "tbl10n row \"通用/广告票按钮\" field TextCn: placeholder {0}, but the game fills in 0 values"},
     {"TextNotTranslated", [](Sources& s) { s["tbl10n"][0]["TextEn"] = ""; },
      "tbl10n row \"升级界面/等级\" field TextEn: empty"},
 };
