@@ -1,10 +1,10 @@
 #include "tools/content-check/ContentCheck.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -844,8 +844,7 @@ void QuotedTextsTakeTheirValues(const Tables& tables, Report& report) {
     for (const QuotedKey& quoted : QuotedKeys) {
         const DocL10N* text = tables.Get<TbL10N>().GetOrDefault(quoted.key);
         if (text == nullptr) continue;
-        for (const auto& [field, value] : {std::pair<std::string_view, const std::string&>{"TextCn", text->TextCn},
-                                           std::pair<std::string_view, const std::string&>{"TextEn", text->TextEn}}) {
+        const auto check = [&](std::string_view field, std::string_view value) {
             for (const std::int64_t number : PlaceholderNumbers(value)) {
                 if (number >= quoted.values) {
                     report.Fail(At<TbL10N>(*text), field,
@@ -853,7 +852,9 @@ void QuotedTextsTakeTheirValues(const Tables& tables, Report& report) {
                                     (quoted.values == 1 ? " value" : " values"));
                 }
             }
-        }
+        };
+        check("TextCn", text->TextCn);
+        check("TextEn", text->TextEn);
     }
 }
 
