@@ -665,7 +665,8 @@ void LuckyWheelHasSixSectors(const Tables& tables, Report& report) {
     const Where where = At<TbTurntableReward>(wheel);
     if (wheel.Rewards.size() != 6) {
         report.Fail(where, "Rewards",
-                    "the wheel has 6 sectors, the row " + Text(static_cast<std::int64_t>(wheel.Rewards.size())));
+                    "the wheel has 6 sectors; the row has " + Text(static_cast<std::int64_t>(wheel.Rewards.size())) +
+                        " rewards");
     }
     for (std::size_t i = 0; i < wheel.Rewards.size(); ++i) {
         const auto& sector = wheel.Rewards[i];

@@ -239,7 +239,7 @@ const BrokenSet BrokenSets[] = {
      },
      "tbgempurchase: 7 rows, but the store shows at most 6"},
     {"WheelWithFiveSectors", [](Sources& s) { s["tbturntablereward"][0]["Rewards"].erase(5); },
-     "tbturntablereward row 1 field Rewards: the wheel has 6 sectors, the row 5"},
+     "tbturntablereward row 1 field Rewards: the wheel has 6 sectors; the row has 5 rewards"},
     {"SectorWithoutWeight", [](Sources& s) { s["tbturntablereward"][0]["Rewards"][3]["Weight"] = 0; },
      "tbturntablereward row 1 field Rewards[3].Weight: must be above 0"},
     {"SectorOfProps", [](Sources& s) { s["tbturntablereward"][0]["Rewards"][3]["Reward"]["Type"] = "Prop"; },
