@@ -1,0 +1,374 @@
+#include "tools/content-check/ContentCheck.h"
+
+#include "game/config/TableConfigComponent.h"
+#include "game/config/json/ConfigJson.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace contentcheck {
+namespace {
+
+namespace fs = std::filesystem;
+using config::json::Json;
+using Sources = std::map<std::string, Json, std::less<>>;
+
+/// The shipped sources, read once; each case breaks a copy.
+const Sources& ShippedSources() {
+    static const Sources sources = [] {
+        Sources read;
+        for (const auto& codec : config::json::AllTableCodecs()) {
+            std::ifstream in(fs::path(MS_CONTENT_SOURCE_DIR) / (std::string(codec.fileName) + ".json"));
+            read.emplace(std::string(codec.fileName), Json::parse(in));
+        }
+        return read;
+    }();
+    return sources;
+}
+
+std::vector<config::ByteAsset> Pack(const Sources& sources) {
+    std::vector<config::ByteAsset> assets;
+    for (const auto& [name, source] : sources) {
+        assets.push_back({name, config::json::FindTableCodec(name)->pack(source)});
+    }
+    return assets;
+}
+
+std::vector<std::string> Check(const Sources& sources) {
+    return CheckTables(*config::TableConfigHelper::CreateTables(Pack(sources)));
+}
+
+TEST(ContentCheckTest, ShippedContentIsCoherent) {
+    EXPECT_THAT(Check(ShippedSources()), ::testing::IsEmpty());
+}
+
+/// One broken set: the shipped sources with one thing broken, and the problem it must give.
+struct BrokenSet {
+    std::string name;
+    std::function<void(Sources&)> breakIt;
+    std::string problem;
+};
+
+std::ostream& operator<<(std::ostream& out, const BrokenSet& set) {
+    return out << set.name;
+}
+
+class BrokenSetTest : public ::testing::TestWithParam<BrokenSet> {};
+
+TEST_P(BrokenSetTest, IsRejectedWithItsProblem) {
+    Sources sources = ShippedSources();
+    GetParam().breakIt(sources);
+    EXPECT_THAT(Check(sources), ::testing::Contains(GetParam().problem));
+}
+
+const BrokenSet BrokenSets[] = {
+    // Chains.
+    {"ChainLoop", [](Sources& s) { s["tbproducer"][1]["NextId"] = 1; },
+     "tbproducer row 2 field NextId: the chain comes back to row 1"},
+    {"BattlePassChainHead", [](Sources& s) { s["tbbattlepass"][0]["Id"] = 1000; },
+     "tbbattlepass field Id: no row 1, which the game reads"},
+    // Worlds.
+    {"FirstWorldMissing", [](Sources& s) { s["tbcommonconfig"]["FirstWorldId"] = 9; },
+     "tbcommonconfig field FirstWorldId: no row 9 in worldconfig_tbworld"},
+    {"FirstWorldTooDear",
+     [](Sources& s) {
+         s["tbcommonconfig"]["OriginMoney"] = 100;
+         s["worldconfig_tbworld"][0]["UnlockCost"] = 5;
+         s["worldconfig_tbworld"][0]["UnlockCostUnit"] = 2;
+     },
+     "worldconfig_tbworld row 1 field UnlockCost: the first world costs 500, more than the starting money "
+     "OriginMoney 100"},
+    {"ConductorMissing", [](Sources& s) { s["worldconfig_tbworld"][1]["ConductorId"] = 7; },
+     "worldconfig_tbworld row 2 field ConductorId: no row 7 in tbconductor"},
+    {"ChainHeadMissing", [](Sources& s) { s["worldconfig_tbworld"][0]["SitId"] = 99; },
+     "worldconfig_tbworld row 1 field SitId: no row 99 in tbsit"},
+    {"ProducerOfAnotherWorld", [](Sources& s) { s["tbproducer"][10]["WorldId"] = 1; },
+     "tbproducer row 11 field WorldId: names world 1, but line 5 of world 2 holds it"},
+    {"ProducerReachedByNoLine", [](Sources& s) { s["tbproducer"][0]["NextId"] = 0; },
+     "tbproducer row 2 field WorldId: no line of world 1 reaches this producer"},
+    {"ProducerOutsideItsBlock", [](Sources& s) { s["tbproductionline"][0]["FirstChildId"] = 11; },
+     "tbproducer row 11 field Id: outside the ids 1..10 of world 1"},
+    {"ProducerIdsShrinkAlongTheLines",
+     [](Sources& s) {
+         s["tbproductionline"][0]["FirstChildId"] = 2;
+         s["tbproducer"][1]["NextId"] = 1;
+         s["tbproducer"][0]["NextId"] = 0;
+     },
+     "tbproducer row 1 field Id: comes after producer 2 along the lines of world 1; ids must grow as the lines go on"},
+    // Producers.
+    {"NoItems", [](Sources& s) { s["tbproducer"][2]["ItemIdList"] = Json::array(); },
+     "tbproducer row 3 field ItemIdList: empty; the producer has nothing to make"},
+    {"RareItemMissing", [](Sources& s) { s["tbproducer"][2]["RareItemIdList"][0] = 999; },
+     "tbproducer row 3 field RareItemIdList[0]: no row 999 in tbitem"},
+    {"ResetStarsShort",
+     [](Sources& s) {
+         s["tbproducer"][0]["MaxReset"] = 3;
+         s["tbproducer"][0]["ResetStarList"] = Json::array({10, 20});
+     },
+     "tbproducer row 1 field ResetStarList: has 2 entries, needs at least 3 (one per reset, MaxReset 3)"},
+    {"ProducerSkinsShort",
+     [](Sources& s) {
+         s["tbproducer"][0]["MaxReset"] = 3;
+         s["tbproducer"][0]["SkinList"] = Json::array({"01", "02", "03"});
+     },
+     "tbproducer row 1 field SkinList: has 3 entries, needs at least 4 (one per reset stage 0..MaxReset 3)"},
+    {"EndlessResets", [](Sources& s) { s["tbproducer"][0]["MaxReset"] = 0; },
+     "tbproducer row 1 field MaxReset: must be at least 1; 0 allows endless resets that no list covers"},
+    {"CatSkinsShort",
+     [](Sources& s) {
+         s["tbproducer"][0]["MaxReset"] = 3;
+         const int cat = s["tbproducer"][0]["PeopleIdList"][0];
+         for (auto& people : s["tbpeople"]) {
+             if (people["Id"] == cat) people["SkinList"] = Json::array({"01"});
+         }
+     },
+     "tbpeople row " + ShippedSources().at("tbproducer")[0]["PeopleIdList"][0].dump() +
+         " field SkinList: has 1 entries, needs at least 4 (a cat of tbproducer row 1 wears one per reset stage)"},
+    {"MusicClipsShort",
+     [](Sources& s) {
+         s["tbproducer"][0]["PeopleIdList"] = Json::array({1, 1, 1});
+         s["tbproducer"][0]["MusicClipList"] = Json::array({"Clip_1", "Clip_2"});
+     },
+     "tbproducer row 1 field MusicClipList: has 2 entries, needs at least 3 (one clip per cat count, or none)"},
+    {"ProducerAvailableMissing", [](Sources& s) { s["tbproducer"][0]["AvailableId"] = 999; },
+     "tbproducer row 1 field AvailableId: no row 999 in tbavailable"},
+    {"LineAvailableMissing", [](Sources& s) { s["tbproductionline"][0]["AvailableId"] = 999; },
+     "tbproductionline row 1 field AvailableId: no row 999 in tbavailable"},
+    {"SpeedLevelMissing",
+     [](Sources& s) { s["tbproducer"][0]["MaxLevel"] = static_cast<int>(s["tbproducerspeed"].size()) + 1; },
+     "tbproducerspeed field Id: no row for level " + std::to_string(ShippedSources().at("tbproducerspeed").size() + 1) +
+         " (producers reach level " + std::to_string(ShippedSources().at("tbproducerspeed").size() + 1) + ")"},
+    {"SpeedZero", [](Sources& s) { s["tbproducerspeed"][0]["Speed"] = 0; },
+     "tbproducerspeed row 1 field Speed: must be above 0"},
+    {"StarMissing",
+     [](Sources& s) {
+         s["tbproducerstar"][0]["StarInterval"] = 5;
+         s["tbproducerstar"][1]["StarInterval"] = 10;
+         s["tbproducerstar"].erase(2);
+     },
+     "tbproducerstar field Star: no row for star 2, which tbproducer row 1 reaches by level 15"},
+    {"StarNeverComes", [](Sources& s) { s["tbproducerstar"][0]["StarInterval"] = 0; },
+     "tbproducerstar row 0 field StarInterval: must be at least 1"},
+    {"ResetRowsOutOfOrder", [](Sources& s) { s["tbproducerreset"][1]["Id"] = 7; },
+     "tbproducerreset row 7 field Id: row 2 of the file must have id 2 (ids 1, 2, ... in file order)"},
+    // Conductor, seats, special line.
+    {"ConductorSkinsShort", [](Sources& s) { s["tbconductor"][0]["SkinList"].erase(2); },
+     "tbconductor row 1 field SkinList: has 2 entries, needs at least 3 (normal, senior-conductor ad, special line)"},
+    {"SeatWithoutAudience", [](Sources& s) { s["tbsit"][0]["PeopleIdList"] = Json::array(); },
+     "tbsit row 1 field PeopleIdList: empty; the seat has no audience figure"},
+    {"SpecialLineOfAnotherWorld", [](Sources& s) { s["tbspecialproductionline"][0]["WorldId"] = 2; },
+     "tbspecialproductionline row 1 field WorldId: must equal the row's Id 1"},
+    // Live stream.
+    {"NormalGiftFeatureShort", [](Sources& s) { s["tblivegift"][1]["FeatureList"] = Json::array({2}); },
+     "tblivegift row 2 field FeatureList: a Normal gift needs 2 entries (producer number, level), has 1"},
+    {"GiftProducerMissing", [](Sources& s) { s["tblivegift"][1]["FeatureList"][0] = 12; },
+     "tblivegift row 2 field FeatureList[0]: producer 12 of world 3 is no row 32 in tbproducer"},
+    {"GiftProducerOfAnotherWorld", [](Sources& s) { s["tblivegift"][1]["FeatureList"][0] = 11; },
+     "tblivegift row 2 field FeatureList[0]: producer 11 of world 1 is tbproducer row 11, which belongs to world 2"},
+    {"NoGiftCanBeDrawn",
+     [](Sources& s) {
+         for (auto& gift : s["tblivegift"]) {
+             gift["GiftPossibility"] = 0;
+         }
+     },
+     "worldconfig_tbworld row 1 field LiveGiftId: no gift of the chain has a positive GiftPossibility"},
+    {"GiftLevelExpMissing",
+     [](Sources& s) { s["tblivegift"][0]["MaxLevel"] = static_cast<int>(s["tblivegiftlevelexp"].size()) + 1; },
+     "tblivegiftlevelexp field Id: no row for level " +
+         std::to_string(ShippedSources().at("tblivegiftlevelexp").size() + 1) + " (gifts reach level " +
+         std::to_string(ShippedSources().at("tblivegiftlevelexp").size() + 1) + ")"},
+    {"NoGiftSenders", [](Sources& s) { s["tbgiftsender"] = Json::array(); },
+     "tbgiftsender: no rows; the game picks one at random"},
+    // Research, backpack.
+    {"ResearchItemMissing", [](Sources& s) { s["tbresearchpage"][0]["ItemEndId"] = 113; },
+     "tbresearchpage row 1 field ItemStartId..ItemEndId: no row 113 in tbresearchitem"},
+    {"ResearchRangeTooLarge", [](Sources& s) { s["tbresearchpage"][0]["ItemEndId"] = 2147483647; },
+     "tbresearchpage row 1 field ItemStartId..ItemEndId: the range 101..2147483647 holds 2147483547 ids, more "
+     "than the " +
+         std::to_string(ShippedSources().at("tbresearchitem").size()) + " rows of tbresearchitem"},
+    {"ResearchPageTwoFirst", [](Sources& s) { s["tbresearchpage"][0]["Type"] = "Two"; },
+     "tbresearchpage row 1 field Type: the first page of a research tree must be One"},
+    {"ConductorNeverUnlocks", [](Sources& s) { s["tbresearchitem"][3]["Type"] = "AddTicketValue"; },
+     "tbresearchpage row 1 field ItemStartId..ItemEndId: no SpecialConductor item on the first page of world 1"},
+    {"TwoAdTickets", [](Sources& s) { s["tbbackpack"][1]["Type"] = "AdTicket"; },
+     "tbbackpack field Type: needs exactly one AdTicket row, has 2"},
+    {"AdTicketNotInGems", [](Sources& s) { s["tbbackpack"][0]["ValueType"] = "Money"; },
+     "tbbackpack row 201 field ValueType: the ad ticket must be valued in Gem"},
+    {"PocketWithoutItem", [](Sources& s) { s["tbbackpack"][2]["Id"] = 999; },
+     "tbbackpack row 999 field Id: no row 999 in tbitem"},
+    // Offers, store, battle pass.
+    {"SideBarAdIdIsNotItsType", [](Sources& s) { s["tbsidebarad"][0]["Type"] = "DoubleSpeed"; },
+     "tbsidebarad row 1 field Type: DoubleSpeed is 2; the row's Id must equal it"},
+    {"SpecialAdTypeUnknown", [](Sources& s) { s["tbspecialad"][0]["Type"] = 7; },
+     "tbspecialad row " + std::to_string(ShippedSources().at("tbspecialad")[0]["Id"].get<int>()) +
+         " field Type: 7 is no type of the game"},
+    {"FlyingObjectIdIsNotItsType", [](Sources& s) { s["tbflyingobject"][0]["Type"] = "SpeedUp"; },
+     "tbflyingobject row 1 field Type: SpeedUp is 2; the row's Id must equal it"},
+    {"GemAdRowOneMissing", [](Sources& s) { s["tbgemad"][0]["Id"] = 5; },
+     "tbgemad field Id: no row 1, which the game reads"},
+    {"StoreKeyMissing", [](Sources& s) { s["tbstoreconfig"]["RandomGiftId"] = 9; },
+     "tbstoreconfig field RandomGiftId: no row 9 in tbrandomgift"},
+    {"GemPackWithoutReward", [](Sources& s) { s["tbgempurchase"][0]["RewardSet"]["RewardList"] = Json::array(); },
+     "tbgempurchase row 1 field RewardSet.RewardList: empty; the game reads its first reward"},
+    {"RewardAdRemovalWithoutGems", [](Sources& s) { s["tbremovead"][2]["RewardSet"]["RewardList"] = Json::array(); },
+     "tbremovead row 3 field RewardSet.RewardList: empty; the game reads its first reward"},
+    {"TierWithOneReward", [](Sources& s) { s["tbbattlepass"][0]["RewardSet"]["RewardList"].erase(1); },
+     "tbbattlepass row 1 field RewardSet.RewardList: has 1 entries, needs at least 2 (the normal and the high "
+     "reward)"},
+    {"TaskLevelTwice", [](Sources& s) { s["tbbattlepasstasklevel"][1]["Level"] = 1; },
+     "tbbattlepasstasklevel row 12 field Level: level 1 of tbbattlepasstask row 1 twice"},
+    {"TaskLevelUncovered", [](Sources& s) { s["tbbattlepasstasklevel"][1]["Level"] = 1; },
+     "tbbattlepasstask row 1 field LevelStartId..LevelEndId: no row for level 2"},
+    {"TaskLevelsShort", [](Sources& s) { s["tbbattlepasstask"][0]["MaxLevel"] = 6; },
+     "tbbattlepasstask row 1 field MaxLevel: 6 levels, but LevelStartId..LevelEndId holds 5 rows"},
+    {"TaskLevelWithoutExp", [](Sources& s) { s["tbbattlepasstasklevel"][0]["Exp"] = 0; },
+     "tbbattlepasstasklevel row 11 field Exp: must be above 0"},
+    {"TooManyGemPacks",
+     [](Sources& s) {
+         Json extra = s["tbgempurchase"][5];
+         extra["Id"] = 7;
+         s["tbgempurchase"].push_back(extra);
+     },
+     "tbgempurchase: 7 rows, but the store shows at most 6"},
+    {"WheelWithFiveSectors", [](Sources& s) { s["tbturntablereward"][0]["Rewards"].erase(5); },
+     "tbturntablereward row 1 field Rewards: the wheel has 6 sectors; the row has 5 rewards"},
+    {"SectorWithoutWeight", [](Sources& s) { s["tbturntablereward"][0]["Rewards"][3]["Weight"] = 0; },
+     "tbturntablereward row 1 field Rewards[3].Weight: must be above 0"},
+    {"SectorOfProps", [](Sources& s) { s["tbturntablereward"][0]["Rewards"][3]["Reward"]["Type"] = "Prop"; },
+     "tbturntablereward row 1 field Rewards[3].Reward.Type: the wheel grants only Money or Diamond"},
+    {"NoTierExperience",
+     [](Sources& s) {
+         for (auto& tier : s["tbbattlepass"]) {
+             tier["Exp"] = 0;
+         }
+     },
+     "tbbattlepass field Exp: no tier has experience above 0"},
+    {"CurrencyPackOfProps",
+     [](Sources& s) { s["tbbattlepasscurrency"][0]["RewardSet"]["RewardList"][0]["Type"] = "Prop"; },
+     "tbbattlepasscurrency row 1 field RewardSet.RewardList[0].Type: a currency pack grants only Money, Gem or "
+     "MusicalCoin"},
+    {"AlarmClockWithoutPocket",
+     [](Sources& s) { s["tbalarmclockpurchase"][0]["RewardSet"]["RewardList"][0]["Id"] = 201; },
+     "tbalarmclockpurchase row 1 field RewardSet.RewardList[0].Id: no AlarmClock row 201 in tbbackpack"},
+    // Timers, counts, placements, units.
+    {"ComboAreaShort", [](Sources& s) { s["tbcommonconfig"]["ComboArea"].erase(1); },
+     "tbcommonconfig field ComboArea: needs 2 entries (lower and upper fraction of the screen height), has 1"},
+    {"ComboAreaUpsideDown",
+     [](Sources& s) {
+         s["tbcommonconfig"]["ComboArea"] = Json::array({0.8, 0.2});
+     },
+     "tbcommonconfig field ComboArea: the lower fraction must be below the upper one"},
+    {"TimerTooFast", [](Sources& s) { s["worldconfig_tbworldconfig"]["AudienceInterval"] = 50; },
+     "worldconfig_tbworldconfig field AudienceInterval: a timer period of 50 ms; timers need at least 100"},
+    {"SecondsOverflowMilliseconds", [](Sources& s) { s["tbstoreconfig"]["FirstChargePackageDuration"] = 3000000; },
+     "tbstoreconfig field FirstChargePackageDuration: 3000000 s overflows 32-bit milliseconds; at most 2147483"},
+    {"ItemsStandStill", [](Sources& s) { s["tbproducerconfig"]["ItemSpeed"] = 0; },
+     "tbproducerconfig field ItemSpeed: must be above 0"},
+    {"PlacementUnnamed", [](Sources& s) { s["tbadeventconfig"]["SitAdUnlock"] = ""; },
+     "tbadeventconfig field SitAdUnlock: empty; the rewarded ad of this placement is refused"},
+    {"NumberUnitGap", [](Sources& s) { s["tbnumberunit"].erase(2); },
+     "tbnumberunit field Id: no row 2; ids run 0.." + std::to_string(ShippedSources().at("tbnumberunit").size() - 2) +
+         " without gaps"},
+    // Feature switches.
+    {"FeatureMissing", [](Sources& s) { s["tbstoreconfig"]["StoreFeatureId"] = 99; },
+     "tbstoreconfig field StoreFeatureId: no row 99 in tbfeature"},
+    {"RowFeatureMissing", [](Sources& s) { s["tbflyingobject"][2]["FeatureId"] = 99; },
+     "tbflyingobject row 3 field FeatureId: no row 99 in tbfeature"},
+    {"CollectionFeatureMissing", [](Sources& s) { s["tbfeature"][20]["Id"] = 99; },
+     "tbfeature field Id: no row 21, the collection book's switch"},
+    {"FeatureOfNoProducer", [](Sources& s) { s["tbfeature"][2]["ActiveId"] = 99; },
+     "tbfeature row 3 field ActiveId: no row 99 in tbproducer"},
+    // Texts.
+    {"KeyWithoutText", [](Sources& s) { s["tbproducer"][0]["Title"] = "生产者/没有"; },
+     "tbproducer row 1 field Title: no row \"生产者/没有\" in tbl10n"},
+    {"RewardSetKeyWithoutText", [](Sources& s) { s["tbgempurchase"][0]["RewardSet"]["Desc"] = "商店/没有"; },
+     "tbgempurchase row 1 field RewardSet.Desc: no row \"商店/没有\" in tbl10n"},
+    {"QuotedKeyWithoutText", [](Sources& s) { s["tbl10n"][0]["Key"] = "升级界面/等级二"; },
+     "tbl10n field Key: no row \"升级界面/等级\", which a window shows"},
+    {"PlaceholderBeyondTheValues", [](Sources& s) { s["tbl10n"][0]["TextEn"] = "Lv. {0} of {1:D2}, {{2}}"; },
+     "tbl10n row \"升级界面/等级\" field TextEn: placeholder {1}, but the game fills in 1 value"},
+    {"PlaceholderInACaption",
+     [](Sources& s) {
+         for (auto& text : s["tbl10n"]) {
+             if (text["Key"] == "通用/广告票按钮") text["TextCn"] = "使用 {0}";
+         }
+     },
+     "tbl10n row \"通用/广告票按钮\" field TextCn: placeholder {0}, but the game fills in 0 values"},
+    {"TextNotTranslated", [](Sources& s) { s["tbl10n"][0]["TextEn"] = ""; },
+     "tbl10n row \"升级界面/等级\" field TextEn: empty"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryRuleFamily, BrokenSetTest, ::testing::ValuesIn(BrokenSets),
+                         [](const auto& param) { return param.param.name; });
+
+/// A content root on disk whose Configs folder holds the packed sources.
+class ContentFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("content-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "Configs");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void Write(const Sources& sources) const {
+        for (const auto& asset : Pack(sources)) {
+            std::ofstream out(root_ / "Configs" / (asset.name + ".bytes"), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(asset.bytes.data()),
+                      static_cast<std::streamsize>(asset.bytes.size()));
+        }
+    }
+
+    int Run(std::vector<std::string> args) {
+        out_.str({});
+        err_.str({});
+        return contentcheck::Run(args, out_, err_);
+    }
+
+    fs::path root_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(ContentFolderTest, PassesOnlyACoherentSet) {
+    Write(ShippedSources());
+    EXPECT_EQ(Run({root_.string()}), 0) << err_.str();
+    EXPECT_EQ(err_.str(), "");
+
+    Sources broken = ShippedSources();
+    broken["worldconfig_tbworld"][1]["ConductorId"] = 7;
+    Write(broken);
+    EXPECT_EQ(Run({root_.string()}), 1);
+    EXPECT_THAT(err_.str(),
+                ::testing::HasSubstr("worldconfig_tbworld row 2 field ConductorId: no row 7 in tbconductor\n"));
+}
+
+TEST_F(ContentFolderTest, ASetTheGameCannotLoadIsOneProblem) {
+    Write(ShippedSources());
+    fs::remove(root_ / "Configs" / "tbfeature.bytes");
+    const auto problems = CheckContent(root_);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], ::testing::HasSubstr("the game cannot load it: configuration file missing: tbfeature"));
+
+    fs::remove_all(root_ / "Configs");
+    EXPECT_THAT(CheckContent(root_), ::testing::ElementsAre((root_ / "Configs").string() + ": no such folder"));
+}
+
+TEST_F(ContentFolderTest, TakesExactlyTheContentFolder) {
+    EXPECT_EQ(Run({}), 2);
+    EXPECT_EQ(Run({"--help"}), 2);
+    EXPECT_EQ(Run({root_.string(), "extra"}), 2);
+    EXPECT_EQ(err_.str(), "usage: content-check CONTENT_DIR\n");
+}
+
+} // namespace
+} // namespace contentcheck

@@ -1,0 +1,10 @@
+#include "tools/content-check/ContentCheck.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return contentcheck::Run(args, std::cout, std::cerr);
+}
