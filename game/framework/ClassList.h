@@ -1,0 +1,75 @@
+#pragma once
+
+// The game's class list: each subsystem's registration file appends its lifecycle systems, event handlers,
+// invoke (timer) handlers and saved classes in order, and the code loader hands the whole list to the event
+// system. The order is observable: it fixes the order of systems of one kind and of handlers of one event.
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "game/framework/SystemTypes.h"
+#include "game/framework/TypeOf.h"
+
+namespace framework {
+
+class IEvent;
+class IInvoke;
+template <class T> class AEvent;
+template <class A> class AInvokeHandler;
+
+class ClassList {
+public:
+    template <class T> using Factory = std::unique_ptr<T> (*)();
+
+    struct InvokeEntry {
+        Factory<IInvoke> create;
+        int32_t key;
+    };
+
+    template <class S> void AddSystem() {
+        static_assert(std::is_base_of_v<ISystemType, S>, "a lifecycle system derives from a system base");
+        systems_.push_back([]() -> std::unique_ptr<ISystemType> { return std::make_unique<S>(); });
+    }
+
+    template <class H> void AddEvent() {
+        static_assert(std::is_base_of_v<AEvent<typename H::Event>, H>, "an event handler derives from AEvent<T>");
+        events_.push_back([]() -> std::unique_ptr<IEvent> { return std::make_unique<H>(); });
+    }
+
+    /// An invoke handler bound to the integer key `key` (a TimerInvokeType for timer handlers).
+    template <class H> void AddInvoke(int32_t key) {
+        static_assert(std::is_base_of_v<AInvokeHandler<typename H::Argument>, H>,
+                      "an invoke handler derives from AInvokeHandler<A>");
+        invokes_.push_back({[]() -> std::unique_ptr<IInvoke> { return std::make_unique<H>(); }, key});
+    }
+
+    /// A class written to the save file under its `kSaveTag`.
+    template <class T> void AddSavedClass() {
+        static_assert(
+            requires { T::kSaveTag; }, "a saved class declares its kSaveTag");
+        savedClasses_.push_back(&TypeOf<T>());
+    }
+
+    /// Appends every entry of `other`, keeping its order: how the subsystems' lists are joined.
+    void Append(const ClassList& other) {
+        systems_.insert(systems_.end(), other.systems_.begin(), other.systems_.end());
+        events_.insert(events_.end(), other.events_.begin(), other.events_.end());
+        invokes_.insert(invokes_.end(), other.invokes_.begin(), other.invokes_.end());
+        savedClasses_.insert(savedClasses_.end(), other.savedClasses_.begin(), other.savedClasses_.end());
+    }
+
+    [[nodiscard]] const std::vector<Factory<ISystemType>>& Systems() const { return systems_; }
+    [[nodiscard]] const std::vector<Factory<IEvent>>& Events() const { return events_; }
+    [[nodiscard]] const std::vector<InvokeEntry>& Invokes() const { return invokes_; }
+    [[nodiscard]] const std::vector<const TypeInfo*>& SavedClasses() const { return savedClasses_; }
+
+private:
+    std::vector<Factory<ISystemType>> systems_;
+    std::vector<Factory<IEvent>> events_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<const TypeInfo*> savedClasses_;
+};
+
+} // namespace framework

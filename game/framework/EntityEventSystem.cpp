@@ -1,0 +1,139 @@
+#include "game/framework/EntityEventSystem.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "game/framework/LogPrinter.h"
+#include "game/framework/Root.h"
+
+namespace framework {
+namespace {
+
+template <class Interface> void RunPlain(ISystemType& system, Entity& entity, const void*) {
+    static_cast<Interface&>(system).Run(entity);
+}
+
+} // namespace
+
+void detail::RunSystems(Entity& entity, const TypeInfo& systemType, SystemCall call, const void* args) {
+    EntityEventSystem* events = EntityEventSystem::Instance();
+    if (!events) return;
+    const std::vector<ISystemType*>* systems = events->SystemsOf(entity.Type(), systemType);
+    if (!systems) return;
+    // A system may dispose the entity and so drop its last owner; the others still run on it.
+    const std::shared_ptr<Entity> keep = entity.weak_from_this().lock();
+    for (ISystemType* system : *systems) {
+        Guarded([&] { call(*system, entity, args); });
+    }
+}
+
+EntityEventSystem::EntityEventSystem() = default;
+EntityEventSystem::~EntityEventSystem() = default;
+
+void EntityEventSystem::AddTypes(const ClassList& classes) {
+    systems_.clear();
+    typeSystems_.clear();
+    for (const auto& create : classes.Systems()) {
+        std::unique_ptr<ISystemType> system = create();
+        const uint32_t index = system->Type().Index();
+        if (typeSystems_.size() <= index) typeSystems_.resize(index + 1);
+        if (!typeSystems_[index]) typeSystems_[index] = std::make_unique<OneTypeSystems>();
+        OneTypeSystems& one = *typeSystems_[index];
+        one.Map.Add(&system->SystemType(), system.get());
+        const InstanceQueueIndex queue = system->GetInstanceQueueIndex();
+        if (queue != InstanceQueueIndex::None && queue != InstanceQueueIndex::Max) {
+            one.QueueFlag[static_cast<size_t>(queue)] = true;
+        }
+        systems_.push_back(std::move(system));
+    }
+
+    eventHandlers_.clear();
+    allEvents_.clear();
+    for (const auto& create : classes.Events()) {
+        std::unique_ptr<IEvent> handler = create();
+        const uint32_t index = handler->Type().Index();
+        if (allEvents_.size() <= index) allEvents_.resize(index + 1);
+        allEvents_[index].push_back(handler.get());
+        eventHandlers_.push_back(std::move(handler));
+    }
+
+    invokeHandlers_.clear();
+    allInvokes_.clear();
+    for (const ClassList::InvokeEntry& entry : classes.Invokes()) {
+        std::unique_ptr<IInvoke> handler = entry.create();
+        const TypeInfo& argumentType = handler->Type();
+        if (!allInvokes_[&argumentType].try_emplace(entry.key, handler.get()).second) {
+            throw std::runtime_error("action type duplicate: " + std::string(argumentType.ShortName()) + " " +
+                                     std::to_string(entry.key));
+        }
+        invokeHandlers_.push_back(std::move(handler));
+    }
+}
+
+const std::vector<ISystemType*>* EntityEventSystem::SystemsOf(const TypeInfo& entityType,
+                                                              const TypeInfo& systemType) const {
+    const uint32_t index = entityType.Index();
+    if (index >= typeSystems_.size() || !typeSystems_[index]) return nullptr;
+    return typeSystems_[index]->Map[&systemType];
+}
+
+void EntityEventSystem::RegisterSystem(const Entity& entity) {
+    const uint32_t index = entity.Type().Index();
+    if (index >= typeSystems_.size() || !typeSystems_[index]) return;
+    const OneTypeSystems& one = *typeSystems_[index];
+    for (size_t queue = 0; queue < queues_.size(); ++queue) {
+        if (one.QueueFlag[queue]) queues_[queue].push_back(entity.InstanceId());
+    }
+}
+
+void EntityEventSystem::Destroy(Entity& entity) {
+    detail::RunSystems(entity, TypeOf<IDestroySystem>(), &RunPlain<IDestroySystem>, nullptr);
+}
+
+void EntityEventSystem::Deserialize(Entity& entity) {
+    detail::RunSystems(entity, TypeOf<IDeserializeSystem>(), &RunPlain<IDeserializeSystem>, nullptr);
+}
+
+void EntityEventSystem::Update() {
+    RunQueue<IUpdateSystem>(InstanceQueueIndex::Update);
+}
+void EntityEventSystem::LateUpdate() {
+    RunQueue<ILateUpdateSystem>(InstanceQueueIndex::LateUpdate);
+}
+void EntityEventSystem::Load() {
+    RunQueue<ILoadSystem>(InstanceQueueIndex::Load);
+}
+
+template <class Interface> void EntityEventSystem::RunQueue(InstanceQueueIndex index) {
+    const TypeInfo& systemType = TypeOf<Interface>();
+    std::deque<int64_t>& queue = queues_[static_cast<size_t>(index)];
+    const Root* root = Root::Instance();
+    // Only the ids queued before the pass: an entity created by a system is first served next frame.
+    for (size_t remaining = queue.size(); remaining > 0; --remaining) {
+        const int64_t instanceId = queue.front();
+        queue.pop_front();
+        Entity* entity = root ? root->Get(instanceId) : nullptr;
+        if (!entity || entity->IsDisposed()) continue;
+        const std::vector<ISystemType*>* systems = SystemsOf(entity->Type(), systemType);
+        if (!systems) continue;
+        queue.push_back(instanceId);
+        const std::shared_ptr<Entity> keep = entity->weak_from_this().lock();
+        for (ISystemType* system : *systems) {
+            if (entity->IsDisposed()) break;
+            Guarded([&] { static_cast<Interface&>(*system).Run(*entity); });
+        }
+    }
+}
+
+IInvoke& EntityEventSystem::FindInvoke(const TypeInfo& argumentType, int32_t type) const {
+    const auto handlers = allInvokes_.find(&argumentType);
+    if (handlers == allInvokes_.end())
+        throw std::runtime_error("Invoke error: " + std::string(argumentType.ShortName()));
+    const auto handler = handlers->second.find(type);
+    if (handler == handlers->second.end()) {
+        throw std::runtime_error("Invoke error: " + std::string(argumentType.ShortName()) + " " + std::to_string(type));
+    }
+    return *handler->second;
+}
+
+} // namespace framework

@@ -1,0 +1,180 @@
+#pragma once
+
+// A hash map that enumerates in insertion order. Children, components and saved sets live in these: their
+// order is observable (disposal order, deserialize order, save bytes), their lookups must stay hashed.
+// Erasing leaves a hole that enumeration skips; holes are squeezed out on a later insert, never while a
+// ForEach walk is running, so a walk may insert and erase freely.
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace framework {
+
+/// The failure of inserting a key that is already present where the tree requires it to be new.
+[[noreturn]] void ThrowDuplicateKey(std::string_view key);
+
+template <class K, class V, class Hash = std::hash<K>> class OrderedMap {
+public:
+    using Key = K;
+
+    struct Entry {
+        K key;
+        V value;
+    };
+
+    class Iterator {
+    public:
+        Iterator(const std::vector<std::optional<Entry>>* slots, size_t at) : slots_(slots), at_(at) { Skip(); }
+        const Entry& operator*() const { return *(*slots_)[at_]; }
+        const Entry* operator->() const { return &*(*slots_)[at_]; }
+        Iterator& operator++() {
+            ++at_;
+            Skip();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        void Skip() {
+            while (at_ < slots_->size() && !(*slots_)[at_])
+                ++at_;
+        }
+        const std::vector<std::optional<Entry>>* slots_;
+        size_t at_;
+    };
+
+    [[nodiscard]] size_t Size() const { return size_; }
+    [[nodiscard]] bool Empty() const { return size_ == 0; }
+    /// True while a ForEach walk is running over the map.
+    [[nodiscard]] bool IsWalking() const { return walking_ != 0; }
+    [[nodiscard]] Iterator begin() const { return Iterator(&slots_, 0); }
+    [[nodiscard]] Iterator end() const { return Iterator(&slots_, slots_.size()); }
+
+    [[nodiscard]] const V* Find(const K& key) const {
+        const size_t at = Locate(key);
+        return at == kNone ? nullptr : &slots_[index_[at] - 1]->value;
+    }
+    [[nodiscard]] V* Find(const K& key) {
+        const size_t at = Locate(key);
+        return at == kNone ? nullptr : &slots_[index_[at] - 1]->value;
+    }
+    [[nodiscard]] bool Contains(const K& key) const { return Locate(key) != kNone; }
+
+    /// Appends `key` with `value`; false (and nothing changes) when the key is present.
+    bool Insert(const K& key, V value) {
+        if (Locate(key) != kNone) return false;
+        const size_t holes = slots_.size() - size_;
+        if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
+        if ((slots_.size() + 1) * 2 > index_.size()) {
+            Rehash(std::max<size_t>(8, std::bit_ceil((slots_.size() + 1) * 4)));
+        }
+        slots_.push_back(Entry{key, std::move(value)});
+        ++size_;
+        Place(key, static_cast<uint32_t>(slots_.size()));
+        return true;
+    }
+
+    /// Removes `key`; false when absent.
+    bool Erase(const K& key) {
+        size_t at = Locate(key);
+        if (at == kNone) return false;
+        slots_[index_[at] - 1].reset();
+        --size_;
+        // Backward-shift deletion keeps every probe chain unbroken without tombstones in the index.
+        const size_t mask = index_.size() - 1;
+        for (size_t next = (at + 1) & mask; index_[next] != 0; next = (next + 1) & mask) {
+            const size_t home = Home(slots_[index_[next] - 1]->key);
+            if (((next - home) & mask) >= ((next - at) & mask)) {
+                index_[at] = index_[next];
+                at = next;
+            }
+        }
+        index_[at] = 0;
+        if (size_ == 0 && walking_ == 0) {
+            Clear();
+        } else {
+            // Trailing holes go at once: the newest entries are the ones most often removed, and dropping
+            // them moves no other entry, not even during a walk.
+            while (!slots_.empty() && !slots_.back())
+                slots_.pop_back();
+        }
+        return true;
+    }
+
+    /// Empties the map, keeping its storage for reuse.
+    void Clear() {
+        slots_.clear();
+        std::fill(index_.begin(), index_.end(), 0u);
+        size_ = 0;
+    }
+
+    /// Calls `visit(key, value)` for every entry in order, including entries appended during the walk and
+    /// skipping entries erased during it. `value` refers into the map: it is valid until the visit changes
+    /// the map, so a visit that may change it copies what it keeps using.
+    template <class F> void ForEach(F&& visit) {
+        ++walking_;
+        struct Leave {
+            uint32_t& walking;
+            ~Leave() { --walking; }
+        } leave{walking_};
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            if (!slots_[i]) continue;
+            const K key = slots_[i]->key;
+            visit(key, slots_[i]->value);
+        }
+    }
+
+private:
+    static constexpr size_t kNone = SIZE_MAX;
+    static constexpr size_t kMinHolesToCompact = 16;
+
+    [[nodiscard]] size_t Home(const K& key) const {
+        // Fibonacci mixing: pointer and id keys have regular low bits.
+        const uint64_t mixed = static_cast<uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed >> (64 - std::countr_zero(index_.size())));
+    }
+
+    [[nodiscard]] size_t Locate(const K& key) const {
+        if (size_ == 0) return kNone;
+        const size_t mask = index_.size() - 1;
+        for (size_t at = Home(key);; at = (at + 1) & mask) {
+            const uint32_t slot = index_[at];
+            if (slot == 0) return kNone;
+            if (slots_[slot - 1]->key == key) return at;
+        }
+    }
+
+    void Place(const K& key, uint32_t slot) {
+        const size_t mask = index_.size() - 1;
+        size_t at = Home(key);
+        while (index_[at] != 0)
+            at = (at + 1) & mask;
+        index_[at] = slot;
+    }
+
+    void Compact() {
+        std::erase_if(slots_, [](const std::optional<Entry>& slot) { return !slot; });
+        Rehash(index_.size());
+    }
+
+    void Rehash(size_t buckets) {
+        index_.assign(buckets, 0u);
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i]) Place(slots_[i]->key, static_cast<uint32_t>(i + 1));
+        }
+    }
+
+    std::vector<std::optional<Entry>> slots_;
+    std::vector<uint32_t> index_; // open addressing; 0 is empty, otherwise the slot number plus one
+    size_t size_ = 0;
+    uint32_t walking_ = 0;
+};
+
+} // namespace framework
