@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace async {
 
@@ -37,6 +38,21 @@ private:
     explicit CancellationToken(std::shared_ptr<State> state) noexcept;
 
     std::shared_ptr<State> state_;
+};
+
+/// A cancel action registered for as long as this object lives: the registration of a wait, which must go
+/// however the wait ends (completed, cancelled, or abandoned with TaskCancelled).
+class ScopedCancelAction {
+public:
+    ScopedCancelAction(CancellationToken token, std::function<void()> action)
+        : token_(std::move(token)), id_(token_.Add(std::move(action))) {}
+    ScopedCancelAction(const ScopedCancelAction&) = delete;
+    ScopedCancelAction& operator=(const ScopedCancelAction&) = delete;
+    ~ScopedCancelAction() { token_.Remove(id_); }
+
+private:
+    CancellationToken token_;
+    CancellationToken::ActionId id_;
 };
 
 } // namespace async

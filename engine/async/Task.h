@@ -13,6 +13,7 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -50,8 +51,16 @@ inline thread_local ResumeLoop* innermostLoop = nullptr;
 
 void RunContinuations(std::coroutine_handle<> first) noexcept;
 
+// Coroutine frames come from per-size free lists: a task per event handler and per wait is the common
+// case, and recycling its frame is much cheaper than the general allocator.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
+
 class PromiseBase {
 public:
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
+
     std::suspend_never initial_suspend() const noexcept { return {}; }
     void unhandled_exception() noexcept { exception_ = std::current_exception(); }
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/async/CompletionSource.h"
+
 namespace async {
 
 namespace {

@@ -10,7 +10,6 @@
 #include <variant>
 #include <vector>
 
-#include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
 
 namespace async {

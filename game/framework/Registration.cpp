@@ -1,8 +1,18 @@
 #include "game/framework/Registration.h"
 
+#include "game/framework/ObjectWait.h"
+#include "game/framework/ScaleTimerComponent.h"
+#include "game/framework/TimeScaleComponent.h"
+
 namespace framework {
 
-// The framework's entities so far (scenes and the root) have no systems; the timers add theirs here.
-void RegisterClasses(ClassList&) {}
+void RegisterClasses(ClassList& classes) {
+    classes.AddSystem<ScaleTimerComponentAwakeSystem>();
+    classes.AddSystem<TimeScaleComponentAwakeSystem>();
+    classes.AddSystem<TimeScaleComponentUpdateSystem>();
+    classes.AddSystem<TimeScaleComponentDestroySystem>();
+    classes.AddSystem<ObjectWaitAwakeSystem>();
+    classes.AddSystem<ObjectWaitDestroySystem>();
+}
 
 } // namespace framework

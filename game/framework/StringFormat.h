@@ -19,7 +19,7 @@ namespace framework::StringFormat {
 class Argument {
 public:
     Argument(std::string_view text) noexcept : value_(text) {}
-    Argument(const char* text) noexcept : value_(std::string_view(text)) {}
+    Argument(const char* text) noexcept : value_(text ? std::string_view(text) : std::string_view()) {}
     Argument(const std::string& text) noexcept : value_(std::string_view(text)) {}
     Argument(bool value) noexcept : value_(value) {}
     Argument(float value) noexcept : value_(value) {}

@@ -82,6 +82,17 @@ TEST(CancellationToken, CopiesShareOneState) {
     EXPECT_TRUE(ran);
 }
 
+TEST(CancellationToken, ScopedActionIsRemovedWhenItsScopeEnds) {
+    CancellationToken token;
+    std::vector<std::string> ran;
+    {
+        const async::ScopedCancelAction left(token, [&] { ran.push_back("left"); });
+    }
+    const async::ScopedCancelAction kept(token, [&] { ran.push_back("kept"); });
+    token.Cancel();
+    EXPECT_EQ(ran, (std::vector<std::string>{"kept"}));
+}
+
 TEST(CancellationToken, NoneIsNeverCancelled) {
     CancellationToken none = CancellationToken::None();
     bool ran = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/CompletionSource.h"
 #include "tests/engine/async/TaskTesting.h"
 
 namespace {

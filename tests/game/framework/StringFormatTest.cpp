@@ -36,6 +36,7 @@ TEST(StringFormat, FillsNumberedPlaceholders) {
         {Format("{0:D2}", "text"), "text"},
         {Format("{0}", std::string("owned")), "owned"},
         {Format("{0}-{0:}", 4), "4-4"},
+        {Format("[{0}]", static_cast<const char*>(nullptr)), "[]"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/framework/StringFormat.h"
 #include "game/ui/framework/TextFormat.h"
 
 namespace {
@@ -55,6 +56,8 @@ TEST(TimeFormat, StyleOutsideTheEnumerationFails) {
 
 TEST(TextFormat, PatternsFillAsTheWidgetsExpect) {
     EXPECT_EQ(TextFormat::TwoVarSplash("3", "5"), "3/5");
+    EXPECT_EQ(framework::StringFormat::Format(TextFormat::colonFormat, 5, 7), "05:07");
+    EXPECT_EQ(framework::StringFormat::Format(TextFormat::mulFormat, 3), "x3");
 }
 
 } // namespace
