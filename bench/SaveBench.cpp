@@ -1,0 +1,370 @@
+// Save serialization throughput on a synthetic late-game tree (10 worlds of 65 producers, each with a timer
+// and a level component, and a statistics component with 1,500 flags: about 2,000 entities and 140 KB),
+// beside the same data through cereal's binary archive, measured in the same run. Each case reports its
+// MB/s and "x_cereal": how many times faster than cereal it handles the same tree (above 1 is faster).
+
+#include <benchmark/benchmark.h>
+
+#include <cereal/archives/binary.hpp>
+#include <cereal/types/map.hpp>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/framework/ClassList.h"
+#include "game/framework/EntitySave.h"
+#include "game/framework/Save.h"
+#include "game/framework/SaveRegistration.h"
+
+namespace bench {
+
+struct World final : framework::Entity {
+    static constexpr uint16_t kSaveTag = 30001;
+    int32_t configId = 0;
+    double money = 0;
+    std::string title;
+};
+
+struct Producer final : framework::Entity, framework::ISerializeToEntity {
+    static constexpr uint16_t kSaveTag = 30002;
+    int32_t configId = 0;
+    int32_t level = 0;
+    int32_t stars = 0;
+    double income = 0;
+    bool unlocked = false;
+    std::string name;
+    int32_t resetCount = 0;
+    int32_t catCount = 0;
+    double totalIncome = 0;
+    int64_t lastSaleTime = 0;
+    double boost = 0;
+    int32_t skin = 0;
+};
+
+struct RestTimer final : framework::Entity, framework::ISerializeToEntity {
+    static constexpr uint16_t kSaveTag = 30003;
+    int64_t rest = 0;
+    bool running = false;
+};
+
+struct LevelState final : framework::Entity, framework::ISerializeToEntity {
+    static constexpr uint16_t kSaveTag = 30004;
+    int32_t level = 0;
+    int32_t maxLevel = 0;
+    double experience = 0;
+};
+
+struct Stats final : framework::Entity {
+    static constexpr uint16_t kSaveTag = 30005;
+    std::optional<framework::OrderedMap<int32_t, bool>> flags;
+};
+
+}  // namespace bench
+
+template <>
+struct framework::SaveLayout<bench::World> {
+    static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id,
+                                               &bench::World::configId, &bench::World::money, &bench::World::title};
+};
+
+template <>
+struct framework::SaveLayout<bench::Producer> {
+    static constexpr auto members =
+        std::tuple{EntityMember::componentsDB, &bench::Producer::configId, EntityMember::childrenDB, EntityMember::Id,
+                   &bench::Producer::level,    &bench::Producer::stars,    &bench::Producer::income,
+                   &bench::Producer::unlocked, &bench::Producer::name,     &bench::Producer::resetCount,
+                   &bench::Producer::catCount, &bench::Producer::totalIncome, &bench::Producer::lastSaleTime,
+                   &bench::Producer::boost,    &bench::Producer::skin};
+};
+
+template <>
+struct framework::SaveLayout<bench::RestTimer> {
+    static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id,
+                                               &bench::RestTimer::rest, &bench::RestTimer::running};
+};
+
+template <>
+struct framework::SaveLayout<bench::LevelState> {
+    static constexpr auto members =
+        std::tuple{EntityMember::componentsDB,     &bench::LevelState::level,      EntityMember::childrenDB,
+                   EntityMember::Id,               &bench::LevelState::maxLevel, &bench::LevelState::experience};
+};
+
+template <>
+struct framework::SaveLayout<bench::Stats> {
+    static constexpr auto members =
+        std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id, &bench::Stats::flags};
+};
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWorlds = 10;
+constexpr int kProducersPerWorld = 65;
+constexpr int kFlags = 1500;
+
+// The same data as plain records for cereal, shared ownership standing in for the entity tree's.
+struct CRestTimer {
+    int64_t id = 0;
+    int64_t rest = 0;
+    bool running = false;
+    template <class A>
+    void serialize(A& archive) {
+        archive(id, rest, running);
+    }
+};
+
+struct CLevelState {
+    int64_t id = 0;
+    int32_t level = 0;
+    int32_t maxLevel = 0;
+    double experience = 0;
+    template <class A>
+    void serialize(A& archive) {
+        archive(id, level, maxLevel, experience);
+    }
+};
+
+struct CProducer {
+    int64_t id = 0;
+    int32_t configId = 0;
+    int32_t level = 0;
+    int32_t stars = 0;
+    double income = 0;
+    bool unlocked = false;
+    std::string name;
+    int32_t resetCount = 0;
+    int32_t catCount = 0;
+    double totalIncome = 0;
+    int64_t lastSaleTime = 0;
+    double boost = 0;
+    int32_t skin = 0;
+    std::shared_ptr<CRestTimer> timer;
+    std::shared_ptr<CLevelState> levelState;
+    template <class A>
+    void serialize(A& archive) {
+        archive(id, configId, level, stars, income, unlocked, name, resetCount, catCount, totalIncome, lastSaleTime,
+                boost, skin, timer, levelState);
+    }
+};
+
+struct CWorld {
+    int64_t id = 0;
+    int32_t configId = 0;
+    double money = 0;
+    std::string title;
+    std::vector<std::shared_ptr<CProducer>> children;
+    template <class A>
+    void serialize(A& archive) {
+        archive(id, configId, money, title, children);
+    }
+};
+
+struct CSave {
+    int64_t id = 0;
+    int32_t index = 1;
+    std::map<int32_t, bool> flags;
+    std::vector<std::shared_ptr<CWorld>> entities;
+    template <class A>
+    void serialize(A& archive) {
+        archive(id, index, flags, entities);
+    }
+};
+
+const framework::SaveTagTable& Tags() {
+    static const framework::SaveTagTable tags = [] {
+        framework::SaveTagTable table;
+        framework::ClassList classes;
+        framework::AddSaveClasses(classes, table);
+        table.Register<World>();
+        table.Register<Producer>();
+        table.Register<RestTimer>();
+        table.Register<LevelState>();
+        table.Register<Stats>();
+        return table;
+    }();
+    return tags;
+}
+
+std::string ProducerName(int world, int producer) {
+    return "the producer of world " + std::to_string(world) + ", station number " + std::to_string(producer);
+}
+
+// Producer fields beyond the name, the same on both sides.
+template <class P>
+void FillProducer(P& producer, int p) {
+    producer.configId = p + 1;
+    producer.level = 50 + p;
+    producer.stars = p % 5;
+    producer.income = 1.25e9 * p;
+    producer.unlocked = p % 3 != 0;
+    producer.resetCount = p % 4;
+    producer.catCount = 3 * p;
+    producer.totalIncome = 7.5e13 * p;
+    producer.lastSaleTime = 1'705'320'000'000 + p;
+    producer.boost = 2.0;
+    producer.skin = p % 7;
+}
+
+template <class T>
+std::shared_ptr<T> Make() {
+    return std::static_pointer_cast<T>(framework::TypeOf<T>().Construct());
+}
+
+// Built as the reader builds a tree: unattached entities with their saved sets filled in.
+std::shared_ptr<framework::Save> GameSave() {
+    auto save = Make<framework::Save>();
+    save->index = 1;
+    save->SetId(1);
+    auto stats = Make<Stats>();
+    stats->flags.emplace();
+    for (int f = 0; f < kFlags; ++f) stats->flags->Insert(f, f % 3 == 0);
+    save->entities->Insert(stats.get(), stats);
+    for (int w = 0; w < kWorlds; ++w) {
+        auto world = Make<World>();
+        world->configId = w + 1;
+        world->money = 1.5e12 * (w + 1);
+        world->title = "world " + std::to_string(w);
+        for (int p = 0; p < kProducersPerWorld; ++p) {
+            auto producer = Make<Producer>();
+            producer->SetId(1'000'000 + w * kProducersPerWorld + p);
+            FillProducer(*producer, p);
+            producer->name = ProducerName(w, p);
+            auto timer = Make<RestTimer>();
+            timer->rest = 30'000 + p;
+            timer->running = true;
+            producer->EnsureComponentsDB().Insert(timer.get(), timer);
+            auto levelState = Make<LevelState>();
+            levelState->level = 50 + p;
+            levelState->maxLevel = 400;
+            levelState->experience = 12.5 * p;
+            producer->EnsureComponentsDB().Insert(levelState.get(), levelState);
+            world->EnsureChildrenDB().Insert(producer.get(), producer);
+        }
+        save->entities->Insert(world.get(), world);
+    }
+    return save;
+}
+
+CSave CerealSave() {
+    CSave save;
+    save.id = 1;
+    for (int f = 0; f < kFlags; ++f) save.flags[f] = f % 3 == 0;
+    for (int w = 0; w < kWorlds; ++w) {
+        auto world = std::make_shared<CWorld>();
+        world->configId = w + 1;
+        world->money = 1.5e12 * (w + 1);
+        world->title = "world " + std::to_string(w);
+        for (int p = 0; p < kProducersPerWorld; ++p) {
+            auto producer = std::make_shared<CProducer>();
+            producer->id = 1'000'000 + w * kProducersPerWorld + p;
+            FillProducer(*producer, p);
+            producer->name = ProducerName(w, p);
+            producer->timer = std::make_shared<CRestTimer>();
+            producer->timer->rest = 30'000 + p;
+            producer->timer->running = true;
+            producer->levelState = std::make_shared<CLevelState>();
+            producer->levelState->level = 50 + p;
+            producer->levelState->maxLevel = 400;
+            producer->levelState->experience = 12.5 * p;
+            world->children.push_back(producer);
+        }
+        save.entities.push_back(world);
+    }
+    return save;
+}
+
+std::string CerealBytes(const CSave& save) {
+    std::ostringstream out(std::ios::binary);
+    {
+        cereal::BinaryOutputArchive archive(out);
+        archive(save);
+    }
+    return out.str();
+}
+
+void CerealRead(const std::string& bytes) {
+    std::istringstream in(bytes, std::ios::binary);
+    cereal::BinaryInputArchive archive(in);
+    CSave save;
+    archive(save);
+    benchmark::DoNotOptimize(save);
+}
+
+/// Mean seconds per call of `once` after a warm-up, timed the way the benchmark loop times its cases.
+template <class F>
+double SecondsPerTree(F&& once) {
+    constexpr int kWarmUp = 50;
+    constexpr int kCalls = 500;
+    for (int i = 0; i < kWarmUp; ++i) once();
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kCalls; ++i) once();
+    return std::chrono::duration<double>(Clock::now() - start).count() / kCalls;
+}
+
+double CerealWriteSeconds() {
+    static const double seconds = [] {
+        const CSave save = CerealSave();
+        return SecondsPerTree([&] { benchmark::DoNotOptimize(CerealBytes(save)); });
+    }();
+    return seconds;
+}
+
+double CerealReadSeconds() {
+    static const double seconds = [] {
+        const std::string bytes = CerealBytes(CerealSave());
+        return SecondsPerTree([&] { CerealRead(bytes); });
+    }();
+    return seconds;
+}
+
+template <class F>
+void Report(benchmark::State& state, size_t bytes, double baselineSeconds, F&& once) {
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) once();
+    const double seconds =
+        std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+    state.counters["KB"] = static_cast<double>(bytes) / 1000;
+    state.counters["MB_per_s"] = static_cast<double>(bytes) / seconds / 1e6;
+    state.counters["x_cereal"] = baselineSeconds / seconds;
+}
+
+void BM_SaveSerialize(benchmark::State& state) {
+    const auto save = GameSave();
+    const size_t size = framework::BinaryPackHelper::Serialize(Tags(), *save).size();
+    Report(state, size, CerealWriteSeconds(),
+           [&] { benchmark::DoNotOptimize(framework::BinaryPackHelper::Serialize(Tags(), *save, size)); });
+}
+
+void BM_SaveDeserialize(benchmark::State& state) {
+    const std::vector<uint8_t> bytes = framework::BinaryPackHelper::Serialize(Tags(), *GameSave());
+    Report(state, bytes.size(), CerealReadSeconds(),
+           [&] { benchmark::DoNotOptimize(framework::BinaryPackHelper::Deserialize<framework::Save>(Tags(), bytes)); });
+}
+
+void BM_CerealSerialize(benchmark::State& state) {
+    const CSave save = CerealSave();
+    const size_t size = CerealBytes(save).size();
+    Report(state, size, CerealWriteSeconds(), [&] { benchmark::DoNotOptimize(CerealBytes(save)); });
+}
+
+void BM_CerealDeserialize(benchmark::State& state) {
+    const std::string bytes = CerealBytes(CerealSave());
+    Report(state, bytes.size(), CerealReadSeconds(), [&] { CerealRead(bytes); });
+}
+
+}  // namespace
+}  // namespace bench
+
+BENCHMARK(bench::BM_SaveSerialize);
+BENCHMARK(bench::BM_SaveDeserialize);
+BENCHMARK(bench::BM_CerealSerialize);
+BENCHMARK(bench::BM_CerealDeserialize);

@@ -1,0 +1,44 @@
+#pragma once
+
+// The role record: when the player's game was last saved. Every save refreshes it, so the offline
+// revenue counts the time since the last save.
+
+#include "game/framework/EntitySave.h"
+#include "game/framework/SystemTypes.h"
+
+#include <cstdint>
+
+namespace framework {
+class EntityScene;
+}
+
+namespace economy {
+
+class RoleComponent final : public framework::Entity {
+public:
+    static constexpr uint16_t kSaveTag = 2001;
+
+    int64_t lastLoginTime = 0;  // UTC seconds of the last save
+};
+
+namespace RoleComponentSystem {
+
+/// Sets `lastLoginTime` to the current UTC seconds.
+void RefreshLastLoginTime(RoleComponent& self);
+/// The refresh of the root scene's role record that runs before every save (SaveIOComponent::beforeSave).
+void RefreshBeforeSave(framework::EntityScene& scene);
+
+}  // namespace RoleComponentSystem
+
+class RoleComponentAwakeSystem final : public framework::AwakeSystem<RoleComponent> {
+protected:
+    void Awake(RoleComponent& self) override { RoleComponentSystem::RefreshLastLoginTime(self); }
+};
+
+}  // namespace economy
+
+template <>
+struct framework::SaveLayout<economy::RoleComponent> {
+    static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id,
+                                               &economy::RoleComponent::lastLoginTime};
+};

@@ -1,0 +1,71 @@
+#include "game/framework/EntitySave.h"
+
+namespace framework {
+
+void SaveTagTable::Add(const SavedClass& savedClass) {
+    if (const SavedClass* present = FindByTag(savedClass.tag))
+        throw std::logic_error("save tag " + std::to_string(savedClass.tag) + " is registered twice: " +
+                               std::string(present->type->FullName()) + " and " +
+                               std::string(savedClass.type->FullName()));
+    if (FindByType(*savedClass.type))
+        throw std::logic_error("saved class " + std::string(savedClass.type->FullName()) + " is registered twice");
+    const uint32_t typeIndex = savedClass.type->Index();
+    if (typeIndex >= byTypeIndex_.size()) byTypeIndex_.resize(typeIndex + 1, -1);
+    byTypeIndex_[typeIndex] = static_cast<int32_t>(classes_.size());
+    byTag_.emplace(savedClass.tag, classes_.size());
+    classes_.push_back(savedClass);
+}
+
+const SaveTagTable::SavedClass* SaveTagTable::FindByTag(uint16_t tag) const {
+    const auto found = byTag_.find(tag);
+    return found == byTag_.end() ? nullptr : &classes_[found->second];
+}
+
+const SaveTagTable::SavedClass* SaveTagTable::FindByType(const TypeInfo& type) const {
+    const uint32_t typeIndex = type.Index();
+    if (typeIndex >= byTypeIndex_.size() || byTypeIndex_[typeIndex] < 0) return nullptr;
+    return &classes_[static_cast<size_t>(byTypeIndex_[typeIndex])];
+}
+
+SaveTagTable& SavedClasses() {
+    static SaveTagTable table;
+    return table;
+}
+
+void WriteSavedEntity(SaveWriter& writer, const Entity* entity) {
+    if (!entity) {
+        writer.WriteNone();
+        return;
+    }
+    const SaveTagTable::SavedClass* savedClass = writer.Tags().FindByType(entity->Type());
+    if (!savedClass)
+        throw SaveFormatError("class " + std::string(entity->Type().FullName()) +
+                              " has no save tag, so it cannot be saved as Entity");
+    writer.WriteUnionHeader(savedClass->tag);
+    writer.WriteRecordHeader(static_cast<uint8_t>(savedClass->memberCount));
+    savedClass->writeMembers(writer, *entity);
+}
+
+std::shared_ptr<Entity> ReadSavedEntity(SaveReader& reader) {
+    const std::optional<uint16_t> tag = reader.ReadUnionHeader();
+    if (!tag) return nullptr;
+    const SaveTagTable::SavedClass* savedClass = reader.Tags().FindByTag(*tag);
+    if (!savedClass) reader.Fail("unknown save tag " + std::to_string(*tag) + " for Entity");
+    const std::optional<uint8_t> count =
+        reader.ReadRecordHeader(savedClass->type->ShortName(), savedClass->memberCount);
+    if (!count) return nullptr;
+    std::shared_ptr<Entity> entity = savedClass->type->Construct();
+    savedClass->readMembers(reader, *entity, *count);
+    return entity;
+}
+
+void WriteSavedSet(SaveWriter& writer, const EntitySet* set) {
+    if (!set) {
+        writer.WriteNoCollection();
+        return;
+    }
+    writer.WriteCount(set->Size());
+    for (const auto& entry : *set) WriteSavedEntity(writer, entry.value.get());
+}
+
+}  // namespace framework

@@ -1,0 +1,190 @@
+#pragma once
+
+// Saving entities: the tag table of saved classes, the polymorphic encoding of an entity reference (a
+// union header with the exact class's tag, then that class's record), the saved sets, Entity's own three
+// members for the member lists, and BinaryPackHelper, the entry point that turns a record into bytes and
+// back.
+//
+// The tag table is filled by the owners of the saved classes, each subsystem from its registration list,
+// in the order the code loader calls them; a tag or class registered twice fails at once.
+
+#include "game/framework/ClassList.h"
+#include "game/framework/Entity.h"
+#include "game/framework/SaveSchema.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace framework {
+
+class SaveTagTable {
+public:
+    struct SavedClass {
+        const TypeInfo* type;
+        uint16_t tag;
+        size_t memberCount;
+        void (*writeMembers)(SaveWriter& writer, const Entity& entity);
+        void (*readMembers)(SaveReader& reader, Entity& entity, size_t count);
+    };
+
+    /// Enters the saved class `T` under its `kSaveTag`.
+    template <class T>
+    void Register() {
+        static_assert(std::is_base_of_v<Entity, T> && SavedRecord<T>, "saved classes are entities with a layout");
+        static_assert(T::kSaveTag != 0, "a saved class needs a save tag");
+        Add({&TypeOf<T>(), T::kSaveTag, kSaveMemberCount<T>,
+             [](SaveWriter& writer, const Entity& entity) { WriteSaveMembers(writer, static_cast<const T&>(entity)); },
+             [](SaveReader& reader, Entity& entity, size_t count) {
+                 ReadSaveMembers(reader, static_cast<T&>(entity), count);
+             }});
+    }
+
+    [[nodiscard]] const SavedClass* FindByTag(uint16_t tag) const;
+    [[nodiscard]] const SavedClass* FindByType(const TypeInfo& type) const;
+    [[nodiscard]] size_t Size() const { return classes_.size(); }
+
+private:
+    void Add(const SavedClass& savedClass);
+
+    std::vector<SavedClass> classes_;
+    std::unordered_map<uint16_t, size_t> byTag_;
+    std::vector<int32_t> byTypeIndex_;  // TypeInfo::Index() -> position in classes_, -1 for none
+};
+
+/// The table the game saves and loads with, filled by the subsystems' registration lists at start-up.
+[[nodiscard]] SaveTagTable& SavedClasses();
+
+/// A registration list's one line per saved class: lists it for the code loader and enters it in `tags`.
+template <class T>
+void AddSavedClass(ClassList& classes, SaveTagTable& tags) {
+    classes.AddSavedClass<T>();
+    tags.Register<T>();
+}
+
+/// An entity by reference: 255 for none, else the union header of its exact class's tag and its record.
+/// Writing fails for a class that is not in the tag table; reading fails for a tag that is not.
+void WriteSavedEntity(SaveWriter& writer, const Entity* entity);
+[[nodiscard]] std::shared_ptr<Entity> ReadSavedEntity(SaveReader& reader);
+
+/// A saved set: -1 when it does not exist, else the count and each entity by reference in set order.
+void WriteSavedSet(SaveWriter& writer, const EntitySet* set);
+/// Reads a set into the one `ensure` returns; `ensure` is called only when the set exists in the bytes.
+template <class Ensure>
+void ReadSavedSet(SaveReader& reader, Ensure&& ensure) {
+    const std::optional<size_t> count = reader.ReadCount(1);
+    if (!count) return;
+    EntitySet& set = ensure();
+    for (size_t i = 0; i < *count; ++i) {
+        std::shared_ptr<Entity> entity = ReadSavedEntity(reader);
+        if (!entity) reader.Fail("a saved set holds an empty entry");
+        const Entity* key = entity.get();
+        set.Insert(key, std::move(entity));
+    }
+}
+
+template <>
+struct SaveCodec<std::shared_ptr<Entity>> {
+    static constexpr size_t kMinBytes = 1;
+    static void Write(SaveWriter& writer, const std::shared_ptr<Entity>& entity) { WriteSavedEntity(writer, entity.get()); }
+    static void Read(SaveReader& reader, std::shared_ptr<Entity>& entity) { entity = ReadSavedEntity(reader); }
+};
+
+/// A member of an exact entity class, written in place as that class's record without a tag.
+template <class T>
+    requires(std::is_base_of_v<Entity, T> && !std::is_same_v<T, Entity> && SavedRecord<T>)
+struct SaveCodec<std::shared_ptr<T>> {
+    static constexpr size_t kMinBytes = 1;
+    static void Write(SaveWriter& writer, const std::shared_ptr<T>& entity) {
+        if (!entity) {
+            writer.WriteNone();
+            return;
+        }
+        writer.WriteRecordHeader(static_cast<uint8_t>(kSaveMemberCount<T>));
+        WriteSaveMembers(writer, *entity);
+    }
+    static void Read(SaveReader& reader, std::shared_ptr<T>& entity) {
+        entity.reset();
+        const std::optional<uint8_t> count = reader.ReadRecordHeader(SaveClassName<T>(), kSaveMemberCount<T>);
+        if (!count) return;
+        entity = std::static_pointer_cast<T>(TypeOf<T>().Construct());
+        ReadSaveMembers(reader, *entity, *count);
+    }
+};
+
+/// A set of entities held by a saved class of its own (`Save.entities`); none is "no collection".
+template <>
+struct SaveCodec<std::optional<EntitySet>> {
+    static constexpr size_t kMinBytes = 4;
+    static void Write(SaveWriter& writer, const std::optional<EntitySet>& set) {
+        WriteSavedSet(writer, set ? &*set : nullptr);
+    }
+    static void Read(SaveReader& reader, std::optional<EntitySet>& set) {
+        set.reset();
+        ReadSavedSet(reader, [&]() -> EntitySet& { return set.emplace(); });
+    }
+};
+
+/// Entity's saved members, for the member lists of saved classes. An entity record is always read into a
+/// fresh instance, whose sets do not exist yet, so only the Id has anything to empty.
+namespace EntityMember {
+
+struct ComponentsDBMember {
+    void Write(SaveWriter& writer, const Entity& entity) const { WriteSavedSet(writer, entity.ComponentsDB()); }
+    void Read(SaveReader& reader, Entity& entity) const {
+        ReadSavedSet(reader, [&]() -> EntitySet& { return entity.EnsureComponentsDB(); });
+    }
+    void Reset(Entity&) const {}
+};
+
+struct ChildrenDBMember {
+    void Write(SaveWriter& writer, const Entity& entity) const { WriteSavedSet(writer, entity.ChildrenDB()); }
+    void Read(SaveReader& reader, Entity& entity) const {
+        ReadSavedSet(reader, [&]() -> EntitySet& { return entity.EnsureChildrenDB(); });
+    }
+    void Reset(Entity&) const {}
+};
+
+struct IdMember {
+    void Write(SaveWriter& writer, const Entity& entity) const { writer.WriteScalar(entity.Id()); }
+    void Read(SaveReader& reader, Entity& entity) const { entity.SetId(reader.ReadScalar<int64_t>()); }
+    void Reset(Entity& entity) const { entity.SetId(0); }
+};
+
+inline constexpr ComponentsDBMember componentsDB{};
+inline constexpr ChildrenDBMember childrenDB{};
+inline constexpr IdMember Id{};
+
+}  // namespace EntityMember
+
+/// The one way a saved record becomes bytes and back; the game passes the current `Save`.
+namespace BinaryPackHelper {
+
+template <class T>
+[[nodiscard]] std::vector<uint8_t> Serialize(const SaveTagTable& tags, const T& value, size_t sizeHint = 0) {
+    SaveWriter writer(&tags);
+    writer.Reserve(sizeHint);
+    writer.WriteRecordHeader(static_cast<uint8_t>(kSaveMemberCount<T>));
+    WriteSaveMembers(writer, value);
+    return writer.Take();
+}
+
+/// Reads a `T` record from the start of `bytes`. Throws SaveFormatError, also when the record holds no
+/// object: the caller asked for a value.
+template <class T>
+[[nodiscard]] std::shared_ptr<T> Deserialize(const SaveTagTable& tags, std::span<const uint8_t> bytes) {
+    SaveReader reader(bytes, &tags);
+    const std::optional<uint8_t> count = reader.ReadRecordHeader(SaveClassName<T>(), kSaveMemberCount<T>);
+    if (!count) reader.Fail(std::string("the data holds no ") + std::string(SaveClassName<T>()));
+    auto value = std::static_pointer_cast<T>(TypeOf<T>().Construct());
+    ReadSaveMembers(reader, *value, *count);
+    return value;
+}
+
+}  // namespace BinaryPackHelper
+
+}  // namespace framework

@@ -1,0 +1,80 @@
+#pragma once
+
+// The owner of the save file on the root scene: where it lies ("SaveFile1.data" in the save-data folder),
+// writing the current Save to it, reading it back into the tree, and the moments the game saves: every
+// 60000 ms of unscaled game time (so never while the time scale is paused), when the application loses
+// focus and when it is paused (SaveEvents.h), and when it quits.
+
+#include "engine/platform/SaveDataStore.h"
+#include "game/framework/AInvokeHandler.h"
+#include "game/framework/Entity.h"
+#include "game/framework/EntityRef.h"
+#include "game/framework/Save.h"
+#include "game/framework/SystemTypes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace framework {
+
+class EntityScene;
+
+class SaveIOComponent final : public Entity {
+public:
+    static constexpr std::string_view SaveFileNameFormat = "SaveFile{0}.data";
+    /// The one SaveIOComponent, set by its awake system.
+    static inline EntityRef<SaveIOComponent> Instance;
+
+    platform::SaveDataSettings storeSettings;
+    /// The running periodic save timer, 0 when none runs.
+    int64_t saveTimerId = 0;
+    int64_t saveInterval = 60000;
+    /// The root scene's SaveComponent, linked by the start-up sequence.
+    EntityRef<framework::SaveComponent> SaveComponent;
+    /// Runs on the root scene right before every save is serialized, so each save carries the time it was
+    /// written; the economy's role record installs it at start-up (the framework cannot call up into it).
+    void (*beforeSave)(EntityScene& scene) = nullptr;
+    /// Set once the save file failed to load: it is kept as it is and no later save writes over it.
+    bool keepUnreadableFile = false;
+};
+
+namespace SaveIOComponentSystem {
+
+[[nodiscard]] std::string GetSaveFileName(int32_t index);
+[[nodiscard]] std::filesystem::path GetSaveFilePath(const SaveIOComponent& self, int32_t index);
+/// Whether there is a save to load for the slot: its file, or the backup of an interrupted write.
+[[nodiscard]] bool FileExist(const SaveIOComponent& self, int32_t index);
+
+/// Writes the current Save to its file; nothing without a linked SaveComponent or a current Save. A
+/// failure is logged ("IO {0}" for the disk, "{0}" for anything else) and passes on to the caller.
+void Save(SaveIOComponent& self);
+/// Saves now; a running periodic save starts its interval again from this moment, whether the save
+/// succeeded or not, so saves never come in pairs and a failed save does not end the periodic ones.
+void SaveImmediate(SaveIOComponent& self);
+/// Reads the file at `path`, puts its Save into the tree and returns it. A store failure is logged as
+/// "{0}"; every failure passes on, and marks the file as one never to overwrite.
+std::shared_ptr<framework::Save> Load(SaveIOComponent& self, const std::filesystem::path& path);
+
+/// Starts the periodic save on the root scene's unscaled game clock, unless it runs already. Fails when
+/// the root scene has no TimeScaleComponent.
+void StartSaveTimer(SaveIOComponent& self);
+void StopSaveTimer(SaveIOComponent& self);
+[[nodiscard]] bool HasSaveTimer(const SaveIOComponent& self);
+
+}  // namespace SaveIOComponentSystem
+
+/// The periodic save: a plain Save, which leaves the timer's rhythm alone.
+class SaveFileTimer final : public ATimer<SaveIOComponent> {
+protected:
+    void Run(SaveIOComponent* self) override;
+};
+
+class SaveIOComponentAwakeSystem final : public AwakeSystem<SaveIOComponent> {
+protected:
+    void Awake(SaveIOComponent& self) override;
+};
+
+}  // namespace framework

@@ -1,0 +1,124 @@
+#include "game/framework/SaveReader.h"
+
+#include "game/framework/SaveWriter.h"
+
+
+namespace framework {
+namespace {
+
+void AppendUtf8(std::string& out, uint32_t codePoint) {
+    if (codePoint < 0x80) {
+        out.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else if (codePoint < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void FailNegativeCount(const SaveReader& reader, int32_t count) {
+    reader.Fail("negative collection count " + std::to_string(count));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void FailMemberCount(const SaveReader& reader, std::string_view className,
+                                                            size_t memberCount, uint8_t header) {
+    reader.Fail(std::string(className) + " has " + std::to_string(memberCount) + " members, the record announces " +
+                std::to_string(header));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void FailDepth(const SaveReader& reader) {
+    reader.Fail("records nested deeper than " + std::to_string(SaveReader::kMaxDepth));
+}
+
+bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+}  // namespace
+
+std::string SaveReader::ReadString() {
+    const auto header = ReadScalar<int32_t>();
+    if (header == -1 || header == 0) return {};
+    if (header < 0) {
+        const auto byteCount = static_cast<size_t>(~header);
+        (void)ReadScalar<int32_t>();  // the UTF-16 length: a reader of UTF-8 has no use for it
+        if (byteCount > Remaining()) FailBeyondEnd("string of ", byteCount, " bytes");
+        std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), byteCount);
+        offset_ += byteCount;
+        return text;
+    }
+    const auto unitCount = static_cast<size_t>(header);
+    if (unitCount > Remaining() / 2) FailBeyondEnd("string of ", unitCount, " UTF-16 units");
+    std::string text;
+    text.reserve(unitCount);
+    for (size_t i = 0; i < unitCount; ++i) {
+        uint32_t unit = ReadScalar<uint16_t>();
+        if (IsHighSurrogate(unit) && i + 1 < unitCount) {
+            const uint32_t next = static_cast<uint32_t>(bytes_[offset_]) | (static_cast<uint32_t>(bytes_[offset_ + 1]) << 8);
+            if (IsLowSurrogate(next)) {
+                offset_ += 2;
+                ++i;
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+            }
+        }
+        AppendUtf8(text, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? 0xFFFD : unit);
+    }
+    return text;
+}
+
+std::optional<size_t> SaveReader::ReadCount(size_t minElementBytes) {
+    const auto count = ReadScalar<int32_t>();
+    if (count == -1) return std::nullopt;
+    if (count < 0) FailNegativeCount(*this, count);
+    const auto elements = static_cast<size_t>(count);
+    // Both factors are far below 2^32, so the product cannot overflow.
+    if (static_cast<uint64_t>(elements) * minElementBytes > Remaining())
+        FailBeyondEnd("collection count ", elements, "");
+    return elements;
+}
+
+std::optional<uint8_t> SaveReader::ReadRecordHeader(std::string_view className, size_t memberCount) {
+    const auto header = ReadScalar<uint8_t>();
+    if (header == SaveWriter::kNone) return std::nullopt;
+    if (header > memberCount) FailMemberCount(*this, className, memberCount, header);
+    return header;
+}
+
+std::optional<uint16_t> SaveReader::ReadUnionHeader() {
+    const auto header = ReadScalar<uint8_t>();
+    if (header < SaveWriter::kWideTag) return header;
+    if (header > SaveWriter::kWideTag) return std::nullopt;
+    return ReadScalar<uint16_t>();
+}
+
+SaveReader::Nesting::Nesting(SaveReader& reader) : reader_(reader) {
+    if (reader_.depth_ >= kMaxDepth) FailDepth(reader_);
+    ++reader_.depth_;
+}
+
+const SaveTagTable& SaveReader::Tags() const {
+    if (!tags_) throw std::logic_error("entities are read with a save tag table");
+    return *tags_;
+}
+
+// The failure paths stay out of line and cold, so the readers on the hot path keep small frames.
+[[gnu::cold, gnu::noinline]] void SaveReader::Fail(const std::string& what) const {
+    throw SaveFormatError(what + " (at byte " + std::to_string(offset_) + ")");
+}
+
+[[gnu::cold, gnu::noinline]] void SaveReader::FailAtEnd(const char* what) const {
+    Fail(std::string("save data ends inside a ") + what);
+}
+
+[[gnu::cold, gnu::noinline]] void SaveReader::FailBeyondEnd(const char* what, uint64_t count, const char* unit) const {
+    Fail(what + std::to_string(count) + unit + " exceeds the " + std::to_string(Remaining()) + " bytes left");
+}
+
+}  // namespace framework

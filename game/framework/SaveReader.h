@@ -1,0 +1,111 @@
+#pragma once
+
+// The byte reader of the save file. The file is untrusted input (players edit it, disks damage it): every
+// read is bounds-checked, every count and length is checked against the bytes left before anything is
+// allocated, nesting is bounded, and every failure is a SaveFormatError that says what was wrong and where.
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace framework {
+
+class SaveTagTable;
+
+class SaveFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SaveReader {
+public:
+    /// Records nested deeper than this fail; the game's deepest tree is far shallower.
+    static constexpr int kMaxDepth = 64;
+
+    /// `tags` is needed only to read entities by reference (EntitySave.h).
+    explicit SaveReader(std::span<const uint8_t> bytes, const SaveTagTable* tags = nullptr)
+        : bytes_(bytes), tags_(tags) {}
+
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    [[nodiscard]] T ReadScalar() {
+        Need(sizeof(T), ScalarName<T>());
+        if constexpr (std::is_same_v<T, bool>) {
+            return bytes_[offset_++] != 0;
+        } else {
+            T value;
+            std::memcpy(&value, bytes_.data() + offset_, sizeof value);
+            offset_ += sizeof value;
+            return value;
+        }
+    }
+
+    /// Either string form; "no string" reads as empty.
+    [[nodiscard]] std::string ReadString();
+
+    /// A collection's count, or none for -1. Fails on any other negative count and on a count whose
+    /// elements, at `minElementBytes` each, cannot fit in the bytes left.
+    [[nodiscard]] std::optional<size_t> ReadCount(size_t minElementBytes);
+
+    /// A record header: none for "no object"; fails naming the class when it announces more members
+    /// than the class has.
+    [[nodiscard]] std::optional<uint8_t> ReadRecordHeader(std::string_view className, size_t memberCount);
+
+    /// A union header: the tag, or none for "no entity" (255, and 251 to 254, which no writer produces).
+    [[nodiscard]] std::optional<uint16_t> ReadUnionHeader();
+
+    /// Raw bytes of a value that is saved as it lies in memory.
+    void ReadRaw(void* out, size_t size) {
+        Need(size, "raw entry");
+        std::memcpy(out, bytes_.data() + offset_, size);
+        offset_ += size;
+    }
+
+    /// Held while a record's members are read; fails past kMaxDepth.
+    class Nesting {
+    public:
+        explicit Nesting(SaveReader& reader);
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        ~Nesting() { --reader_.depth_; }
+
+    private:
+        SaveReader& reader_;
+    };
+
+    [[nodiscard]] size_t Remaining() const { return bytes_.size() - offset_; }
+    /// The tag table; fails (std::logic_error) when the reader was made without one.
+    [[nodiscard]] const SaveTagTable& Tags() const;
+
+    /// Throws SaveFormatError with the offset where reading stands.
+    [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    template <class T>
+    static constexpr const char* ScalarName() {
+        if constexpr (std::is_same_v<T, bool>) return "boolean";
+        else if constexpr (std::is_floating_point_v<T>) return sizeof(T) == 4 ? "float" : "double";
+        else if constexpr (sizeof(T) == 1) return "byte";
+        else if constexpr (sizeof(T) == 2) return "16-bit integer";
+        else if constexpr (sizeof(T) == 4) return "32-bit integer";
+        else return "64-bit integer";
+    }
+
+    void Need(size_t size, const char* what) const {
+        if (size > Remaining()) FailAtEnd(what);
+    }
+    [[noreturn]] void FailAtEnd(const char* what) const;
+    [[noreturn]] void FailBeyondEnd(const char* what, uint64_t count, const char* unit) const;
+
+    std::span<const uint8_t> bytes_;
+    const SaveTagTable* tags_;
+    size_t offset_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace framework

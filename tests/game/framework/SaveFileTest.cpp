@@ -1,0 +1,289 @@
+#include "game/framework/SaveIOComponent.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/SaveDataStore.h"
+#include "game/framework/DBComponent.h"
+#include "game/framework/EngineFrame.h"
+#include "game/framework/EntityEventSystem.h"
+#include "game/framework/EntityScene.h"
+#include "game/framework/SaveEvents.h"
+#include "game/framework/TimeScaleComponent.h"
+#include "tests/game/framework/FrameworkHost.h"
+#include "tests/game/framework/SaveTestClasses.h"
+
+namespace framework {
+namespace {
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using testing::Studio;
+
+std::vector<uint8_t> FileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SaveFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "save-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        platform::SetSaveDataFolder(folder_);
+        platform::SetLogToStandardError(false);
+    }
+    void TearDown() override {
+        platform::SetLogToStandardError(true);
+        platform::SetSaveDataFolder({});
+        fs::remove_all(folder_);
+    }
+
+    /// The root scene's save components as start-up links them.
+    struct Game {
+        SaveIOComponent& io;
+        SaveComponent& saves;
+    };
+    static Game StartGame(EntityScene& scene) {
+        auto& io = scene.AddComponent<SaveIOComponent>();
+        auto& saves = scene.AddComponent<SaveComponent>();
+        io.SaveComponent = EntityRef<SaveComponent>(saves);
+        return {io, saves};
+    }
+
+    /// A first start: a new Save with a database and a studio called `name`.
+    static Game NewGame(EntityScene& scene, const std::string& name) {
+        Game game = StartGame(scene);
+        Save& save = SaveComponentSystem::CreateSave(game.saves, game.saves.currentIndex);
+        SaveSystem::AddEntity(save, scene.AddComponent<DBComponent>());
+        auto& studio = scene.AddComponent<Studio>();
+        studio.name = name;
+        SaveSystem::AddEntity(save, studio);
+        return game;
+    }
+
+    [[nodiscard]] fs::path SavePath() const { return folder_ / "SaveFile1.data"; }
+
+    fs::path folder_;
+};
+
+TEST_F(SaveFile, SavedGameLoadsBackIntoANewRun) {
+    {
+        testing::FrameworkHost host{testing::SaveTestClassList()};
+        Game game = NewGame(host.Scene(), "first run");
+        EXPECT_EQ(SaveIOComponentSystem::GetSaveFileName(1), "SaveFile1.data");
+        EXPECT_EQ(SaveIOComponentSystem::GetSaveFilePath(game.io, 1), SavePath());
+        EXPECT_FALSE(SaveIOComponentSystem::FileExist(game.io, 1));
+        SaveIOComponentSystem::Save(game.io);
+        EXPECT_TRUE(SaveIOComponentSystem::FileExist(game.io, 1));
+        EXPECT_EQ(FileBytes(SavePath()).front(), 0x05);
+        EXPECT_TRUE(host.log->errors.empty());
+    }
+    testing::FrameworkHost host{testing::SaveTestClassList()};
+    Game game = StartGame(host.Scene());
+    const auto save = SaveIOComponentSystem::Load(game.io, SaveIOComponentSystem::GetSaveFilePath(game.io, 1));
+    EXPECT_EQ(SaveComponentSystem::GetCurrent(game.saves), save.get());
+    ASSERT_NE(host.Scene().GetComponent<Studio>(), nullptr);
+    EXPECT_EQ(host.Scene().GetComponent<Studio>()->name, "first run");
+    EXPECT_NE(host.Scene().GetComponent<DBComponent>(), nullptr);
+}
+
+TEST_F(SaveFile, SaveWithoutACurrentSaveDoesNothing) {
+    testing::FrameworkHost host{testing::SaveTestClassList()};
+    auto& io = host.Scene().AddComponent<SaveIOComponent>();
+    SaveIOComponentSystem::Save(io);  // no SaveComponent linked
+    io.SaveComponent = EntityRef<SaveComponent>(host.Scene().AddComponent<SaveComponent>());
+    SaveIOComponentSystem::Save(io);  // no Save for the current slot
+    EXPECT_FALSE(fs::exists(SavePath()));
+    EXPECT_TRUE(host.log->errors.empty());
+    EXPECT_TRUE(host.log->warnings.empty());
+}
+
+TEST_F(SaveFile, EverySaveRunsTheRefreshFirst) {
+    testing::FrameworkHost host{testing::SaveTestClassList()};
+    Game game = NewGame(host.Scene(), "before");
+    game.io.beforeSave = [](EntityScene& scene) { scene.GetComponent<Studio>()->level += 1; };
+    SaveIOComponentSystem::Save(game.io);
+    SaveIOComponentSystem::Save(game.io);
+    EXPECT_EQ(host.Scene().GetComponent<Studio>()->level, 2);
+    const auto saved = BinaryPackHelper::Deserialize<Save>(SavedClasses(), FileBytes(SavePath()));
+    auto studio = saved->entities->begin();
+    ++studio;  // after the database
+    EXPECT_EQ(static_cast<const Studio&>(*studio->value).level, 2);
+}
+
+TEST_F(SaveFile, DamagedFileFailsToLoadAndIsNeverOverwritten) {
+    const std::vector<uint8_t> damaged = {0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0x01};
+    WriteFile(SavePath(), damaged);
+
+    testing::FrameworkHost host{testing::SaveTestClassList()};
+    Game game = StartGame(host.Scene());
+    ASSERT_TRUE(SaveIOComponentSystem::FileExist(game.io, 1));
+    EXPECT_THROW((void)SaveIOComponentSystem::Load(game.io, SavePath()), SaveFormatError);
+    EXPECT_TRUE(host.log->errors.empty()) << "a damaged file is not a store failure";
+
+    // Whatever the game does next, the file stays as the player had it.
+    Save& save = SaveComponentSystem::CreateSave(game.saves, 1);
+    SaveSystem::AddEntity(save, host.Scene().AddComponent<DBComponent>());
+    SaveIOComponentSystem::SaveImmediate(game.io);
+    EXPECT_EQ(FileBytes(SavePath()), damaged);
+    EXPECT_FALSE(fs::exists(platform::SaveDataStore::BackupPath(SavePath())));
+    ASSERT_EQ(host.log->warnings.size(), 1u);
+    EXPECT_THAT(host.log->warnings[0], HasSubstr("could not be read"));
+}
+
+TEST_F(SaveFile, StoreFailuresAreLoggedAndPassedOn) {
+    testing::FrameworkHost host{testing::SaveTestClassList()};
+    Game game = NewGame(host.Scene(), "studio");
+
+    WriteFile(folder_ / "not-a-folder", {1});
+    game.io.storeSettings.fullPath = folder_ / "not-a-folder";
+    EXPECT_THROW(SaveIOComponentSystem::Save(game.io), platform::SaveDataError);
+    EXPECT_THROW((void)SaveIOComponentSystem::Load(game.io, folder_ / "missing.data"), platform::SaveDataError);
+    ASSERT_EQ(host.log->errors.size(), 2u);
+    EXPECT_THAT(host.log->errors[0], HasSubstr("IO cannot create save folder"));
+    EXPECT_THAT(host.log->errors[1], HasSubstr("cannot open save file"));
+}
+
+TEST_F(SaveFile, SerializationFailureKeepsThePreviousFile) {
+    struct Unsaved final : Entity {};
+    testing::FrameworkHost host{testing::SaveTestClassList()};
+    Game game = NewGame(host.Scene(), "studio");
+    SaveIOComponentSystem::Save(game.io);
+    const std::vector<uint8_t> good = FileBytes(SavePath());
+
+    SaveSystem::AddEntity(*SaveComponentSystem::GetCurrent(game.saves), host.Scene().AddComponent<Unsaved>());
+    EXPECT_THROW(SaveIOComponentSystem::Save(game.io), SaveFormatError);
+    EXPECT_EQ(FileBytes(SavePath()), good);
+    ASSERT_EQ(host.log->errors.size(), 1u);
+    EXPECT_THAT(host.log->errors[0], HasSubstr("has no save tag"));
+}
+
+TEST_F(SaveFile, LosingFocusAndPausingSaveAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(EntityScene&)> publish;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"focus lost", [](EntityScene& s) { EntityEventSystem::Instance()->Publish(s, AppFocusEvent{false}); }, true},
+        {"focus regained", [](EntityScene& s) { EntityEventSystem::Instance()->Publish(s, AppFocusEvent{true}); }, false},
+        {"paused", [](EntityScene& s) { EntityEventSystem::Instance()->Publish(s, AppPauseEvent{true}); }, true},
+        {"resumed", [](EntityScene& s) { EntityEventSystem::Instance()->Publish(s, AppPauseEvent{false}); }, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove(SavePath());
+        testing::FrameworkHost host{testing::SaveTestClassList()};
+        NewGame(host.Scene(), c.what);
+        c.publish(host.Scene());
+        EXPECT_EQ(fs::exists(SavePath()), c.saves) << c.what;
+    }
+}
+
+// The periodic save on the unscaled game clock, driven by frames of one second.
+class SaveTriggers : public SaveFile {
+protected:
+    void SetUp() override {
+        SaveFile::SetUp();
+        saves = 0;
+        EngineFrame::InstallDeltaTimeSource([] { return 1.0f; });
+        host.emplace(testing::SaveTestClassList());
+        timeScale = &host->Scene().AddComponent<TimeScaleComponent>();
+        game.emplace(NewGame(host->Scene(), "studio"));
+        game->io.beforeSave = [](EntityScene&) { ++saves; };
+    }
+    void TearDown() override {
+        game.reset();
+        host.reset();
+        EngineFrame::InstallDeltaTimeSource(nullptr);
+        SaveFile::TearDown();
+    }
+
+    void Seconds(int count) {
+        for (int i = 0; i < count; ++i) host->Frame(1000);
+    }
+
+    static inline int saves = 0;
+    std::optional<testing::FrameworkHost> host;
+    TimeScaleComponent* timeScale = nullptr;
+    std::optional<Game> game;
+};
+
+TEST_F(SaveTriggers, PeriodicSaveEverySixtySecondsOfUnscaledTime) {
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    const int64_t timer = game->io.saveTimerId;
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    EXPECT_EQ(game->io.saveTimerId, timer) << "a second start keeps the one timer";
+    Seconds(59);
+    EXPECT_EQ(saves, 0);
+    Seconds(1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(fs::exists(SavePath()));
+    Seconds(60);
+    EXPECT_EQ(saves, 2);
+    SaveIOComponentSystem::StopSaveTimer(game->io);
+    EXPECT_FALSE(SaveIOComponentSystem::HasSaveTimer(game->io));
+    Seconds(120);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(SaveTriggers, SaveImmediateStartsTheIntervalAgain) {
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    const int64_t timer = game->io.saveTimerId;
+    Seconds(30);
+    SaveIOComponentSystem::SaveImmediate(game->io);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(SaveIOComponentSystem::HasSaveTimer(game->io));
+    EXPECT_NE(game->io.saveTimerId, timer);
+    Seconds(59);
+    EXPECT_EQ(saves, 1) << "no periodic save 60 s after the start";
+    Seconds(1);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(SaveTriggers, PausedTimeScaleStopsThePeriodicSaveButNotFocusLoss) {
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    Seconds(10);
+    TimeScaleComponentSystem::Pause(*timeScale);
+    Seconds(300);
+    EXPECT_EQ(saves, 0);
+    EntityEventSystem::Instance()->Publish(host->Scene(), AppFocusEvent{false});
+    EXPECT_EQ(saves, 1);
+    TimeScaleComponentSystem::Restart(*timeScale);
+    Seconds(59);
+    EXPECT_EQ(saves, 1);
+    Seconds(1);
+    EXPECT_EQ(saves, 2) << "the focus-loss save started the interval again";
+}
+
+TEST_F(SaveTriggers, FailedImmediateSaveKeepsThePeriodicSaveRunning) {
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    const fs::path folder = game->io.storeSettings.fullPath;
+    WriteFile(folder_ / "blocked", {1});
+    game->io.storeSettings.fullPath = folder_ / "blocked";
+    EXPECT_THROW(SaveIOComponentSystem::SaveImmediate(game->io), platform::SaveDataError);
+    EXPECT_TRUE(SaveIOComponentSystem::HasSaveTimer(game->io));
+
+    game->io.storeSettings.fullPath = folder;
+    Seconds(60);
+    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(fs::exists(SavePath()));
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,44 @@
+#pragma once
+
+// One untrusted input through the save reader, as the fuzzer and the corpus replay test both run it.
+// Damaged input may only ever fail with SaveFormatError; whatever reads must write and read back to the
+// same bytes. Anything else (a crash, another exception, a sanitizer report) is a fault.
+
+#include "game/framework/ClassList.h"
+#include "game/framework/EntitySave.h"
+#include "game/framework/Save.h"
+#include "game/framework/SaveRegistration.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+namespace framework::fuzz {
+
+inline const SaveTagTable& FuzzTags() {
+    static const SaveTagTable tags = [] {
+        SaveTagTable table;
+        ClassList classes;
+        AddSaveClasses(classes, table);
+        return table;
+    }();
+    return tags;
+}
+
+/// Returns whether the input read as a Save.
+inline bool ReadUntrustedSave(std::span<const uint8_t> bytes) {
+    std::shared_ptr<Save> save;
+    try {
+        save = BinaryPackHelper::Deserialize<Save>(FuzzTags(), bytes);
+    } catch (const SaveFormatError&) {
+        return false;
+    }
+    const std::vector<uint8_t> written = BinaryPackHelper::Serialize(FuzzTags(), *save);
+    const std::vector<uint8_t> rewritten =
+        BinaryPackHelper::Serialize(FuzzTags(), *BinaryPackHelper::Deserialize<Save>(FuzzTags(), written));
+    if (written != rewritten) std::abort();
+    return true;
+}
+
+}  // namespace framework::fuzz
