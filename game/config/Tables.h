@@ -1,0 +1,69 @@
+#pragma once
+
+// The registry of every configuration table, read in one fixed order when it is made. Readers reach a
+// table by its type: `tables.Get<TbWorld>().Get(id)`, `tables.Get<TbCommonConfig>()->FirstWorldId`.
+//
+// A new table is one line in ConfigTableList, at its place in the load order (and the include of its
+// header above). The order is the order in which a bad or missing file is met.
+
+#include "game/config/CommonConfig.h"
+#include "game/config/ConfigFileLoader.h"
+#include "game/config/ConfigTable.h"
+#include "game/config/L10N.h"
+#include "game/config/SharedRecords.h"
+
+#include <cstddef>
+#include <tuple>
+
+namespace config {
+
+template <ConfigTable... Tables> struct TableList {
+    static constexpr std::size_t Count = sizeof...(Tables);
+
+    /// Calls visit.template operator()<Table>() for every table, in load order.
+    template <class Visit> static constexpr void ForEach(Visit&& visit) { (visit.template operator()<Tables>(), ...); }
+};
+
+// clang-format off
+using ConfigTableList = TableList<
+    TbAvailable,
+    TbCommonConfig,
+    TbFeature,
+    TbRewardRewardPack,
+    TbL10N,
+    TbNumberUnit>;
+// clang-format on
+
+/// Reads one table from the file of its name; a file the loader does not have fails with
+/// ConfigMissingFileError naming it.
+template <ConfigTable Table> [[nodiscard]] Table LoadTable(const ConfigFileLoader& loader) {
+    auto reader = loader(Table::FileName);
+    if (!reader) throw ConfigMissingFileError("configuration file missing: " + std::string(Table::FileName));
+    return Table(*reader);
+}
+
+namespace detail {
+template <class List> struct TableTuple;
+template <class... Tables> struct TableTuple<TableList<Tables...>> {
+    using Type = std::tuple<Tables...>;
+
+    static Type Load(const ConfigFileLoader& loader) {
+        // A braced list runs its elements in order, so the files are read in the list's order.
+        return Type{LoadTable<Tables>(loader)...};
+    }
+};
+} // namespace detail
+
+class Tables {
+public:
+    /// Reads every table of ConfigTableList in order. The first missing or bad file ends the
+    /// construction; no registry results and the tables read before it are dropped.
+    explicit Tables(const ConfigFileLoader& loader);
+
+    template <ConfigTable Table> [[nodiscard]] const Table& Get() const { return std::get<Table>(tables_); }
+
+private:
+    detail::TableTuple<ConfigTableList>::Type tables_;
+};
+
+} // namespace config

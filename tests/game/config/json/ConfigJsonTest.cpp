@@ -1,0 +1,139 @@
+#include "game/config/json/ConfigJson.h"
+
+#include "game/config/ConfigSchema.h"
+#include "game/config/Tables.h"
+
+#include "tests/game/config/json/SampleSources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace config::json {
+namespace {
+
+TEST(ConfigJson, EveryTableSurvivesSourceToBytesToSource) {
+    for (const auto& schema : AllTableSchemas()) {
+        const Json source = SampleSources{}.Source(schema, 3);
+        const TableCodec* codec = FindTableCodec(schema.fileName);
+        ASSERT_NE(codec, nullptr) << schema.fileName;
+        const auto bytes = codec->pack(source);
+        EXPECT_EQ(codec->dump(bytes), source) << schema.fileName << "\n" << source.dump(2);
+    }
+}
+
+TEST(ConfigJson, PacksTheBytesTheGameReads) {
+    const Json source = Json::parse(R"([{"Id": 0, "Symbol": "K"}, {"Id": 1, "Symbol": "M"}])");
+    EXPECT_EQ(FindTableCodec("tbnumberunit")->pack(source), (std::vector<std::uint8_t>{2, 0, 1, 'K', 1, 1, 'M'}));
+
+    const Json feature = Json::parse(R"([{"Id": 3, "ActiveId": 0, "ActiveValue": 1}])");
+    EXPECT_EQ(FindTableCodec("tbfeature")->pack(feature), (std::vector<std::uint8_t>{1, 3, 0, 1}));
+}
+
+TEST(ConfigJson, EnumerationsByNameOrNumber) {
+    const Json source = Json::parse(R"([
+        {"Id": 1, "CostTime": 0, "CostType": "Gem", "Cost": 1, "CostReduce": 0},
+        {"Id": 2, "CostTime": 0, "CostType": 3, "Cost": 1, "CostReduce": 0},
+        {"Id": 3, "CostTime": 0, "CostType": 42, "Cost": 1, "CostReduce": 0}])");
+    const auto table = TableFromSource<TbAvailable>(source);
+    EXPECT_EQ(table.Get(1).CostType, CurrencyType::Gem);
+    EXPECT_EQ(table.Get(2).CostType, CurrencyType::MusicalCoin);
+    EXPECT_EQ(static_cast<int>(table.Get(3).CostType), 42);
+    EXPECT_EQ(SourceFromRows<TbAvailable>(table.DataList())[1]["CostType"], "MusicalCoin");
+}
+
+TEST(ConfigJson, BadSourcesNameTheTableRowKeyAndField) {
+    struct Case {
+        const char* name;
+        const char* source;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown field", R"([{"Id": 1, "ActiveId": 0, "ActiveValue": 1, "Extra": 2}])",
+         "tbfeature: row 0 (Id 1), field Extra: not a field of DocFeature"},
+        {"missing field", R"([{"Id": 1, "ActiveId": 0}, {"Id": 2, "ActiveValue": 1}])",
+         "tbfeature: row 0 (Id 1), field ActiveValue: missing"},
+        {"misspelt field", R"([{"Id": 1, "ActiveId": 0, "ActiveVaule": 1}])",
+         "tbfeature: row 0 (Id 1), field ActiveVaule: not a field of DocFeature"},
+        {"wrong type", R"([{"Id": 1, "ActiveId": 0, "ActiveValue": 1}, {"Id": 5, "ActiveId": "4", "ActiveValue": 1}])",
+         "tbfeature: row 1 (Id 5), field ActiveId: expected an integer, got string \"4\""},
+        {"fraction for an int", R"([{"Id": 1, "ActiveId": 0.5, "ActiveValue": 1}])",
+         "tbfeature: row 0 (Id 1), field ActiveId: expected an integer, got number 0.5"},
+        {"int out of range", R"([{"Id": 1, "ActiveId": 2147483648, "ActiveValue": 1}])",
+         "tbfeature: row 0 (Id 1), field ActiveId: out of range: 2147483648"},
+        {"row not an object", R"([[1, 2, 3]])", "tbfeature: row 0: expected an object, got array [1,2,3]"},
+        {"duplicate key", R"([{"Id": 1, "ActiveId": 0, "ActiveValue": 1}, {"Id": 1, "ActiveId": 0, "ActiveValue": 2}])",
+         "tbfeature: duplicate key 1 in TbFeature"},
+        {"not an array", R"({"Id": 1})", "tbfeature: a keyed table's source is an array of rows"},
+    };
+    const TableCodec* codec = FindTableCodec("tbfeature");
+    for (const auto& c : cases) {
+        try {
+            (void)codec->pack(Json::parse(c.source));
+            ADD_FAILURE() << c.name;
+        } catch (const ConfigSourceError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message) << c.name;
+        }
+    }
+}
+
+TEST(ConfigJson, NestedFieldsAreNamedByTheirPath) {
+    struct Case {
+        const char* name;
+        const char* source;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bad enumeration name",
+         R"([{"Id": 4, "Name": "", "Rewards": [{"Id": 0, "Type": "Gem", "Image": "", "Count": 1, "Param": 0},
+                                      {"Id": 0, "Type": "Gems", "Image": "", "Count": 1, "Param": 0}]}])",
+         "tbrewardrewardpack: row 0 (Id 4), field Rewards[1].Type: not a value name: \"Gems\""},
+        {"list not an array", R"([{"Id": 4, "Name": "", "Rewards": {}}])",
+         "tbrewardrewardpack: row 0 (Id 4), field Rewards: expected an array, got object {}"},
+    };
+    const TableCodec* codec = FindTableCodec("tbrewardrewardpack");
+    for (const auto& c : cases) {
+        try {
+            (void)codec->pack(Json::parse(c.source));
+            ADD_FAILURE() << c.name;
+        } catch (const ConfigSourceError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message) << c.name;
+        }
+    }
+}
+
+TEST(ConfigJson, ValuesOutsideTheirTypeFail) {
+    EXPECT_EQ(ToJson(0.1f).dump(), "0.1") << "a float is written in its shortest text";
+
+    float f = 0;
+    EXPECT_THROW(FromJson(Json(1e39), f, "f"), FieldError);
+    FromJson(Json(-3.4e38), f, "f");
+    EXPECT_EQ(f, -3.4e38f);
+
+    std::int64_t l = 0;
+    EXPECT_THROW(FromJson(Json(18446744073709551615u), l, "l"), FieldError);
+    FromJson(Json(-9223372036854775807 - 1), l, "l");
+    EXPECT_EQ(l, std::numeric_limits<std::int64_t>::min());
+
+    bool b = false;
+    EXPECT_THROW(FromJson(Json(1), b, "b"), FieldError) << "a number is not a bool";
+
+    Vector3 v;
+    EXPECT_THROW(FromJson(Json::array({1, 2}), v, "v"), FieldError);
+
+    ConfigMap<std::int32_t, std::string> map;
+    EXPECT_THROW(FromJson(Json::parse(R"({"1x": "a"})"), map, "m"), FieldError);
+    FromJson(Json::parse(R"({"5": "a", "-1": "b"})"), map, "m");
+    EXPECT_EQ(*map.Find(-1), "b");
+    EXPECT_EQ(ToJson(map).dump(), R"({"5":"a","-1":"b"})") << "maps keep source order";
+}
+
+TEST(ConfigJson, OneRowSourceIsOneObject) {
+    const TableCodec* codec = FindTableCodec("tbcommonconfig");
+    ASSERT_NE(codec, nullptr);
+    EXPECT_TRUE(codec->oneRow);
+    EXPECT_THROW((void)codec->pack(Json::array()), ConfigSourceError);
+}
+
+} // namespace
+} // namespace config::json
