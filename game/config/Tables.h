@@ -6,11 +6,22 @@
 // A new table is one line in ConfigTableList, at its place in the load order (and the include of its
 // header above). The order is the order in which a bad or missing file is met.
 
+#include "game/config/AdConfig.h"
+#include "game/config/AdOfferConfig.h"
+#include "game/config/BattlePassConfig.h"
 #include "game/config/CommonConfig.h"
 #include "game/config/ConfigFileLoader.h"
 #include "game/config/ConfigTable.h"
 #include "game/config/L10N.h"
+#include "game/config/LineConfig.h"
+#include "game/config/LiveConfig.h"
+#include "game/config/ProducerConfig.h"
+#include "game/config/ResearchConfig.h"
 #include "game/config/SharedRecords.h"
+#include "game/config/StoreConfig.h"
+#include "game/config/TemplateConfig.h"
+#include "game/config/TimedOfferConfig.h"
+#include "game/config/WorldConfig.h"
 
 #include <cstddef>
 #include <tuple>
@@ -26,10 +37,93 @@ template <ConfigTable... Tables> struct TableList {
 
 // clang-format off
 using ConfigTableList = TableList<
+    TbAchievement,
+    TbAchievementConfig,
     TbAvailable,
+    TbBackpackConfig,
+    TbBackpack,
+    TbBattlePassConfig,
+    TbBattlePassPurchase,
+    TbBPPointPurchase,
+    TbBattlePassPointAd,
+    TbBattlePassMusicalCoinAd,
+    TbBattlePassCurrency,
+    TbBattlePass,
+    TbBattlePassTask,
+    TbBattlePassTaskLevel,
     TbCommonConfig,
+    TbDesignEventConfig,
     TbFeature,
+    TbFlyingObject,
+    TbFlyingObjectConfig,
+    TbItem,
+    TbLiveConfig,
+    TbLiveLike,
+    TbGiftSender,
+    TbLiveGift,
+    TbLiveGiftLevelExp,
+    TbOfflineRevenueConfig,
+    TbPeopleConfig,
+    TbPeople,
+    TbPedestrian,
+    TbDialogue,
+    TbEmoji,
+    TbPiggyBankConfig,
+    TbProp,
+    TbRank,
+    TbRankConfig,
+    TbRateConfig,
+    TbResearch,
+    TbResearchPage,
+    TbResearchItem,
+    TbResearchConfig,
     TbRewardRewardPack,
+    TbSideBarInformation,
+    TbSideBarInformationConfig,
+    TbRewardInEnvironment,
+    TbRewardInEnvironmentConfig,
+    TbSit,
+    TbSitConfig,
+    TbRemoveAd,
+    TbSpecialProductionLine,
+    TbGiftPackage,
+    TbAdTicketPackage,
+    TbOtherPackage,
+    TbGemAd,
+    TbGemPurchase,
+    TbMusicalCoinAd,
+    TbMusicalCoinPurchase,
+    TbAlarmClockPurchase,
+    TbMusicalCoinShop,
+    TbRandomGift,
+    TbTimeWrap,
+    TbProfitBoost,
+    TbStoreConfig,
+    TbTurntableConfig,
+    TbTurntableReward,
+    TbUnitConfig,
+    TbUnit,
+    TbUnitAI,
+    TbStatusEffect,
+    TbSkill,
+    TbSpawn,
+    TbSpawnGrid,
+    TbWorld,
+    TbWorldProgressReward,
+    TbWorldConfig,
+    TbAdConfig,
+    TbAdEventConfig,
+    TbProducer,
+    TbProducerConfig,
+    TbProducerSpeed,
+    TbProducerStar,
+    TbProducerReset,
+    TbProducerWorkStation,
+    TbConductor,
+    TbProductionLine,
+    TbSideBarSelectiveFeature,
+    TbSideBarAd,
+    TbSpecialAd,
     TbL10N,
     TbNumberUnit>;
 // clang-format on
