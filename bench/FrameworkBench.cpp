@@ -1,6 +1,7 @@
 // Cost of the framework's hot paths beside a baseline measured in the same run:
 // - an entity created, attached to the scene and disposed, with 0 and with 3 components, against plain
-//   allocation of as many objects of the same size ("x_plain_alloc");
+//   allocation of as many objects of the same size ("x_plain_alloc"); "ns_per_node" counts each component
+//   as the entity it is;
 // - Publish to 1, 10 and 100 handlers that complete without waiting, against a direct virtual call of as
 //   many plain handlers ("x_direct_call").
 // Each case reports ns per entity or per handler call.
@@ -72,6 +73,8 @@ void BM_EntityCreateAttachDispose(benchmark::State& state) {
     });
     const double perEntity = ns / static_cast<double>(state.iterations());
     state.counters["ns_per_entity"] = perEntity;
+    // Every component is an entity too: the cost per entity the tree handles.
+    state.counters["ns_per_node"] = perEntity / (withComponents ? 4.0 : 1.0);
     state.counters["x_plain_alloc"] = perEntity / PlainAllocNs(withComponents ? 4 : 1);
 }
 

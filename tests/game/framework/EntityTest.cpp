@@ -22,6 +22,8 @@ struct Loose final : Entity, IDestroy {
     std::string name;
 };
 struct Other final : Entity {};
+// Records what its parent still holds when it is destroyed.
+struct Watcher final : Entity, IDestroy {};
 // Disposes its parent when it is loaded: lifecycle code reaching back into the tree being attached.
 struct ParentKiller final : Entity, ISerializeToEntity {};
 
@@ -42,6 +44,14 @@ struct ParentKillerDeserialize final : DeserializeSystem<ParentKiller> {
     }
 };
 
+struct WatcherDestroy final : DestroySystem<Watcher> {
+    void Destroy(Watcher& self) override {
+        const Entity& parent = *self.Parent();
+        journal.push_back("parent holds " + std::to_string(parent.Children().Size()) + " children, " +
+                          std::to_string(parent.Components().Size()) + " components");
+    }
+};
+
 ClassList TreeClasses() {
     ClassList classes;
     classes.AddSystem<DestroyJournal<Saved>>();
@@ -49,6 +59,7 @@ ClassList TreeClasses() {
     classes.AddSystem<DeserializeJournal<Saved>>();
     classes.AddSystem<AwakeJournal<Saved>>();
     classes.AddSystem<ParentKillerDeserialize>();
+    classes.AddSystem<WatcherDestroy>();
     return classes;
 }
 
@@ -237,6 +248,24 @@ TEST_F(EntityTree, DisposalTearsDownTheSubtreeBottomUp) {
     EXPECT_TRUE(scene.Children().Empty());
     EXPECT_EQ(scene.ChildrenDB(), nullptr);
     EXPECT_EQ(Root::Instance()->AllEntities().Size(), registered - 4);
+}
+
+TEST_F(EntityTree, ChildrenOfADisposingParentLeaveItsMapsAlone) {
+    Other& parent = scene.AddChild<Other>();
+    parent.AddChild<Watcher>();
+    parent.AddChild<Watcher>();
+    parent.AddComponent<Watcher>();
+    journal.clear();
+    parent.Dispose();
+    // The component goes first, and the component map is emptied before the children go.
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent holds 2 children, 1 components",
+                                                 "parent holds 2 children, 0 components",
+                                                 "parent holds 2 children, 0 components"}));
+
+    // Disposed on its own, a child does leave its live parent's map.
+    Other& live = scene.AddChild<Other>();
+    live.AddChild<Watcher>().Dispose();
+    EXPECT_TRUE(live.Children().Empty());
 }
 
 TEST_F(EntityTree, DisposingTwiceAndRemovingWhatIsAbsentDoNothing) {
