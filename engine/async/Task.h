@@ -141,36 +141,46 @@ public:
     Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
     Task& operator=(Task&& other) noexcept {
         if (this != &other) {
-            Release();
+            Release(handle_);
             handle_ = std::exchange(other.handle_, nullptr);
         }
         return *this;
     }
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
-    ~Task() { Release(); }
+    ~Task() { Release(handle_); }
 
     /// True once the body has finished, with a result or an exception.
     [[nodiscard]] bool IsCompleted() const noexcept { return handle_ && handle_.done(); }
 
     /// Fire and forget: lets the task run to its end on its own; its failure goes to the failure hook.
-    void Forget() && noexcept { Release(); }
+    void Forget() && noexcept { Release(handle_); }
 
-    struct Awaiter {
-        Task* task;
-        bool await_ready() const noexcept { return task->handle_.done(); }
+    // Awaiting moves the frame out of the task into the awaiter, which lives in the awaiting frame: the task
+    // object itself may move (or its container grow) while the awaiter waits.
+    class Awaiter {
+    public:
+        explicit Awaiter(Handle handle) noexcept : handle_(handle) {}
+        Awaiter(const Awaiter&) = delete;
+        Awaiter& operator=(const Awaiter&) = delete;
+        ~Awaiter() { Release(handle_); }
+
+        bool await_ready() const noexcept { return handle_.done(); }
         void await_suspend(std::coroutine_handle<> awaiting) const noexcept {
-            task->handle_.promise().continuation_ = awaiting;
+            handle_.promise().continuation_ = awaiting;
         }
         // The finished frame is freed as soon as its result is taken. Frames that hold the task they
         // awaited (a parameter, say) would otherwise free each other recursively when a long chain ends.
-        T await_resume() const {
+        T await_resume() {
             struct FreeFrame {
-                Task* task;
-                ~FreeFrame() { std::exchange(task->handle_, nullptr).destroy(); }
-            } freeFrame{task};
-            return task->handle_.promise().TakeResult();
+                Handle& handle;
+                ~FreeFrame() { std::exchange(handle, nullptr).destroy(); }
+            } freeFrame{handle_};
+            return handle_.promise().TakeResult();
         }
+
+    private:
+        Handle handle_;
     };
 
     /// Awaiting a task a second time, or awaiting a moved-from task, throws std::logic_error.
@@ -183,19 +193,21 @@ private:
 
     Awaiter BeginAwait() {
         if (!handle_) throw std::logic_error("the task is empty: it was moved from or already awaited");
-        return Awaiter{this};
+        return Awaiter(std::exchange(handle_, nullptr));
     }
 
-    void Release() noexcept {
-        if (!handle_) return;
-        promise_type& promise = handle_.promise();
-        if (handle_.done()) {
+    // Lets go of a frame: a finished one is freed (its unobserved failure reported), a running one frees
+    // itself when it finishes.
+    static void Release(Handle& handle) noexcept {
+        if (!handle) return;
+        promise_type& promise = handle.promise();
+        if (handle.done()) {
             promise.ReportIfUnobserved();
-            handle_.destroy();
+            handle.destroy();
         } else {
             promise.detached_ = true;
         }
-        handle_ = nullptr;
+        handle = nullptr;
     }
 
     Handle handle_;

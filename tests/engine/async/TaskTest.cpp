@@ -93,6 +93,17 @@ TEST(Task, AwaitingTwiceIsRefused) {
     EXPECT_EQ(ResultOf(std::move(secondAwait)), "the task is empty: it was moved from or already awaited");
 }
 
+TEST(Task, TaskMayMoveWhileItIsAwaited) {
+    CompletionSource<int> source;
+    std::vector<Task<int>> tasks;
+    tasks.push_back(source.GetTask());
+    Task<int> sum = [](std::vector<Task<int>>& list) -> Task<int> { co_return co_await list[0] + 1; }(tasks);
+    for (int i = 0; i < 100; ++i)
+        tasks.push_back(Immediate(i));
+    source.SetResult(41);
+    EXPECT_EQ(ResultOf(std::move(sum)), 42);
+}
+
 TEST(Task, DroppedTaskStillRunsToItsEnd) {
     std::vector<std::string> log;
     CompletionSource<> firstGate;
