@@ -66,39 +66,37 @@ struct Stats final : framework::Entity {
     std::optional<framework::OrderedMap<int32_t, bool>> flags;
 };
 
-}  // namespace bench
+} // namespace bench
 
-template <>
-struct framework::SaveLayout<bench::World> {
-    static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id,
-                                               &bench::World::configId, &bench::World::money, &bench::World::title};
-};
-
-template <>
-struct framework::SaveLayout<bench::Producer> {
+template <> struct framework::SaveLayout<bench::World> {
     static constexpr auto members =
-        std::tuple{EntityMember::componentsDB, &bench::Producer::configId, EntityMember::childrenDB, EntityMember::Id,
-                   &bench::Producer::level,    &bench::Producer::stars,    &bench::Producer::income,
-                   &bench::Producer::unlocked, &bench::Producer::name,     &bench::Producer::resetCount,
-                   &bench::Producer::catCount, &bench::Producer::totalIncome, &bench::Producer::lastSaleTime,
-                   &bench::Producer::boost,    &bench::Producer::skin};
+        std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id,
+                   &bench::World::configId,    &bench::World::money,     &bench::World::title};
 };
 
-template <>
-struct framework::SaveLayout<bench::RestTimer> {
+template <> struct framework::SaveLayout<bench::Producer> {
+    static constexpr auto members = std::tuple{EntityMember::componentsDB,     &bench::Producer::configId,
+                                               EntityMember::childrenDB,       EntityMember::Id,
+                                               &bench::Producer::level,        &bench::Producer::stars,
+                                               &bench::Producer::income,       &bench::Producer::unlocked,
+                                               &bench::Producer::name,         &bench::Producer::resetCount,
+                                               &bench::Producer::catCount,     &bench::Producer::totalIncome,
+                                               &bench::Producer::lastSaleTime, &bench::Producer::boost,
+                                               &bench::Producer::skin};
+};
+
+template <> struct framework::SaveLayout<bench::RestTimer> {
     static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id,
                                                &bench::RestTimer::rest, &bench::RestTimer::running};
 };
 
-template <>
-struct framework::SaveLayout<bench::LevelState> {
+template <> struct framework::SaveLayout<bench::LevelState> {
     static constexpr auto members =
-        std::tuple{EntityMember::componentsDB,     &bench::LevelState::level,      EntityMember::childrenDB,
-                   EntityMember::Id,               &bench::LevelState::maxLevel, &bench::LevelState::experience};
+        std::tuple{EntityMember::componentsDB, &bench::LevelState::level,    EntityMember::childrenDB,
+                   EntityMember::Id,           &bench::LevelState::maxLevel, &bench::LevelState::experience};
 };
 
-template <>
-struct framework::SaveLayout<bench::Stats> {
+template <> struct framework::SaveLayout<bench::Stats> {
     static constexpr auto members =
         std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id, &bench::Stats::flags};
 };
@@ -116,10 +114,7 @@ struct CRestTimer {
     int64_t id = 0;
     int64_t rest = 0;
     bool running = false;
-    template <class A>
-    void serialize(A& archive) {
-        archive(id, rest, running);
-    }
+    template <class A> void serialize(A& archive) { archive(id, rest, running); }
 };
 
 struct CLevelState {
@@ -127,10 +122,7 @@ struct CLevelState {
     int32_t level = 0;
     int32_t maxLevel = 0;
     double experience = 0;
-    template <class A>
-    void serialize(A& archive) {
-        archive(id, level, maxLevel, experience);
-    }
+    template <class A> void serialize(A& archive) { archive(id, level, maxLevel, experience); }
 };
 
 struct CProducer {
@@ -149,8 +141,7 @@ struct CProducer {
     int32_t skin = 0;
     std::shared_ptr<CRestTimer> timer;
     std::shared_ptr<CLevelState> levelState;
-    template <class A>
-    void serialize(A& archive) {
+    template <class A> void serialize(A& archive) {
         archive(id, configId, level, stars, income, unlocked, name, resetCount, catCount, totalIncome, lastSaleTime,
                 boost, skin, timer, levelState);
     }
@@ -162,10 +153,7 @@ struct CWorld {
     double money = 0;
     std::string title;
     std::vector<std::shared_ptr<CProducer>> children;
-    template <class A>
-    void serialize(A& archive) {
-        archive(id, configId, money, title, children);
-    }
+    template <class A> void serialize(A& archive) { archive(id, configId, money, title, children); }
 };
 
 struct CSave {
@@ -173,10 +161,7 @@ struct CSave {
     int32_t index = 1;
     std::map<int32_t, bool> flags;
     std::vector<std::shared_ptr<CWorld>> entities;
-    template <class A>
-    void serialize(A& archive) {
-        archive(id, index, flags, entities);
-    }
+    template <class A> void serialize(A& archive) { archive(id, index, flags, entities); }
 };
 
 const framework::SaveTagTable& Tags() {
@@ -199,8 +184,7 @@ std::string ProducerName(int world, int producer) {
 }
 
 // Producer fields beyond the name, the same on both sides.
-template <class P>
-void FillProducer(P& producer, int p) {
+template <class P> void FillProducer(P& producer, int p) {
     producer.configId = p + 1;
     producer.level = 50 + p;
     producer.stars = p % 5;
@@ -214,8 +198,7 @@ void FillProducer(P& producer, int p) {
     producer.skin = p % 7;
 }
 
-template <class T>
-std::shared_ptr<T> Make() {
+template <class T> std::shared_ptr<T> Make() {
     return std::static_pointer_cast<T>(framework::TypeOf<T>().Construct());
 }
 
@@ -226,7 +209,8 @@ std::shared_ptr<framework::Save> GameSave() {
     save->SetId(1);
     auto stats = Make<Stats>();
     stats->flags.emplace();
-    for (int f = 0; f < kFlags; ++f) stats->flags->Insert(f, f % 3 == 0);
+    for (int f = 0; f < kFlags; ++f)
+        stats->flags->Insert(f, f % 3 == 0);
     save->entities->Insert(stats.get(), stats);
     for (int w = 0; w < kWorlds; ++w) {
         auto world = Make<World>();
@@ -257,7 +241,8 @@ std::shared_ptr<framework::Save> GameSave() {
 CSave CerealSave() {
     CSave save;
     save.id = 1;
-    for (int f = 0; f < kFlags; ++f) save.flags[f] = f % 3 == 0;
+    for (int f = 0; f < kFlags; ++f)
+        save.flags[f] = f % 3 == 0;
     for (int w = 0; w < kWorlds; ++w) {
         auto world = std::make_shared<CWorld>();
         world->configId = w + 1;
@@ -300,13 +285,14 @@ void CerealRead(const std::string& bytes) {
 }
 
 /// Mean seconds per call of `once` after a warm-up, timed the way the benchmark loop times its cases.
-template <class F>
-double SecondsPerTree(F&& once) {
+template <class F> double SecondsPerTree(F&& once) {
     constexpr int kWarmUp = 50;
     constexpr int kCalls = 500;
-    for (int i = 0; i < kWarmUp; ++i) once();
+    for (int i = 0; i < kWarmUp; ++i)
+        once();
     const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kCalls; ++i) once();
+    for (int i = 0; i < kCalls; ++i)
+        once();
     return std::chrono::duration<double>(Clock::now() - start).count() / kCalls;
 }
 
@@ -326,10 +312,10 @@ double CerealReadSeconds() {
     return seconds;
 }
 
-template <class F>
-void Report(benchmark::State& state, size_t bytes, double baselineSeconds, F&& once) {
+template <class F> void Report(benchmark::State& state, size_t bytes, double baselineSeconds, F&& once) {
     const Clock::time_point start = Clock::now();
-    for (auto _ : state) once();
+    for (auto _ : state)
+        once();
     const double seconds =
         std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
     state.counters["KB"] = static_cast<double>(bytes) / 1000;
@@ -361,8 +347,8 @@ void BM_CerealDeserialize(benchmark::State& state) {
     Report(state, bytes.size(), CerealReadSeconds(), [&] { CerealRead(bytes); });
 }
 
-}  // namespace
-}  // namespace bench
+} // namespace
+} // namespace bench
 
 BENCHMARK(bench::BM_SaveSerialize);
 BENCHMARK(bench::BM_SaveDeserialize);

@@ -73,7 +73,7 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
         const ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) Fail("cannot read save file", path, errno);
-        if (n == 0) break;  // the file shrank while we read it: keep what is there
+        if (n == 0) break; // the file shrank while we read it: keep what is there
         done += static_cast<size_t>(n);
     }
     bytes.resize(done);
@@ -109,7 +109,7 @@ bool HoldsSaveFile(const fs::path& path) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 SaveDataSettings DefaultSaveDataSettings() {
     if (!ConfiguredFolder().empty()) return {ConfiguredFolder()};
@@ -119,7 +119,9 @@ SaveDataSettings DefaultSaveDataSettings() {
     return {fs::current_path() / "music-studio-data"};
 }
 
-void SetSaveDataFolder(fs::path folder) { ConfiguredFolder() = std::move(folder); }
+void SetSaveDataFolder(fs::path folder) {
+    ConfiguredFolder() = std::move(folder);
+}
 
 namespace SaveDataStore {
 
@@ -129,7 +131,9 @@ fs::path BackupPath(const fs::path& path) {
     return backup;
 }
 
-bool Exists(const fs::path& path) { return IsPresent(path) || IsPresent(BackupPath(path)); }
+bool Exists(const fs::path& path) {
+    return IsPresent(path) || IsPresent(BackupPath(path));
+}
 
 std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
     if (IsPresent(path) || !IsPresent(BackupPath(path))) return ReadFile(path);
@@ -167,6 +171,6 @@ void WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
     SyncFolder(folder);
 }
 
-}  // namespace SaveDataStore
+} // namespace SaveDataStore
 
-}  // namespace platform
+} // namespace platform

@@ -17,9 +17,9 @@
 namespace platform {
 
 enum class SaveDataErrorKind {
-    Io,            // the disk or the file system failed (full disk, damaged medium, ...)
-    AccessDenied,  // the folder or file may not be read or written
-    NotFound,      // neither the file nor its backup exists
+    Io,           // the disk or the file system failed (full disk, damaged medium, ...)
+    AccessDenied, // the folder or file may not be read or written
+    NotFound,     // neither the file nor its backup exists
 };
 
 /// Every failure of the store; the message names the path and the system's reason.
@@ -33,7 +33,7 @@ private:
 };
 
 struct SaveDataSettings {
-    std::filesystem::path fullPath;  // the folder that holds the save files
+    std::filesystem::path fullPath; // the folder that holds the save files
 };
 
 /// The folder given with --data-dir, or, when none was given, the platform's per-user data folder
@@ -58,6 +58,6 @@ namespace SaveDataStore {
 /// previous file as the backup. Throws SaveDataError; on failure the previous save is left as it was.
 void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
-}  // namespace SaveDataStore
+} // namespace SaveDataStore
 
-}  // namespace platform
+} // namespace platform

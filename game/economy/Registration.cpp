@@ -10,4 +10,4 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     framework::AddSavedClass<RoleComponent>(classes, tags);
 }
 
-}  // namespace economy
+} // namespace economy

@@ -9,4 +9,4 @@ namespace economy {
 /// saved classes in `tags`.
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags);
 
-}  // namespace economy
+} // namespace economy

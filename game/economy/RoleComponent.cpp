@@ -13,4 +13,4 @@ void RoleComponentSystem::RefreshBeforeSave(framework::EntityScene& scene) {
     if (RoleComponent* role = scene.GetComponent<RoleComponent>()) RefreshLastLoginTime(*role);
 }
 
-}  // namespace economy
+} // namespace economy

@@ -18,7 +18,7 @@ class RoleComponent final : public framework::Entity {
 public:
     static constexpr uint16_t kSaveTag = 2001;
 
-    int64_t lastLoginTime = 0;  // UTC seconds of the last save
+    int64_t lastLoginTime = 0; // UTC seconds of the last save
 };
 
 namespace RoleComponentSystem {
@@ -28,17 +28,16 @@ void RefreshLastLoginTime(RoleComponent& self);
 /// The refresh of the root scene's role record that runs before every save (SaveIOComponent::beforeSave).
 void RefreshBeforeSave(framework::EntityScene& scene);
 
-}  // namespace RoleComponentSystem
+} // namespace RoleComponentSystem
 
 class RoleComponentAwakeSystem final : public framework::AwakeSystem<RoleComponent> {
 protected:
     void Awake(RoleComponent& self) override { RoleComponentSystem::RefreshLastLoginTime(self); }
 };
 
-}  // namespace economy
+} // namespace economy
 
-template <>
-struct framework::SaveLayout<economy::RoleComponent> {
+template <> struct framework::SaveLayout<economy::RoleComponent> {
     static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id,
                                                &economy::RoleComponent::lastLoginTime};
 };

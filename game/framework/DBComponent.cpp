@@ -59,17 +59,21 @@ void DBComponentSystem::AddToDict(DBComponent& self, DBCollection& collection) {
     self.childDict.Insert(collection.Id(), EntityRef<DBCollection>(collection));
 }
 
-void DBCollectionAwakeSystem::Awake(DBCollection& self, const std::string& name) { self.typeName = name; }
+void DBCollectionAwakeSystem::Awake(DBCollection& self, const std::string& name) {
+    self.typeName = name;
+}
 
 void DBCollectionDeserializeSystem::Deserialize(DBCollection& self) {
     // The map read from the file holds the filed entities already; live children not in it join it.
-    for (const auto& entry : self.Children()) DBCollectionSystem::TryAdd(self, entry.value);
+    for (const auto& entry : self.Children())
+        DBCollectionSystem::TryAdd(self, entry.value);
 }
 
 void DBComponentDeserializeSystem::Deserialize(DBComponent& self) {
     for (const auto& entry : self.Children()) {
-        if (IsA<DBCollection>(*entry.value)) DBComponentSystem::AddToDict(self, static_cast<DBCollection&>(*entry.value));
+        if (IsA<DBCollection>(*entry.value))
+            DBComponentSystem::AddToDict(self, static_cast<DBCollection&>(*entry.value));
     }
 }
 
-}  // namespace framework
+} // namespace framework

@@ -23,7 +23,7 @@ public:
     static constexpr uint16_t kSaveTag = 10002;
     using EntityMap = OrderedMap<int64_t, std::shared_ptr<Entity>>;
 
-    std::string typeName;  // the full class name of the entities it holds
+    std::string typeName; // the full class name of the entities it holds
     std::optional<EntityMap> childDict{std::in_place};
 };
 
@@ -36,14 +36,12 @@ public:
     OrderedMap<int64_t, EntityRef<DBCollection>> childDict;
 };
 
-template <>
-struct SaveLayout<DBCollection> {
+template <> struct SaveLayout<DBCollection> {
     static constexpr auto members = std::tuple{EntityMember::componentsDB, &DBCollection::typeName,
                                                EntityMember::childrenDB, EntityMember::Id, &DBCollection::childDict};
 };
 
-template <>
-struct SaveLayout<DBComponent> {
+template <> struct SaveLayout<DBComponent> {
     static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id};
 };
 
@@ -52,13 +50,12 @@ namespace DBCollectionSystem {
 /// Adds `entity` under its Id unless that Id is filed already (the first stays).
 void TryAdd(DBCollection& self, const std::shared_ptr<Entity>& entity);
 [[nodiscard]] Entity* TryGet(const DBCollection& self, int64_t id);
-template <class T>
-[[nodiscard]] T* TryGet(const DBCollection& self, int64_t id) {
+template <class T> [[nodiscard]] T* TryGet(const DBCollection& self, int64_t id) {
     Entity* entity = TryGet(self, id);
     return entity && IsA<T>(*entity) ? static_cast<T*>(entity) : nullptr;
 }
 
-}  // namespace DBCollectionSystem
+} // namespace DBCollectionSystem
 
 namespace DBComponentSystem {
 
@@ -68,20 +65,18 @@ void Save(DBComponent& self, const std::shared_ptr<Entity>& entity);
 /// Files each non-null entity of the list; a missing list logs "save entity is null".
 void Save(DBComponent& self, const std::vector<std::shared_ptr<Entity>>* entities);
 [[nodiscard]] DBCollection* GetCollection(const DBComponent& self, const std::string& name);
-template <class T>
-[[nodiscard]] DBCollection* GetCollection(const DBComponent& self) {
+template <class T> [[nodiscard]] DBCollection* GetCollection(const DBComponent& self) {
     return GetCollection(self, std::string(TypeOf<T>().FullName()));
 }
 [[nodiscard]] Entity* Query(const DBComponent& self, int64_t id, const std::string& collectionName);
-template <class T>
-[[nodiscard]] T* Query(const DBComponent& self, int64_t id) {
+template <class T> [[nodiscard]] T* Query(const DBComponent& self, int64_t id) {
     Entity* entity = Query(self, id, std::string(TypeOf<T>().FullName()));
     return entity && IsA<T>(*entity) ? static_cast<T*>(entity) : nullptr;
 }
 /// Records `collection` in both lookup maps; a name or Id present already fails as a map insert.
 void AddToDict(DBComponent& self, DBCollection& collection);
 
-}  // namespace DBComponentSystem
+} // namespace DBComponentSystem
 
 class DBCollectionAwakeSystem final : public AwakeSystem<DBCollection, std::string> {
 protected:
@@ -98,4 +93,4 @@ protected:
     void Deserialize(DBComponent& self) override;
 };
 
-}  // namespace framework
+} // namespace framework

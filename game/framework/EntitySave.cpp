@@ -4,8 +4,8 @@ namespace framework {
 
 void SaveTagTable::Add(const SavedClass& savedClass) {
     if (const SavedClass* present = FindByTag(savedClass.tag))
-        throw std::logic_error("save tag " + std::to_string(savedClass.tag) + " is registered twice: " +
-                               std::string(present->type->FullName()) + " and " +
+        throw std::logic_error("save tag " + std::to_string(savedClass.tag) +
+                               " is registered twice: " + std::string(present->type->FullName()) + " and " +
                                std::string(savedClass.type->FullName()));
     if (FindByType(*savedClass.type))
         throw std::logic_error("saved class " + std::string(savedClass.type->FullName()) + " is registered twice");
@@ -65,7 +65,8 @@ void WriteSavedSet(SaveWriter& writer, const EntitySet* set) {
         return;
     }
     writer.WriteCount(set->Size());
-    for (const auto& entry : *set) WriteSavedEntity(writer, entry.value.get());
+    for (const auto& entry : *set)
+        WriteSavedEntity(writer, entry.value.get());
 }
 
-}  // namespace framework
+} // namespace framework

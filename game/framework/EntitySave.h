@@ -33,8 +33,7 @@ public:
     };
 
     /// Enters the saved class `T` under its `kSaveTag`.
-    template <class T>
-    void Register() {
+    template <class T> void Register() {
         static_assert(std::is_base_of_v<Entity, T> && SavedRecord<T>, "saved classes are entities with a layout");
         static_assert(T::kSaveTag != 0, "a saved class needs a save tag");
         Add({&TypeOf<T>(), T::kSaveTag, kSaveMemberCount<T>,
@@ -53,15 +52,14 @@ private:
 
     std::vector<SavedClass> classes_;
     std::unordered_map<uint16_t, size_t> byTag_;
-    std::vector<int32_t> byTypeIndex_;  // TypeInfo::Index() -> position in classes_, -1 for none
+    std::vector<int32_t> byTypeIndex_; // TypeInfo::Index() -> position in classes_, -1 for none
 };
 
 /// The table the game saves and loads with, filled by the subsystems' registration lists at start-up.
 [[nodiscard]] SaveTagTable& SavedClasses();
 
 /// A registration list's one line per saved class: lists it for the code loader and enters it in `tags`.
-template <class T>
-void AddSavedClass(ClassList& classes, SaveTagTable& tags) {
+template <class T> void AddSavedClass(ClassList& classes, SaveTagTable& tags) {
     classes.AddSavedClass<T>();
     tags.Register<T>();
 }
@@ -74,8 +72,7 @@ void WriteSavedEntity(SaveWriter& writer, const Entity* entity);
 /// A saved set: -1 when it does not exist, else the count and each entity by reference in set order.
 void WriteSavedSet(SaveWriter& writer, const EntitySet* set);
 /// Reads a set into the one `ensure` returns; `ensure` is called only when the set exists in the bytes.
-template <class Ensure>
-void ReadSavedSet(SaveReader& reader, Ensure&& ensure) {
+template <class Ensure> void ReadSavedSet(SaveReader& reader, Ensure&& ensure) {
     const std::optional<size_t> count = reader.ReadCount(1);
     if (!count) return;
     EntitySet& set = ensure();
@@ -87,17 +84,18 @@ void ReadSavedSet(SaveReader& reader, Ensure&& ensure) {
     }
 }
 
-template <>
-struct SaveCodec<std::shared_ptr<Entity>> {
+template <> struct SaveCodec<std::shared_ptr<Entity>> {
     static constexpr size_t kMinBytes = 1;
-    static void Write(SaveWriter& writer, const std::shared_ptr<Entity>& entity) { WriteSavedEntity(writer, entity.get()); }
+    static void Write(SaveWriter& writer, const std::shared_ptr<Entity>& entity) {
+        WriteSavedEntity(writer, entity.get());
+    }
     static void Read(SaveReader& reader, std::shared_ptr<Entity>& entity) { entity = ReadSavedEntity(reader); }
 };
 
 /// A member of an exact entity class, written in place as that class's record without a tag.
 template <class T>
-    requires(std::is_base_of_v<Entity, T> && !std::is_same_v<T, Entity> && SavedRecord<T>)
-struct SaveCodec<std::shared_ptr<T>> {
+requires(std::is_base_of_v<Entity, T> && !std::is_same_v<T, Entity> &&
+         SavedRecord<T>) struct SaveCodec<std::shared_ptr<T>> {
     static constexpr size_t kMinBytes = 1;
     static void Write(SaveWriter& writer, const std::shared_ptr<T>& entity) {
         if (!entity) {
@@ -117,8 +115,7 @@ struct SaveCodec<std::shared_ptr<T>> {
 };
 
 /// A set of entities held by a saved class of its own (`Save.entities`); none is "no collection".
-template <>
-struct SaveCodec<std::optional<EntitySet>> {
+template <> struct SaveCodec<std::optional<EntitySet>> {
     static constexpr size_t kMinBytes = 4;
     static void Write(SaveWriter& writer, const std::optional<EntitySet>& set) {
         WriteSavedSet(writer, set ? &*set : nullptr);
@@ -159,7 +156,7 @@ inline constexpr ComponentsDBMember componentsDB{};
 inline constexpr ChildrenDBMember childrenDB{};
 inline constexpr IdMember Id{};
 
-}  // namespace EntityMember
+} // namespace EntityMember
 
 /// The one way a saved record becomes bytes and back; the game passes the current `Save`.
 namespace BinaryPackHelper {
@@ -185,6 +182,6 @@ template <class T>
     return value;
 }
 
-}  // namespace BinaryPackHelper
+} // namespace BinaryPackHelper
 
-}  // namespace framework
+} // namespace framework

@@ -11,7 +11,7 @@ void Record(SaveComponent& self, Save& save) {
     if (!self.saveFiles.Insert(save.index, EntityRef<Save>(save))) ThrowDuplicateKey(std::to_string(save.index));
 }
 
-}  // namespace
+} // namespace
 
 void SaveSystem::AddEntity(Save& save, Entity& entity) {
     if (!save.entities) save.entities.emplace();
@@ -29,7 +29,8 @@ void SaveComponentSystem::Load(SaveComponent& self, const std::shared_ptr<Save>&
     Record(self, *save);
     if (!save->entities) return;
     EntityScene* scene = EntitySceneHelper::DomainScene(self);
-    for (const auto& entry : *save->entities) scene->AddComponent(entry.value);
+    for (const auto& entry : *save->entities)
+        scene->AddComponent(entry.value);
 }
 
 Save* SaveComponentSystem::Get(const SaveComponent& self, int32_t index) {
@@ -37,7 +38,9 @@ Save* SaveComponentSystem::Get(const SaveComponent& self, int32_t index) {
     return save ? save->Get() : nullptr;
 }
 
-Save* SaveComponentSystem::GetCurrent(const SaveComponent& self) { return Get(self, self.currentIndex); }
+Save* SaveComponentSystem::GetCurrent(const SaveComponent& self) {
+    return Get(self, self.currentIndex);
+}
 
 void SaveComponentDestroySystem::Destroy(SaveComponent& self) {
     self.saveFiles.ForEach([](int32_t, const EntityRef<Save>& save) {
@@ -46,4 +49,4 @@ void SaveComponentDestroySystem::Destroy(SaveComponent& self) {
     self.saveFiles.Clear();
 }
 
-}  // namespace framework
+} // namespace framework

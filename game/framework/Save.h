@@ -27,8 +27,7 @@ public:
     std::optional<EntitySet> entities{std::in_place};
 };
 
-template <>
-struct SaveLayout<Save> {
+template <> struct SaveLayout<Save> {
     static constexpr auto members = std::tuple{EntityMember::componentsDB, &Save::index, EntityMember::childrenDB,
                                                EntityMember::Id, &Save::entities};
 };
@@ -45,7 +44,7 @@ namespace SaveSystem {
 /// Lists `entity` (a top-level component of the root scene) in the save.
 void AddEntity(Save& save, Entity& entity);
 
-}  // namespace SaveSystem
+} // namespace SaveSystem
 
 namespace SaveComponentSystem {
 
@@ -58,7 +57,7 @@ void Load(SaveComponent& self, const std::shared_ptr<Save>& save);
 [[nodiscard]] Save* Get(const SaveComponent& self, int32_t index);
 [[nodiscard]] Save* GetCurrent(const SaveComponent& self);
 
-}  // namespace SaveComponentSystem
+} // namespace SaveComponentSystem
 
 class SaveAwakeSystem final : public AwakeSystem<Save, int32_t> {
 protected:
@@ -75,4 +74,4 @@ protected:
     void Destroy(SaveComponent& self) override;
 };
 
-}  // namespace framework
+} // namespace framework

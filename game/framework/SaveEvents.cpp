@@ -10,7 +10,7 @@ void SaveNow(EntityScene& scene) {
     if (SaveIOComponent* io = scene.GetComponent<SaveIOComponent>()) SaveIOComponentSystem::SaveImmediate(*io);
 }
 
-}  // namespace
+} // namespace
 
 async::Task<> AppFocusEventSave::Run(EntityScene& scene, AppFocusEvent a) {
     if (!a.isFocus) SaveNow(scene);
@@ -22,4 +22,4 @@ async::Task<> AppPauseEventSave::Run(EntityScene& scene, AppPauseEvent a) {
     co_return;
 }
 
-}  // namespace framework
+} // namespace framework

@@ -25,4 +25,4 @@ protected:
     async::Task<> Run(EntityScene& scene, AppPauseEvent a) override;
 };
 
-}  // namespace framework
+} // namespace framework

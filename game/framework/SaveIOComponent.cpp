@@ -18,7 +18,8 @@ void NoteSavedIds(const Entity& entity, IdGenerator& ids) {
     ids.NoteSavedId(entity.Id());
     for (const EntitySet* set : {entity.ComponentsDB(), entity.ChildrenDB()}) {
         if (!set) continue;
-        for (const auto& entry : *set) NoteSavedIds(*entry.value, ids);
+        for (const auto& entry : *set)
+            NoteSavedIds(*entry.value, ids);
     }
 }
 
@@ -27,7 +28,7 @@ ScaleTimerComponent* UnscaledTimers(const SaveIOComponent& self) {
     return timeScale ? timeScale->UnscaleTimerComponent : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::string SaveIOComponentSystem::GetSaveFileName(int32_t index) {
     std::string name(SaveIOComponent::SaveFileNameFormat);
@@ -89,7 +90,8 @@ void SaveIOComponentSystem::SaveImmediate(SaveIOComponent& self) {
 void SaveIOComponentSystem::StartSaveTimer(SaveIOComponent& self) {
     if (HasSaveTimer(self)) return;
     ScaleTimerComponent* timers = UnscaledTimers(self);
-    if (!timers) throw std::logic_error("the periodic save runs on the root scene's TimeScaleComponent, and there is none");
+    if (!timers)
+        throw std::logic_error("the periodic save runs on the root scene's TimeScaleComponent, and there is none");
     self.saveTimerId = ScaleTimerComponentSystem::NewRepeatedTimer(*timers, static_cast<double>(self.saveInterval),
                                                                    TimerInvokeType::SaveFile, EntityRef<Entity>(self));
 }
@@ -101,7 +103,9 @@ void SaveIOComponentSystem::StopSaveTimer(SaveIOComponent& self) {
     self.saveTimerId = 0;
 }
 
-bool SaveIOComponentSystem::HasSaveTimer(const SaveIOComponent& self) { return self.saveTimerId > 0; }
+bool SaveIOComponentSystem::HasSaveTimer(const SaveIOComponent& self) {
+    return self.saveTimerId > 0;
+}
 
 void SaveFileTimer::Run(SaveIOComponent* self) {
     if (self) SaveIOComponentSystem::Save(*self);
@@ -120,7 +124,8 @@ std::shared_ptr<framework::Save> SaveIOComponentSystem::Load(SaveIOComponent& se
         if (IdGenerator* ids = IdGenerator::Instance()) {
             NoteSavedIds(*save, *ids);
             if (save->entities) {
-                for (const auto& entry : *save->entities) NoteSavedIds(*entry.value, *ids);
+                for (const auto& entry : *save->entities)
+                    NoteSavedIds(*entry.value, *ids);
             }
         }
         framework::SaveComponent* saves = self.SaveComponent.Get();
@@ -138,4 +143,4 @@ void SaveIOComponentAwakeSystem::Awake(SaveIOComponent& self) {
     self.storeSettings = platform::DefaultSaveDataSettings();
 }
 
-}  // namespace framework
+} // namespace framework

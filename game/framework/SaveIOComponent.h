@@ -64,7 +64,7 @@ void StartSaveTimer(SaveIOComponent& self);
 void StopSaveTimer(SaveIOComponent& self);
 [[nodiscard]] bool HasSaveTimer(const SaveIOComponent& self);
 
-}  // namespace SaveIOComponentSystem
+} // namespace SaveIOComponentSystem
 
 /// The periodic save: a plain Save, which leaves the timer's rhythm alone.
 class SaveFileTimer final : public ATimer<SaveIOComponent> {
@@ -77,4 +77,4 @@ protected:
     void Awake(SaveIOComponent& self) override;
 };
 
-}  // namespace framework
+} // namespace framework

@@ -2,7 +2,6 @@
 
 #include "game/framework/SaveWriter.h"
 
-
 namespace framework {
 namespace {
 
@@ -38,17 +37,21 @@ void AppendUtf8(std::string& out, uint32_t codePoint) {
     reader.Fail("records nested deeper than " + std::to_string(SaveReader::kMaxDepth));
 }
 
-bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+bool IsHighSurrogate(uint32_t unit) {
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+bool IsLowSurrogate(uint32_t unit) {
+    return unit >= 0xDC00 && unit < 0xE000;
+}
 
-}  // namespace
+} // namespace
 
 std::string SaveReader::ReadString() {
     const auto header = ReadScalar<int32_t>();
     if (header == -1 || header == 0) return {};
     if (header < 0) {
         const auto byteCount = static_cast<size_t>(~header);
-        (void)ReadScalar<int32_t>();  // the UTF-16 length: a reader of UTF-8 has no use for it
+        (void)ReadScalar<int32_t>(); // the UTF-16 length: a reader of UTF-8 has no use for it
         if (byteCount > Remaining()) FailBeyondEnd("string of ", byteCount, " bytes");
         std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), byteCount);
         offset_ += byteCount;
@@ -61,7 +64,8 @@ std::string SaveReader::ReadString() {
     for (size_t i = 0; i < unitCount; ++i) {
         uint32_t unit = ReadScalar<uint16_t>();
         if (IsHighSurrogate(unit) && i + 1 < unitCount) {
-            const uint32_t next = static_cast<uint32_t>(bytes_[offset_]) | (static_cast<uint32_t>(bytes_[offset_ + 1]) << 8);
+            const uint32_t next =
+                static_cast<uint32_t>(bytes_[offset_]) | (static_cast<uint32_t>(bytes_[offset_ + 1]) << 8);
             if (IsLowSurrogate(next)) {
                 offset_ += 2;
                 ++i;
@@ -121,4 +125,4 @@ const SaveTagTable& SaveReader::Tags() const {
     Fail(what + std::to_string(count) + unit + " exceeds the " + std::to_string(Remaining()) + " bytes left");
 }
 
-}  // namespace framework
+} // namespace framework

@@ -32,7 +32,7 @@ public:
         : bytes_(bytes), tags_(tags) {}
 
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     [[nodiscard]] T ReadScalar() {
         Need(sizeof(T), ScalarName<T>());
         if constexpr (std::is_same_v<T, bool>) {
@@ -86,14 +86,19 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
-    template <class T>
-    static constexpr const char* ScalarName() {
-        if constexpr (std::is_same_v<T, bool>) return "boolean";
-        else if constexpr (std::is_floating_point_v<T>) return sizeof(T) == 4 ? "float" : "double";
-        else if constexpr (sizeof(T) == 1) return "byte";
-        else if constexpr (sizeof(T) == 2) return "16-bit integer";
-        else if constexpr (sizeof(T) == 4) return "32-bit integer";
-        else return "64-bit integer";
+    template <class T> static constexpr const char* ScalarName() {
+        if constexpr (std::is_same_v<T, bool>)
+            return "boolean";
+        else if constexpr (std::is_floating_point_v<T>)
+            return sizeof(T) == 4 ? "float" : "double";
+        else if constexpr (sizeof(T) == 1)
+            return "byte";
+        else if constexpr (sizeof(T) == 2)
+            return "16-bit integer";
+        else if constexpr (sizeof(T) == 4)
+            return "32-bit integer";
+        else
+            return "64-bit integer";
     }
 
     void Need(size_t size, const char* what) const {
@@ -108,4 +113,4 @@ private:
     int depth_ = 0;
 };
 
-}  // namespace framework
+} // namespace framework

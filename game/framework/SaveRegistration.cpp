@@ -27,4 +27,4 @@ void AddSaveClasses(ClassList& classes, SaveTagTable& tags) {
     AddSavedClass<DBCollection>(classes, tags);
 }
 
-}  // namespace framework
+} // namespace framework

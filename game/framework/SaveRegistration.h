@@ -12,4 +12,4 @@ namespace framework {
 /// classes in `tags`.
 void AddSaveClasses(ClassList& classes, SaveTagTable& tags);
 
-}  // namespace framework
+} // namespace framework

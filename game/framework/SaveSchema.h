@@ -37,18 +37,17 @@
 
 namespace framework {
 
-template <class T>
-struct SaveLayout;
+template <class T> struct SaveLayout;
 
 template <class T>
-concept SavedRecord = requires { SaveLayout<T>::members; };
+concept SavedRecord = requires {
+    SaveLayout<T>::members;
+};
 
-template <class T>
-struct SaveCodec;
+template <class T> struct SaveCodec;
 
 /// The class name that read failures give: the layout's `name`, or the entity class's short name.
-template <SavedRecord T>
-std::string_view SaveClassName() {
+template <SavedRecord T> std::string_view SaveClassName() {
     if constexpr (requires { SaveLayout<T>::name; }) {
         return SaveLayout<T>::name;
     } else {
@@ -60,20 +59,17 @@ std::string_view SaveClassName() {
 template <SavedRecord T>
 inline constexpr size_t kSaveMemberCount = std::tuple_size_v<std::remove_cvref_t<decltype(SaveLayout<T>::members)>>;
 
-template <class V>
-void WriteSaveValue(SaveWriter& writer, const V& value) {
+template <class V> void WriteSaveValue(SaveWriter& writer, const V& value) {
     SaveCodec<V>::Write(writer, value);
 }
 
-template <class V>
-void ReadSaveValue(SaveReader& reader, V& value) {
+template <class V> void ReadSaveValue(SaveReader& reader, V& value) {
     SaveCodec<V>::Read(reader, value);
 }
 
 /// One entry of a member list: a pointer to a data member, or an accessor object with Write, Read and
 /// Reset (how the members Entity keeps private are listed).
-template <class T, class Member>
-void WriteSaveMember(SaveWriter& writer, const T& value, const Member& member) {
+template <class T, class Member> void WriteSaveMember(SaveWriter& writer, const T& value, const Member& member) {
     if constexpr (std::is_member_object_pointer_v<Member>) {
         WriteSaveValue(writer, value.*member);
     } else {
@@ -81,8 +77,7 @@ void WriteSaveMember(SaveWriter& writer, const T& value, const Member& member) {
     }
 }
 
-template <class T, class Member>
-void ReadSaveMember(SaveReader& reader, T& value, const Member& member) {
+template <class T, class Member> void ReadSaveMember(SaveReader& reader, T& value, const Member& member) {
     if constexpr (std::is_member_object_pointer_v<Member>) {
         ReadSaveValue(reader, value.*member);
     } else {
@@ -90,8 +85,7 @@ void ReadSaveMember(SaveReader& reader, T& value, const Member& member) {
     }
 }
 
-template <class T, class Member>
-void ResetSaveMember(T& value, const Member& member) {
+template <class T, class Member> void ResetSaveMember(T& value, const Member& member) {
     if constexpr (std::is_member_object_pointer_v<Member>) {
         using V = std::remove_cvref_t<decltype(value.*member)>;
         value.*member = V{};
@@ -101,17 +95,14 @@ void ResetSaveMember(T& value, const Member& member) {
 }
 
 /// Writes the members of `value` in member order (the record header is the caller's).
-template <SavedRecord T>
-void WriteSaveMembers(SaveWriter& writer, const T& value) {
+template <SavedRecord T> void WriteSaveMembers(SaveWriter& writer, const T& value) {
     static_assert(kSaveMemberCount<T> < SaveWriter::kNone, "a record header holds at most 254 members");
-    std::apply([&](const auto&... member) { (WriteSaveMember(writer, value, member), ...); },
-               SaveLayout<T>::members);
+    std::apply([&](const auto&... member) { (WriteSaveMember(writer, value, member), ...); }, SaveLayout<T>::members);
 }
 
 /// Reads the first `count` members of `value` in member order and empties the rest, as an older file
 /// that lacks them means.
-template <SavedRecord T>
-void ReadSaveMembers(SaveReader& reader, T& value, size_t count) {
+template <SavedRecord T> void ReadSaveMembers(SaveReader& reader, T& value, size_t count) {
     const SaveReader::Nesting nesting(reader);
     size_t index = 0;
     std::apply(
@@ -122,7 +113,7 @@ void ReadSaveMembers(SaveReader& reader, T& value, size_t count) {
 }
 
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 struct SaveCodec<T> {
     static constexpr size_t kMinBytes = sizeof(T);
     static void Write(SaveWriter& writer, T value) { writer.WriteScalar(value); }
@@ -130,7 +121,7 @@ struct SaveCodec<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct SaveCodec<T> {
     using Underlying = std::underlying_type_t<T>;
     static constexpr size_t kMinBytes = sizeof(Underlying);
@@ -138,16 +129,14 @@ struct SaveCodec<T> {
     static void Read(SaveReader& reader, T& value) { value = static_cast<T>(reader.ReadScalar<Underlying>()); }
 };
 
-template <>
-struct SaveCodec<std::string> {
+template <> struct SaveCodec<std::string> {
     static constexpr size_t kMinBytes = 4;
     static void Write(SaveWriter& writer, const std::string& value) { writer.WriteString(value); }
     static void Read(SaveReader& reader, std::string& value) { value = reader.ReadString(); }
 };
 
 /// A record in place (a member or list element of exactly that class); none is "no object".
-template <SavedRecord T>
-struct SaveCodec<std::optional<T>> {
+template <SavedRecord T> struct SaveCodec<std::optional<T>> {
     static constexpr size_t kMinBytes = 1;
     static void Write(SaveWriter& writer, const std::optional<T>& value) {
         if (!value) {
@@ -169,8 +158,7 @@ struct SaveCodec<std::optional<T>> {
 };
 
 /// A list of saved values; none is "no collection".
-template <class E>
-struct SaveCodec<std::optional<std::vector<E>>> {
+template <class E> struct SaveCodec<std::optional<std::vector<E>>> {
     static constexpr size_t kMinBytes = 4;
     static void Write(SaveWriter& writer, const std::optional<std::vector<E>>& list) {
         if (!list) {
@@ -178,7 +166,8 @@ struct SaveCodec<std::optional<std::vector<E>>> {
             return;
         }
         writer.WriteCount(list->size());
-        for (const E& element : *list) WriteSaveValue(writer, element);
+        for (const E& element : *list)
+            WriteSaveValue(writer, element);
     }
     static void Read(SaveReader& reader, std::optional<std::vector<E>>& list) {
         const std::optional<size_t> count = reader.ReadCount(SaveCodec<E>::kMinBytes);
@@ -186,7 +175,8 @@ struct SaveCodec<std::optional<std::vector<E>>> {
         if (!count) return;
         list.emplace();
         list->resize(*count);
-        for (E& element : *list) ReadSaveValue(reader, element);
+        for (E& element : *list)
+            ReadSaveValue(reader, element);
     }
 };
 
@@ -200,15 +190,13 @@ concept SavedMap = requires(M map, const typename M::Entry& entry) {
 };
 
 /// A map entry of two plain numbers as it lies in memory: key, value at its natural alignment, padding.
-template <class K, class V>
-struct RawMapEntry {
+template <class K, class V> struct RawMapEntry {
     static constexpr size_t kValueOffset = (sizeof(K) + alignof(V) - 1) / alignof(V) * alignof(V);
     static constexpr size_t kAlignment = std::max(alignof(K), alignof(V));
     static constexpr size_t kSize = (kValueOffset + sizeof(V) + kAlignment - 1) / kAlignment * kAlignment;
 };
 
-template <SavedMap M>
-struct SaveCodec<std::optional<M>> {
+template <SavedMap M> struct SaveCodec<std::optional<M>> {
     using Key = decltype(M::Entry::key);
     using Value = decltype(M::Entry::value);
     static constexpr bool kRaw = std::is_arithmetic_v<Key> && std::is_arithmetic_v<Value>;
@@ -239,8 +227,7 @@ struct SaveCodec<std::optional<M>> {
     }
 
     static void Read(SaveReader& reader, std::optional<M>& map) {
-        constexpr size_t entryBytes =
-            kRaw ? Entry::kSize : SaveCodec<Key>::kMinBytes + SaveCodec<Value>::kMinBytes;
+        constexpr size_t entryBytes = kRaw ? Entry::kSize : SaveCodec<Key>::kMinBytes + SaveCodec<Value>::kMinBytes;
         const std::optional<size_t> count = reader.ReadCount(entryBytes);
         map.reset();
         if (!count) return;
@@ -266,4 +253,4 @@ struct SaveCodec<std::optional<M>> {
     }
 };
 
-}  // namespace framework
+} // namespace framework

@@ -11,8 +11,8 @@ size_t Utf16Length(std::string_view utf8) {
     size_t units = 0;
     for (const char c : utf8) {
         const auto byte = static_cast<uint8_t>(c);
-        if ((byte & 0xC0) != 0x80) ++units;  // every byte that starts a code point
-        if ((byte & 0xF8) == 0xF0) ++units;  // four-byte sequences need a surrogate pair
+        if ((byte & 0xC0) != 0x80) ++units; // every byte that starts a code point
+        if ((byte & 0xF8) == 0xF0) ++units; // four-byte sequences need a surrogate pair
     }
     return units;
 }
@@ -59,4 +59,4 @@ const SaveTagTable& SaveWriter::Tags() const {
     return *tags_;
 }
 
-}  // namespace framework
+} // namespace framework

@@ -30,7 +30,7 @@ public:
     static constexpr uint8_t kWideTag = 250;
 
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     void WriteScalar(T value) {
         if constexpr (std::is_same_v<T, bool>) {
             WriteByte(value ? 1 : 0);
@@ -82,4 +82,4 @@ private:
 /// The length of UTF-8 text in UTF-16 code units: code points above U+FFFF take two.
 [[nodiscard]] size_t Utf16Length(std::string_view utf8);
 
-}  // namespace framework
+} // namespace framework

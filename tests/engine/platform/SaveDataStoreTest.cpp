@@ -1,5 +1,5 @@
-#include "engine/platform/Log.h"
 #include "engine/platform/SaveDataStore.h"
+#include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST_F(SaveDataStoreTest, WriteThatFailsMidwayLeavesTheOldFileReadable) {
 TEST_F(SaveDataStoreTest, MissingFileWithBackupLoadsTheBackupAndSaysSo) {
     Store::WriteAllBytes(file_, Bytes("good"));
     Store::WriteAllBytes(file_, Bytes("newer"));
-    fs::remove(file_);  // as if the process died between keeping the backup and renaming the new file
+    fs::remove(file_); // as if the process died between keeping the backup and renaming the new file
 
     std::vector<std::string> warnings;
     platform::SetLogToStandardError(false);
@@ -120,7 +120,7 @@ TEST_F(SaveDataStoreTest, NothingToReadFailsAsNotFound) {
 }
 
 TEST_F(SaveDataStoreTest, FolderInTheWayOfTheSaveFailsWithoutTouchingIt) {
-    fs::create_directories(file_);  // a directory where the save should be
+    fs::create_directories(file_); // a directory where the save should be
     EXPECT_THROW(Store::WriteAllBytes(file_, Bytes("x")), SaveDataError);
     EXPECT_THROW((void)Store::ReadAllBytes(file_), SaveDataError);
     EXPECT_TRUE(fs::is_directory(file_));
@@ -141,4 +141,4 @@ TEST(SaveDataSettings, DataDirOptionWinsOverThePerUserFolder) {
         ::unsetenv("XDG_DATA_HOME");
 }
 
-}  // namespace
+} // namespace

@@ -86,5 +86,5 @@ TEST(RoleComponent, CreationAndEverySaveStampTheTime) {
     std::filesystem::remove_all(folder);
 }
 
-}  // namespace
-}  // namespace economy
+} // namespace
+} // namespace economy

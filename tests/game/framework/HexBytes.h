@@ -16,10 +16,14 @@ inline std::vector<uint8_t> Hex(std::string_view text) {
     int high = -1;
     for (const char c : text) {
         int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else continue;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            continue;
         if (high < 0) {
             high = digit;
         } else {
@@ -41,4 +45,4 @@ inline std::string ToHex(std::span<const uint8_t> bytes) {
     return text;
 }
 
-}  // namespace framework::test
+} // namespace framework::test

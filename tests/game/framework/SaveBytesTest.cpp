@@ -15,8 +15,7 @@ struct Tune {
     std::string title;
 };
 
-template <>
-struct SaveLayout<Tune> {
+template <> struct SaveLayout<Tune> {
     static constexpr std::string_view name = "Tune";
     static constexpr auto members = std::tuple{&Tune::bars, &Tune::title};
 };
@@ -33,8 +32,7 @@ struct Album {
     double length = 0;
 };
 
-template <>
-struct SaveLayout<Album> {
+template <> struct SaveLayout<Album> {
     static constexpr std::string_view name = "Album";
     static constexpr auto members = std::tuple{&Album::id,    &Album::mood,  &Album::single, &Album::tunes,
                                                &Album::flags, &Album::notes, &Album::length};
@@ -44,15 +42,13 @@ namespace {
 using test::Hex;
 using test::ToHex;
 
-template <class T>
-std::vector<uint8_t> Write(const T& value) {
+template <class T> std::vector<uint8_t> Write(const T& value) {
     SaveWriter writer;
     WriteSaveValue(writer, value);
     return writer.Take();
 }
 
-template <class T>
-T Read(const std::vector<uint8_t>& bytes) {
+template <class T> T Read(const std::vector<uint8_t>& bytes) {
     SaveReader reader(bytes);
     T value{};
     ReadSaveValue(reader, value);
@@ -60,10 +56,10 @@ T Read(const std::vector<uint8_t>& bytes) {
     return value;
 }
 
-template <class K, class V>
-std::vector<std::pair<K, V>> Entries(const OrderedMap<K, V>& map) {
+template <class K, class V> std::vector<std::pair<K, V>> Entries(const OrderedMap<K, V>& map) {
     std::vector<std::pair<K, V>> entries;
-    for (const auto& [key, value] : map) entries.emplace_back(key, value);
+    for (const auto& [key, value] : map)
+        entries.emplace_back(key, value);
     return entries;
 }
 
@@ -97,9 +93,9 @@ TEST(SaveBytes, StringsAreWrittenAsUtf8WithTheirUtf16Length) {
     const Case cases[] = {
         {"", "00 00 00 00"},
         {"abc", "FC FF FF FF 03 00 00 00 61 62 63"},
-        {"\xC3\xA9", "FD FF FF FF 01 00 00 00 C3 A9"},                    // two bytes, one unit
-        {"\xE9\x9F\xB3", "FC FF FF FF 01 00 00 00 E9 9F B3"},             // three bytes, one unit
-        {"\xF0\x9F\x98\x80", "FB FF FF FF 02 00 00 00 F0 9F 98 80"},      // above U+FFFF: two units
+        {"\xC3\xA9", "FD FF FF FF 01 00 00 00 C3 A9"},               // two bytes, one unit
+        {"\xE9\x9F\xB3", "FC FF FF FF 01 00 00 00 E9 9F B3"},        // three bytes, one unit
+        {"\xF0\x9F\x98\x80", "FB FF FF FF 02 00 00 00 F0 9F 98 80"}, // above U+FFFF: two units
         {"a\xF0\x9F\x8E\xB5z", "F9 FF FF FF 04 00 00 00 61 F0 9F 8E B5 7A"},
     };
     for (const auto& c : cases) {
@@ -114,13 +110,15 @@ TEST(SaveBytes, StringsInTheUtf16FormReadTheSame) {
         const char* text;
     };
     const Case cases[] = {
-        {"FF FF FF FF", ""},  // no string
+        {"FF FF FF FF", ""}, // no string
         {"03 00 00 00 61 00 62 00 63 00", "abc"},
         {"01 00 00 00 E9 00", "\xC3\xA9"},
         {"02 00 00 00 3D D8 00 DE", "\xF0\x9F\x98\x80"},
-        {"02 00 00 00 3D D8 41 00", "\xEF\xBF\xBD" "A"},  // a lone surrogate becomes U+FFFD
+        {"02 00 00 00 3D D8 41 00", "\xEF\xBF\xBD"
+                                    "A"}, // a lone surrogate becomes U+FFFD
     };
-    for (const auto& c : cases) EXPECT_EQ(Read<std::string>(Hex(c.bytes)), c.text) << c.bytes;
+    for (const auto& c : cases)
+        EXPECT_EQ(Read<std::string>(Hex(c.bytes)), c.text) << c.bytes;
 }
 
 TEST(SaveBytes, UnionHeadersCarryTheTag) {
@@ -159,14 +157,14 @@ Album SampleAlbum() {
 }
 
 const char* const kSampleAlbumBytes =
-    "07"                                          // Album: 7 members
-    "2A 00 00 00 00 00 00 00"                     // id
-    "07 00 00 00"                                 // mood
-    "02 03 00 00 00 FD FF FF FF 02 00 00 00 68 69"  // single: a Tune in place
-    "02 00 00 00 02 01 00 00 00 00 00 00 00 FF"   // tunes: 2, a Tune {1, ""}, no tune
-    "02 00 00 00 03 00 00 00 01 00 00 00 FF FF FF FF 00 00 00 00"  // flags: raw 8-byte entries, in order
-    "00 00 00 00"                                 // notes: empty, not absent
-    "00 00 00 00 00 00 E0 3F";                    // length
+    "07"                                                          // Album: 7 members
+    "2A 00 00 00 00 00 00 00"                                     // id
+    "07 00 00 00"                                                 // mood
+    "02 03 00 00 00 FD FF FF FF 02 00 00 00 68 69"                // single: a Tune in place
+    "02 00 00 00 02 01 00 00 00 00 00 00 00 FF"                   // tunes: 2, a Tune {1, ""}, no tune
+    "02 00 00 00 03 00 00 00 01 00 00 00 FF FF FF FF 00 00 00 00" // flags: raw 8-byte entries, in order
+    "00 00 00 00"                                                 // notes: empty, not absent
+    "00 00 00 00 00 00 E0 3F";                                    // length
 
 TEST(SaveBytes, RecordsWriteTheirMembersInListOrder) {
     std::optional<Album> album = SampleAlbum();
@@ -249,7 +247,8 @@ TEST(SaveBytes, MalformedInputFailsWithAClearError) {
         {"huge UTF-8 length", as(std::string{}), "00 00 00 80 00 00 00 00", "string of 2147483647 bytes"},
         {"UTF-16 string beyond the bytes left", as(std::string{}), "05 00 00 00 61 00",
          "string of 5 UTF-16 units exceeds"},
-        {"duplicate map key", as(Notes{}), "02 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00",
+        {"duplicate map key", as(Notes{}),
+         "02 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00",
          "duplicate key in a saved map"},
         {"input ends inside a scalar", as(int64_t{}), "01 02 03", "save data ends inside a 64-bit integer"},
     };
@@ -274,8 +273,8 @@ TEST(SaveBytes, NestingDeeperThanTheLimitFails) {
     };
     EXPECT_NO_THROW(nest(SaveReader::kMaxDepth));
     EXPECT_THAT(ReadFailure([&] { nest(SaveReader::kMaxDepth + 1); }), testing::HasSubstr("nested deeper than"));
-    EXPECT_NO_THROW(nest(SaveReader::kMaxDepth));  // the failed attempt left the depth count as it was
+    EXPECT_NO_THROW(nest(SaveReader::kMaxDepth)); // the failed attempt left the depth count as it was
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

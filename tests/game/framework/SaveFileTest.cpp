@@ -103,12 +103,30 @@ TEST_F(SaveFile, SavedGameLoadsBackIntoANewRun) {
     EXPECT_NE(host.Scene().GetComponent<DBComponent>(), nullptr);
 }
 
+TEST_F(SaveFile, IdsAfterALoadNeverRepeatSavedOnesWhenTheClockWentBack) {
+    constexpr int64_t kLater = testing::FrameworkHost::kDefaultStartUtcMs + 86'400'000;
+    int64_t savedRoomId = 0;
+    {
+        testing::FrameworkHost host{testing::SaveTestClassList(), kLater};
+        Game game = NewGame(host.Scene(), "studio");
+        savedRoomId = host.Scene().GetComponent<Studio>()->AddChild<testing::Room>().Id();
+        SaveIOComponentSystem::Save(game.io);
+    }
+    testing::FrameworkHost host{testing::SaveTestClassList()}; // a day earlier
+    Game game = StartGame(host.Scene());
+    (void)SaveIOComponentSystem::Load(game.io, SavePath());
+    Studio& studio = *host.Scene().GetComponent<Studio>();
+    const int64_t newRoomId = studio.AddChild<testing::Room>().Id();
+    EXPECT_GT(newRoomId, savedRoomId);
+    EXPECT_EQ(studio.Children().Size(), 2u);
+}
+
 TEST_F(SaveFile, SaveWithoutACurrentSaveDoesNothing) {
     testing::FrameworkHost host{testing::SaveTestClassList()};
     auto& io = host.Scene().AddComponent<SaveIOComponent>();
-    SaveIOComponentSystem::Save(io);  // no SaveComponent linked
+    SaveIOComponentSystem::Save(io); // no SaveComponent linked
     io.SaveComponent = EntityRef<SaveComponent>(host.Scene().AddComponent<SaveComponent>());
-    SaveIOComponentSystem::Save(io);  // no Save for the current slot
+    SaveIOComponentSystem::Save(io); // no Save for the current slot
     EXPECT_FALSE(fs::exists(SavePath()));
     EXPECT_TRUE(host.log->errors.empty());
     EXPECT_TRUE(host.log->warnings.empty());
@@ -123,7 +141,7 @@ TEST_F(SaveFile, EverySaveRunsTheRefreshFirst) {
     EXPECT_EQ(host.Scene().GetComponent<Studio>()->level, 2);
     const auto saved = BinaryPackHelper::Deserialize<Save>(SavedClasses(), FileBytes(SavePath()));
     auto studio = saved->entities->begin();
-    ++studio;  // after the database
+    ++studio; // after the database
     EXPECT_EQ(static_cast<const Studio&>(*studio->value).level, 2);
 }
 
@@ -182,7 +200,8 @@ TEST_F(SaveFile, LosingFocusAndPausingSaveAtOnce) {
     };
     const Case cases[] = {
         {"focus lost", [](EntityScene& s) { EntityEventSystem::Instance()->Publish(s, AppFocusEvent{false}); }, true},
-        {"focus regained", [](EntityScene& s) { EntityEventSystem::Instance()->Publish(s, AppFocusEvent{true}); }, false},
+        {"focus regained", [](EntityScene& s) { EntityEventSystem::Instance()->Publish(s, AppFocusEvent{true}); },
+         false},
         {"paused", [](EntityScene& s) { EntityEventSystem::Instance()->Publish(s, AppPauseEvent{true}); }, true},
         {"resumed", [](EntityScene& s) { EntityEventSystem::Instance()->Publish(s, AppPauseEvent{false}); }, false},
     };
@@ -215,7 +234,8 @@ protected:
     }
 
     void Seconds(int count) {
-        for (int i = 0; i < count; ++i) host->Frame(1000);
+        for (int i = 0; i < count; ++i)
+            host->Frame(1000);
     }
 
     static inline int saves = 0;
@@ -285,5 +305,5 @@ TEST_F(SaveTriggers, FailedImmediateSaveKeepsThePeriodicSaveRunning) {
     EXPECT_TRUE(fs::exists(SavePath()));
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

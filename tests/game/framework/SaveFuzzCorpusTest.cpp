@@ -21,11 +21,12 @@ TEST(SaveFuzzCorpus, EverySeedRunsThroughTheReaderHarness) {
         EXPECT_TRUE(fuzz::ReadUntrustedSave(bytes)) << entry.path().filename();
         // Every cut of a seed is damaged input: it must fail cleanly.
         for (size_t length = 0; length < bytes.size(); ++length)
-            EXPECT_FALSE(fuzz::ReadUntrustedSave({bytes.data(), length})) << entry.path().filename() << " cut at " << length;
+            EXPECT_FALSE(fuzz::ReadUntrustedSave({bytes.data(), length}))
+                << entry.path().filename() << " cut at " << length;
         ++seeds;
     }
     EXPECT_GE(seeds, 4u);
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

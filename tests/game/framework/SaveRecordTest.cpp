@@ -20,10 +20,7 @@ struct SameTagAsDatabase final : Entity {
     static constexpr uint16_t kSaveTag = DBComponent::kSaveTag;
 };
 
-template <>
-struct SaveLayout<SameTagAsDatabase> {
-    static constexpr auto members = std::tuple{EntityMember::Id};
-};
+template <> struct SaveLayout<SameTagAsDatabase> { static constexpr auto members = std::tuple{EntityMember::Id}; };
 
 namespace {
 using test::Hex;
@@ -60,7 +57,7 @@ protected:
     EntityScene& scene = host.Scene();
 };
 
-TEST_F(SaveRecord, NewSaveWithAnEmptyDatabaseIsTheWorkedExample) {
+TEST_F(SaveRecord, NewSaveWithAnEmptyDatabaseIsFortyFiveKnownBytes) {
     auto& saves = scene.AddComponent<SaveComponent>();
     Save& save = SaveComponentSystem::CreateSave(saves, 1);
     SaveSystem::AddEntity(save, scene.AddComponent<DBComponent>());
@@ -97,8 +94,8 @@ std::vector<uint8_t> SaveWithCollection(const std::string& collection) {
 TEST_F(SaveRecord, LayoutCases) {
     struct Case {
         const char* what;
-        std::string collection;  // the DBCollection's union header and record
-        bool writesBack;         // the writer produces exactly these bytes again
+        std::string collection; // the DBCollection's union header and record
+        bool writesBack;        // the writer produces exactly these bytes again
         std::function<void(const DBCollection&)> check;
     };
     const auto collectionOf = [](const Save& save) -> const DBCollection& {
@@ -106,14 +103,17 @@ TEST_F(SaveRecord, LayoutCases) {
         return static_cast<const DBCollection&>(*db.ChildrenDB()->begin()->value);
     };
     const Case cases[] = {
-        {"absent map and sets", "FA 12 27 05 FF FF FF FF 00 00 00 00 FF FF FF FF 09 00 00 00 00 00 00 00 FF FF FF FF", true,
+        {"absent map and sets", "FA 12 27 05 FF FF FF FF 00 00 00 00 FF FF FF FF 09 00 00 00 00 00 00 00 FF FF FF FF",
+         true,
          [](const DBCollection& c) {
              EXPECT_EQ(c.ComponentsDB(), nullptr);
              EXPECT_EQ(c.ChildrenDB(), nullptr);
              EXPECT_FALSE(c.childDict.has_value());
              EXPECT_EQ(c.Id(), 9);
          }},
-        {"empty map and sets", "FA 12 27 05 00 00 00 00 FC FF FF FF 03 00 00 00 61 62 63 00 00 00 00 09 00 00 00 00 00 00 00 00 00 00 00", true,
+        {"empty map and sets",
+         "FA 12 27 05 00 00 00 00 FC FF FF FF 03 00 00 00 61 62 63 00 00 00 00 09 00 00 00 00 00 00 00 00 00 00 00",
+         true,
          [](const DBCollection& c) {
              ASSERT_NE(c.ComponentsDB(), nullptr);
              EXPECT_TRUE(c.ComponentsDB()->Empty());
@@ -126,11 +126,13 @@ TEST_F(SaveRecord, LayoutCases) {
         {"union headers 251 to 255 read as no entity",
          "FA 12 27 05 FF FF FF FF 00 00 00 00 FF FF FF FF 09 00 00 00 00 00 00 00 05 00 00 00"
          " 01 00 00 00 00 00 00 00 FB 02 00 00 00 00 00 00 00 FC 03 00 00 00 00 00 00 00 FD"
-         " 04 00 00 00 00 00 00 00 FE 05 00 00 00 00 00 00 00 FF", false,
+         " 04 00 00 00 00 00 00 00 FE 05 00 00 00 00 00 00 00 FF",
+         false,
          [](const DBCollection& c) {
              ASSERT_TRUE(c.childDict.has_value());
              EXPECT_EQ(c.childDict->Size(), 5u);
-             for (const auto& entry : *c.childDict) EXPECT_EQ(entry.value, nullptr) << entry.key;
+             for (const auto& entry : *c.childDict)
+                 EXPECT_EQ(entry.value, nullptr) << entry.key;
          }},
         {"fewer members read with the rest empty", "FA 12 27 02 FF FF FF FF FC FF FF FF 03 00 00 00 61 62 63", false,
          [](const DBCollection& c) {
@@ -138,8 +140,10 @@ TEST_F(SaveRecord, LayoutCases) {
              EXPECT_EQ(c.Id(), 0);
              EXPECT_FALSE(c.childDict.has_value()) << "missing members are empty, not as the constructor made them";
          }},
-        {"an entity filed in the map", "FA 12 27 05 FF FF FF FF 00 00 00 00 FF FF FF FF 09 00 00 00 00 00 00 00 01 00 00 00"
-         " 2A 00 00 00 00 00 00 00 FA 42 9C 04 FF FF FF FF FF FF FF FF 2A 00 00 00 00 00 00 00 00 00 00 00 00 00 F8 3F", true,
+        {"an entity filed in the map",
+         "FA 12 27 05 FF FF FF FF 00 00 00 00 FF FF FF FF 09 00 00 00 00 00 00 00 01 00 00 00"
+         " 2A 00 00 00 00 00 00 00 FA 42 9C 04 FF FF FF FF FF FF FF FF 2A 00 00 00 00 00 00 00 00 00 00 00 00 00 F8 3F",
+         true,
          [](const DBCollection& c) {
              ASSERT_TRUE(c.childDict.has_value());
              const std::shared_ptr<Entity>* filed = c.childDict->Find(42);
@@ -154,7 +158,8 @@ TEST_F(SaveRecord, LayoutCases) {
         const auto save = Read(bytes);
         c.check(collectionOf(*save));
         if (c.writesBack) {
-            EXPECT_EQ(ToHex(BinaryPackHelper::Serialize(SavedClasses(), *save)), ToHex(bytes)) << "writes back the same bytes";
+            EXPECT_EQ(ToHex(BinaryPackHelper::Serialize(SavedClasses(), *save)), ToHex(bytes))
+                << "writes back the same bytes";
         }
     }
 }
@@ -178,13 +183,15 @@ TEST_F(SaveRecord, DamagedRecordsFailWithAClearError) {
         {"no entity in a saved set", SaveWithCollection("FF"), "a saved set holds an empty entry"},
         {"a newer Save layout", Hex("06 FF FF FF FF"), "Save has 5 members, the record announces 6"},
     };
-    for (const auto& c : cases) EXPECT_THAT(ReadFailure(c.bytes), ::testing::HasSubstr(c.message)) << c.what;
+    for (const auto& c : cases)
+        EXPECT_THAT(ReadFailure(c.bytes), ::testing::HasSubstr(c.message)) << c.what;
 }
 
 TEST_F(SaveRecord, NestingBeyondTheLimitFails) {
     // Rooms inside rooms, each record one level deeper than its parent.
     std::string bytes = "05 FF FF FF FF 01 00 00 00 FF FF FF FF 07 00 00 00 00 00 00 00 01 00 00 00";
-    for (int depth = 0; depth < SaveReader::kMaxDepth + 1; ++depth) bytes += " FA 42 9C 04 FF FF FF FF 01 00 00 00";
+    for (int depth = 0; depth < SaveReader::kMaxDepth + 1; ++depth)
+        bytes += " FA 42 9C 04 FF FF FF FF 01 00 00 00";
     EXPECT_THAT(ReadFailure(Hex(bytes)), ::testing::HasSubstr("nested deeper than 64"));
 }
 
@@ -220,8 +227,8 @@ TEST(SaveTagTable, ATagOrClassRegisteredTwiceFails) {
     EXPECT_EQ(tags.Size(), 1u);
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework
 
 namespace framework {
 namespace {
@@ -344,5 +351,5 @@ TEST(DBComponent, FilingKeepsTheFirstOfOneIdAndNullIsLogged) {
     EXPECT_EQ(host.log->errors, (std::vector<std::string>{"save entity is null", "save entity is null"}));
 }
 
-}  // namespace
-}  // namespace framework
+} // namespace
+} // namespace framework

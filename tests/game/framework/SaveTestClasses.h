@@ -34,37 +34,33 @@ struct Lamp final : Entity, ISerializeToEntity {
     bool on = false;
 };
 
-template <class T>
-struct JournalDeserialize final : DeserializeSystem<T> {
+template <class T> struct JournalDeserialize final : DeserializeSystem<T> {
     void Deserialize(T& self) override {
         DeserializeJournal().push_back(std::string(self.Type().ShortName()) + " " + std::to_string(self.Id()));
     }
 };
 
-}  // namespace framework::testing
+} // namespace framework::testing
 
 namespace framework {
 
-template <>
-struct SaveLayout<testing::Studio> {
+template <> struct SaveLayout<testing::Studio> {
     static constexpr auto members =
-        std::tuple{EntityMember::componentsDB, &testing::Studio::name, EntityMember::childrenDB, EntityMember::Id,
-                   &testing::Studio::level, &testing::Studio::flags};
+        std::tuple{EntityMember::componentsDB, &testing::Studio::name,  EntityMember::childrenDB,
+                   EntityMember::Id,           &testing::Studio::level, &testing::Studio::flags};
 };
 
-template <>
-struct SaveLayout<testing::Room> {
+template <> struct SaveLayout<testing::Room> {
     static constexpr auto members =
         std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id, &testing::Room::money};
 };
 
-template <>
-struct SaveLayout<testing::Lamp> {
+template <> struct SaveLayout<testing::Lamp> {
     static constexpr auto members =
         std::tuple{EntityMember::componentsDB, &testing::Lamp::on, EntityMember::childrenDB, EntityMember::Id};
 };
 
-}  // namespace framework
+} // namespace framework
 
 namespace framework::testing {
 
@@ -84,4 +80,4 @@ inline const ClassList& SaveTestClassList() {
     return classes;
 }
 
-}  // namespace framework::testing
+} // namespace framework::testing

@@ -41,4 +41,4 @@ inline bool ReadUntrustedSave(std::span<const uint8_t> bytes) {
     return true;
 }
 
-}  // namespace framework::fuzz
+} // namespace framework::fuzz
