@@ -30,8 +30,7 @@ struct DocAdConfig : ConfigRecordBase<DocAdConfig> {
     std::int32_t AdTicketItemId = 0;
 
     static constexpr std::string_view TypeName = "DocAdConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("AdInterstitialFeatureId", &DocAdConfig::AdInterstitialFeatureId);
         visit("AdInterstitialLoopSpawnDuration", &DocAdConfig::AdInterstitialLoopSpawnDuration);
         visit("AdInterstitialLoopIdleSpeedUpDuration", &DocAdConfig::AdInterstitialLoopIdleSpeedUpDuration);
@@ -106,8 +105,7 @@ struct DocAdEventConfig : ConfigRecordBase<DocAdEventConfig> {
     std::string ESBattlePassMusicalCoinAdItem;
 
     static constexpr std::string_view TypeName = "DocAdEventConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("DoubleSpeedReward", &DocAdEventConfig::DoubleSpeedReward);
         visit("DoubleIncomeReward", &DocAdEventConfig::DoubleIncomeReward);
         visit("GetGemReward", &DocAdEventConfig::GetGemReward);
@@ -198,8 +196,7 @@ struct DocDesignEventConfig : ConfigRecordBase<DocDesignEventConfig> {
     std::string RewardInEnvironmentAd;
 
     static constexpr std::string_view TypeName = "DocDesignEventConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("UseProp", &DocDesignEventConfig::UseProp);
         visit("WorldReset", &DocDesignEventConfig::WorldReset);
         visit("StageComplete", &DocDesignEventConfig::StageComplete);
@@ -234,4 +231,4 @@ using TbAdConfig = SingleRowTable<"TbAdConfig", DocAdConfig>;
 using TbAdEventConfig = SingleRowTable<"TbAdEventConfig", DocAdEventConfig>;
 using TbDesignEventConfig = SingleRowTable<"TbDesignEventConfig", DocDesignEventConfig>;
 
-}  // namespace config
+} // namespace config

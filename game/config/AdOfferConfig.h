@@ -28,10 +28,8 @@ enum class ESpecialAdType : std::int32_t {
 
 constexpr auto ConfigEnumNames(ESpecialAdType) {
     using E = EnumName<ESpecialAdType>;
-    return std::array{E{"SuperAdvertise", ESpecialAdType::SuperAdvertise},
-                      E{"EasyLike", ESpecialAdType::EasyLike},
-                      E{"HotLive", ESpecialAdType::HotLive},
-                      E{"SeniorConductor", ESpecialAdType::SeniorConductor}};
+    return std::array{E{"SuperAdvertise", ESpecialAdType::SuperAdvertise}, E{"EasyLike", ESpecialAdType::EasyLike},
+                      E{"HotLive", ESpecialAdType::HotLive}, E{"SeniorConductor", ESpecialAdType::SeniorConductor}};
 }
 
 enum class ESideBarAdType : std::int32_t {
@@ -41,8 +39,7 @@ enum class ESideBarAdType : std::int32_t {
 
 constexpr auto ConfigEnumNames(ESideBarAdType) {
     using E = EnumName<ESideBarAdType>;
-    return std::array{E{"DoubleIncome", ESideBarAdType::DoubleIncome},
-                      E{"DoubleSpeed", ESideBarAdType::DoubleSpeed}};
+    return std::array{E{"DoubleIncome", ESideBarAdType::DoubleIncome}, E{"DoubleSpeed", ESideBarAdType::DoubleSpeed}};
 }
 
 enum class ESideBarSelectiveFeatureType : std::int32_t {
@@ -81,9 +78,7 @@ enum class AdType : std::int32_t {
 
 constexpr auto ConfigEnumNames(AdType) {
     using E = EnumName<AdType>;
-    return std::array{E{"None", AdType::None},
-                      E{"Reward", AdType::Reward},
-                      E{"Interstitial", AdType::Interstitial}};
+    return std::array{E{"None", AdType::None}, E{"Reward", AdType::Reward}, E{"Interstitial", AdType::Interstitial}};
 }
 
 struct DocGemAd : ConfigRecordBase<DocGemAd> {
@@ -92,8 +87,7 @@ struct DocGemAd : ConfigRecordBase<DocGemAd> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocGemAd";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocGemAd::Id);
         visit("MaxTimes", &DocGemAd::MaxTimes);
         visit("RewardSet", &DocGemAd::RewardSet);
@@ -106,8 +100,7 @@ struct DocMusicalCoinAd : ConfigRecordBase<DocMusicalCoinAd> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocMusicalCoinAd";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocMusicalCoinAd::Id);
         visit("MaxTimes", &DocMusicalCoinAd::MaxTimes);
         visit("RewardSet", &DocMusicalCoinAd::RewardSet);
@@ -131,8 +124,7 @@ struct DocSpecialAd : ConfigRecordBase<DocSpecialAd> {
     std::string SpritePath;
 
     static constexpr std::string_view TypeName = "DocSpecialAd";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSpecialAd::Id);
         visit("PreId", &DocSpecialAd::PreId);
         visit("NextId", &DocSpecialAd::NextId);
@@ -161,8 +153,7 @@ struct DocSideBarAd : ConfigRecordBase<DocSideBarAd> {
     std::int32_t UIInfoSwitcherIndex = 0;
 
     static constexpr std::string_view TypeName = "DocSideBarAd";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSideBarAd::Id);
         visit("Type", &DocSideBarAd::Type);
         visit("FeatureId", &DocSideBarAd::FeatureId);
@@ -193,8 +184,7 @@ struct DocSideBarSelectiveFeature : ConfigRecordBase<DocSideBarSelectiveFeature>
     std::string PrefabPath;
 
     static constexpr std::string_view TypeName = "DocSideBarSelectiveFeature";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSideBarSelectiveFeature::Id);
         visit("PreId", &DocSideBarSelectiveFeature::PreId);
         visit("NextId", &DocSideBarSelectiveFeature::NextId);
@@ -227,8 +217,7 @@ struct DocSideBarInformation : ConfigRecordBase<DocSideBarInformation> {
     std::string SpritePath;
 
     static constexpr std::string_view TypeName = "DocSideBarInformation";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSideBarInformation::Id);
         visit("WorldId", &DocSideBarInformation::WorldId);
         visit("Type", &DocSideBarInformation::Type);
@@ -249,8 +238,7 @@ struct DocSideBarInformationConfig : ConfigRecordBase<DocSideBarInformationConfi
     std::int32_t CommonSideBarInformationInterval = 0;
 
     static constexpr std::string_view TypeName = "DocSideBarInformationConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("SideBarInformationFeatureId", &DocSideBarInformationConfig::SideBarInformationFeatureId);
         visit("SideBarInformationMaxCount", &DocSideBarInformationConfig::SideBarInformationMaxCount);
         visit("SideBarInformationInterval", &DocSideBarInformationConfig::SideBarInformationInterval);
@@ -268,4 +256,4 @@ using TbSideBarSelectiveFeature = ChainedTable<"TbSideBarSelectiveFeature", DocS
 using TbSideBarInformation = KeyedTable<"TbSideBarInformation", DocSideBarInformation, &DocSideBarInformation::Id>;
 using TbSideBarInformationConfig = SingleRowTable<"TbSideBarInformationConfig", DocSideBarInformationConfig>;
 
-}  // namespace config
+} // namespace config

@@ -45,8 +45,7 @@ struct DocBattlePassConfig : ConfigRecordBase<DocBattlePassConfig> {
     std::int32_t AutoLikeMachinePerLikeCount = 0;
 
     static constexpr std::string_view TypeName = "DocBattlePassConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("FeatureId", &DocBattlePassConfig::FeatureId);
         visit("AutoMachineMaxLevel", &DocBattlePassConfig::AutoMachineMaxLevel);
         visit("AutoMachineBaseUpgradeCost", &DocBattlePassConfig::AutoMachineBaseUpgradeCost);
@@ -67,8 +66,7 @@ struct DocBattlePass : ConfigRecordBase<DocBattlePass> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocBattlePass";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocBattlePass::Id);
         visit("PreId", &DocBattlePass::PreId);
         visit("NextId", &DocBattlePass::NextId);
@@ -91,8 +89,7 @@ struct DocBattlePassTask : ConfigRecordBase<DocBattlePassTask> {
     std::int32_t MaxLevel = 0;
 
     static constexpr std::string_view TypeName = "DocBattlePassTask";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocBattlePassTask::Id);
         visit("PreId", &DocBattlePassTask::PreId);
         visit("NextId", &DocBattlePassTask::NextId);
@@ -113,8 +110,7 @@ struct DocBattlePassTaskLevel : ConfigRecordBase<DocBattlePassTaskLevel> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocBattlePassTaskLevel";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocBattlePassTaskLevel::Id);
         visit("Level", &DocBattlePassTaskLevel::Level);
         visit("Exp", &DocBattlePassTaskLevel::Exp);
@@ -129,8 +125,7 @@ struct DocBattlePassCurrency : ConfigRecordBase<DocBattlePassCurrency> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocBattlePassCurrency";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocBattlePassCurrency::Id);
         visit("OfferDataId", &DocBattlePassCurrency::OfferDataId);
         visit("MaxTimes", &DocBattlePassCurrency::MaxTimes);
@@ -145,8 +140,7 @@ struct DocBPPointPurchase : ConfigRecordBase<DocBPPointPurchase> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocBPPointPurchase";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocBPPointPurchase::Id);
         visit("OfferDataId", &DocBPPointPurchase::OfferDataId);
         visit("MaxTimes", &DocBPPointPurchase::MaxTimes);
@@ -160,8 +154,7 @@ struct DocBattlePassPurchase : ConfigRecordBase<DocBattlePassPurchase> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocBattlePassPurchase";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocBattlePassPurchase::Id);
         visit("OfferDataId", &DocBattlePassPurchase::OfferDataId);
         visit("RewardSet", &DocBattlePassPurchase::RewardSet);
@@ -174,8 +167,7 @@ struct DocBattlePassPointAd : ConfigRecordBase<DocBattlePassPointAd> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocBattlePassPointAd";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocBattlePassPointAd::Id);
         visit("MaxTimes", &DocBattlePassPointAd::MaxTimes);
         visit("RewardSet", &DocBattlePassPointAd::RewardSet);
@@ -188,8 +180,7 @@ struct DocBattlePassMusicalCoinAd : ConfigRecordBase<DocBattlePassMusicalCoinAd>
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocBattlePassMusicalCoinAd";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocBattlePassMusicalCoinAd::Id);
         visit("MaxTimes", &DocBattlePassMusicalCoinAd::MaxTimes);
         visit("RewardSet", &DocBattlePassMusicalCoinAd::RewardSet);
@@ -209,4 +200,4 @@ using TbBattlePassPointAd = KeyedTable<"TbBattlePassPointAd", DocBattlePassPoint
 using TbBattlePassMusicalCoinAd =
     KeyedTable<"TbBattlePassMusicalCoinAd", DocBattlePassMusicalCoinAd, &DocBattlePassMusicalCoinAd::Id>;
 
-}  // namespace config
+} // namespace config

@@ -12,4 +12,4 @@ void LogChainLoop(std::string_view table, std::int32_t firstId, std::int32_t rev
                                                  "; it ends before the revisit");
 }
 
-}  // namespace config::detail
+} // namespace config::detail

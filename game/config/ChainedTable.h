@@ -5,6 +5,7 @@
 
 #include "game/config/ConfigTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,7 @@ namespace detail {
 void LogChainLoop(std::string_view table, std::int32_t firstId, std::int32_t revisitedId);
 }
 
-template <TableName Name, ConfigRecord Row>
-class ChainedTable : public KeyedTable<Name, Row, &Row::Id> {
+template <TableName Name, ConfigRecord Row> class ChainedTable : public KeyedTable<Name, Row, &Row::Id> {
     using Base = KeyedTable<Name, Row, &Row::Id>;
 
 public:
@@ -42,4 +42,4 @@ public:
     }
 };
 
-}  // namespace config
+} // namespace config

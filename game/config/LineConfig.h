@@ -33,8 +33,7 @@ struct DocProductionLine : ConfigRecordBase<DocProductionLine> {
     float ItemAniLengthMul = 0;
 
     static constexpr std::string_view TypeName = "DocProductionLine";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocProductionLine::Id);
         visit("PreId", &DocProductionLine::PreId);
         visit("NextId", &DocProductionLine::NextId);
@@ -60,8 +59,7 @@ struct DocSpecialProductionLine : ConfigRecordBase<DocSpecialProductionLine> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocSpecialProductionLine";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSpecialProductionLine::Id);
         visit("WorldId", &DocSpecialProductionLine::WorldId);
         visit("OfferDataId", &DocSpecialProductionLine::OfferDataId);
@@ -85,8 +83,7 @@ struct DocConductor : ConfigRecordBase<DocConductor> {
     std::vector<std::string> MusicClipList;
 
     static constexpr std::string_view TypeName = "DocConductor";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocConductor::Id);
         visit("PreId", &DocConductor::PreId);
         visit("NextId", &DocConductor::NextId);
@@ -117,8 +114,7 @@ struct DocSit : ConfigRecordBase<DocSit> {
     std::vector<std::int32_t> PeopleIdList;
 
     static constexpr std::string_view TypeName = "DocSit";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSit::Id);
         visit("PreId", &DocSit::PreId);
         visit("NextId", &DocSit::NextId);
@@ -138,8 +134,7 @@ struct DocSitConfig : ConfigRecordBase<DocSitConfig> {
     float AudienceSpeed = 0;
 
     static constexpr std::string_view TypeName = "DocSitConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("FeatureId", &DocSitConfig::FeatureId);
         visit("AudienceSpeed", &DocSitConfig::AudienceSpeed);
     }
@@ -151,8 +146,7 @@ struct DocPeople : ConfigRecordBase<DocPeople> {
     std::vector<std::string> SkinList;
 
     static constexpr std::string_view TypeName = "DocPeople";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocPeople::Id);
         visit("PrefabPath", &DocPeople::PrefabPath);
         visit("SkinList", &DocPeople::SkinList);
@@ -172,8 +166,7 @@ struct PeopleConfig : ConfigRecordBase<PeopleConfig> {
     std::int32_t PeopleSortingOrder = 0;
 
     static constexpr std::string_view TypeName = "PeopleConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("ItemStackCount", &PeopleConfig::ItemStackCount);
         visit("FrontSkeletonDataAsset", &PeopleConfig::FrontSkeletonDataAsset);
         visit("BackSkeletonDataAsset", &PeopleConfig::BackSkeletonDataAsset);
@@ -197,8 +190,7 @@ struct DocItem : ConfigRecordBase<DocItem> {
     std::vector<std::int32_t> DialogueIdList;
 
     static constexpr std::string_view TypeName = "DocItem";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocItem::Id);
         visit("PrefabPath", &DocItem::PrefabPath);
         visit("SpritePath", &DocItem::SpritePath);
@@ -221,4 +213,4 @@ using TbPeople = KeyedTable<"TbPeople", DocPeople, &DocPeople::Id>;
 using TbPeopleConfig = SingleRowTable<"TbPeopleConfig", PeopleConfig>;
 using TbItem = KeyedTable<"TbItem", DocItem, &DocItem::Id>;
 
-}  // namespace config
+} // namespace config

@@ -5,8 +5,10 @@
 namespace config {
 
 namespace {
-std::int64_t Possibility(const DocLiveGift* gift) { return gift->GiftPossibility; }
-}  // namespace
+std::int64_t Possibility(const DocLiveGift* gift) {
+    return gift->GiftPossibility;
+}
+} // namespace
 
 const DocLiveGift* PickGift(std::span<const DocLiveGift* const> candidates, std::int64_t r) {
     const auto index = PickByWeight(candidates, Possibility, r);
@@ -17,4 +19,4 @@ std::int64_t TotalGiftPossibility(std::span<const DocLiveGift* const> candidates
     return TotalWeight(candidates, Possibility);
 }
 
-}  // namespace config
+} // namespace config

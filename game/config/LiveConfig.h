@@ -58,8 +58,7 @@ struct DocLiveConfig : ConfigRecordBase<DocLiveConfig> {
     std::int32_t BaseAudienceCountLimit = 0;
 
     static constexpr std::string_view TypeName = "DocLiveConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("LivePeopleMul", &DocLiveConfig::LivePeopleMul);
         visit("LiveTimeMul", &DocLiveConfig::LiveTimeMul);
         visit("LivePerSecondGetPeople", &DocLiveConfig::LivePerSecondGetPeople);
@@ -105,8 +104,7 @@ struct DocLiveGift : ConfigRecordBase<DocLiveGift> {
     std::int32_t GiftPossibility = 0;
 
     static constexpr std::string_view TypeName = "DocLiveGift";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocLiveGift::Id);
         visit("PreId", &DocLiveGift::PreId);
         visit("NextId", &DocLiveGift::NextId);
@@ -139,8 +137,7 @@ struct DocLiveGiftLevelExp : ConfigRecordBase<DocLiveGiftLevelExp> {
     float Exp = 0;
 
     static constexpr std::string_view TypeName = "DocLiveGiftLevelExp";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocLiveGiftLevelExp::Id);
         visit("Exp", &DocLiveGiftLevelExp::Exp);
     }
@@ -156,8 +153,7 @@ struct DocLiveLike : ConfigRecordBase<DocLiveLike> {
     std::int32_t NeedLikeUnlock = 0;
 
     static constexpr std::string_view TypeName = "DocLiveLike";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocLiveLike::Id);
         visit("PreId", &DocLiveLike::PreId);
         visit("NextId", &DocLiveLike::NextId);
@@ -174,8 +170,7 @@ struct DocGiftSender : ConfigRecordBase<DocGiftSender> {
     std::string SenderIconPath;
 
     static constexpr std::string_view TypeName = "DocGiftSender";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocGiftSender::Id);
         visit("SenderName", &DocGiftSender::SenderName);
         visit("SenderIconPath", &DocGiftSender::SenderIconPath);
@@ -188,8 +183,7 @@ struct DocEmoji : ConfigRecordBase<DocEmoji> {
     std::string FlyEmoji;
 
     static constexpr std::string_view TypeName = "DocEmoji";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocEmoji::Id);
         visit("Emoji", &DocEmoji::Emoji);
         visit("FlyEmoji", &DocEmoji::FlyEmoji);
@@ -202,8 +196,7 @@ struct DocRank : ConfigRecordBase<DocRank> {
     std::int32_t NextId = 0;
 
     static constexpr std::string_view TypeName = "RankConfig.DocRank";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocRank::Id);
         visit("PreId", &DocRank::PreId);
         visit("NextId", &DocRank::NextId);
@@ -221,8 +214,7 @@ struct DocRankConfig : ConfigRecordBase<DocRankConfig> {
     float ResetMul = 0;
 
     static constexpr std::string_view TypeName = "RankConfig.DocRankConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("FeatureId", &DocRankConfig::FeatureId);
         visit("LikeMul", &DocRankConfig::LikeMul);
         visit("ProducerMul", &DocRankConfig::ProducerMul);
@@ -246,4 +238,4 @@ using TbEmoji = KeyedTable<"TbEmoji", DocEmoji, &DocEmoji::Id>;
 using TbRank = ChainedTable<"RankConfig.TbRank", DocRank>;
 using TbRankConfig = SingleRowTable<"RankConfig.TbRankConfig", DocRankConfig>;
 
-}  // namespace config
+} // namespace config

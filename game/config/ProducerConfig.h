@@ -39,8 +39,7 @@ struct DocProducer : ConfigRecordBase<DocProducer> {
     std::vector<std::string> MusicClipList;
 
     static constexpr std::string_view TypeName = "DocProducer";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocProducer::Id);
         visit("PreId", &DocProducer::PreId);
         visit("NextId", &DocProducer::NextId);
@@ -97,8 +96,7 @@ struct DocProducerConfig : ConfigRecordBase<DocProducerConfig> {
     std::int32_t ExtraRareItemSpawnDuration = 0;
 
     static constexpr std::string_view TypeName = "DocProducerConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("ProducerStarInterval", &DocProducerConfig::ProducerStarInterval);
         visit("ProducerRareItemFeatureId", &DocProducerConfig::ProducerRareItemFeatureId);
         visit("ProducerItemStackMaxLayerCountBase", &DocProducerConfig::ProducerItemStackMaxLayerCountBase);
@@ -134,8 +132,7 @@ struct DocProducerSpeed : ConfigRecordBase<DocProducerSpeed> {
     float Speed = 0;
 
     static constexpr std::string_view TypeName = "DocProducerSpeed";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocProducerSpeed::Id);
         visit("Speed", &DocProducerSpeed::Speed);
     }
@@ -146,8 +143,7 @@ struct DocProducerStar : ConfigRecordBase<DocProducerStar> {
     std::int32_t StarInterval = 0;
 
     static constexpr std::string_view TypeName = "DocProducerStar";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Star", &DocProducerStar::Star);
         visit("StarInterval", &DocProducerStar::StarInterval);
     }
@@ -162,8 +158,7 @@ struct DocProducerReset : ConfigRecordBase<DocProducerReset> {
     std::string NextResetIconPath;
 
     static constexpr std::string_view TypeName = "DocProducerReset";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocProducerReset::Id);
         visit("ResetCost", &DocProducerReset::ResetCost);
         visit("ResetIconPathMap", &DocProducerReset::ResetIconPathMap);
@@ -181,4 +176,4 @@ using TbProducerSpeed = KeyedTable<"TbProducerSpeed", DocProducerSpeed, &DocProd
 using TbProducerStar = KeyedTable<"TbProducerStar", DocProducerStar, &DocProducerStar::Star>;
 using TbProducerReset = KeyedTable<"TbProducerReset", DocProducerReset, &DocProducerReset::Id>;
 
-}  // namespace config
+} // namespace config

@@ -70,8 +70,7 @@ struct DocResearch : ConfigRecordBase<DocResearch> {
     std::int32_t Page2Id = 0;
 
     static constexpr std::string_view TypeName = "DocResearch";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocResearch::Id);
         visit("Page1Id", &DocResearch::Page1Id);
         visit("Page2Id", &DocResearch::Page2Id);
@@ -86,8 +85,7 @@ struct DocResearchPage : ConfigRecordBase<DocResearchPage> {
     std::int32_t ItemEndId = 0;
 
     static constexpr std::string_view TypeName = "DocResearchPage";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocResearchPage::Id);
         visit("Type", &DocResearchPage::Type);
         visit("ItemStartId", &DocResearchPage::ItemStartId);
@@ -108,8 +106,7 @@ struct DocResearchItem : ConfigRecordBase<DocResearchItem> {
     std::string IconPath;
 
     static constexpr std::string_view TypeName = "DocResearchItem";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocResearchItem::Id);
         visit("Title", &DocResearchItem::Title);
         visit("Desc", &DocResearchItem::Desc);
@@ -128,8 +125,7 @@ struct DocResearchConfig : ConfigRecordBase<DocResearchConfig> {
     std::int32_t ResearchAddOptionFeatureId = 0;
 
     static constexpr std::string_view TypeName = "DocResearchConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("ResearchFeatureId", &DocResearchConfig::ResearchFeatureId);
         visit("ResearchAddOptionFeatureId", &DocResearchConfig::ResearchAddOptionFeatureId);
     }
@@ -148,8 +144,7 @@ struct DocAchievement : ConfigRecordBase<DocAchievement> {
     float RewardValue = 0;
 
     static constexpr std::string_view TypeName = "DocAchievement";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocAchievement::Id);
         visit("PreId", &DocAchievement::PreId);
         visit("NextId", &DocAchievement::NextId);
@@ -167,8 +162,7 @@ struct DocAchievementConfig : ConfigRecordBase<DocAchievementConfig> {
     std::int32_t AchievementFeatureId = 0;
 
     static constexpr std::string_view TypeName = "DocAchievementConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("AchievementFeatureId", &DocAchievementConfig::AchievementFeatureId);
     }
 };
@@ -180,8 +174,7 @@ struct OfflineRevenueConfig : ConfigRecordBase<OfflineRevenueConfig> {
     std::int32_t OfflineRevenueAdMul = 0;
 
     static constexpr std::string_view TypeName = "OfflineRevenueConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("OfflineRevenueCalDuration", &OfflineRevenueConfig::OfflineRevenueCalDuration);
         visit("OfflineRevenueMaxDuration", &OfflineRevenueConfig::OfflineRevenueMaxDuration);
         visit("OfflineRevenueMul", &OfflineRevenueConfig::OfflineRevenueMul);
@@ -193,8 +186,7 @@ struct DocRateConfig : ConfigRecordBase<DocRateConfig> {
     std::int32_t RateFeatureId = 0;
 
     static constexpr std::string_view TypeName = "DocRateConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("RateFeatureId", &DocRateConfig::RateFeatureId);
     }
 };
@@ -207,8 +199,7 @@ struct DocBackpack : ConfigRecordBase<DocBackpack> {
     bool CanUse = false;
 
     static constexpr std::string_view TypeName = "DocBackpack";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocBackpack::Id);
         visit("Type", &DocBackpack::Type);
         visit("ValueType", &DocBackpack::ValueType);
@@ -221,8 +212,7 @@ struct DocBackpackConfig : ConfigRecordBase<DocBackpackConfig> {
     std::int32_t BackpackFeatureId = 0;
 
     static constexpr std::string_view TypeName = "DocBackpackConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("BackpackFeatureId", &DocBackpackConfig::BackpackFeatureId);
     }
 };
@@ -234,8 +224,7 @@ struct DocRandomGift : ConfigRecordBase<DocRandomGift> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocRandomGift";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocRandomGift::Id);
         visit("Price", &DocRandomGift::Price);
         visit("MaxTimes", &DocRandomGift::MaxTimes);
@@ -256,4 +245,4 @@ using TbBackpack = KeyedTable<"TbBackpack", DocBackpack, &DocBackpack::Id>;
 using TbBackpackConfig = SingleRowTable<"TbBackpackConfig", DocBackpackConfig>;
 using TbRandomGift = KeyedTable<"TbRandomGift", DocRandomGift, &DocRandomGift::Id>;
 
-}  // namespace config
+} // namespace config

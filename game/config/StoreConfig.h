@@ -29,8 +29,7 @@ struct DocStoreConfig : ConfigRecordBase<DocStoreConfig> {
     std::int32_t RandomGiftId = 0;
 
     static constexpr std::string_view TypeName = "DocStoreConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("StoreFeatureId", &DocStoreConfig::StoreFeatureId);
         visit("UIMainNoAdFeatureId", &DocStoreConfig::UIMainNoAdFeatureId);
         visit("UIMainAdGemFeatureId", &DocStoreConfig::UIMainAdGemFeatureId);
@@ -54,8 +53,7 @@ struct DocGemPurchase : ConfigRecordBase<DocGemPurchase> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocGemPurchase";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocGemPurchase::Id);
         visit("OfferDataId", &DocGemPurchase::OfferDataId);
         visit("RewardSet", &DocGemPurchase::RewardSet);
@@ -68,8 +66,7 @@ struct DocMusicalCoinPurchase : ConfigRecordBase<DocMusicalCoinPurchase> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocMusicalCoinPurchase";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocMusicalCoinPurchase::Id);
         visit("OfferDataId", &DocMusicalCoinPurchase::OfferDataId);
         visit("RewardSet", &DocMusicalCoinPurchase::RewardSet);
@@ -83,8 +80,7 @@ struct DocMusicalCoinShop : ConfigRecordBase<DocMusicalCoinShop> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocMusicalCoinShop";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocMusicalCoinShop::Id);
         visit("Price", &DocMusicalCoinShop::Price);
         visit("MaxTimes", &DocMusicalCoinShop::MaxTimes);
@@ -99,8 +95,7 @@ struct DocAlarmClockPurchase : ConfigRecordBase<DocAlarmClockPurchase> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocAlarmClockPurchase";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocAlarmClockPurchase::Id);
         visit("Price", &DocAlarmClockPurchase::Price);
         visit("MaxTimes", &DocAlarmClockPurchase::MaxTimes);
@@ -114,8 +109,7 @@ struct DocGiftPackage : ConfigRecordBase<DocGiftPackage> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocGiftPackage";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocGiftPackage::Id);
         visit("OfferDataId", &DocGiftPackage::OfferDataId);
         visit("RewardSet", &DocGiftPackage::RewardSet);
@@ -128,8 +122,7 @@ struct DocAdTicketPackage : ConfigRecordBase<DocAdTicketPackage> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocAdTicketPackage";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocAdTicketPackage::Id);
         visit("OfferDataId", &DocAdTicketPackage::OfferDataId);
         visit("RewardSet", &DocAdTicketPackage::RewardSet);
@@ -142,8 +135,7 @@ struct DocOtherPackage : ConfigRecordBase<DocOtherPackage> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocOtherPackage";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocOtherPackage::Id);
         visit("OfferDataId", &DocOtherPackage::OfferDataId);
         visit("RewardSet", &DocOtherPackage::RewardSet);
@@ -156,8 +148,7 @@ struct DocRemoveAd : ConfigRecordBase<DocRemoveAd> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocRemoveAd";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocRemoveAd::Id);
         visit("OfferDataId", &DocRemoveAd::OfferDataId);
         visit("RewardSet", &DocRemoveAd::RewardSet);
@@ -174,4 +165,4 @@ using TbAdTicketPackage = KeyedTable<"TbAdTicketPackage", DocAdTicketPackage, &D
 using TbOtherPackage = KeyedTable<"TbOtherPackage", DocOtherPackage, &DocOtherPackage::Id>;
 using TbRemoveAd = KeyedTable<"TbRemoveAd", DocRemoveAd, &DocRemoveAd::Id>;
 
-}  // namespace config
+} // namespace config

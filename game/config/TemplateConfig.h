@@ -27,8 +27,7 @@ struct DocUnit : ConfigRecordBase<DocUnit> {
     std::int32_t DetectionRange = 0;
 
     static constexpr std::string_view TypeName = "DocUnit";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocUnit::Id);
         visit("Name", &DocUnit::Name);
         visit("IconPath", &DocUnit::IconPath);
@@ -48,8 +47,7 @@ struct DocUnitAIConfig : ConfigRecordBase<DocUnitAIConfig> {
     std::vector<std::int32_t> Params;
 
     static constexpr std::string_view TypeName = "DocUnitAIConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocUnitAIConfig::Id);
         visit("AIId", &DocUnitAIConfig::AIId);
         visit("Name", &DocUnitAIConfig::Name);
@@ -62,8 +60,7 @@ struct DocUnitAI : ConfigRecordBase<DocUnitAI> {
     std::vector<DocUnitAIConfig> Configs;
 
     static constexpr std::string_view TypeName = "DocUnitAI";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocUnitAI::Id);
         visit("Configs", &DocUnitAI::Configs);
     }
@@ -73,8 +70,7 @@ struct DocUnitConfig : ConfigRecordBase<DocUnitConfig> {
     std::int32_t PlayerUnitId = 0;
 
     static constexpr std::string_view TypeName = "DocUnitConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("PlayerUnitId", &DocUnitConfig::PlayerUnitId);
     }
 };
@@ -90,8 +86,7 @@ struct DocSkillAction : ConfigRecordBase<DocSkillAction> {
     std::vector<Vector3> Params3;
 
     static constexpr std::string_view TypeName = "DocSkillAction";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSkillAction::Id);
         visit("Name", &DocSkillAction::Name);
         visit("InvokeTime", &DocSkillAction::InvokeTime);
@@ -108,8 +103,7 @@ struct DocSkill : ConfigRecordBase<DocSkill> {
     std::vector<DocSkillAction> Actions;
 
     static constexpr std::string_view TypeName = "DocSkill";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSkill::Id);
         visit("Actions", &DocSkill::Actions);
     }
@@ -124,8 +118,7 @@ struct DocStatusEffect : ConfigRecordBase<DocStatusEffect> {
     std::vector<Vector3> Params3;
 
     static constexpr std::string_view TypeName = "DocStatusEffect";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocStatusEffect::Id);
         visit("Icon", &DocStatusEffect::Icon);
         visit("Type", &DocStatusEffect::Type);
@@ -144,8 +137,7 @@ struct DocSpawn : ConfigRecordBase<DocSpawn> {
     std::int64_t SpawnCoolDown = 0;
 
     static constexpr std::string_view TypeName = "DocSpawn";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSpawn::Id);
         visit("SpawnUnitIdList", &DocSpawn::SpawnUnitIdList);
         visit("SpawnBaseInterval", &DocSpawn::SpawnBaseInterval);
@@ -161,8 +153,7 @@ struct DocSpawnGrid : ConfigRecordBase<DocSpawnGrid> {
     DocUnlockCondition UnlockCondition;
 
     static constexpr std::string_view TypeName = "DocSpawnGrid";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocSpawnGrid::Id);
         visit("FeatureId", &DocSpawnGrid::FeatureId);
         visit("UnlockCondition", &DocSpawnGrid::UnlockCondition);
@@ -174,8 +165,7 @@ struct DocPedestrian : ConfigRecordBase<DocPedestrian> {
     std::int32_t PeopleId = 0;
 
     static constexpr std::string_view TypeName = "DocPedestrian";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocPedestrian::Id);
         visit("PeopleId", &DocPedestrian::PeopleId);
     }
@@ -187,8 +177,7 @@ struct DocProducerWorkStation : ConfigRecordBase<DocProducerWorkStation> {
     std::string AnimName;
 
     static constexpr std::string_view TypeName = "DocProducerWorkStation";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocProducerWorkStation::Id);
         visit("PathList", &DocProducerWorkStation::PathList);
         visit("AnimName", &DocProducerWorkStation::AnimName);
@@ -200,8 +189,7 @@ struct DocDialogue : ConfigRecordBase<DocDialogue> {
     std::string Content;
 
     static constexpr std::string_view TypeName = "DocDialogue";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocDialogue::Id);
         visit("Content", &DocDialogue::Content);
     }
@@ -214,8 +202,7 @@ struct DocProp : ConfigRecordBase<DocProp> {
     std::vector<std::int32_t> Params;
 
     static constexpr std::string_view TypeName = "DocProp";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocProp::Id);
         visit("Type", &DocProp::Type);
         visit("Icon", &DocProp::Icon);
@@ -235,4 +222,4 @@ using TbProducerWorkStation = KeyedTable<"TbProducerWorkStation", DocProducerWor
 using TbDialogue = KeyedTable<"TbDialogue", DocDialogue, &DocDialogue::Id>;
 using TbProp = KeyedTable<"TbProp", DocProp, &DocProp::Id>;
 
-}  // namespace config
+} // namespace config

@@ -31,8 +31,7 @@ enum class EFlyingObjectType : std::int32_t {
 
 constexpr auto ConfigEnumNames(EFlyingObjectType) {
     using E = EnumName<EFlyingObjectType>;
-    return std::array{E{"FreeMoney", EFlyingObjectType::FreeMoney},
-                      E{"SpeedUp", EFlyingObjectType::SpeedUp},
+    return std::array{E{"FreeMoney", EFlyingObjectType::FreeMoney}, E{"SpeedUp", EFlyingObjectType::SpeedUp},
                       E{"AutomaticCollectionNote", EFlyingObjectType::AutomaticCollectionNote},
                       E{"AutomaticCollection", EFlyingObjectType::AutomaticCollection}};
 }
@@ -47,10 +46,8 @@ enum class TurntableRewardType : std::int32_t {
 
 constexpr auto ConfigEnumNames(TurntableRewardType) {
     using E = EnumName<TurntableRewardType>;
-    return std::array{E{"None", TurntableRewardType::None},
-                      E{"Money", TurntableRewardType::Money},
-                      E{"Diamond", TurntableRewardType::Diamond},
-                      E{"Prop", TurntableRewardType::Prop},
+    return std::array{E{"None", TurntableRewardType::None}, E{"Money", TurntableRewardType::Money},
+                      E{"Diamond", TurntableRewardType::Diamond}, E{"Prop", TurntableRewardType::Prop},
                       E{"Redouble", TurntableRewardType::Redouble}};
 }
 
@@ -70,8 +67,7 @@ struct DocFlyingObject : ConfigRecordBase<DocFlyingObject> {
     std::int32_t UIInfoSwitcherIndex = 0;
 
     static constexpr std::string_view TypeName = "DocFlyingObject";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocFlyingObject::Id);
         visit("PreId", &DocFlyingObject::PreId);
         visit("NextId", &DocFlyingObject::NextId);
@@ -95,8 +91,7 @@ struct DocFlyingObjectConfig : ConfigRecordBase<DocFlyingObjectConfig> {
     std::int32_t FreeMoneyFirstTimeMul = 0;
 
     static constexpr std::string_view TypeName = "DocFlyingObjectConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("FlyingObjectFeatureId", &DocFlyingObjectConfig::FlyingObjectFeatureId);
         visit("FlyingObjectSpawnDuration", &DocFlyingObjectConfig::FlyingObjectSpawnDuration);
         visit("FlyingObjectSpeedMul", &DocFlyingObjectConfig::FlyingObjectSpeedMul);
@@ -118,8 +113,7 @@ struct DocRewardInEnvironment : ConfigRecordBase<DocRewardInEnvironment> {
     std::string SpritePath;
 
     static constexpr std::string_view TypeName = "DocRewardInEnvironment";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocRewardInEnvironment::Id);
         visit("PreId", &DocRewardInEnvironment::PreId);
         visit("NextId", &DocRewardInEnvironment::NextId);
@@ -139,8 +133,7 @@ struct DocRewardInEnvironmentConfig : ConfigRecordBase<DocRewardInEnvironmentCon
     std::int32_t RewardInEnvironmentInterval = 0;
 
     static constexpr std::string_view TypeName = "DocRewardInEnvironmentConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("RewardInEnvironmentFeatureId", &DocRewardInEnvironmentConfig::RewardInEnvironmentFeatureId);
         visit("RewardInEnvironmentInterval", &DocRewardInEnvironmentConfig::RewardInEnvironmentInterval);
     }
@@ -152,8 +145,7 @@ struct DocProfitBoost : ConfigRecordBase<DocProfitBoost> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocProfitBoost";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocProfitBoost::Id);
         visit("Price", &DocProfitBoost::Price);
         visit("RewardSet", &DocProfitBoost::RewardSet);
@@ -166,8 +158,7 @@ struct DocTimeWrap : ConfigRecordBase<DocTimeWrap> {
     DocRewardSet RewardSet;
 
     static constexpr std::string_view TypeName = "DocTimeWrap";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocTimeWrap::Id);
         visit("Price", &DocTimeWrap::Price);
         visit("RewardSet", &DocTimeWrap::RewardSet);
@@ -187,8 +178,7 @@ struct DocTurntableConfig : ConfigRecordBase<DocTurntableConfig> {
     float RotationMaxTime = 0;
 
     static constexpr std::string_view TypeName = "DocTurntableConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("LuckyTurntableId", &DocTurntableConfig::LuckyTurntableId);
         visit("RedoubleTurntableId", &DocTurntableConfig::RedoubleTurntableId);
         visit("DailyMaxTimes", &DocTurntableConfig::DailyMaxTimes);
@@ -210,8 +200,7 @@ struct DocTurntableReward : ConfigRecordBase<DocTurntableReward> {
     std::int32_t Param = 0;
 
     static constexpr std::string_view TypeName = "DocTurntableReward";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocTurntableReward::Id);
         visit("Type", &DocTurntableReward::Type);
         visit("SpritePath", &DocTurntableReward::SpritePath);
@@ -225,8 +214,7 @@ struct DocTurntableRewardProbability : ConfigRecordBase<DocTurntableRewardProbab
     std::int32_t Weight = 0;
 
     static constexpr std::string_view TypeName = "DocTurntableRewardProbability";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Reward", &DocTurntableRewardProbability::Reward);
         visit("Weight", &DocTurntableRewardProbability::Weight);
     }
@@ -238,8 +226,7 @@ struct DocTurntable : ConfigRecordBase<DocTurntable> {
     std::vector<DocTurntableRewardProbability> Rewards;
 
     static constexpr std::string_view TypeName = "DocTurntable";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocTurntable::Id);
         visit("Rewards", &DocTurntable::Rewards);
     }
@@ -263,8 +250,7 @@ struct DocPiggyBankConfig : ConfigRecordBase<DocPiggyBankConfig> {
     std::string SpritePath;
 
     static constexpr std::string_view TypeName = "DocPiggyBankConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("PiggyBankFeatureId", &DocPiggyBankConfig::PiggyBankFeatureId);
         visit("PiggyBankMaxCount", &DocPiggyBankConfig::PiggyBankMaxCount);
         visit("PiggyBankInterval", &DocPiggyBankConfig::PiggyBankInterval);
@@ -287,4 +273,4 @@ using TbTurntableConfig = SingleRowTable<"TbTurntableConfig", DocTurntableConfig
 using TbTurntableReward = KeyedTable<"TbTurntableReward", DocTurntable, &DocTurntable::Id>;
 using TbPiggyBankConfig = SingleRowTable<"TbPiggyBankConfig", DocPiggyBankConfig>;
 
-}  // namespace config
+} // namespace config

@@ -13,10 +13,10 @@
 namespace config {
 
 /// The sum of `weight(item)` over the items, each taken as at least 0.
-template <class Range, class Weight>
-[[nodiscard]] std::int64_t TotalWeight(const Range& items, Weight&& weight) {
+template <class Range, class Weight> [[nodiscard]] std::int64_t TotalWeight(const Range& items, Weight&& weight) {
     std::int64_t total = 0;
-    for (const auto& item : items) total += std::max<std::int64_t>(0, weight(item));
+    for (const auto& item : items)
+        total += std::max<std::int64_t>(0, weight(item));
     return total;
 }
 
@@ -35,4 +35,4 @@ template <class Range, class Weight>
     return std::nullopt;
 }
 
-}  // namespace config
+} // namespace config

@@ -41,8 +41,7 @@ struct DocWorld : ConfigRecordBase<DocWorld> {
     std::int32_t UnlockUIIndex = 0;
 
     static constexpr std::string_view TypeName = "WorldConfig.DocWorld";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocWorld::Id);
         visit("PreId", &DocWorld::PreId);
         visit("NextId", &DocWorld::NextId);
@@ -76,8 +75,7 @@ struct DocWorldProgressReward : ConfigRecordBase<DocWorldProgressReward> {
     DocReward Reward;
 
     static constexpr std::string_view TypeName = "WorldConfig.DocWorldProgressReward";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("Id", &DocWorldProgressReward::Id);
         visit("Progress", &DocWorldProgressReward::Progress);
         visit("Reward", &DocWorldProgressReward::Reward);
@@ -106,8 +104,7 @@ struct DocWorldConfig : ConfigRecordBase<DocWorldConfig> {
     std::int64_t GetStarsReapearDuration = 0;
 
     static constexpr std::string_view TypeName = "WorldConfig.DocWorldConfig";
-    template <class Visit>
-    static constexpr void Fields(Visit&& visit) {
+    template <class Visit> static constexpr void Fields(Visit&& visit) {
         visit("WorldBaseMul", &DocWorldConfig::WorldBaseMul);
         visit("WorldIdMul", &DocWorldConfig::WorldIdMul);
         visit("WorldResetMul", &DocWorldConfig::WorldResetMul);
@@ -135,4 +132,4 @@ using TbWorldProgressReward =
     KeyedTable<"WorldConfig.TbWorldProgressReward", DocWorldProgressReward, &DocWorldProgressReward::Id>;
 using TbWorldConfig = SingleRowTable<"WorldConfig.TbWorldConfig", DocWorldConfig>;
 
-}  // namespace config
+} // namespace config

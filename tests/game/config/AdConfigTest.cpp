@@ -51,5 +51,5 @@ TEST(AdConfig, EveryRowReadsBackFieldForField) {
         "RewardInEnvironmentAd:string");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -41,5 +41,5 @@ TEST(AdOfferConfig, EnumerationsKeepTheirNamesAndNumbers) {
     ExpectEnumNames<AdType>("None=0 Reward=1 Interstitial=2");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -32,5 +32,5 @@ TEST(BattlePassConfig, EnumerationsKeepTheirNamesAndNumbers) {
         "CatGrowth=1 NumberOfMusicalCats=2 ClickBigNote=3 LikeCount=4 GiftsReceived=5 GainStars=6");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -76,5 +76,5 @@ TEST_F(ChainedTableTest, AChainThatComesBackEndsBeforeTheRevisitAndIsLogged) {
     }
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

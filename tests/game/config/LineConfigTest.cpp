@@ -31,5 +31,5 @@ TEST(LineConfig, EveryRowReadsBackFieldForField) {
                             "ItemDesc:string DialogueIdList:list<int>");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

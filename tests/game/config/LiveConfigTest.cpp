@@ -39,5 +39,5 @@ TEST(LiveConfig, EnumerationsKeepTheirNamesAndNumbers) {
     ExpectEnumNames<StarType>("Yellow=0 Red=1");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -54,5 +54,5 @@ TEST(ProducerConfig, StarCurveIsKeyedByStarCount) {
     EXPECT_THROW(TbProducerStar{twiceReader}, ConfigDuplicateKeyError);
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

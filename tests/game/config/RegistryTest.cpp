@@ -136,19 +136,20 @@ void CollectRecords(const RecordSchema& record, std::set<std::string_view>& name
 
 TEST(Registry, RowsAndNestedRecordsAreNinetyEightRecordsAndTheSubNamespacesKeepTheirPrefix) {
     std::set<std::string_view> names;
-    for (const auto& table : AllTableSchemas()) CollectRecords(*table.row, names);
+    for (const auto& table : AllTableSchemas())
+        CollectRecords(*table.row, names);
     EXPECT_EQ(names.size(), 98u);
 
     std::set<std::string_view> prefixed;
     for (const auto name : names) {
         if (name.find('.') != std::string_view::npos) prefixed.insert(name);
     }
-    EXPECT_EQ(prefixed, (std::set<std::string_view>{"RankConfig.DocRank", "RankConfig.DocRankConfig",
-                                                    "WorldConfig.DocWorld", "WorldConfig.DocWorldConfig",
-                                                    "WorldConfig.DocWorldProgressReward"}));
+    EXPECT_EQ(prefixed,
+              (std::set<std::string_view>{"RankConfig.DocRank", "RankConfig.DocRankConfig", "WorldConfig.DocWorld",
+                                          "WorldConfig.DocWorldConfig", "WorldConfig.DocWorldProgressReward"}));
     // The type id hashes the name with its sub-namespace.
     EXPECT_EQ(DocWorld::GetTypeId(), static_cast<std::int32_t>(0xC85E80B4u));
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -38,5 +38,5 @@ TEST(ResearchConfig, EnumerationsKeepTheirNamesAndNumbers) {
     ExpectEnumNames<AchievementItemType>("TheProductionSpeedOfAllItems=0 ThePriceOfAllTheItems=1 CustomerIncrease=2");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -86,4 +86,4 @@ void LayoutPacker::Pack(std::string_view type) {
     }
 }
 
-}  // namespace config::testing
+} // namespace config::testing

@@ -24,8 +24,7 @@ namespace config::testing {
 using namespace std::string_view_literals;
 
 /// The enumerations of the rows, by the name the row tables give them.
-template <class Enum>
-constexpr std::string_view EnumWord = "";
+template <class Enum> constexpr std::string_view EnumWord = "";
 template <> inline constexpr std::string_view EnumWord<CurrencyType> = "CurrencyType";
 template <> inline constexpr std::string_view EnumWord<ERewardType> = "ERewardType";
 template <> inline constexpr std::string_view EnumWord<GiftType> = "GiftType";
@@ -178,4 +177,4 @@ template <ConfigEnum Enum> void ExpectEnumNames(std::string_view expected) {
     EXPECT_EQ(actual, expected) << EnumWord<Enum>;
 }
 
-}  // namespace config::testing
+} // namespace config::testing

@@ -25,5 +25,5 @@ TEST(StoreConfig, EveryRowReadsBackFieldForField) {
     ExpectRowLayout<TbRemoveAd>("Id:int OfferDataId:int RewardSet:DocRewardSet");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

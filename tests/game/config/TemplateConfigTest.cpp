@@ -26,5 +26,5 @@ TEST(TemplateTablesConfig, EveryRowReadsBackFieldForField) {
     ExpectRowLayout<TbProp>("Id:int Type:string Icon:string Params:list<int>");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

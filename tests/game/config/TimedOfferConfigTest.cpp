@@ -39,5 +39,5 @@ TEST(TimedOfferConfig, EnumerationsKeepTheirNamesAndNumbers) {
     ExpectEnumNames<TurntableRewardType>("None=0 Money=1 Diamond=2 Prop=3 Redouble=4");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -67,5 +67,5 @@ TEST(WeightedPick, GiftsAreDrawnByGiftPossibilityInCandidateOrder) {
     EXPECT_EQ(PickGift({}, 0), nullptr);
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config

@@ -26,5 +26,5 @@ TEST(WorldConfig, EveryRowReadsBackFieldForField) {
         "GetStarsReapearDuration:long");
 }
 
-}  // namespace
-}  // namespace config
+} // namespace
+} // namespace config
