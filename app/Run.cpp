@@ -9,6 +9,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogFile.h"
+#include "engine/platform/SaveDataStore.h"
 
 namespace app {
 namespace {
@@ -21,6 +22,8 @@ void LogError(const std::string& message) {
 
 int RunHeadless(const LaunchOptions& options, engine::GameEntry* game) {
     platform::InstallDataFolder(options.dataDir);
+    // The save file lives beside the log, in the folder this run was given.
+    platform::SetSaveDataFolder(platform::DataFolder());
     std::optional<platform::LogFile> logFile;
     try {
         logFile.emplace(platform::DataFolder());
