@@ -135,8 +135,8 @@ TEST_F(HeadlessGame, ADamagedSaveStopsTheStartAndStaysUntouched) {
 TEST_F(HeadlessGame, BrokenContentStopsTheStartWithItsReason) {
     struct Case {
         const char* what;
-        const char* file;  // inside the content copy
-        bool remove;       // else it is cut to one byte
+        const char* file; // inside the content copy
+        bool remove;      // else it is cut to one byte
         const char* logged;
     };
     const Case cases[] = {

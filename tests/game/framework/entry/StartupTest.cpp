@@ -197,8 +197,8 @@ TEST_F(Startup, QuitSavesWhileEveryOtherSingletonIsAliveThenClosesThemAll) {
         EXPECT_TRUE(LiveSingletons().empty());
         EXPECT_EQ(SavedClasses().Size(), 0u);
     }
-    EXPECT_THAT(aliveAtSave, ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem",
-                                         "TimerComponent", "CodeLoader", "Root"));
+    EXPECT_THAT(aliveAtSave, ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem", "TimerComponent",
+                                         "CodeLoader", "Root"));
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 3);
 }
 
