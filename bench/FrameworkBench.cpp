@@ -3,7 +3,8 @@
 //   allocation of as many objects of the same size ("x_plain_alloc"); "ns_per_node" counts each component
 //   as the entity it is;
 // - Publish to 1, 10 and 100 handlers that complete without waiting, against a direct virtual call of as
-//   many plain handlers ("x_direct_call").
+//   many plain handlers ("x_direct_call");
+// - one update pass over 1,000 queued entities, against a direct virtual call per entity ("x_direct_call").
 // Each case reports ns per entity or per handler call.
 
 #include <benchmark/benchmark.h>
@@ -132,7 +133,51 @@ void BM_Publish(benchmark::State& state) {
     state.counters["x_direct_call"] = perHandler / DirectCallNs(scene, handlers);
 }
 
+struct Ticking final : Entity {
+    int64_t ticks = 0;
+};
+
+struct TickingUpdate final : UpdateSystem<Ticking> {
+    void Update(Ticking& self) override { ++self.ticks; }
+};
+
+struct PlainTicker {
+    virtual ~PlainTicker() = default;
+    virtual void Update(Ticking& self) = 0;
+};
+struct PlainTick final : PlainTicker {
+    [[gnu::noinline]] void Update(Ticking& self) override { ++self.ticks; }
+};
+
+void BM_UpdatePass(benchmark::State& state) {
+    constexpr int kEntities = 1000;
+    ClassList classes;
+    classes.AddSystem<TickingUpdate>();
+    testing::FrameworkHost host(classes);
+    std::vector<Ticking*> entities;
+    for (int i = 0; i < kEntities; ++i)
+        entities.push_back(&host.Scene().AddChild<Ticking>());
+    EntityEventSystem& events = *EntityEventSystem::Instance();
+    const double ns = NsPer(int64_t{kEntities}, [&] {
+        for (auto _ : state)
+            events.Update();
+    });
+    const double perEntity = ns / static_cast<double>(state.iterations());
+    PlainTick plain;
+    PlainTicker& ticker = plain;
+    constexpr int rounds = 10'000;
+    const double directNs = NsPer(int64_t{rounds} * kEntities, [&] {
+        for (int r = 0; r < rounds; ++r) {
+            for (Ticking* entity : entities)
+                ticker.Update(*entity);
+        }
+    });
+    state.counters["ns_per_entity"] = perEntity;
+    state.counters["x_direct_call"] = perEntity / directNs;
+}
+
 } // namespace
 
 BENCHMARK(BM_EntityCreateAttachDispose)->Arg(0)->Arg(3);
 BENCHMARK(BM_Publish)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_UpdatePass);

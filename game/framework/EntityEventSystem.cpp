@@ -117,10 +117,11 @@ template <class Interface> void EntityEventSystem::RunQueue(InstanceQueueIndex i
         const std::vector<ISystemType*>* systems = SystemsOf(entity->Type(), systemType);
         if (!systems) continue;
         queue.push_back(instanceId);
-        const std::shared_ptr<Entity> keep = entity->weak_from_this().lock();
-        for (ISystemType* system : *systems) {
-            if (entity->IsDisposed()) break;
-            Guarded([&] { static_cast<Interface&>(*system).Run(*entity); });
+        // A system may dispose (and so free) its entity: before the next system runs, the registry tells
+        // whether it is still the live entity, without touching it.
+        for (size_t i = 0; i < systems->size(); ++i) {
+            if (i > 0 && root->Get(instanceId) != entity) break;
+            Guarded([&] { static_cast<Interface&>(*(*systems)[i]).Run(*entity); });
         }
     }
 }

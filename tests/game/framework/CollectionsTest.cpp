@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,33 @@ TEST(OrderedMap, EnumeratesInInsertionOrderThroughErasesAndGrowth) {
         ASSERT_TRUE(map.Contains(key)) << key;
     EXPECT_EQ(*map.Find(7919), "1");
     EXPECT_EQ(map.Find(2 * 7919), nullptr);
+}
+
+TEST(OrderedMap, AgreesWithAPlainListUnderRandomInsertsAndErases) {
+    std::mt19937 random(12345);
+    OrderedMap<int64_t, int64_t> map;
+    std::vector<int64_t> reference; // keys in insertion order
+    for (int step = 0; step < 20000; ++step) {
+        const int64_t key = std::uniform_int_distribution<int64_t>(0, 300)(random);
+        const bool present = std::find(reference.begin(), reference.end(), key) != reference.end();
+        if (random() % 3 == 0) {
+            ASSERT_EQ(map.Erase(key), present) << step;
+            std::erase(reference, key);
+        } else {
+            ASSERT_EQ(map.Insert(key, key * 2), !present) << step;
+            if (!present) reference.push_back(key);
+        }
+        ASSERT_EQ(map.Size(), reference.size()) << step;
+    }
+    std::vector<int64_t> seen;
+    for (const auto& entry : map) {
+        seen.push_back(entry.key);
+        EXPECT_EQ(entry.value, entry.key * 2);
+    }
+    EXPECT_EQ(seen, reference);
+    for (int64_t key = 0; key <= 300; ++key) {
+        EXPECT_EQ(map.Contains(key), std::find(reference.begin(), reference.end(), key) != reference.end()) << key;
+    }
 }
 
 TEST(OrderedMap, AWalkSeesAppendedEntriesAndSkipsErasedOnes) {

@@ -21,6 +21,7 @@ struct Ticker final : Entity {
     Entity* sibling = nullptr;
 };
 struct Broken final : Entity {};
+struct SelfDisposer final : Entity {};
 struct Quiet final : Entity, IDestroy {};
 struct Typed final : Entity {};
 
@@ -39,6 +40,15 @@ struct TickerUpdate final : UpdateSystem<Ticker> {
 };
 struct TickerLateUpdate final : LateUpdateSystem<Ticker> {
     void LateUpdate(Ticker& self) override { journal.push_back("late " + self.name); }
+};
+struct SelfDisposerUpdate final : UpdateSystem<SelfDisposer> {
+    void Update(SelfDisposer& self) override {
+        journal.push_back("disposing itself");
+        self.Dispose();
+    }
+};
+struct SelfDisposerSecondUpdate final : UpdateSystem<SelfDisposer> {
+    void Update(SelfDisposer&) override { journal.push_back("second system"); }
 };
 struct BrokenUpdate final : UpdateSystem<Broken> {
     void Update(Broken&) override { throw std::runtime_error("update broke"); }
@@ -79,6 +89,8 @@ ClassList EventClasses() {
     classes.AddSystem<TickerUpdate>();
     classes.AddSystem<TickerLateUpdate>();
     classes.AddSystem<BrokenUpdate>();
+    classes.AddSystem<SelfDisposerUpdate>();
+    classes.AddSystem<SelfDisposerSecondUpdate>();
     classes.AddSystem<QuietAwake>();
     classes.AddSystem<QuietAwakeAfter>();
     classes.AddSystem<QuietDestroy>();
@@ -129,6 +141,14 @@ TEST_F(EventSystem, DisposedEntitiesGetNoFurtherUpdatesAndLeaveTheQueue) {
     EXPECT_EQ(journal, (std::vector<std::string>{"update killer", "late killer"}));
     EXPECT_EQ(events.QueuedCount(InstanceQueueIndex::Update), 1u);
     EXPECT_EQ(events.QueuedCount(InstanceQueueIndex::LateUpdate), 1u);
+}
+
+TEST_F(EventSystem, AnEntityDisposedByItsOwnUpdateGetsNoFurtherSystems) {
+    scene.AddChild<SelfDisposer>();
+    host.Frame();
+    host.Frame();
+    EXPECT_EQ(journal, std::vector<std::string>{"disposing itself"});
+    EXPECT_EQ(events.QueuedCount(InstanceQueueIndex::Update), 0u);
 }
 
 TEST_F(EventSystem, ClassesWithoutPerFrameSystemsNeverEnterAQueue) {
