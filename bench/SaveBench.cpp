@@ -327,7 +327,7 @@ void BM_SaveSerialize(benchmark::State& state) {
     const auto save = GameSave();
     const size_t size = framework::BinaryPackHelper::Serialize(Tags(), *save).size();
     Report(state, size, CerealWriteSeconds(),
-           [&] { benchmark::DoNotOptimize(framework::BinaryPackHelper::Serialize(Tags(), *save, size)); });
+           [&] { benchmark::DoNotOptimize(framework::BinaryPackHelper::Serialize(Tags(), *save)); });
 }
 
 void BM_SaveDeserialize(benchmark::State& state) {

@@ -96,6 +96,15 @@ void SyncFolder(const fs::path& folder) {
     if (fd.Close() != 0) Fail("cannot close save folder", folder, errno);
 }
 
+// Temporary files of writes that a crash interrupted; nothing reads them.
+void RemoveStrayTemporaries(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+        if (entry.path().filename().string().starts_with(prefix)) fs::remove(entry.path(), error);
+    }
+}
+
 bool IsPresent(const fs::path& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
@@ -169,6 +178,7 @@ void WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
     if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot replace save file", path, errno);
     cleanup.kept = true;
     SyncFolder(folder);
+    RemoveStrayTemporaries(path);
 }
 
 } // namespace SaveDataStore

@@ -163,10 +163,8 @@ inline constexpr IdMember Id{};
 /// The one way a saved record becomes bytes and back; the game passes the current `Save`.
 namespace BinaryPackHelper {
 
-template <class T>
-[[nodiscard]] std::vector<uint8_t> Serialize(const SaveTagTable& tags, const T& value, size_t sizeHint = 0) {
+template <class T> [[nodiscard]] std::vector<uint8_t> Serialize(const SaveTagTable& tags, const T& value) {
     SaveWriter writer(&tags);
-    writer.Reserve(sizeHint);
     writer.WriteRecordHeader(static_cast<uint8_t>(kSaveMemberCount<T>));
     WriteSaveMembers(writer, value);
     return writer.Take();

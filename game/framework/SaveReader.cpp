@@ -1,7 +1,5 @@
 #include "game/framework/SaveReader.h"
 
-#include "game/framework/SaveWriter.h"
-
 namespace framework {
 namespace {
 
@@ -21,16 +19,6 @@ void AppendUtf8(std::string& out, uint32_t codePoint) {
         out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
     }
-}
-
-[[noreturn, gnu::cold, gnu::noinline]] void FailNegativeCount(const SaveReader& reader, int32_t count) {
-    reader.Fail("negative collection count " + std::to_string(count));
-}
-
-[[noreturn, gnu::cold, gnu::noinline]] void FailMemberCount(const SaveReader& reader, std::string_view className,
-                                                            size_t memberCount, uint8_t header) {
-    reader.Fail(std::string(className) + " has " + std::to_string(memberCount) + " members, the record announces " +
-                std::to_string(header));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void FailDepth(const SaveReader& reader) {
@@ -77,31 +65,6 @@ std::string SaveReader::ReadString() {
     return text;
 }
 
-std::optional<size_t> SaveReader::ReadCount(size_t minElementBytes) {
-    const auto count = ReadScalar<int32_t>();
-    if (count == -1) return std::nullopt;
-    if (count < 0) FailNegativeCount(*this, count);
-    const auto elements = static_cast<size_t>(count);
-    // Both factors are far below 2^32, so the product cannot overflow.
-    if (static_cast<uint64_t>(elements) * minElementBytes > Remaining())
-        FailBeyondEnd("collection count ", elements, "");
-    return elements;
-}
-
-std::optional<uint8_t> SaveReader::ReadRecordHeader(std::string_view className, size_t memberCount) {
-    const auto header = ReadScalar<uint8_t>();
-    if (header == SaveWriter::kNone) return std::nullopt;
-    if (header > memberCount) FailMemberCount(*this, className, memberCount, header);
-    return header;
-}
-
-std::optional<uint16_t> SaveReader::ReadUnionHeader() {
-    const auto header = ReadScalar<uint8_t>();
-    if (header < SaveWriter::kWideTag) return header;
-    if (header > SaveWriter::kWideTag) return std::nullopt;
-    return ReadScalar<uint16_t>();
-}
-
 SaveReader::Nesting::Nesting(SaveReader& reader) : reader_(reader) {
     if (reader_.depth_ >= kMaxDepth) FailDepth(reader_);
     ++reader_.depth_;
@@ -119,6 +82,16 @@ const SaveTagTable& SaveReader::Tags() const {
 
 [[gnu::cold, gnu::noinline]] void SaveReader::FailAtEnd(const char* what) const {
     Fail(std::string("save data ends inside a ") + what);
+}
+
+[[gnu::cold, gnu::noinline]] void SaveReader::FailNegativeCount(int32_t count) const {
+    Fail("negative collection count " + std::to_string(count));
+}
+
+[[gnu::cold, gnu::noinline]] void SaveReader::FailMemberCount(std::string_view className, size_t memberCount,
+                                                              uint8_t header) const {
+    Fail(std::string(className) + " has " + std::to_string(memberCount) + " members, the record announces " +
+         std::to_string(header));
 }
 
 [[gnu::cold, gnu::noinline]] void SaveReader::FailBeyondEnd(const char* what, uint64_t count, const char* unit) const {

@@ -4,6 +4,8 @@
 // read is bounds-checked, every count and length is checked against the bytes left before anything is
 // allocated, nesting is bounded, and every failure is a SaveFormatError that says what was wrong and where.
 
+#include "game/framework/SaveWriter.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -48,16 +50,38 @@ public:
     /// Either string form; "no string" reads as empty.
     [[nodiscard]] std::string ReadString();
 
+    // The three readers below run for every record and collection, so they are inline; their failure
+    // paths are out of line.
+
     /// A collection's count, or none for -1. Fails on any other negative count and on a count whose
     /// elements, at `minElementBytes` each, cannot fit in the bytes left.
-    [[nodiscard]] std::optional<size_t> ReadCount(size_t minElementBytes);
+    [[nodiscard]] std::optional<size_t> ReadCount(size_t minElementBytes) {
+        const auto count = ReadScalar<int32_t>();
+        if (count == -1) return std::nullopt;
+        if (count < 0) FailNegativeCount(count);
+        const auto elements = static_cast<size_t>(count);
+        // Both factors are far below 2^32, so the product cannot overflow.
+        if (static_cast<uint64_t>(elements) * minElementBytes > Remaining())
+            FailBeyondEnd("collection count ", elements, "");
+        return elements;
+    }
 
     /// A record header: none for "no object"; fails naming the class when it announces more members
     /// than the class has.
-    [[nodiscard]] std::optional<uint8_t> ReadRecordHeader(std::string_view className, size_t memberCount);
+    [[nodiscard]] std::optional<uint8_t> ReadRecordHeader(std::string_view className, size_t memberCount) {
+        const auto header = ReadScalar<uint8_t>();
+        if (header == SaveWriter::kNone) return std::nullopt;
+        if (header > memberCount) FailMemberCount(className, memberCount, header);
+        return header;
+    }
 
     /// A union header: the tag, or none for "no entity" (255, and 251 to 254, which no writer produces).
-    [[nodiscard]] std::optional<uint16_t> ReadUnionHeader();
+    [[nodiscard]] std::optional<uint16_t> ReadUnionHeader() {
+        const auto header = ReadScalar<uint8_t>();
+        if (header < SaveWriter::kWideTag) return header;
+        if (header > SaveWriter::kWideTag) return std::nullopt;
+        return ReadScalar<uint16_t>();
+    }
 
     /// Raw bytes of a value that is saved as it lies in memory.
     void ReadRaw(void* out, size_t size) {
@@ -105,6 +129,8 @@ private:
         if (size > Remaining()) FailAtEnd(what);
     }
     [[noreturn]] void FailAtEnd(const char* what) const;
+    [[noreturn]] void FailNegativeCount(int32_t count) const;
+    [[noreturn]] void FailMemberCount(std::string_view className, size_t memberCount, uint8_t header) const;
     [[noreturn]] void FailBeyondEnd(const char* what, uint64_t count, const char* unit) const;
 
     std::span<const uint8_t> bytes_;

@@ -57,9 +57,6 @@ public:
         size_ += size;
     }
 
-    void Reserve(size_t size) {
-        if (size > bytes_.size()) bytes_.resize(size);
-    }
     [[nodiscard]] std::span<const uint8_t> Bytes() const { return {bytes_.data(), size_}; }
     /// The bytes written; the writer is empty afterwards.
     [[nodiscard]] std::vector<uint8_t> Take();

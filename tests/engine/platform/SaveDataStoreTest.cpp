@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -60,6 +61,16 @@ TEST_F(SaveDataStoreTest, EachWriteKeepsThePreviousFileAsBackup) {
     Store::WriteAllBytes(file_, Bytes("third"));
     EXPECT_EQ(Read(file_), "third");
     EXPECT_EQ(Read(Store::BackupPath(file_)), "second");
+    EXPECT_TRUE(Strays().empty());
+}
+
+TEST_F(SaveDataStoreTest, WriteClearsTemporariesThatACrashLeftBehind) {
+    Store::WriteAllBytes(file_, Bytes("first"));
+    const fs::path stray = file_.string() + ".tmp-Ab12Cd";
+    std::FILE* left = std::fopen(stray.c_str(), "wb");
+    ASSERT_NE(left, nullptr);
+    std::fclose(left);
+    Store::WriteAllBytes(file_, Bytes("second"));
     EXPECT_TRUE(Strays().empty());
 }
 

@@ -187,6 +187,20 @@ TEST_F(SaveRecord, DamagedRecordsFailWithAClearError) {
         EXPECT_THAT(ReadFailure(c.bytes), ::testing::HasSubstr(c.message)) << c.what;
 }
 
+TEST_F(SaveRecord, MemberOfAnExactClassIsWrittenInPlace) {
+    auto desk = Entity::Create<testing::Desk>();
+    desk->lamp = Entity::Create<Lamp>();
+    desk->lamp->on = true;
+    const std::string lampBytes = "04 FF FF FF FF 01 FF FF FF FF 00 00 00 00 00 00 00 00";
+    const std::string deskHead = "04 FF FF FF FF FF FF FF FF 00 00 00 00 00 00 00 00 ";
+    EXPECT_EQ(ToHex(BinaryPackHelper::Serialize(SavedClasses(), *desk)), deskHead + lampBytes);
+
+    const auto back = BinaryPackHelper::Deserialize<testing::Desk>(SavedClasses(), Hex(deskHead + lampBytes));
+    ASSERT_NE(back->lamp, nullptr);
+    EXPECT_TRUE(back->lamp->on);
+    EXPECT_EQ(BinaryPackHelper::Deserialize<testing::Desk>(SavedClasses(), Hex(deskHead + "FF"))->lamp, nullptr);
+}
+
 TEST_F(SaveRecord, NestingBeyondTheLimitFails) {
     // Rooms inside rooms, each record one level deeper than its parent.
     std::string bytes = "05 FF FF FF FF 01 00 00 00 FF FF FF FF 07 00 00 00 00 00 00 00 01 00 00 00";

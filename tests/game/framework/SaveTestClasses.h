@@ -34,6 +34,12 @@ struct Lamp final : Entity, ISerializeToEntity {
     bool on = false;
 };
 
+/// Holds one of its lamps by its exact class as well: written in place, without a tag.
+struct Desk final : Entity {
+    static constexpr uint16_t kSaveTag = 40004;
+    std::shared_ptr<Lamp> lamp;
+};
+
 template <class T> struct JournalDeserialize final : DeserializeSystem<T> {
     void Deserialize(T& self) override {
         DeserializeJournal().push_back(std::string(self.Type().ShortName()) + " " + std::to_string(self.Id()));
@@ -60,6 +66,11 @@ template <> struct SaveLayout<testing::Lamp> {
         std::tuple{EntityMember::componentsDB, &testing::Lamp::on, EntityMember::childrenDB, EntityMember::Id};
 };
 
+template <> struct SaveLayout<testing::Desk> {
+    static constexpr auto members =
+        std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id, &testing::Desk::lamp};
+};
+
 } // namespace framework
 
 namespace framework::testing {
@@ -75,6 +86,7 @@ inline const ClassList& SaveTestClassList() {
         AddSavedClass<Studio>(list, SavedClasses());
         AddSavedClass<Room>(list, SavedClasses());
         AddSavedClass<Lamp>(list, SavedClasses());
+        AddSavedClass<Desk>(list, SavedClasses());
         return list;
     }();
     return classes;
