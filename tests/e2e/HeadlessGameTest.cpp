@@ -140,7 +140,7 @@ TEST_F(HeadlessGame, BrokenContentStopsTheStartWithItsReason) {
         const char* logged;
     };
     const Case cases[] = {
-        {"a configuration table that cannot be read", "Configs/tbitem.bytes", false, "[error]"},
+        {"a configuration table that cannot be read", "Configs/tbitem.bytes", false, "configuration data ends early"},
         {"a missing configuration table", "Configs/tbitem.bytes", true, "tbitem"},
         {"a missing game scene", "scenes/Game.json", true, "scenes/Game.json"},
     };
