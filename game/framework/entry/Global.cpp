@@ -1,7 +1,10 @@
 #include "game/framework/entry/Global.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "game/framework/LogPrinter.h"
-#include "game/framework/NumericCast.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/StringFormat.h"
 #include "game/framework/entry/ProcessEntry.h"
@@ -17,8 +20,9 @@ constexpr std::array<std::string_view, 5> kLayerRootFields = {"uiUnderRoot", "ui
 
 Global::Global(const assets::AuthoredValues& values)
     : gameShortenedName(values.String("gameShortenedName", "")),
-      languageType(static_cast<config::LanguageType>(
-          SaturatingCast<int32_t>(static_cast<double>(values.Int("languageType", 2))))) {
+      // Out-of-range numbers stay out of range (and are refused by the language switch), never wrap.
+      languageType(static_cast<config::LanguageType>(std::clamp<int64_t>(
+          values.Int("languageType", 2), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))) {
     for (size_t i = 0; i < kLayerRootFields.size(); ++i)
         layerRootPaths_[i] = values.String(kLayerRootFields[i], "");
 }
