@@ -11,6 +11,9 @@ namespace app {
 /// Exit statuses beside kUsageExitStatus (sysexits' EX_NOINPUT and EX_CANTCREAT).
 inline constexpr int kNoContentExitStatus = 66;
 inline constexpr int kCannotWriteExitStatus = 73;
+/// The game's start-up stopped (an unreadable save, a configuration that fails to load, a missing asset);
+/// its reason is in the log at error level.
+inline constexpr int kStartupFailedExitStatus = 2;
 
 /// A headless run: the engine on the null backend, with `game` attached (null: the engine runs alone).
 /// Returns the exit status.

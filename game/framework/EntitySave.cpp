@@ -27,6 +27,12 @@ const SaveTagTable::SavedClass* SaveTagTable::FindByType(const TypeInfo& type) c
     return &classes_[static_cast<size_t>(byTypeIndex_[typeIndex])];
 }
 
+void SaveTagTable::Clear() {
+    classes_.clear();
+    byTag_.clear();
+    byTypeIndex_.clear();
+}
+
 SaveTagTable& SavedClasses() {
     static SaveTagTable table;
     return table;

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] const SavedClass* FindByTag(uint16_t tag) const;
     [[nodiscard]] const SavedClass* FindByType(const TypeInfo& type) const;
     [[nodiscard]] size_t Size() const { return classes_.size(); }
+    /// Forgets every class, as the code loader does when the game closes.
+    void Clear();
 
 private:
     void Add(const SavedClass& savedClass);

@@ -2,14 +2,23 @@
 
 #include <string>
 
+#include "game/framework/LogPrinter.h"
+#include "game/framework/SaveIOComponent.h"
+
 namespace framework {
 
 void Root::Awake() {
     scene_ = EntitySceneFactory::CreateScene("RootScene", nullptr);
+    if (setup_) setup_(*scene_);
 }
 
 void Root::Dispose() {
-    if (scene_) scene_->Dispose();
+    if (scene_) {
+        // The quit save runs while every other singleton is still alive, and before the tree goes.
+        if (SaveIOComponent* io = scene_->GetComponent<SaveIOComponent>())
+            Guarded([io] { SaveIOComponentSystem::SaveImmediate(*io); });
+        scene_->Dispose();
+    }
     scene_.reset();
 }
 

@@ -15,10 +15,15 @@ namespace framework {
 class Root final : public Singleton<Root>, public ISingletonAwake {
 public:
     using EntityRegistry = OrderedMap<int64_t, Entity*>;
+    /// Adds the root scene's first components; the game's entry supplies it, as it knows their classes.
+    using SceneSetup = void (*)(EntityScene& scene);
 
-    /// Builds the root scene "RootScene".
+    explicit Root(SceneSetup setup = nullptr) : setup_(setup) {}
+
+    /// Builds the root scene "RootScene", then adds its first components.
     void Awake() override;
-    /// Disposes the root scene and with it the whole tree.
+    /// Saves at once when the scene has a SaveIOComponent, then disposes the root scene and with it the
+    /// whole tree.
     void Dispose() override;
 
     [[nodiscard]] EntityScene* Scene() const { return scene_.get(); }
@@ -31,6 +36,7 @@ public:
     [[nodiscard]] Entity* Get(int64_t instanceId) const;
 
 private:
+    SceneSetup setup_;
     EntityRegistry allEntities_;
     std::shared_ptr<EntityScene> scene_;
 };

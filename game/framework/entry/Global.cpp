@@ -1,0 +1,60 @@
+#include "game/framework/entry/Global.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "game/framework/LogPrinter.h"
+#include "game/framework/Singleton.h"
+#include "game/framework/StringFormat.h"
+#include "game/framework/entry/ProcessEntry.h"
+#include "game/framework/entry/StartupProgress.h"
+
+namespace framework {
+namespace {
+
+constexpr std::array<std::string_view, 5> kLayerRootFields = {"uiUnderRoot", "uiNormalRoot", "uiFixedRoot",
+                                                              "uiPopupRoot", "uiOtherRoot"};
+
+} // namespace
+
+Global::Global(const assets::AuthoredValues& values)
+    : gameShortenedName(values.String("gameShortenedName", "")),
+      // Out-of-range numbers stay out of range (and are refused by the language switch), never wrap.
+      languageType(static_cast<config::LanguageType>(std::clamp<int64_t>(
+          values.Int("languageType", 2), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))) {
+    for (size_t i = 0; i < kLayerRootFields.size(); ++i)
+        layerRootPaths_[i] = values.String(kLayerRootFields[i], "");
+}
+
+const std::string& Global::GameShortenedName() const {
+    if (gameShortenedName.empty())
+        LogPrinter::Error(StringFormat::Format("游戏缩写名没有配置，{0}配置正式缩写名", kTypeName));
+    return gameShortenedName;
+}
+
+void Global::OnAwake() {
+    scene::ObjectRef* const roots[] = {&uiUnderRoot, &uiNormalRoot, &uiFixedRoot, &uiPopupRoot, &uiOtherRoot};
+    for (size_t i = 0; i < layerRootPaths_.size(); ++i)
+        *roots[i] = layerRootPaths_[i].empty() ? nullptr : Owner().Find(layerRootPaths_[i]);
+    try {
+        ProcessEntry::Start();
+    } catch (...) {
+        StartupProgress::Reach(StartupStage::Failed);
+        throw;
+    }
+}
+
+void Global::Update() {
+    Game::Update();
+}
+
+void Global::LateUpdate() {
+    Game::LateUpdate();
+}
+
+void Global::Quit() {
+    Game::Close();
+}
+
+} // namespace framework

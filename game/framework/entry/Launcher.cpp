@@ -1,0 +1,73 @@
+#include "game/framework/entry/Launcher.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "game/framework/EngineFrame.h"
+#include "game/framework/LogPrinter.h"
+#include "game/framework/entry/Global.h"
+#include "game/framework/entry/StartupProgress.h"
+
+namespace framework {
+namespace {
+
+void RegisterScripts(engine::Engine& engine) {
+    assets::ComponentRegistry& registry = engine.Components();
+    if (registry.FindComponent(Global::kTypeName)) return;
+    registry.Add(std::string(Global::kTypeName), [&engine](const assets::AuthoredValues& values) {
+        auto global = std::make_unique<Global>(values);
+        global->resourcesReferenceContainer = &engine.Content();
+        return global;
+    });
+}
+
+void LoadScene(engine::Engine& engine, std::string_view key) {
+    const scene::SceneObject& scene = engine.Content().LoadTemplate(key);
+    for (size_t i = 0; i < scene.ChildCount(); ++i)
+        engine.GetScene().Clone(scene.Child(i));
+}
+
+} // namespace
+
+void Launcher::Wake(engine::Engine& engine) {
+    engine_ = &engine;
+    StartupProgress::Reset();
+    EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
+    RegisterScripts(engine);
+    LoadScene(engine, kGameScene);
+    if (!Global::Instance())
+        throw std::runtime_error("the scene \"" + std::string(kGameScene) + "\" has no object with the Global script");
+    QuitIfStartupFailed();
+}
+
+void Launcher::Update() {
+    if (Global* global = Global::Instance()) global->Update();
+    QuitIfStartupFailed();
+}
+
+void Launcher::LateUpdate() {
+    if (Global* global = Global::Instance()) global->LateUpdate();
+}
+
+void Launcher::Quit() {
+    if (Global* global = Global::Instance()) {
+        const StartupStage stage = StartupProgress::Current();
+        if (stage != StartupStage::Running && stage != StartupStage::Failed)
+            LogPrinter::Error("the game quit before its start-up finished");
+        global->Quit();
+    }
+    EngineFrame::InstallDeltaTimeSource(nullptr);
+    engine_ = nullptr;
+}
+
+bool Launcher::StartedUp() const {
+    return StartupProgress::Current() == StartupStage::Running;
+}
+
+void Launcher::QuitIfStartupFailed() {
+    // A failed start-up never resumes; there is nothing left to run.
+    if (engine_ && StartupProgress::Current() == StartupStage::Failed) engine_->RequestQuit();
+}
+
+} // namespace framework

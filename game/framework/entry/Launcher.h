@@ -1,0 +1,34 @@
+#pragma once
+
+// The game as the engine sees it: the launcher registers the game's scripts, loads the scene "Game"
+// (whose object "Global" wakes and brings the process up) and forwards the engine's frame, late frame and
+// quit to the global script. A start-up that failed asks the engine to end the run.
+
+#include <string_view>
+
+#include "engine/app/Engine.h"
+#include "engine/app/GameEntry.h"
+
+namespace framework {
+
+class Launcher final : public engine::GameEntry {
+public:
+    /// The asset key of the game's scene: a template whose top-level children become the scene's roots.
+    static constexpr std::string_view kGameScene = "Game";
+
+    /// Fails when the scene cannot be loaded or holds no global script.
+    void Wake(engine::Engine& engine) override;
+    void Update() override;
+    void LateUpdate() override;
+    void Quit() override;
+
+    /// The start-up ran to its end (it stays so after the quit).
+    [[nodiscard]] bool StartedUp() const;
+
+private:
+    void QuitIfStartupFailed();
+
+    engine::Engine* engine_ = nullptr;
+};
+
+} // namespace framework

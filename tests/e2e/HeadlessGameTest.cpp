@@ -1,0 +1,181 @@
+// Boots the whole game as a player's device would: the real executable, headless, on the virtual clock,
+// with a data folder of its own per case.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The role record is the last saved component, and its last member the UTC seconds of the save.
+int64_t LastLoginTime(const Bytes& save) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < 8; ++i)
+        value |= static_cast<uint64_t>(save.at(save.size() - 8 + i)) << (8 * i);
+    return static_cast<int64_t>(value);
+}
+
+class HeadlessGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "e2e-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        base_ = pattern;
+        data_ = base_ / "data";
+    }
+    void TearDown() override { fs::remove_all(base_); }
+
+    /// Runs music-studio for `frames` frames of `frameMs` and returns its exit status; an empty `content`
+    /// is the content beside the executable.
+    int Start(int64_t frames, int64_t startUtcMs = kStartUtcMs, const std::string& content = {},
+              double frameMs = 16.7) const {
+        std::ostringstream command;
+        command << "'" << MS_STUDIO_EXECUTABLE << "' --headless --data-dir '" << data_.string() << "' --frames "
+                << frames << " --frame-ms " << frameMs << " --start-time " << startUtcMs;
+        if (!content.empty()) command << " --content '" << content << "'";
+        command << " 2>/dev/null";
+        const int status = std::system(command.str().c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    [[nodiscard]] fs::path SavePath() const { return data_ / "SaveFile1.data"; }
+    [[nodiscard]] std::string Log() const {
+        std::ifstream file(data_ / "music-studio.log");
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    /// A copy of the shipped content to break on purpose.
+    [[nodiscard]] fs::path CopyOfContent() const {
+        const fs::path copy = base_ / "content";
+        fs::copy(MS_STUDIO_CONTENT, copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    fs::path base_;
+    fs::path data_;
+};
+
+TEST_F(HeadlessGame, AFirstStartLeavesASaveFile) {
+    ASSERT_EQ(Start(3), 0) << Log();
+    const Bytes save = ReadBytes(SavePath());
+    ASSERT_FALSE(save.empty());
+    EXPECT_EQ(save[0], 0x05);
+    EXPECT_EQ(LastLoginTime(save), kStartUtcMs / 1000);
+}
+
+TEST_F(HeadlessGame, ASecondStartLoadsTheSaveAndChangesOnlyTheSaveTime) {
+    ASSERT_EQ(Start(0), 0) << Log();
+    const Bytes first = ReadBytes(SavePath());
+    const int64_t later = kStartUtcMs + 3'600'000;
+    ASSERT_EQ(Start(0, later), 0) << Log();
+    const Bytes second = ReadBytes(SavePath());
+
+    // A new save would carry a new Id and new components; the loaded one keeps everything but the time.
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_TRUE(std::equal(first.begin(), first.end() - 8, second.begin()));
+    EXPECT_EQ(LastLoginTime(first), kStartUtcMs / 1000);
+    EXPECT_EQ(LastLoginTime(second), later / 1000);
+}
+
+TEST_F(HeadlessGame, ASaveWithoutSomeComponentsGetsThemAdded) {
+    // Save Id 7 listing only its database, as a build without the role record wrote it.
+    const Bytes older = {0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 0x00,
+                         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFA, 0x11, 0x27, 0x03, 0xFF,
+                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    fs::create_directories(data_);
+    WriteBytes(SavePath(), older);
+    ASSERT_EQ(Start(0), 0) << Log();
+
+    const Bytes save = ReadBytes(SavePath());
+    ASSERT_GT(save.size(), older.size());
+    // The same Save (its Id up to the set's count), now listing two components: the database as it was,
+    // then a role record (tag 2001) saved at this start.
+    EXPECT_TRUE(std::equal(older.begin(), older.begin() + 21, save.begin()));
+    EXPECT_EQ(save[21], 0x02);
+    EXPECT_TRUE(std::equal(older.begin() + 25, older.end(), save.begin() + 25));
+    const Bytes roleTag = {0xFA, 0xD1, 0x07};
+    EXPECT_TRUE(std::equal(roleTag.begin(), roleTag.end(), save.begin() + static_cast<std::ptrdiff_t>(older.size())));
+    EXPECT_EQ(LastLoginTime(save), kStartUtcMs / 1000);
+}
+
+TEST_F(HeadlessGame, ADamagedSaveStopsTheStartAndStaysUntouched) {
+    const Bytes damaged = {0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00};
+    fs::create_directories(data_);
+    WriteBytes(SavePath(), damaged);
+    EXPECT_EQ(Start(600), 2) << Log();
+    EXPECT_EQ(ReadBytes(SavePath()), damaged);
+    EXPECT_NE(Log().find("[error]"), std::string::npos) << Log();
+}
+
+TEST_F(HeadlessGame, BrokenContentStopsTheStartWithItsReason) {
+    struct Case {
+        const char* what;
+        const char* file; // inside the content copy
+        bool remove;      // else it is cut to one byte
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a configuration table that cannot be read", "Configs/tbitem.bytes", false, "configuration data ends early"},
+        {"a missing configuration table", "Configs/tbitem.bytes", true, "tbitem"},
+        {"a missing game scene", "scenes/Game.json", true, "scenes/Game.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(base_ / "content");
+        fs::remove_all(data_);
+        const fs::path content = CopyOfContent();
+        if (c.remove) {
+            fs::remove(content / c.file);
+        } else {
+            WriteBytes(content / c.file, {0x01});
+        }
+        EXPECT_EQ(Start(10, kStartUtcMs, content.string()), 2) << Log();
+        EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+        EXPECT_FALSE(fs::exists(SavePath()));
+    }
+}
+
+TEST_F(HeadlessGame, QuittingSaves) {
+    ASSERT_EQ(Start(0), 0) << Log();
+    // Ten seconds of play: no periodic save is due yet, so only the quit can have written this.
+    ASSERT_EQ(Start(600, kStartUtcMs + 5'000, {}, 1000.0 / 60.0), 0) << Log();
+    EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 15);
+}
+
+TEST_F(HeadlessGame, HalfAnHourOfFramesRunsWithThePeriodicSaves) {
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(Start(120'000), 0) << Log();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    RecordProperty("wall_seconds", std::to_string(seconds));
+    // 120,000 frames of 16.7 ms end 2004 s after the start.
+    EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 2004);
+    EXPECT_LT(seconds, 30.0);
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include "game/framework/entry/Launcher.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SaveDataStore.h"
+#include "game/config/TableConfigComponent.h"
+#include "game/economy/RoleComponent.h"
+#include "game/framework/DBComponent.h"
+#include "game/framework/EntityEventSystem.h"
+#include "game/framework/IdGenerator.h"
+#include "game/framework/ObjectPool.h"
+#include "game/framework/ObjectWait.h"
+#include "game/framework/Root.h"
+#include "game/framework/Save.h"
+#include "game/framework/SaveIOComponent.h"
+#include "game/framework/TimeInfo.h"
+#include "game/framework/TimeScaleComponent.h"
+#include "game/framework/TimerComponent.h"
+#include "game/framework/entry/CodeLoadCompleteLoading.h"
+#include "game/framework/entry/CodeLoader.h"
+#include "game/framework/entry/Global.h"
+#include "game/framework/entry/GlobalComponent.h"
+#include "game/framework/entry/StartupProgress.h"
+
+namespace framework {
+namespace {
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
+
+/// The singletons that are alive, in start-up order.
+std::vector<std::string> LiveSingletons() {
+    std::vector<std::string> live;
+    if (TimeInfo::Instance()) live.emplace_back("TimeInfo");
+    if (ObjectPool::Instance()) live.emplace_back("ObjectPool");
+    if (IdGenerator::Instance()) live.emplace_back("IdGenerator");
+    if (EntityEventSystem::Instance()) live.emplace_back("EntityEventSystem");
+    if (TimerComponent::Instance()) live.emplace_back("TimerComponent");
+    if (CodeLoader::Instance()) live.emplace_back("CodeLoader");
+    if (Root::Instance()) live.emplace_back("Root");
+    return live;
+}
+
+int64_t SavedLoginTime(const fs::path& save) {
+    std::ifstream file(save, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    uint64_t value = 0;
+    for (size_t i = 0; i < 8; ++i)
+        value |= static_cast<uint64_t>(bytes.at(bytes.size() - 8 + i)) << (8 * i);
+    return static_cast<int64_t>(value);
+}
+
+/// One run of the game in this process: the engine on a virtual clock with the launcher attached.
+class Boot {
+public:
+    Boot(const fs::path& content, int64_t startUtcMs) : engine_(engine::ScreenSize{1080, 1920}), clock_(startUtcMs) {
+        platform::InstallClock(&clock_);
+        engine_.OpenContent(content);
+        engine_.Start(&launcher_);
+    }
+    ~Boot() {
+        engine_.Quit();
+        platform::InstallClock(nullptr);
+    }
+    Boot(const Boot&) = delete;
+    Boot& operator=(const Boot&) = delete;
+
+    void Frames(int count, int64_t ms = 16) {
+        for (int i = 0; i < count; ++i) {
+            clock_.Advance(ms);
+            engine_.Frame(static_cast<double>(ms) / 1000.0);
+        }
+    }
+    void Quit() { engine_.Quit(); }
+
+    engine::Engine& Engine() { return engine_; }
+    framework::Launcher& Launcher() { return launcher_; }
+    [[nodiscard]] static EntityScene& Scene() { return *Root::Instance()->Scene(); }
+
+private:
+    engine::Engine engine_;
+    framework::Launcher launcher_;
+    platform::VirtualClock clock_;
+};
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "startup-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        base_ = pattern;
+        platform::InstallDataFolder(base_ / "data");
+        platform::SetLogToStandardError(false);
+        sink_ = platform::AddLogSink([this](platform::LogLevel level, std::string_view message) {
+            if (level == platform::LogLevel::Error) errors_.emplace_back(message);
+        });
+    }
+    void TearDown() override {
+        platform::RemoveLogSink(sink_);
+        platform::SetLogToStandardError(true);
+        platform::InstallDataFolder({});
+        fs::remove_all(base_);
+    }
+
+    /// A copy of the shipped content whose scene "Game" is `scene`.
+    fs::path ContentWithScene(const std::string& scene) {
+        const fs::path content = base_ / "content";
+        fs::copy(MS_STUDIO_CONTENT, content, fs::copy_options::recursive);
+        std::ofstream(content / "scenes" / "Game.json", std::ios::trunc) << scene;
+        return content;
+    }
+
+    [[nodiscard]] fs::path SavePath() const { return base_ / "data" / "SaveFile1.data"; }
+
+    fs::path base_;
+    std::vector<std::string> errors_;
+    int sink_ = 0;
+};
+
+TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp()) << ::testing::PrintToString(errors_);
+    EXPECT_THAT(LiveSingletons(), ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem",
+                                              "TimerComponent", "CodeLoader", "Root"));
+    std::vector<std::string> components;
+    for (const auto& entry : Boot::Scene().Components())
+        components.emplace_back(entry.key->ShortName());
+    EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent"));
+    const GlobalComponent* global = GlobalComponent::Instance.Get();
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->Global.Get(), Global::Instance());
+    EXPECT_EQ(global->Global->GameShortenedName(), "ms");
+    EXPECT_NE(global->Global->uiPopupRoot.Get(), nullptr);
+    EXPECT_TRUE(SaveIOComponentSystem::HasSaveTimer(*SaveIOComponent::Instance.Get()));
+    EXPECT_TRUE(fs::exists(SavePath()));
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
+    SaveTagTable tags;
+    const ClassList classes = CodeLoader::GetAssemblyTypes(tags);
+
+    std::vector<std::string> saved;
+    for (const TypeInfo* type : classes.SavedClasses())
+        saved.emplace_back(type->ShortName());
+    EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent"));
+    EXPECT_EQ(tags.Size(), saved.size());
+
+    // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
+    // the economy.
+    std::vector<std::string> owners;
+    for (const auto& create : classes.Systems())
+        owners.emplace_back(create()->Type().ShortName());
+    const auto first = [&owners](const char* name) {
+        return std::find(owners.begin(), owners.end(), name) - owners.begin();
+    };
+    EXPECT_LT(first("TimeScaleComponent"), first("SaveIOComponent"));
+    EXPECT_LT(first("SaveIOComponent"), first("GlobalComponent"));
+    EXPECT_LT(first("GlobalComponent"), first("TableConfigComponent"));
+    EXPECT_LT(first("TableConfigComponent"), first("RoleComponent"));
+    EXPECT_LT(first("RoleComponent"), static_cast<std::ptrdiff_t>(owners.size()));
+
+    int loadHandlers = 0;
+    for (const auto& create : classes.Events())
+        loadHandlers += &create()->Type() == &TypeOf<CodeLoadCompleteEvent>() ? 1 : 0;
+    EXPECT_EQ(loadHandlers, 1);
+}
+
+TEST_F(Startup, QuitSavesWhileEveryOtherSingletonIsAliveThenClosesThemAll) {
+    static std::vector<std::string> aliveAtSave;
+    aliveAtSave.clear();
+    {
+        Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+        ASSERT_TRUE(boot.Launcher().StartedUp());
+        boot.Frames(60, 50);
+        SaveIOComponent::Instance->beforeSave = [](EntityScene& scene) {
+            aliveAtSave = LiveSingletons();
+            economy::RoleComponentSystem::RefreshBeforeSave(scene);
+        };
+        boot.Quit();
+        EXPECT_TRUE(LiveSingletons().empty());
+        EXPECT_EQ(SavedClasses().Size(), 0u);
+    }
+    EXPECT_THAT(aliveAtSave, ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem", "TimerComponent",
+                                         "CodeLoader", "Root"));
+    EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 3);
+}
+
+TEST_F(Startup, ALoadedSaveKeepsItsStateAndRunsNoAwakeSystems) {
+    int64_t saveId = 0;
+    {
+        Boot first(MS_STUDIO_CONTENT, kStartUtcMs);
+        saveId = SaveComponentSystem::GetCurrent(*Boot::Scene().GetComponent<SaveComponent>())->Id();
+    }
+    Boot second(MS_STUDIO_CONTENT, kStartUtcMs + 86'400'000);
+    ASSERT_TRUE(second.Launcher().StartedUp());
+    EXPECT_EQ(SaveComponentSystem::GetCurrent(*Boot::Scene().GetComponent<SaveComponent>())->Id(), saveId);
+    // The role record's awake would have stamped the new start's time.
+    EXPECT_EQ(Boot::Scene().GetComponent<economy::RoleComponent>()->lastLoginTime, kStartUtcMs / 1000);
+}
+
+TEST_F(Startup, ThePeriodicSaveComesAMinuteOfGameTimeAfterTheStart) {
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+    ASSERT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000);
+    boot.Frames(59, 1000);
+    EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000);
+    boot.Frames(1, 1000);
+    EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 60);
+}
+
+TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {
+    fs::create_directories(SavePath().parent_path());
+    std::ofstream(SavePath(), std::ios::binary) << "\x05garbage";
+    {
+        Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+        EXPECT_EQ(StartupProgress::Current(), StartupStage::Failed);
+        EXPECT_FALSE(boot.Launcher().StartedUp());
+        EXPECT_TRUE(boot.Engine().QuitRequested());
+        ASSERT_FALSE(errors_.empty());
+    }
+    std::ifstream file(SavePath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "\x05garbage");
+}
+
+TEST_F(Startup, TheSceneSetsTheLanguageAndTheShortName) {
+    const fs::path content = ContentWithScene(R"({"name": "Game", "children": [
+        {"name": "Global", "components": [{"type": "Global", "values": {"languageType": 1}}]}]})");
+    Boot boot(content, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    EXPECT_EQ(config::TableConfigComponent::Instance()->CurrentLanguageType, config::LanguageType::Cn);
+    errors_.clear();
+    EXPECT_EQ(Global::Instance()->GameShortenedName(), "");
+    EXPECT_THAT(errors_, ElementsAre(HasSubstr("游戏缩写名没有配置，Global配置正式缩写名")));
+}
+
+TEST_F(Startup, ASecondGlobalObjectDoesNothing) {
+    const fs::path content = ContentWithScene(R"({"name": "Game", "children": [
+        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "first"}}]},
+        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "second"}}]}]})");
+    Boot boot(content, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    EXPECT_EQ(Global::Instance()->gameShortenedName, "first");
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+TEST_F(Startup, ASceneWithoutTheGlobalScriptDoesNotStart) {
+    const fs::path content = ContentWithScene(R"({"name": "Game", "children": [{"name": "Global"}]})");
+    Boot boot(content, kStartUtcMs);
+    EXPECT_FALSE(boot.Launcher().StartedUp());
+    EXPECT_TRUE(LiveSingletons().empty());
+    EXPECT_THAT(errors_, ElementsAre(HasSubstr("has no object with the Global script")));
+}
+
+} // namespace
+} // namespace framework
