@@ -9,7 +9,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogFile.h"
-#include "engine/platform/SaveDataStore.h"
 
 namespace app {
 namespace {

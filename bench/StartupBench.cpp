@@ -16,8 +16,8 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/ContentLibrary.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/SaveDataStore.h"
 #include "game/framework/entry/Launcher.h"
 
 namespace {
@@ -34,12 +34,12 @@ public:
         // Never the player's own data folder.
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder for the benchmark");
         folder_ = pattern;
-        platform::SetSaveDataFolder(folder_);
+        platform::InstallDataFolder(folder_);
         platform::InstallClock(&clock_);
     }
     ~Sandbox() {
         platform::InstallClock(nullptr);
-        platform::SetSaveDataFolder({});
+        platform::InstallDataFolder({});
         fs::remove_all(folder_);
     }
     Sandbox(const Sandbox&) = delete;

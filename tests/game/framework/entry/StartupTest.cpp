@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/SaveDataStore.h"
 #include "game/config/TableConfigComponent.h"
 #include "game/economy/RoleComponent.h"
 #include "game/framework/DBComponent.h"
