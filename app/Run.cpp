@@ -9,6 +9,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogFile.h"
+#include "engine/platform/QuitSignal.h"
 
 namespace app {
 namespace {
@@ -39,6 +40,7 @@ int RunHeadless(const LaunchOptions& options, engine::GameEntry* game) {
         return kNoContentExitStatus;
     }
 
+    platform::InstallQuitSignals();
     headless::Settings settings;
     settings.frames = options.frames;
     settings.frameMs = options.frameMs;

@@ -1,5 +1,7 @@
 #include "engine/backend/null/NullBackend.h"
 
+#include "engine/platform/QuitSignal.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -30,7 +32,7 @@ int64_t NullBackend::Run(engine::Engine& engine, engine::GameEntry* game) {
     engine.Start(game);
     const double frameSeconds = settings_.frameMs / 1000.0;
     int64_t frame = 0;
-    while (!engine.QuitRequested() && (!settings_.frames || frame < *settings_.frames)) {
+    while (!engine.QuitRequested() && !platform::QuitSignalled() && (!settings_.frames || frame < *settings_.frames)) {
         ++frame;
         // From the start time, not by adding up rounded steps, so fractional frame lengths do not drift.
         clock_.Set(startUtcMs_ + static_cast<int64_t>(std::floor(static_cast<double>(frame) * settings_.frameMs)));

@@ -15,7 +15,7 @@ namespace headless {
 inline constexpr engine::ScreenSize kScreen{1080, 1920};
 
 struct Settings {
-    std::optional<int64_t> frames;    // quit after this many frames; none: until the engine asks to quit
+    std::optional<int64_t> frames;    // quit after this many frames; none: until the engine or a quit signal asks
     double frameMs = 1000.0 / 60.0;   // virtual length of one frame
     std::optional<int64_t> startTime; // virtual clock start, Unix UTC milliseconds; none: now
 };

@@ -1,7 +1,10 @@
 #include "engine/backend/null/NullBackend.h"
 
+#include "engine/platform/QuitSignal.h"
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -105,6 +108,21 @@ TEST(NullBackend, StopsWhenTheEngineIsAskedToQuit) {
     headless::NullBackend backend(Frames(std::nullopt, 0));
     EXPECT_EQ(backend.Run(engine, &game), 7);
     EXPECT_TRUE(game.quit);
+}
+
+TEST(NullBackend, AQuitSignalEndsTheRunThroughTheGamesQuit) {
+    platform::InstallQuitSignals();
+    SamplingGame game;
+    game.onFrame = [](engine::Engine&, int64_t frame) {
+        if (frame == 4) std::raise(SIGTERM);
+    };
+    engine::Engine engine(headless::kScreen);
+    headless::NullBackend backend(Frames(std::nullopt, 0));
+    EXPECT_EQ(backend.Run(engine, &game), 4);
+    EXPECT_TRUE(game.quit);
+    platform::ClearQuitSignal();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
 }
 
 TEST(NullBackend, ZeroFramesWakesAndQuitsAndRunsWithoutAGame) {
