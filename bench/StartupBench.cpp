@@ -19,6 +19,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "game/framework/entry/Launcher.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,18 +30,14 @@ constexpr int64_t kFrameMs = 16;
 // A data folder of its own, and the virtual clock, for as long as the benchmark runs.
 class Sandbox {
 public:
+    // Never the player's own data folder.
     Sandbox() : clock_(kStartUtcMs) {
-        std::string pattern = (fs::temp_directory_path() / "startup-bench-XXXXXX").string();
-        // Never the player's own data folder.
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder for the benchmark");
-        folder_ = pattern;
-        platform::InstallDataFolder(folder_);
+        platform::InstallDataFolder(folder_.Path());
         platform::InstallClock(&clock_);
     }
     ~Sandbox() {
         platform::InstallClock(nullptr);
         platform::InstallDataFolder({});
-        fs::remove_all(folder_);
     }
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
@@ -51,7 +48,7 @@ public:
     }
 
 private:
-    fs::path folder_;
+    testsupport::TempFolder folder_{"startup-bench"};
     platform::VirtualClock clock_;
 };
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -43,14 +45,6 @@ int64_t LastLoginTime(const Bytes& save) {
 
 class HeadlessGame : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "e2e-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
-        data_ = base_ / "data";
-    }
-    void TearDown() override { fs::remove_all(base_); }
-
     /// Runs music-studio for `frames` frames of `frameMs` and returns its exit status; an empty `content`
     /// is the content beside the executable.
     int Start(int64_t frames, int64_t startUtcMs = kStartUtcMs, const std::string& content = {},
@@ -77,8 +71,9 @@ protected:
         return copy;
     }
 
-    fs::path base_;
-    fs::path data_;
+    testsupport::TempFolder folder_{"e2e"};
+    const fs::path base_ = folder_.Path();
+    const fs::path data_ = base_ / "data";
 };
 
 TEST_F(HeadlessGame, AFirstStartLeavesASaveFile) {

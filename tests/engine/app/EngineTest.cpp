@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 #include "engine/platform/Log.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,18 +81,14 @@ TEST(Engine, AFailingGameEntryIsLoggedAndTheLoopGoesOn) {
         void Update() override { throw std::runtime_error("no config"); }
         void LateUpdate() override { ++lateUpdates; }
     } game;
-    std::vector<std::string> errors;
-    platform::SetLogToStandardError(false);
-    const int sink = platform::AddLogSink([&](platform::LogLevel, std::string_view m) { errors.emplace_back(m); });
+    testsupport::LogCapture log;
     engine::Engine engine({1080, 1920});
     engine.Start(&game);
     engine.Frame(0.016);
     engine.Frame(0.016);
-    platform::RemoveLogSink(sink);
-    platform::SetLogToStandardError(true);
 
     EXPECT_EQ(game.lateUpdates, 2);
-    EXPECT_EQ(errors, (std::vector<std::string>(2, "game Update failed: no config")));
+    EXPECT_EQ(log.Messages(platform::LogLevel::Error), (std::vector<std::string>(2, "game Update failed: no config")));
 }
 
 TEST(FrameTime, TimeScaleZeroStopsTheScaledClocksOnly) {

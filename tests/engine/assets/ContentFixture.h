@@ -11,6 +11,7 @@
 
 #include "engine/assets/ContentLibrary.h"
 #include "engine/scene/Behaviour.h"
+#include "tests/support/TempFolder.h"
 
 namespace assets_test {
 
@@ -33,14 +34,11 @@ struct Spin : scene::ComponentOf<Spin, scene::Behaviour> {
 
 class ContentFixture : public ::testing::Test {
 protected:
-    std::filesystem::path root;
+    testsupport::TempFolder folder{"content"};
+    const std::filesystem::path root = folder.Path();
     assets::ComponentRegistry registry;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::path(::testing::TempDir()) / "content-tests" / info->test_suite_name() / info->name();
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
         registry.Add<Speed>("Speed");
         registry.Add<Spin>("Spin");
     }

@@ -1,6 +1,7 @@
 #include "ContentFixture.h"
 #include "engine/assets/ContentError.h"
 #include "engine/platform/Log.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -34,8 +35,7 @@ std::string TwoPixelPng() {
 
 class Sprites : public assets_test::ContentFixture {
 protected:
-    std::vector<std::string> warnings;
-    int sink = 0;
+    testsupport::LogCapture log;
 
     void SetUp() override {
         ContentFixture::SetUp();
@@ -51,15 +51,8 @@ protected:
         Write("sprites/garbage.png", "not a png at all");
         Write("sprites/huge.png", EncodePng(9000, 1, std::vector<uint8_t>(9000 * 4)));
         Write("settings/rich-text.txt", "font: wqy");
-        platform::SetLogToStandardError(false);
-        sink = platform::AddLogSink([this](platform::LogLevel level, std::string_view message) {
-            if (level == platform::LogLevel::Warning) warnings.emplace_back(message);
-        });
     }
-    void TearDown() override {
-        platform::RemoveLogSink(sink);
-        platform::SetLogToStandardError(true);
-    }
+    [[nodiscard]] std::vector<std::string> Warnings() const { return log.Messages(platform::LogLevel::Warning); }
 };
 
 TEST_F(Sprites, PngFilesAreDecodedAndShared) {
@@ -82,7 +75,7 @@ TEST_F(Sprites, PngFilesAreDecodedAndShared) {
         EXPECT_NE(std::string(e.what()).find("sprites/garbage.png: not a readable PNG"), std::string::npos) << e.what();
     }
     EXPECT_THROW((void)library.LoadSprite("Huge"), ContentError);
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(Warnings().empty());
 }
 
 TEST_F(Sprites, AMappedSpriteWithNoFileIsAPlaceholderLoggedOnce) {
@@ -94,7 +87,7 @@ TEST_F(Sprites, AMappedSpriteWithNoFileIsAPlaceholderLoggedOnce) {
     EXPECT_EQ(clock->rgba.size(), static_cast<size_t>(clock->width * clock->height * 4));
     library.Unload("T_时间");
     EXPECT_TRUE(library.LoadSprite("T_时间")->placeholder);
-    EXPECT_EQ(warnings,
+    EXPECT_EQ(Warnings(),
               (std::vector<std::string>{"sprite 'T_时间' has no file at 'sprites/clock.png'; drawing a placeholder"}));
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +23,7 @@ namespace Store = platform::SaveDataStore;
 
 class SaveDataStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "save-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / "slot" / "SaveFile1.data";
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { file_ = folder_.Path() / "slot" / "SaveFile1.data"; }
 
     static std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -46,7 +42,7 @@ protected:
         return names;
     }
 
-    fs::path folder_;
+    testsupport::TempFolder folder_{"save-store"};
     fs::path file_;
 };
 
@@ -106,15 +102,10 @@ TEST_F(SaveDataStoreTest, MissingFileWithBackupLoadsTheBackupAndSaysSo) {
     Store::WriteAllBytes(file_, Bytes("newer"));
     fs::remove(file_); // as if the process died between keeping the backup and renaming the new file
 
-    std::vector<std::string> warnings;
-    platform::SetLogToStandardError(false);
-    const int sink = platform::AddLogSink([&](platform::LogLevel level, std::string_view message) {
-        if (level == platform::LogLevel::Warning) warnings.emplace_back(message);
-    });
+    testsupport::LogCapture log;
     EXPECT_TRUE(Store::Exists(file_));
     const std::string loaded = Read(file_);
-    platform::RemoveLogSink(sink);
-    platform::SetLogToStandardError(true);
+    const std::vector<std::string> warnings = log.Messages(platform::LogLevel::Warning);
 
     EXPECT_EQ(loaded, "good");
     ASSERT_EQ(warnings.size(), 1u);

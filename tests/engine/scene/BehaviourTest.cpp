@@ -1,5 +1,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -188,19 +189,13 @@ TEST_F(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
     struct Failing : scene::ComponentOf<Failing, scene::Behaviour> {
         void OnUpdate() override { throw std::runtime_error("boom"); }
     };
-    std::vector<std::string> errors;
-    platform::SetLogToStandardError(false);
-    const int sink = platform::AddLogSink([&](platform::LogLevel level, std::string_view message) {
-        if (level == platform::LogLevel::Error) errors.emplace_back(message);
-    });
+    testsupport::LogCapture log;
     SceneObject& parent = scene.CreateObject("parent");
     scene.CreateObject("bad", &parent).AddComponent<Failing>();
     scene.CreateObject("good").AddComponent<Recorder>(&journal, "good");
     scene.Update();
-    platform::RemoveLogSink(sink);
-    platform::SetLogToStandardError(true);
 
-    EXPECT_EQ(errors, (std::vector<std::string>{"OnUpdate of 'parent/bad' failed: boom"}));
+    EXPECT_EQ(log.Messages(platform::LogLevel::Error), (std::vector<std::string>{"OnUpdate of 'parent/bad' failed: boom"}));
     EXPECT_EQ(journal.back(), "good:update");
 }
 

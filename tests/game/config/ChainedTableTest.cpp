@@ -2,6 +2,7 @@
 #include "game/config/BattlePassConfig.h"
 
 #include "engine/platform/Log.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,21 +33,9 @@ std::vector<std::int32_t> Ids(const std::vector<const DocBattlePass*>& chain) {
 
 class ChainedTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::SetLogToStandardError(false);
-        sink_ = platform::AddLogSink([this](platform::LogLevel level, std::string_view message) {
-            if (level == platform::LogLevel::Error) errors_.emplace_back(message);
-        });
-    }
-    void TearDown() override {
-        platform::RemoveLogSink(sink_);
-        platform::SetLogToStandardError(true);
-    }
+    [[nodiscard]] std::vector<std::string> Errors() const { return log_.Messages(platform::LogLevel::Error); }
 
-    std::vector<std::string> errors_;
-
-private:
-    int sink_ = 0;
+    testsupport::LogCapture log_;
 };
 
 TEST_F(ChainedTableTest, FollowsNextIdUntilAnIdNamesNoRow) {
@@ -55,7 +44,7 @@ TEST_F(ChainedTableTest, FollowsNextIdUntilAnIdNamesNoRow) {
     EXPECT_EQ(Ids(tiers.Chain(1)), (std::vector<std::int32_t>{1, 2, 5}));
     EXPECT_EQ(Ids(tiers.Chain(2)), (std::vector<std::int32_t>{2, 5}));
     EXPECT_TRUE(tiers.Chain(0).empty()) << "an id without a row gives no rows";
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ChainedTableTest, AChainThatComesBackEndsBeforeTheRevisitAndIsLogged) {
@@ -69,10 +58,10 @@ TEST_F(ChainedTableTest, AChainThatComesBackEndsBeforeTheRevisitAndIsLogged) {
         {{{1, 2}, {2, 1}}, {1, 2}},
     };
     for (const auto& c : cases) {
-        errors_.clear();
+        log_.Clear();
         EXPECT_EQ(Ids(Tiers(c.links).Chain(1)), c.chain);
-        ASSERT_EQ(errors_.size(), 1u);
-        EXPECT_NE(errors_[0].find("TbBattlePass"), std::string::npos) << errors_[0];
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("TbBattlePass"), std::string::npos) << Errors()[0];
     }
 }
 

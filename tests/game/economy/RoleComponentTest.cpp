@@ -17,6 +17,7 @@
 #include "game/framework/SaveIOComponent.h"
 #include "game/framework/SaveRegistration.h"
 #include "tests/game/framework/FrameworkHost.h"
+#include "tests/support/TempFolder.h"
 
 namespace economy {
 namespace {
@@ -50,9 +51,8 @@ TEST(SavedClasses, NoTagIsRegisteredTwice) {
 }
 
 TEST(RoleComponent, CreationAndEverySaveStampTheTime) {
-    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "role-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
+    const testsupport::TempFolder temp("role");
+    const std::filesystem::path& folder = temp.Path();
     platform::InstallDataFolder(folder);
 
     framework::testing::FrameworkHost host{GameClasses(), 1'705'320'000'999};
@@ -84,7 +84,6 @@ TEST(RoleComponent, CreationAndEverySaveStampTheTime) {
     EXPECT_EQ(tail, expected);
 
     platform::InstallDataFolder({});
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "game/framework/TimeScaleComponent.h"
 #include "tests/game/framework/FrameworkHost.h"
 #include "tests/game/framework/SaveTestClasses.h"
+#include "tests/support/TempFolder.h"
 
 namespace framework {
 namespace {
@@ -43,16 +44,12 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
 class SaveFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "save-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         platform::InstallDataFolder(folder_);
         platform::SetLogToStandardError(false);
     }
     void TearDown() override {
         platform::SetLogToStandardError(true);
         platform::InstallDataFolder({});
-        fs::remove_all(folder_);
     }
 
     /// The root scene's save components as start-up links them.
@@ -80,7 +77,8 @@ protected:
 
     [[nodiscard]] fs::path SavePath() const { return folder_ / "SaveFile1.data"; }
 
-    fs::path folder_;
+    testsupport::TempFolder temp_{"save-file"};
+    const fs::path folder_ = temp_.Path();
 };
 
 TEST_F(SaveFile, SavedGameLoadsBackIntoANewRun) {

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "game/framework/LogPrinter.h"
 #include "tests/game/framework/FrameworkHost.h"
+#include "tests/support/LogCapture.h"
 
 namespace framework {
 namespace {
@@ -100,17 +101,14 @@ TEST_F(Singletons, RegisteringAClassTwiceFails) {
 }
 
 TEST(LogPrinter, WritesToTheEngineLogByDefault) {
-    std::vector<std::string> seen;
-    platform::SetLogToStandardError(false);
-    const int sink = platform::AddLogSink([&](platform::LogLevel level, std::string_view message) {
-        seen.push_back(std::string(platform::LogLevelName(level)) + ":" + std::string(message));
-    });
+    testsupport::LogCapture log;
     LogPrinter::Setup(nullptr);
     LogPrinter::Info("i");
     LogPrinter::Warning("w");
     LogPrinter::Error(std::runtime_error("e"));
-    platform::RemoveLogSink(sink);
-    platform::SetLogToStandardError(true);
+    std::vector<std::string> seen;
+    for (const auto& entry : log.Entries())
+        seen.push_back(std::string(platform::LogLevelName(entry.level)) + ":" + entry.message);
     EXPECT_EQ(seen, (std::vector<std::string>{"info:i", "warning:w", "error:e"}));
 }
 

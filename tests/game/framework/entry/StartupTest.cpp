@@ -34,6 +34,8 @@
 #include "game/framework/entry/Global.h"
 #include "game/framework/entry/GlobalComponent.h"
 #include "game/framework/entry/StartupProgress.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace framework {
 namespace {
@@ -100,22 +102,8 @@ private:
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "startup-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
-        platform::InstallDataFolder(base_ / "data");
-        platform::SetLogToStandardError(false);
-        sink_ = platform::AddLogSink([this](platform::LogLevel level, std::string_view message) {
-            if (level == platform::LogLevel::Error) errors_.emplace_back(message);
-        });
-    }
-    void TearDown() override {
-        platform::RemoveLogSink(sink_);
-        platform::SetLogToStandardError(true);
-        platform::InstallDataFolder({});
-        fs::remove_all(base_);
-    }
+    void SetUp() override { platform::InstallDataFolder(base_ / "data"); }
+    void TearDown() override { platform::InstallDataFolder({}); }
 
     /// A copy of the shipped content whose scene "Game" is `scene`.
     fs::path ContentWithScene(const std::string& scene) {
@@ -127,14 +115,16 @@ protected:
 
     [[nodiscard]] fs::path SavePath() const { return base_ / "data" / "SaveFile1.data"; }
 
-    fs::path base_;
-    std::vector<std::string> errors_;
-    int sink_ = 0;
+    [[nodiscard]] std::vector<std::string> Errors() const { return log_.Messages(platform::LogLevel::Error); }
+
+    testsupport::TempFolder folder_{"startup"};
+    const fs::path base_ = folder_.Path();
+    testsupport::LogCapture log_;
 };
 
 TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
-    ASSERT_TRUE(boot.Launcher().StartedUp()) << ::testing::PrintToString(errors_);
+    ASSERT_TRUE(boot.Launcher().StartedUp()) << ::testing::PrintToString(Errors());
     EXPECT_THAT(LiveSingletons(), ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem",
                                               "TimerComponent", "CodeLoader", "Root"));
     std::vector<std::string> components;
@@ -149,7 +139,7 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
     EXPECT_NE(global->Global->uiPopupRoot.Get(), nullptr);
     EXPECT_TRUE(SaveIOComponentSystem::HasSaveTimer(*SaveIOComponent::Instance.Get()));
     EXPECT_TRUE(fs::exists(SavePath()));
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
@@ -232,7 +222,7 @@ TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {
         EXPECT_EQ(StartupProgress::Current(), StartupStage::Failed);
         EXPECT_FALSE(boot.Launcher().StartedUp());
         EXPECT_TRUE(boot.Engine().QuitRequested());
-        ASSERT_FALSE(errors_.empty());
+        ASSERT_FALSE(Errors().empty());
     }
     std::ifstream file(SavePath(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "\x05garbage");
@@ -244,9 +234,9 @@ TEST_F(Startup, TheSceneSetsTheLanguageAndTheShortName) {
     Boot boot(content, kStartUtcMs);
     ASSERT_TRUE(boot.Launcher().StartedUp());
     EXPECT_EQ(config::TableConfigComponent::Instance()->CurrentLanguageType, config::LanguageType::Cn);
-    errors_.clear();
+    log_.Clear();
     EXPECT_EQ(Global::Instance()->GameShortenedName(), "");
-    EXPECT_THAT(errors_, ElementsAre(HasSubstr("游戏缩写名没有配置，Global配置正式缩写名")));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("游戏缩写名没有配置，Global配置正式缩写名")));
 }
 
 TEST_F(Startup, ASecondGlobalObjectDoesNothing) {
@@ -256,7 +246,7 @@ TEST_F(Startup, ASecondGlobalObjectDoesNothing) {
     Boot boot(content, kStartUtcMs);
     ASSERT_TRUE(boot.Launcher().StartedUp());
     EXPECT_EQ(Global::Instance()->gameShortenedName, "first");
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, ASceneWithoutTheGlobalScriptDoesNotStart) {
@@ -264,7 +254,7 @@ TEST_F(Startup, ASceneWithoutTheGlobalScriptDoesNotStart) {
     Boot boot(content, kStartUtcMs);
     EXPECT_FALSE(boot.Launcher().StartedUp());
     EXPECT_TRUE(LiveSingletons().empty());
-    EXPECT_THAT(errors_, ElementsAre(HasSubstr("has no object with the Global script")));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("has no object with the Global script")));
 }
 
 } // namespace
