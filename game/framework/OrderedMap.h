@@ -1,9 +1,12 @@
 #pragma once
 
 // A hash map that enumerates in insertion order. Children, components and saved sets live in these: their
-// order is observable (disposal order, deserialize order, save bytes), their lookups must stay hashed.
+// order is observable (disposal order, deserialize order, save bytes), their lookups must take constant time.
 // Erasing leaves a hole that enumeration skips; holes are squeezed out on a later insert, never while a
 // ForEach walk is running, so a walk may insert and erase freely.
+// Most maps are small (an entity's few components, a producer's saved set): up to kLinearSlots entries
+// a scan of the entries beats hashing and spares the index its allocation, which is built only when a
+// map grows past that.
 
 #include <algorithm>
 #include <bit>
@@ -58,45 +61,61 @@ public:
     [[nodiscard]] Iterator end() const { return Iterator(&slots_, slots_.size()); }
 
     [[nodiscard]] const V* Find(const K& key) const {
-        const size_t at = Locate(key);
-        return at == kNone ? nullptr : &slots_[index_[at] - 1]->value;
+        const size_t slot = LocateSlot(key);
+        return slot == kNone ? nullptr : &slots_[slot]->value;
     }
     [[nodiscard]] V* Find(const K& key) {
-        const size_t at = Locate(key);
-        return at == kNone ? nullptr : &slots_[index_[at] - 1]->value;
+        const size_t slot = LocateSlot(key);
+        return slot == kNone ? nullptr : &slots_[slot]->value;
     }
-    [[nodiscard]] bool Contains(const K& key) const { return Locate(key) != kNone; }
+    [[nodiscard]] bool Contains(const K& key) const { return LocateSlot(key) != kNone; }
+
+    /// Makes room for `count` entries in all, so that filling the map to that size allocates no more.
+    void Reserve(size_t count) {
+        slots_.reserve(count);
+        if (count > kLinearSlots && count * 2 > index_.size()) Rehash(BucketsFor(count));
+    }
 
     /// Appends `key` with `value`; false (and nothing changes) when the key is present.
     bool Insert(const K& key, V value) {
-        if (Locate(key) != kNone) return false;
+        if (index_.empty()) {
+            if (LocateSlot(key) != kNone) return false;
+            if (slots_.size() >= kLinearSlots) Rehash(BucketsFor(slots_.size() + 1));
+        } else {
+            if (Probe(key) != kNone) return false;
+        }
         const size_t holes = slots_.size() - size_;
         if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
-        if ((slots_.size() + 1) * 2 > index_.size()) {
-            Rehash(std::max<size_t>(8, std::bit_ceil((slots_.size() + 1) * 4)));
-        }
+        if (!index_.empty() && (slots_.size() + 1) * 2 > index_.size()) Rehash(BucketsFor(slots_.size() + 1));
         slots_.push_back(Entry{key, std::move(value)});
         ++size_;
-        Place(key, static_cast<uint32_t>(slots_.size()));
+        if (!index_.empty()) Place(key, static_cast<uint32_t>(slots_.size()));
         return true;
     }
 
     /// Removes `key`; false when absent.
     bool Erase(const K& key) {
-        size_t at = Locate(key);
-        if (at == kNone) return false;
-        slots_[index_[at] - 1].reset();
-        --size_;
-        // Backward-shift deletion keeps every probe chain unbroken without tombstones in the index.
-        const size_t mask = index_.size() - 1;
-        for (size_t next = (at + 1) & mask; index_[next] != 0; next = (next + 1) & mask) {
-            const size_t home = Home(slots_[index_[next] - 1]->key);
-            if (((next - home) & mask) >= ((next - at) & mask)) {
-                index_[at] = index_[next];
-                at = next;
+        if (index_.empty()) {
+            const size_t slot = LocateSlot(key);
+            if (slot == kNone) return false;
+            slots_[slot].reset();
+            --size_;
+        } else {
+            size_t at = Probe(key);
+            if (at == kNone) return false;
+            slots_[index_[at] - 1].reset();
+            --size_;
+            // Backward-shift deletion keeps every probe chain unbroken without tombstones in the index.
+            const size_t mask = index_.size() - 1;
+            for (size_t next = (at + 1) & mask; index_[next] != 0; next = (next + 1) & mask) {
+                const size_t home = Home(slots_[index_[next] - 1]->key);
+                if (((next - home) & mask) >= ((next - at) & mask)) {
+                    index_[at] = index_[next];
+                    at = next;
+                }
             }
+            index_[at] = 0;
         }
-        index_[at] = 0;
         if (size_ == 0 && walking_ == 0) {
             Clear();
         } else {
@@ -134,6 +153,10 @@ public:
 private:
     static constexpr size_t kNone = SIZE_MAX;
     static constexpr size_t kMinHolesToCompact = 16;
+    static constexpr size_t kLinearSlots = 8;
+
+    // At most half full, so that probe chains stay short.
+    static size_t BucketsFor(size_t count) { return std::max<size_t>(16, std::bit_ceil(count * 4)); }
 
     [[nodiscard]] size_t Home(const K& key) const {
         // Fibonacci mixing: pointer and id keys have regular low bits.
@@ -141,7 +164,21 @@ private:
         return static_cast<size_t>(mixed >> (64 - std::countr_zero(index_.size())));
     }
 
-    [[nodiscard]] size_t Locate(const K& key) const {
+    /// The entry's position in slots_, or kNone.
+    [[nodiscard]] size_t LocateSlot(const K& key) const {
+        if (size_ == 0) return kNone;
+        if (index_.empty()) {
+            for (size_t i = 0; i < slots_.size(); ++i) {
+                if (slots_[i] && slots_[i]->key == key) return i;
+            }
+            return kNone;
+        }
+        const size_t at = Probe(key);
+        return at == kNone ? kNone : index_[at] - 1;
+    }
+
+    /// The key's position in index_, or kNone; only for a map with an index.
+    [[nodiscard]] size_t Probe(const K& key) const {
         if (size_ == 0) return kNone;
         const size_t mask = index_.size() - 1;
         for (size_t at = Home(key);; at = (at + 1) & mask) {
@@ -161,7 +198,7 @@ private:
 
     void Compact() {
         std::erase_if(slots_, [](const std::optional<Entry>& slot) { return !slot; });
-        Rehash(index_.size());
+        if (!index_.empty()) Rehash(index_.size());
     }
 
     void Rehash(size_t buckets) {
