@@ -232,6 +232,7 @@ template <SavedMap M> struct SaveCodec<std::optional<M>> {
         map.reset();
         if (!count) return;
         map.emplace();
+        if constexpr (requires { map->Reserve(*count); }) map->Reserve(SaveReader::ReserveFor(*count));
         for (size_t i = 0; i < *count; ++i) {
             Key key{};
             Value value{};
