@@ -79,17 +79,23 @@ public:
     /// Appends `key` with `value`; false (and nothing changes) when the key is present.
     bool Insert(const K& key, V value) {
         if (index_.empty()) {
-            if (LocateSlot(key) != kNone) return false;
-            if (slots_.size() >= kLinearSlots) Rehash(BucketsFor(slots_.size() + 1));
-        } else {
-            if (Probe(key) != kNone) return false;
+            if (slots_.size() < kLinearSlots) {
+                if (LocateSlot(key) != kNone) return false;
+                slots_.emplace_back(Entry{key, std::move(value)});
+                ++size_;
+                return true;
+            }
+            Rehash(BucketsFor(2 * (slots_.size() + 1)));
         }
+        // Room first, so that one probe finds either the key or the bucket the new entry takes.
         const size_t holes = slots_.size() - size_;
         if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
-        if (!index_.empty() && (slots_.size() + 1) * 2 > index_.size()) Rehash(BucketsFor(slots_.size() + 1));
-        slots_.push_back(Entry{key, std::move(value)});
+        if ((slots_.size() + 1) * 2 > index_.size()) Rehash(BucketsFor(2 * (slots_.size() + 1)));
+        const size_t at = Bucket(key);
+        if (index_[at] != 0) return false;
+        slots_.emplace_back(Entry{key, std::move(value)});
         ++size_;
-        if (!index_.empty()) Place(key, static_cast<uint32_t>(slots_.size()));
+        index_[at] = static_cast<uint32_t>(slots_.size());
         return true;
     }
 
@@ -155,8 +161,9 @@ private:
     static constexpr size_t kMinHolesToCompact = 16;
     static constexpr size_t kLinearSlots = 8;
 
-    // At most half full, so that probe chains stay short.
-    static size_t BucketsFor(size_t count) { return std::max<size_t>(16, std::bit_ceil(count * 4)); }
+    // At most half full, so that probe chains stay short; growth asks for twice the entries it needs, so
+    // that it rehashes rarely.
+    static size_t BucketsFor(size_t count) { return std::max<size_t>(16, std::bit_ceil(count * 2)); }
 
     [[nodiscard]] size_t Home(const K& key) const {
         // Fibonacci mixing: pointer and id keys have regular low bits.
@@ -180,12 +187,17 @@ private:
     /// The key's position in index_, or kNone; only for a map with an index.
     [[nodiscard]] size_t Probe(const K& key) const {
         if (size_ == 0) return kNone;
+        const size_t at = Bucket(key);
+        return index_[at] == 0 ? kNone : at;
+    }
+
+    /// The bucket that holds `key`, or else the empty bucket that ends its probe chain.
+    [[nodiscard]] size_t Bucket(const K& key) const {
         const size_t mask = index_.size() - 1;
-        for (size_t at = Home(key);; at = (at + 1) & mask) {
-            const uint32_t slot = index_[at];
-            if (slot == 0) return kNone;
-            if (slots_[slot - 1]->key == key) return at;
-        }
+        size_t at = Home(key);
+        while (index_[at] != 0 && slots_[index_[at] - 1]->key != key)
+            at = (at + 1) & mask;
+        return at;
     }
 
     void Place(const K& key, uint32_t slot) {
