@@ -140,12 +140,13 @@ void Entity::Attach(Entity* parent, bool asComponent, std::shared_ptr<Entity> se
         }
         DetachFromParent();
     }
-    // A refused insert finds the key present, so it leaves no empty map behind.
-    const bool added =
-        asComponent ? Ensure(parent->components_).Insert(type_, self) : Ensure(parent->children_).Insert(id_, self);
+    // Owners are counted atomically: copy one only for the saved set.
+    std::shared_ptr<Entity> saved = type_->IsSerializeToEntity() ? self : nullptr;
+    // A refused insert finds the key present, so it leaves no empty map behind, and it keeps `self`.
+    const bool added = asComponent ? Ensure(parent->components_).Insert(type_, std::move(self))
+                                   : Ensure(parent->children_).Insert(id_, std::move(self));
     if (!added) ThrowDuplicateKey(KeyText(asComponent));
-    if (type_->IsSerializeToEntity())
-        Ensure(asComponent ? parent->componentsDB_ : parent->childrenDB_).Insert(this, std::move(self));
+    if (saved) Ensure(asComponent ? parent->componentsDB_ : parent->childrenDB_).Insert(this, std::move(saved));
     parent_ = parent;
     Set(EntityStatus::IsComponent, asComponent);
     SetDomain(parent->domain_);

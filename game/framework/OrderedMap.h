@@ -76,28 +76,9 @@ public:
         if (count > kLinearSlots && count * 2 > index_.size()) Rehash(BucketsFor(count));
     }
 
-    /// Appends `key` with `value`; false (and nothing changes) when the key is present.
-    bool Insert(const K& key, V value) {
-        if (index_.empty()) {
-            if (slots_.size() < kLinearSlots) {
-                if (LocateSlot(key) != kNone) return false;
-                slots_.emplace_back(Entry{key, std::move(value)});
-                ++size_;
-                return true;
-            }
-            Rehash(BucketsFor(2 * (slots_.size() + 1)));
-        }
-        // Room first, so that one probe finds either the key or the bucket the new entry takes.
-        const size_t holes = slots_.size() - size_;
-        if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
-        if ((slots_.size() + 1) * 2 > index_.size()) Rehash(BucketsFor(2 * (slots_.size() + 1)));
-        const size_t at = Bucket(key);
-        if (index_[at] != 0) return false;
-        slots_.emplace_back(Entry{key, std::move(value)});
-        ++size_;
-        index_[at] = static_cast<uint32_t>(slots_.size());
-        return true;
-    }
+    /// Appends `key` with `value`; false (and nothing changes, `value` included) when the key is present.
+    bool Insert(const K& key, const V& value) { return Append(key, value); }
+    bool Insert(const K& key, V&& value) { return Append(key, std::move(value)); }
 
     /// Removes `key`; false when absent.
     bool Erase(const K& key) {
@@ -169,6 +150,28 @@ private:
         // Fibonacci mixing: pointer and id keys have regular low bits.
         const uint64_t mixed = static_cast<uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(mixed >> (64 - std::countr_zero(index_.size())));
+    }
+
+    template <class U> bool Append(const K& key, U&& value) {
+        if (index_.empty()) {
+            if (slots_.size() < kLinearSlots) {
+                if (LocateSlot(key) != kNone) return false;
+                slots_.emplace_back(Entry{key, std::forward<U>(value)});
+                ++size_;
+                return true;
+            }
+            Rehash(BucketsFor(2 * (slots_.size() + 1)));
+        }
+        // Room first, so that one probe finds either the key or the bucket the new entry takes.
+        const size_t holes = slots_.size() - size_;
+        if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
+        if ((slots_.size() + 1) * 2 > index_.size()) Rehash(BucketsFor(2 * (slots_.size() + 1)));
+        const size_t at = Bucket(key);
+        if (index_[at] != 0) return false;
+        slots_.emplace_back(Entry{key, std::forward<U>(value)});
+        ++size_;
+        index_[at] = static_cast<uint32_t>(slots_.size());
+        return true;
     }
 
     /// The entry's position in slots_, or kNone.
