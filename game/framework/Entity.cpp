@@ -1,8 +1,5 @@
 #include "game/framework/Entity.h"
 
-#include <array>
-#include <new>
-
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/IdGenerator.h"
@@ -11,34 +8,6 @@
 
 namespace framework {
 namespace {
-
-// Block sizes go up in steps of kBlockStep to kMaxPooledBlock; each free list keeps at most kMaxIdleBlocks,
-// more than a late-game tree holds of any one class. Under AddressSanitizer every block goes back to the
-// heap, so that a use after the last owner let go is still caught.
-constexpr size_t kBlockStep = 16;
-constexpr size_t kMaxPooledBlock = 1024;
-constexpr size_t kMaxIdleBlocks = 4096;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolBlocks = false;
-#else
-constexpr bool kPoolBlocks = true;
-#endif
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-struct FreeList {
-    FreeBlock* head = nullptr;
-    size_t count = 0;
-};
-
-// Trivially destructible, so entities released by other statics at exit still find it.
-std::array<FreeList, kMaxPooledBlock / kBlockStep> freeLists;
-
-size_t BlockClass(size_t bytes) {
-    return (bytes - 1) / kBlockStep;
-}
 
 const ChildMap kNoChildren;
 const ComponentMap kNoComponents;
@@ -60,30 +29,6 @@ template <class Map> void Release(std::unique_ptr<Map>& map) {
 }
 
 } // namespace
-
-void* detail::TakeEntityBlock(size_t bytes) {
-    if (!kPoolBlocks || bytes > kMaxPooledBlock) return ::operator new(bytes);
-    FreeList& list = freeLists[BlockClass(bytes)];
-    if (!list.head) return ::operator new((BlockClass(bytes) + 1) * kBlockStep);
-    FreeBlock* block = list.head;
-    list.head = block->next;
-    --list.count;
-    return block;
-}
-
-void detail::GiveEntityBlock(void* block, size_t bytes) noexcept {
-    if (!kPoolBlocks || bytes > kMaxPooledBlock) {
-        ::operator delete(block, bytes);
-        return;
-    }
-    FreeList& list = freeLists[BlockClass(bytes)];
-    if (list.count >= kMaxIdleBlocks) {
-        ::operator delete(block, (BlockClass(bytes) + 1) * kBlockStep);
-        return;
-    }
-    list.head = new (block) FreeBlock{list.head};
-    ++list.count;
-}
 
 int64_t detail::NewPersistentId() {
     return IdGenerator::Instance()->GenerateId();

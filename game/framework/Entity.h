@@ -7,7 +7,6 @@
 // Sections: status flags; Entity (state, attaching, creating, finding, removing, disposal); Create and the
 // factory the save reader uses.
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +15,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "game/framework/BlockAllocator.h"
 #include "game/framework/OrderedMap.h"
 #include "game/framework/SystemTypes.h"
 #include "game/framework/TypeOf.h"
@@ -171,24 +171,8 @@ private:
 
 namespace detail {
 
-/// Memory for an entity and its owner count together (EntityAllocator).
-[[nodiscard]] void* TakeEntityBlock(size_t bytes);
-void GiveEntityBlock(void* block, size_t bytes) noexcept;
-
-/// Entities come and go in bursts (a save loaded, a screen's worth of children made and dropped), more than
-/// the heap's small caches hold: their blocks go back to free lists of their own, one per size.
-template <class T> struct EntityAllocator {
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "entity blocks have the heap's alignment");
-    using value_type = T;
-    EntityAllocator() = default;
-    template <class U> explicit(false) EntityAllocator(const EntityAllocator<U>&) {}
-    [[nodiscard]] T* allocate(size_t count) { return static_cast<T*>(TakeEntityBlock(count * sizeof(T))); }
-    void deallocate(T* block, size_t count) noexcept { GiveEntityBlock(block, count * sizeof(T)); }
-    template <class U> bool operator==(const EntityAllocator<U>&) const { return true; }
-};
-
 template <class T> std::shared_ptr<Entity> ConstructEntity() {
-    auto entity = std::allocate_shared<T>(EntityAllocator<T>{});
+    auto entity = std::allocate_shared<T>(BlockAllocator<T>{});
     entity->type_ = &TypeOf<T>();
     return entity;
 }

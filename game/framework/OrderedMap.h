@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/BlockAllocator.h"
+
 namespace framework {
 
 /// The failure of inserting a key that is already present where the tree requires it to be new.
@@ -31,10 +33,11 @@ public:
         K key;
         V value;
     };
+    using Slots = std::vector<std::optional<Entry>, BlockAllocator<std::optional<Entry>>>;
 
     class Iterator {
     public:
-        Iterator(const std::vector<std::optional<Entry>>* slots, size_t at) : slots_(slots), at_(at) { Skip(); }
+        Iterator(const Slots* slots, size_t at) : slots_(slots), at_(at) { Skip(); }
         const Entry& operator*() const { return *(*slots_)[at_]; }
         const Entry* operator->() const { return &*(*slots_)[at_]; }
         Iterator& operator++() {
@@ -49,7 +52,7 @@ public:
             while (at_ < slots_->size() && !(*slots_)[at_])
                 ++at_;
         }
-        const std::vector<std::optional<Entry>>* slots_;
+        const Slots* slots_;
         size_t at_;
     };
 
@@ -223,8 +226,9 @@ private:
         }
     }
 
-    std::vector<std::optional<Entry>> slots_;
-    std::vector<uint32_t> index_; // open addressing; 0 is empty, otherwise the slot number plus one
+    Slots slots_;
+    std::vector<uint32_t, BlockAllocator<uint32_t>>
+        index_; // open addressing; 0 is empty, otherwise the slot number plus one
     size_t size_ = 0;
     uint32_t walking_ = 0;
 };
