@@ -155,16 +155,17 @@ private:
         return static_cast<size_t>(mixed >> (64 - std::countr_zero(index_.size())));
     }
 
+    // The small-map path stays light enough to inline; the indexed one is out of line.
     template <class U> bool Append(const K& key, U&& value) {
-        if (index_.empty()) {
-            if (slots_.size() < kLinearSlots) {
-                if (LocateSlot(key) != kNone) return false;
-                slots_.emplace_back(Entry{key, std::forward<U>(value)});
-                ++size_;
-                return true;
-            }
-            Rehash(BucketsFor(2 * (slots_.size() + 1)));
-        }
+        if (!index_.empty() || slots_.size() >= kLinearSlots) return AppendIndexed(key, std::forward<U>(value));
+        if (Scan(key) != kNone) return false;
+        slots_.emplace_back(Entry{key, std::forward<U>(value)});
+        ++size_;
+        return true;
+    }
+
+    template <class U> [[gnu::noinline]] bool AppendIndexed(const K& key, U&& value) {
+        if (index_.empty()) Rehash(BucketsFor(2 * (slots_.size() + 1)));
         // Room first, so that one probe finds either the key or the bucket the new entry takes.
         const size_t holes = slots_.size() - size_;
         if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
@@ -177,15 +178,17 @@ private:
         return true;
     }
 
+    /// The entry's position in a map without an index, or kNone.
+    [[nodiscard]] size_t Scan(const K& key) const {
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i] && slots_[i]->key == key) return i;
+        }
+        return kNone;
+    }
+
     /// The entry's position in slots_, or kNone.
     [[nodiscard]] size_t LocateSlot(const K& key) const {
-        if (size_ == 0) return kNone;
-        if (index_.empty()) {
-            for (size_t i = 0; i < slots_.size(); ++i) {
-                if (slots_[i] && slots_[i]->key == key) return i;
-            }
-            return kNone;
-        }
+        if (index_.empty()) return Scan(key);
         const size_t at = Probe(key);
         return at == kNone ? kNone : index_[at] - 1;
     }
