@@ -85,7 +85,7 @@ void Entity::Attach(Entity* parent, bool asComponent, std::shared_ptr<Entity> se
         }
         DetachFromParent();
     }
-    // Owners are counted atomically: copy one only for the saved set.
+    // Every copy of an owner updates its count: copy one only for the saved set.
     std::shared_ptr<Entity> saved = type_->IsSerializeToEntity() ? self : nullptr;
     // A refused insert finds the key present, so it leaves no empty map behind, and it keeps `self`.
     const bool added = asComponent ? Ensure(parent->components_).Insert(type_, std::move(self))
