@@ -167,7 +167,7 @@ template <class E> struct SaveCodec<std::optional<std::vector<E>>> {
         }
         writer.WriteCount(list->size());
         if constexpr (kPlain) {
-            writer.Append(list->data(), list->size() * sizeof(E));
+            if (!list->empty()) writer.Append(list->data(), list->size() * sizeof(E));
         } else {
             for (const E& element : *list)
                 WriteSaveValue(writer, element);
@@ -180,7 +180,8 @@ template <class E> struct SaveCodec<std::optional<std::vector<E>>> {
         list.emplace();
         list->resize(*count);
         if constexpr (kPlain) {
-            reader.ReadRaw(list->data(), *count * sizeof(E));
+            // An empty list has no memory to copy into.
+            if (*count != 0) reader.ReadRaw(list->data(), *count * sizeof(E));
         } else {
             for (E& element : *list)
                 ReadSaveValue(reader, element);
