@@ -12,8 +12,10 @@ namespace {
 constexpr size_t kBlockStep = 16;
 constexpr size_t kMaxPooledBlock = 1024;
 constexpr size_t kMaxIdleBytes = size_t{4} << 20;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) // g++
 constexpr bool kPoolBlocks = false;
+#elif defined(__has_feature) // clang
+constexpr bool kPoolBlocks = !__has_feature(address_sanitizer);
 #else
 constexpr bool kPoolBlocks = true;
 #endif
