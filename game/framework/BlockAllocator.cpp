@@ -50,12 +50,12 @@ void* detail::TakeBlock(size_t bytes) {
 
 void detail::GiveBlock(void* block, size_t bytes) noexcept {
     if (!kPoolBlocks || bytes > kMaxPooledBlock) {
-        ::operator delete(block, bytes);
+        ::operator delete(block);
         return;
     }
     const size_t blockClass = BlockClass(bytes);
     if (idleBytes + ClassBytes(blockClass) > kMaxIdleBytes) {
-        ::operator delete(block, ClassBytes(blockClass));
+        ::operator delete(block);
         return;
     }
     freeLists[blockClass] = new (block) FreeBlock{freeLists[blockClass]};
