@@ -1,5 +1,6 @@
 // Save serialization throughput on a synthetic late-game tree (10 worlds of 65 producers, each with a timer
-// and a level component, and a statistics component with 1,500 flags: about 2,000 entities and 140 KB),
+// and a level component and the ids of its 12 cats, and a statistics component with 1,500 flags: about 2,000
+// entities and 200 KB),
 // beside the same data through cereal's binary archive, measured in the same run. Each case reports its
 // MB/s and "x_cereal": how many times faster than cereal it handles the same tree (above 1 is faster).
 
@@ -46,6 +47,7 @@ struct Producer final : framework::Entity, framework::ISerializeToEntity {
     int64_t lastSaleTime = 0;
     double boost = 0;
     int32_t skin = 0;
+    std::optional<std::vector<int64_t>> cats;
 };
 
 struct RestTimer final : framework::Entity, framework::ISerializeToEntity {
@@ -82,7 +84,7 @@ template <> struct framework::SaveLayout<bench::Producer> {
                                                &bench::Producer::name,         &bench::Producer::resetCount,
                                                &bench::Producer::catCount,     &bench::Producer::totalIncome,
                                                &bench::Producer::lastSaleTime, &bench::Producer::boost,
-                                               &bench::Producer::skin};
+                                               &bench::Producer::skin,         &bench::Producer::cats};
 };
 
 template <> struct framework::SaveLayout<bench::RestTimer> {
@@ -108,6 +110,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWorlds = 10;
 constexpr int kProducersPerWorld = 65;
 constexpr int kFlags = 1500;
+constexpr int kCatsPerProducer = 12;
 
 // The same data as plain records for cereal, shared ownership standing in for the entity tree's.
 struct CRestTimer {
@@ -139,11 +142,12 @@ struct CProducer {
     int64_t lastSaleTime = 0;
     double boost = 0;
     int32_t skin = 0;
+    std::vector<int64_t> cats;
     std::shared_ptr<CRestTimer> timer;
     std::shared_ptr<CLevelState> levelState;
     template <class A> void serialize(A& archive) {
         archive(id, configId, level, stars, income, unlocked, name, resetCount, catCount, totalIncome, lastSaleTime,
-                boost, skin, timer, levelState);
+                boost, skin, cats, timer, levelState);
     }
 };
 
@@ -198,6 +202,13 @@ template <class P> void FillProducer(P& producer, int p) {
     producer.skin = p % 7;
 }
 
+std::vector<int64_t> CatIds(int world, int producer) {
+    std::vector<int64_t> cats;
+    for (int c = 0; c < kCatsPerProducer; ++c)
+        cats.push_back(2'000'000 + (world * kProducersPerWorld + producer) * kCatsPerProducer + c);
+    return cats;
+}
+
 template <class T> std::shared_ptr<T> Make() {
     return std::static_pointer_cast<T>(framework::TypeOf<T>().Construct());
 }
@@ -222,6 +233,7 @@ std::shared_ptr<framework::Save> GameSave() {
             producer->SetId(1'000'000 + w * kProducersPerWorld + p);
             FillProducer(*producer, p);
             producer->name = ProducerName(w, p);
+            producer->cats = CatIds(w, p);
             auto timer = Make<RestTimer>();
             timer->rest = 30'000 + p;
             timer->running = true;
@@ -253,6 +265,7 @@ CSave CerealSave() {
             producer->id = 1'000'000 + w * kProducersPerWorld + p;
             FillProducer(*producer, p);
             producer->name = ProducerName(w, p);
+            producer->cats = CatIds(w, p);
             producer->timer = std::make_shared<CRestTimer>();
             producer->timer->rest = 30'000 + p;
             producer->timer->running = true;

@@ -77,19 +77,21 @@ void Entity::Attach(Entity* parent, bool asComponent, std::shared_ptr<Entity> se
     if (parent_ == parent) return;
     // The old parent may hold the only owner.
     if (!self) self = shared_from_this();
-    // Checked before detaching, so a refused attach leaves the entity where it was.
-    if (asComponent ? parent->components_ && parent->components_->Contains(type_)
-                    : parent->children_ && parent->children_->Contains(id_)) {
-        ThrowDuplicateKey(KeyText(asComponent));
+    if (parent_) {
+        // Checked before detaching, so a refused move leaves the entity where it was.
+        if (asComponent ? parent->components_ && parent->components_->Contains(type_)
+                        : parent->children_ && parent->children_->Contains(id_)) {
+            ThrowDuplicateKey(KeyText(asComponent));
+        }
+        DetachFromParent();
     }
-    DetachFromParent();
-    if (type_->IsSerializeToEntity())
-        Ensure(asComponent ? parent->componentsDB_ : parent->childrenDB_).Insert(this, self);
-    if (asComponent) {
-        Ensure(parent->components_).Insert(type_, std::move(self));
-    } else {
-        Ensure(parent->children_).Insert(id_, std::move(self));
-    }
+    // Every copy of an owner updates its count: copy one only for the saved set.
+    std::shared_ptr<Entity> saved = type_->IsSerializeToEntity() ? self : nullptr;
+    // A refused insert finds the key present, so it leaves no empty map behind, and it keeps `self`.
+    const bool added = asComponent ? Ensure(parent->components_).Insert(type_, std::move(self))
+                                   : Ensure(parent->children_).Insert(id_, std::move(self));
+    if (!added) ThrowDuplicateKey(KeyText(asComponent));
+    if (saved) Ensure(asComponent ? parent->componentsDB_ : parent->childrenDB_).Insert(this, std::move(saved));
     parent_ = parent;
     Set(EntityStatus::IsComponent, asComponent);
     SetDomain(parent->domain_);
@@ -125,8 +127,8 @@ void Entity::SetDomain(EntityScene* domain) {
     if (!hadDomain) {
         instanceId_ = IdGenerator::Instance()->GenerateInstanceId();
         SetRegister(true);
-        MoveSavedIntoLive(true);
-        MoveSavedIntoLive(false);
+        if (componentsDB_) MoveSavedIntoLive(true);
+        if (childrenDB_) MoveSavedIntoLive(false);
     }
     PropagateDomain(children_.get());
     PropagateDomain(components_.get());
@@ -139,9 +141,8 @@ void Entity::SetDomain(EntityScene* domain) {
 // Only entities read from the save file arrive with saved members (nothing attaches to an entity before it
 // has a domain): they move into the live maps.
 void Entity::MoveSavedIntoLive(bool asComponents) {
-    const std::unique_ptr<EntitySet>& saved = asComponents ? componentsDB_ : childrenDB_;
-    if (!saved) return;
-    saved->ForEach([&](const Entity*, const std::shared_ptr<Entity>& member) {
+    EntitySet& saved = asComponents ? *componentsDB_ : *childrenDB_;
+    saved.ForEach([&](const Entity*, const std::shared_ptr<Entity>& member) {
         member->Set(EntityStatus::IsComponent, asComponents);
         const bool added = asComponents ? Ensure(components_).Insert(member->type_, member)
                                         : Ensure(children_).Insert(member->id_, member);

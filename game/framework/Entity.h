@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "game/framework/BlockAllocator.h"
 #include "game/framework/OrderedMap.h"
 #include "game/framework/SystemTypes.h"
 #include "game/framework/TypeOf.h"
@@ -171,7 +172,7 @@ private:
 namespace detail {
 
 template <class T> std::shared_ptr<Entity> ConstructEntity() {
-    auto entity = std::make_shared<T>();
+    auto entity = std::allocate_shared<T>(BlockAllocator<T>{});
     entity->type_ = &TypeOf<T>();
     return entity;
 }

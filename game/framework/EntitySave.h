@@ -78,6 +78,7 @@ template <class Ensure> void ReadSavedSet(SaveReader& reader, Ensure&& ensure) {
     const std::optional<size_t> count = reader.ReadCount(1);
     if (!count) return;
     EntitySet& set = ensure();
+    set.Reserve(set.Size() + SaveReader::ReserveFor(*count));
     for (size_t i = 0; i < *count; ++i) {
         std::shared_ptr<Entity> entity = ReadSavedEntity(reader);
         if (!entity) reader.Fail("a saved set holds an empty entry");

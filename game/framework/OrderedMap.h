@@ -1,9 +1,12 @@
 #pragma once
 
 // A hash map that enumerates in insertion order. Children, components and saved sets live in these: their
-// order is observable (disposal order, deserialize order, save bytes), their lookups must stay hashed.
+// order is observable (disposal order, deserialize order, save bytes), their lookups must take constant time.
 // Erasing leaves a hole that enumeration skips; holes are squeezed out on a later insert, never while a
 // ForEach walk is running, so a walk may insert and erase freely.
+// Most maps are small (an entity's few components, a producer's saved set): up to kLinearSlots entries
+// a scan of the entries beats hashing and spares the index its allocation, which is built only when a
+// map grows past that.
 
 #include <algorithm>
 #include <bit>
@@ -14,6 +17,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "game/framework/BlockAllocator.h"
 
 namespace framework {
 
@@ -28,10 +33,11 @@ public:
         K key;
         V value;
     };
+    using Slots = std::vector<std::optional<Entry>, BlockAllocator<std::optional<Entry>>>;
 
     class Iterator {
     public:
-        Iterator(const std::vector<std::optional<Entry>>* slots, size_t at) : slots_(slots), at_(at) { Skip(); }
+        Iterator(const Slots* slots, size_t at) : slots_(slots), at_(at) { Skip(); }
         const Entry& operator*() const { return *(*slots_)[at_]; }
         const Entry* operator->() const { return &*(*slots_)[at_]; }
         Iterator& operator++() {
@@ -46,7 +52,7 @@ public:
             while (at_ < slots_->size() && !(*slots_)[at_])
                 ++at_;
         }
-        const std::vector<std::optional<Entry>>* slots_;
+        const Slots* slots_;
         size_t at_;
     };
 
@@ -58,45 +64,48 @@ public:
     [[nodiscard]] Iterator end() const { return Iterator(&slots_, slots_.size()); }
 
     [[nodiscard]] const V* Find(const K& key) const {
-        const size_t at = Locate(key);
-        return at == kNone ? nullptr : &slots_[index_[at] - 1]->value;
+        const size_t slot = LocateSlot(key);
+        return slot == kNone ? nullptr : &slots_[slot]->value;
     }
     [[nodiscard]] V* Find(const K& key) {
-        const size_t at = Locate(key);
-        return at == kNone ? nullptr : &slots_[index_[at] - 1]->value;
+        const size_t slot = LocateSlot(key);
+        return slot == kNone ? nullptr : &slots_[slot]->value;
     }
-    [[nodiscard]] bool Contains(const K& key) const { return Locate(key) != kNone; }
+    [[nodiscard]] bool Contains(const K& key) const { return LocateSlot(key) != kNone; }
 
-    /// Appends `key` with `value`; false (and nothing changes) when the key is present.
-    bool Insert(const K& key, V value) {
-        if (Locate(key) != kNone) return false;
-        const size_t holes = slots_.size() - size_;
-        if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
-        if ((slots_.size() + 1) * 2 > index_.size()) {
-            Rehash(std::max<size_t>(8, std::bit_ceil((slots_.size() + 1) * 4)));
-        }
-        slots_.push_back(Entry{key, std::move(value)});
-        ++size_;
-        Place(key, static_cast<uint32_t>(slots_.size()));
-        return true;
+    /// Makes room for `count` entries in all, so that filling the map to that size allocates no more.
+    void Reserve(size_t count) {
+        slots_.reserve(count);
+        if (count > kLinearSlots && count * 2 > index_.size()) Rehash(BucketsFor(count));
     }
+
+    /// Appends `key` with `value`; false (and nothing changes, `value` included) when the key is present.
+    bool Insert(const K& key, const V& value) { return Append(key, value); }
+    bool Insert(const K& key, V&& value) { return Append(key, std::move(value)); }
 
     /// Removes `key`; false when absent.
     bool Erase(const K& key) {
-        size_t at = Locate(key);
-        if (at == kNone) return false;
-        slots_[index_[at] - 1].reset();
-        --size_;
-        // Backward-shift deletion keeps every probe chain unbroken without tombstones in the index.
-        const size_t mask = index_.size() - 1;
-        for (size_t next = (at + 1) & mask; index_[next] != 0; next = (next + 1) & mask) {
-            const size_t home = Home(slots_[index_[next] - 1]->key);
-            if (((next - home) & mask) >= ((next - at) & mask)) {
-                index_[at] = index_[next];
-                at = next;
+        if (index_.empty()) {
+            const size_t slot = LocateSlot(key);
+            if (slot == kNone) return false;
+            slots_[slot].reset();
+            --size_;
+        } else {
+            size_t at = Probe(key);
+            if (at == kNone) return false;
+            slots_[index_[at] - 1].reset();
+            --size_;
+            // Backward-shift deletion keeps every probe chain unbroken without tombstones in the index.
+            const size_t mask = index_.size() - 1;
+            for (size_t next = (at + 1) & mask; index_[next] != 0; next = (next + 1) & mask) {
+                const size_t home = Home(slots_[index_[next] - 1]->key);
+                if (((next - home) & mask) >= ((next - at) & mask)) {
+                    index_[at] = index_[next];
+                    at = next;
+                }
             }
+            index_[at] = 0;
         }
-        index_[at] = 0;
         if (size_ == 0 && walking_ == 0) {
             Clear();
         } else {
@@ -134,6 +143,11 @@ public:
 private:
     static constexpr size_t kNone = SIZE_MAX;
     static constexpr size_t kMinHolesToCompact = 16;
+    static constexpr size_t kLinearSlots = 8;
+
+    // At most half full, so that probe chains stay short; growth asks for twice the entries it needs, so
+    // that it rehashes rarely.
+    static size_t BucketsFor(size_t count) { return std::max<size_t>(16, std::bit_ceil(count * 2)); }
 
     [[nodiscard]] size_t Home(const K& key) const {
         // Fibonacci mixing: pointer and id keys have regular low bits.
@@ -141,14 +155,58 @@ private:
         return static_cast<size_t>(mixed >> (64 - std::countr_zero(index_.size())));
     }
 
-    [[nodiscard]] size_t Locate(const K& key) const {
-        if (size_ == 0) return kNone;
-        const size_t mask = index_.size() - 1;
-        for (size_t at = Home(key);; at = (at + 1) & mask) {
-            const uint32_t slot = index_[at];
-            if (slot == 0) return kNone;
-            if (slots_[slot - 1]->key == key) return at;
+    // The small-map path stays light enough to inline; the indexed one is out of line.
+    template <class U> bool Append(const K& key, U&& value) {
+        if (!index_.empty() || slots_.size() >= kLinearSlots) return AppendIndexed(key, std::forward<U>(value));
+        if (Scan(key) != kNone) return false;
+        slots_.emplace_back(Entry{key, std::forward<U>(value)});
+        ++size_;
+        return true;
+    }
+
+    template <class U> [[gnu::noinline]] bool AppendIndexed(const K& key, U&& value) {
+        if (index_.empty()) Rehash(BucketsFor(2 * (slots_.size() + 1)));
+        // Room first, so that one probe finds either the key or the bucket the new entry takes.
+        const size_t holes = slots_.size() - size_;
+        if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
+        if ((slots_.size() + 1) * 2 > index_.size()) Rehash(BucketsFor(2 * (slots_.size() + 1)));
+        const size_t at = Bucket(key);
+        if (index_[at] != 0) return false;
+        slots_.emplace_back(Entry{key, std::forward<U>(value)});
+        ++size_;
+        index_[at] = static_cast<uint32_t>(slots_.size());
+        return true;
+    }
+
+    /// The entry's position in a map without an index, or kNone.
+    [[nodiscard]] size_t Scan(const K& key) const {
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i] && slots_[i]->key == key) return i;
         }
+        return kNone;
+    }
+
+    /// The entry's position in slots_, or kNone.
+    [[nodiscard]] size_t LocateSlot(const K& key) const {
+        if (index_.empty()) return Scan(key);
+        const size_t at = Probe(key);
+        return at == kNone ? kNone : index_[at] - 1;
+    }
+
+    /// The key's position in index_, or kNone; only for a map with an index.
+    [[nodiscard]] size_t Probe(const K& key) const {
+        if (size_ == 0) return kNone;
+        const size_t at = Bucket(key);
+        return index_[at] == 0 ? kNone : at;
+    }
+
+    /// The bucket that holds `key`, or else the empty bucket that ends its probe chain.
+    [[nodiscard]] size_t Bucket(const K& key) const {
+        const size_t mask = index_.size() - 1;
+        size_t at = Home(key);
+        while (index_[at] != 0 && slots_[index_[at] - 1]->key != key)
+            at = (at + 1) & mask;
+        return at;
     }
 
     void Place(const K& key, uint32_t slot) {
@@ -161,7 +219,7 @@ private:
 
     void Compact() {
         std::erase_if(slots_, [](const std::optional<Entry>& slot) { return !slot; });
-        Rehash(index_.size());
+        if (!index_.empty()) Rehash(index_.size());
     }
 
     void Rehash(size_t buckets) {
@@ -171,8 +229,9 @@ private:
         }
     }
 
-    std::vector<std::optional<Entry>> slots_;
-    std::vector<uint32_t> index_; // open addressing; 0 is empty, otherwise the slot number plus one
+    Slots slots_;
+    std::vector<uint32_t, BlockAllocator<uint32_t>>
+        index_; // open addressing; 0 is empty, otherwise the slot number plus one
     size_t size_ = 0;
     uint32_t walking_ = 0;
 };

@@ -28,6 +28,12 @@ class SaveReader {
 public:
     /// Records nested deeper than this fail; the game's deepest tree is far shallower.
     static constexpr int kMaxDepth = 64;
+    /// Elements reserved at most ahead of reading a collection: more than the game's largest holds, few
+    /// enough that a false count at every nesting level reserves little before the bytes run out.
+    static constexpr size_t kMaxReserved = 4096;
+
+    /// Room to reserve for a collection announcing `count` elements.
+    [[nodiscard]] static size_t ReserveFor(size_t count) { return count < kMaxReserved ? count : kMaxReserved; }
 
     /// `tags` is needed only to read entities by reference (EntitySave.h).
     explicit SaveReader(std::span<const uint8_t> bytes, const SaveTagTable* tags = nullptr)

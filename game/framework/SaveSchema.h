@@ -166,8 +166,12 @@ template <class E> struct SaveCodec<std::optional<std::vector<E>>> {
             return;
         }
         writer.WriteCount(list->size());
-        for (const E& element : *list)
-            WriteSaveValue(writer, element);
+        if constexpr (kPlain) {
+            if (!list->empty()) writer.Append(list->data(), list->size() * sizeof(E));
+        } else {
+            for (const E& element : *list)
+                WriteSaveValue(writer, element);
+        }
     }
     static void Read(SaveReader& reader, std::optional<std::vector<E>>& list) {
         const std::optional<size_t> count = reader.ReadCount(SaveCodec<E>::kMinBytes);
@@ -175,9 +179,18 @@ template <class E> struct SaveCodec<std::optional<std::vector<E>>> {
         if (!count) return;
         list.emplace();
         list->resize(*count);
-        for (E& element : *list)
-            ReadSaveValue(reader, element);
+        if constexpr (kPlain) {
+            // An empty list has no memory to copy into.
+            if (*count != 0) reader.ReadRaw(list->data(), *count * sizeof(E));
+        } else {
+            for (E& element : *list)
+                ReadSaveValue(reader, element);
+        }
     }
+
+private:
+    // Numbers other than booleans are saved as they lie in memory, so a list of them moves in one copy.
+    static constexpr bool kPlain = std::is_arithmetic_v<E> && !std::is_same_v<E, bool>;
 };
 
 /// The game's maps (OrderedMap): enumerated in insertion order, so the bytes follow it.
@@ -232,6 +245,7 @@ template <SavedMap M> struct SaveCodec<std::optional<M>> {
         map.reset();
         if (!count) return;
         map.emplace();
+        if constexpr (requires { map->Reserve(*count); }) map->Reserve(SaveReader::ReserveFor(*count));
         for (size_t i = 0; i < *count; ++i) {
             Key key{};
             Value value{};

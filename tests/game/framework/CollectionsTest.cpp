@@ -104,29 +104,39 @@ TEST(OrderedMap, EnumeratesInInsertionOrderThroughErasesAndGrowth) {
 }
 
 TEST(OrderedMap, AgreesWithAPlainListUnderRandomInsertsAndErases) {
-    std::mt19937 random(12345);
-    OrderedMap<int64_t, int64_t> map;
-    std::vector<int64_t> reference; // keys in insertion order
-    for (int step = 0; step < 20000; ++step) {
-        const int64_t key = std::uniform_int_distribution<int64_t>(0, 300)(random);
-        const bool present = std::find(reference.begin(), reference.end(), key) != reference.end();
-        if (random() % 3 == 0) {
-            ASSERT_EQ(map.Erase(key), present) << step;
-            std::erase(reference, key);
-        } else {
-            ASSERT_EQ(map.Insert(key, key * 2), !present) << step;
-            if (!present) reference.push_back(key);
+    // Key ranges that keep the map small (scanned without an index), that move it across the size where
+    // the index is built, and that keep it large; each also with room reserved up front.
+    struct Case {
+        int64_t maxKey;
+        size_t reserve;
+    };
+    for (const Case& c : {Case{5, 0}, Case{12, 0}, Case{300, 0}, Case{12, 10}, Case{300, 200}}) {
+        SCOPED_TRACE(::testing::Message() << "keys up to " << c.maxKey << ", reserved " << c.reserve);
+        std::mt19937 random(12345);
+        OrderedMap<int64_t, int64_t> map;
+        map.Reserve(c.reserve);
+        std::vector<int64_t> reference; // keys in insertion order
+        for (int step = 0; step < 20000; ++step) {
+            const int64_t key = std::uniform_int_distribution<int64_t>(0, c.maxKey)(random);
+            const bool present = std::find(reference.begin(), reference.end(), key) != reference.end();
+            if (random() % 3 == 0) {
+                ASSERT_EQ(map.Erase(key), present) << step;
+                std::erase(reference, key);
+            } else {
+                ASSERT_EQ(map.Insert(key, key * 2), !present) << step;
+                if (!present) reference.push_back(key);
+            }
+            ASSERT_EQ(map.Size(), reference.size()) << step;
         }
-        ASSERT_EQ(map.Size(), reference.size()) << step;
-    }
-    std::vector<int64_t> seen;
-    for (const auto& entry : map) {
-        seen.push_back(entry.key);
-        EXPECT_EQ(entry.value, entry.key * 2);
-    }
-    EXPECT_EQ(seen, reference);
-    for (int64_t key = 0; key <= 300; ++key) {
-        EXPECT_EQ(map.Contains(key), std::find(reference.begin(), reference.end(), key) != reference.end()) << key;
+        std::vector<int64_t> seen;
+        for (const auto& entry : map) {
+            seen.push_back(entry.key);
+            EXPECT_EQ(entry.value, entry.key * 2);
+        }
+        EXPECT_EQ(seen, reference);
+        for (int64_t key = 0; key <= c.maxKey; ++key) {
+            EXPECT_EQ(map.Contains(key), std::find(reference.begin(), reference.end(), key) != reference.end()) << key;
+        }
     }
 }
 

@@ -85,6 +85,28 @@ TEST(SaveBytes, ScalarsAreLittleEndianAtNaturalWidth) {
     EXPECT_EQ(Read<Mood>(Hex("07 00 00 00")), Mood::Loud);
 }
 
+TEST(SaveBytes, ListsOfNumbersHoldTheirElementsInOrder) {
+    using Ints = std::optional<std::vector<int32_t>>;
+    using Doubles = std::optional<std::vector<double>>;
+    struct Case {
+        Ints ints;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {std::nullopt, "FF FF FF FF"},
+        {std::vector<int32_t>{}, "00 00 00 00"},
+        {std::vector<int32_t>{1, -2, 0x01020304}, "03 00 00 00 01 00 00 00 FE FF FF FF 04 03 02 01"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToHex(Write(c.ints)), c.bytes);
+        EXPECT_EQ(Read<Ints>(Hex(c.bytes)), c.ints) << c.bytes;
+    }
+    const Doubles doubles = std::vector<double>{-2.5, 1.0};
+    EXPECT_EQ(ToHex(Write(doubles)), "02 00 00 00 00 00 00 00 00 00 04 C0 00 00 00 00 00 00 F0 3F");
+    EXPECT_EQ(Read<Doubles>(Write(doubles)), doubles);
+    EXPECT_NE(ReadFailure([] { (void)Read<Ints>(Hex("02 00 00 00 01 00 00 00 FE FF FF")); }), "(no failure)");
+}
+
 TEST(SaveBytes, StringsAreWrittenAsUtf8WithTheirUtf16Length) {
     struct Case {
         const char* text;

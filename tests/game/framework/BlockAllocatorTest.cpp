@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "game/framework/BlockAllocator.h"
+
+namespace framework {
+namespace {
+
+struct Held {
+    unsigned char* bytes;
+    size_t size;
+    unsigned char mark;
+};
+
+// Blocks handed out again after being given back never overlap a block still held, whatever their sizes
+// (the edges of the size steps, the largest pooled size and beyond it).
+TEST(BlockAllocator, ReusedBlocksNeverOverlapHeldOnes) {
+    const std::vector<size_t> sizes = {1, 15, 16, 17, 32, 100, 1000, 1023, 1024, 1025, 4096};
+    std::vector<Held> held;
+    unsigned char mark = 0;
+    const auto take = [&](size_t size) {
+        auto* bytes = static_cast<unsigned char*>(detail::TakeBlock(size));
+        ++mark;
+        std::memset(bytes, mark, size);
+        held.push_back({bytes, size, mark});
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (size_t size : sizes)
+            take(size);
+    }
+    // Give every other block back and take blocks of the same sizes again.
+    std::vector<Held> kept;
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (i % 2 == 0) {
+            detail::GiveBlock(held[i].bytes, held[i].size);
+        } else {
+            kept.push_back(held[i]);
+        }
+    }
+    const std::vector<Held> given(held.begin(), held.end());
+    held = kept;
+    for (size_t i = 0; i < given.size(); i += 2)
+        take(given[i].size);
+    for (const Held& block : held) {
+        for (size_t b = 0; b < block.size; ++b)
+            ASSERT_EQ(block.bytes[b], block.mark) << "block of " << block.size << " bytes";
+    }
+    for (const Held& block : held)
+        detail::GiveBlock(block.bytes, block.size);
+}
+
+} // namespace
+} // namespace framework
