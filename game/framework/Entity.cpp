@@ -16,6 +16,14 @@ std::string ClassName(const Entity& entity) {
     return std::string(entity.Type().ShortName());
 }
 
+// `message` followed by the class names; out of line, so that building it costs the checks on every attach
+// no register saves.
+[[noreturn, gnu::noinline]] void ThrowNamed(const char* message, const Entity& entity, const Entity* other = nullptr) {
+    std::string text = message + ClassName(entity);
+    if (other) text += " " + ClassName(*other);
+    throw std::runtime_error(text);
+}
+
 template <class Map> Map& Ensure(std::unique_ptr<Map>& map) {
     if (!map) map = PoolFetch<Map>();
     return *map;
@@ -56,12 +64,9 @@ void Entity::CheckBuilt() const {
 
 void Entity::CheckParent(const Entity* parent) const {
     CheckBuilt();
-    if (!parent) throw std::runtime_error("cant set parent null: " + ClassName(*this));
-    if (parent == this) throw std::runtime_error("cant set parent self: " + ClassName(*this));
-    if (!parent->Domain()) {
-        throw std::runtime_error("cant set parent because parent domain is null: " + ClassName(*this) + " " +
-                                 ClassName(*parent));
-    }
+    if (!parent) ThrowNamed("cant set parent null: ", *this);
+    if (parent == this) ThrowNamed("cant set parent self: ", *this);
+    if (!parent->Domain()) ThrowNamed("cant set parent because parent domain is null: ", *this, parent);
 }
 
 void Entity::SetParent(Entity* parent) {
@@ -120,7 +125,7 @@ void Entity::ThrowIfHasComponent(const TypeInfo& type) const {
 }
 
 void Entity::SetDomain(EntityScene* domain) {
-    if (!domain) throw std::runtime_error("domain cant set null: " + ClassName(*this));
+    if (!domain) ThrowNamed("domain cant set null: ", *this);
     if (domain == domain_) return;
     const bool hadDomain = domain_ != nullptr;
     domain_ = domain;

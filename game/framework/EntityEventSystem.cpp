@@ -13,18 +13,23 @@ template <class Interface> void RunPlain(ISystemType& system, Entity& entity, co
     static_cast<Interface&>(system).Run(entity);
 }
 
+// Out of line, so that the far more common entity without such systems pays only for the lookup.
+[[gnu::noinline]] void RunEach(const std::vector<ISystemType*>& systems, Entity& entity, detail::SystemCall call,
+                               const void* args) {
+    // A system may dispose the entity and so drop its last owner; the others still run on it.
+    const std::shared_ptr<Entity> keep = entity.weak_from_this().lock();
+    for (ISystemType* system : systems) {
+        Guarded([&] { call(*system, entity, args); });
+    }
+}
+
 } // namespace
 
 void detail::RunSystems(Entity& entity, const TypeInfo& systemType, SystemCall call, const void* args) {
     EntityEventSystem* events = EntityEventSystem::Instance();
     if (!events) return;
-    const std::vector<ISystemType*>* systems = events->SystemsOf(entity.Type(), systemType);
-    if (!systems) return;
-    // A system may dispose the entity and so drop its last owner; the others still run on it.
-    const std::shared_ptr<Entity> keep = entity.weak_from_this().lock();
-    for (ISystemType* system : *systems) {
-        Guarded([&] { call(*system, entity, args); });
-    }
+    if (const std::vector<ISystemType*>* systems = events->SystemsOf(entity.Type(), systemType))
+        RunEach(*systems, entity, call, args);
 }
 
 EntityEventSystem::EntityEventSystem() = default;

@@ -32,6 +32,11 @@ uint32_t StartSecond(uint32_t now, const char* name) {
     return 1;
 }
 
+// Out of line, so that building the message costs the ids no register saves.
+[[gnu::noinline, gnu::cold]] void LogOverflow(const char* overflowText, uint32_t now, uint32_t borrowed) {
+    LogPrinter::Error(std::string(overflowText) + ": " + std::to_string(now) + " " + std::to_string(borrowed));
+}
+
 // One step of a per-second counter: a new second restarts it, an exhausted second borrows the next one.
 template <class Counter>
 void Advance(uint32_t now, uint32_t& lastTime, Counter& value, uint32_t limit, const char* overflowText) {
@@ -44,7 +49,7 @@ void Advance(uint32_t now, uint32_t& lastTime, Counter& value, uint32_t limit, c
     if (value >= limit) {
         value = 0;
         ++lastTime;
-        LogPrinter::Error(std::string(overflowText) + ": " + std::to_string(now) + " " + std::to_string(lastTime));
+        LogOverflow(overflowText, now, lastTime);
     }
 }
 
