@@ -6,7 +6,7 @@
 
 #include "app/LaunchOptions.h"
 #include "app/Run.h"
-#include "game/framework/entry/Launcher.h"
+#include "game/entry/Launcher.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         std::fputs("music-studio: the desktop window is not built yet; run with --headless\n", stderr);
         return app::kUsageExitStatus;
     }
-    framework::Launcher game;
+    entry::Launcher game;
     const int status = app::RunHeadless(options, &game);
     if (status == 0 && !game.StartedUp()) return app::kStartupFailedExitStatus;
     return status;

@@ -18,7 +18,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "game/framework/entry/Launcher.h"
+#include "game/entry/Launcher.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -57,7 +57,7 @@ void StartAndQuit(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine({1080, 1920});
         engine.OpenContent(MS_STUDIO_CONTENT);
-        framework::Launcher launcher;
+        entry::Launcher launcher;
         engine.Start(&launcher);
         if (!launcher.StartedUp()) state.SkipWithError("the game did not start");
         engine.Quit();
@@ -77,7 +77,7 @@ void GameFrame(benchmark::State& state) {
     Sandbox sandbox;
     engine::Engine engine({1080, 1920});
     engine.OpenContent(MS_STUDIO_CONTENT);
-    framework::Launcher launcher;
+    entry::Launcher launcher;
     engine.Start(&launcher);
     if (!launcher.StartedUp()) state.SkipWithError("the game did not start");
     for (auto _ : state)

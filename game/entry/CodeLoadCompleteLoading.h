@@ -6,14 +6,14 @@
 
 #include "game/framework/AEvent.h"
 
-namespace framework {
+namespace entry {
 
 struct CodeLoadCompleteEvent {};
 
-class CodeLoadCompleteLoading final : public AEvent<CodeLoadCompleteEvent> {
+class CodeLoadCompleteLoading final : public framework::AEvent<CodeLoadCompleteEvent> {
 protected:
     /// A failing step ends the handler there (the event system logs it) and the game does not enter.
-    async::Task<> Run(EntityScene& scene, CodeLoadCompleteEvent a) override;
+    async::Task<> Run(framework::EntityScene& scene, CodeLoadCompleteEvent a) override;
 };
 
-} // namespace framework
+} // namespace entry

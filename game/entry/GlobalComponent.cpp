@@ -1,11 +1,11 @@
-#include "game/framework/entry/GlobalComponent.h"
+#include "game/entry/GlobalComponent.h"
 
 #include <stdexcept>
 
-namespace framework {
+namespace entry {
 
 void GlobalComponentAwakeSystem::Awake(GlobalComponent& self) {
-    GlobalComponent::Instance = EntityRef<GlobalComponent>(self);
+    GlobalComponent::Instance = framework::EntityRef<GlobalComponent>(self);
     const Global* awake = Global::Instance();
     scene::SceneObject* object = awake ? awake->Owner().GetScene().Find("Global") : nullptr;
     Global* global = object ? object->GetComponent<Global>() : nullptr;
@@ -13,4 +13,4 @@ void GlobalComponentAwakeSystem::Awake(GlobalComponent& self) {
     self.Global = global;
 }
 
-} // namespace framework
+} // namespace entry

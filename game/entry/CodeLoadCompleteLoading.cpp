@@ -1,4 +1,4 @@
-#include "game/framework/entry/CodeLoadCompleteLoading.h"
+#include "game/entry/CodeLoadCompleteLoading.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "game/config/TableConfigComponent.h"
+#include "game/entry/GlobalComponent.h"
+#include "game/entry/LoginHelper.h"
+#include "game/entry/StartupProgress.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/TimeScaleComponent.h"
-#include "game/framework/entry/GlobalComponent.h"
-#include "game/framework/entry/LoginHelper.h"
-#include "game/framework/entry/StartupProgress.h"
 
-namespace framework {
+namespace entry {
 namespace {
 
 // The scene's values, or a failure that names what is missing.
@@ -39,18 +39,18 @@ config::ByteAssetFolderLoader ResourcesFolderLoader(const Global& global) {
 
 } // namespace
 
-async::Task<> CodeLoadCompleteLoading::Run(EntityScene& scene, CodeLoadCompleteEvent) {
+async::Task<> CodeLoadCompleteLoading::Run(framework::EntityScene& scene, CodeLoadCompleteEvent) {
     StartupProgress::Reach(StartupStage::LoadingConfig);
     try {
-        const EntityRef<EntityScene> root(scene);
+        const framework::EntityRef<framework::EntityScene> root(scene);
         auto& tables = scene.AddComponent<config::TableConfigComponent>();
-        const EntityRef<config::TableConfigComponent> tablesRef(tables);
+        const framework::EntityRef<config::TableConfigComponent> tablesRef(tables);
         co_await tables.Load(ResourcesFolderLoader(SceneGlobal()));
         // The load may span frames in which the game quits.
         if (!root || !tablesRef) throw std::runtime_error("the root scene went while the configuration loaded");
 
         tablesRef->SwitchLanguage(SceneGlobal().languageType);
-        root->AddComponent<TimeScaleComponent>();
+        root->AddComponent<framework::TimeScaleComponent>();
         LoginHelper::EnterGame(*root.Get());
     } catch (...) {
         StartupProgress::Reach(StartupStage::Failed);
@@ -58,4 +58,4 @@ async::Task<> CodeLoadCompleteLoading::Run(EntityScene& scene, CodeLoadCompleteE
     }
 }
 
-} // namespace framework
+} // namespace entry

@@ -13,9 +13,9 @@
 #include "engine/assets/ContentLibrary.h"
 #include "engine/scene/Handle.h"
 #include "game/config/L10N.h"
-#include "game/framework/entry/ScriptSingleton.h"
+#include "game/entry/ScriptSingleton.h"
 
-namespace framework {
+namespace entry {
 
 /// The names of the two engine layers the scene presentation uses.
 namespace LayerName {
@@ -59,4 +59,4 @@ private:
     std::array<std::string, 5> layerRootPaths_;
 };
 
-} // namespace framework
+} // namespace entry

@@ -1,7 +1,7 @@
 #pragma once
 
 // The code loader: gathers the game's class list from every subsystem's registration file, in the order
-// of the subsystems (framework, configuration, economy, ...), hands it to the event system, registers Root
+// of the subsystems (framework, configuration, economy, ...), hands it to the event system, registers framework::Root
 // and publishes CodeLoadCompleteEvent, whose handler runs the start-up sequence.
 
 #include "engine/async/Task.h"
@@ -9,20 +9,20 @@
 #include "game/framework/EntitySave.h"
 #include "game/framework/Singleton.h"
 
-namespace framework {
+namespace entry {
 
-class CodeLoader final : public Singleton<CodeLoader> {
+class CodeLoader final : public framework::Singleton<CodeLoader> {
 public:
     /// Every subsystem's classes in registration order; the saved classes enter `tags`.
-    [[nodiscard]] static ClassList GetAssemblyTypes(SaveTagTable& tags);
+    [[nodiscard]] static framework::ClassList GetAssemblyTypes(framework::SaveTagTable& tags);
 
     /// Indexes the classes (the game's save tag table included), then starts StartAsync without waiting.
     void Start();
-    /// Registers Root, which builds the root scene, and awaits PublishAsync of CodeLoadCompleteEvent.
+    /// Registers framework::Root, which builds the root scene, and awaits PublishAsync of CodeLoadCompleteEvent.
     async::Task<> StartAsync();
 
     /// Empties the save tag table, so a later start registers the classes afresh.
     void Dispose() override;
 };
 
-} // namespace framework
+} // namespace entry

@@ -7,22 +7,22 @@
 #include "game/framework/EntityScene.h"
 #include "game/framework/Save.h"
 
-namespace framework::LoginHelper {
+namespace entry::LoginHelper {
 
 /// Runs the game entry as a fire-and-forget task; a failure stops it at that step and is logged.
-void EnterGame(EntityScene& scene);
+void EnterGame(framework::EntityScene& scene);
 
 /// Loads the current slot's save file when there is one (a file that cannot be read fails, and is kept as
-/// it is); otherwise creates a new Save and writes it at once, so a first start leaves a file behind.
-void LoadData(EntityScene& scene);
+/// it is); otherwise creates a new framework::Save and writes it at once, so a first start leaves a file behind.
+void LoadData(framework::EntityScene& scene);
 
-/// Ensures the saved top-level components, in this order: DBComponent, RoleComponent.
-void CheckSave(EntityScene& scene, Save& save);
+/// Ensures the saved top-level components, in this order: framework::DBComponent, RoleComponent.
+void CheckSave(framework::EntityScene& scene, framework::Save& save);
 
 /// Adds a new `T` (running its awake systems) and lists it in the save, unless the scene has one already.
-template <class T> void CheckSaveEntity(EntityScene& scene, Save& save) {
+template <class T> void CheckSaveEntity(framework::EntityScene& scene, framework::Save& save) {
     if (scene.GetComponent<T>()) return;
-    SaveSystem::AddEntity(save, scene.AddComponent<T>());
+    framework::SaveSystem::AddEntity(save, scene.AddComponent<T>());
 }
 
-} // namespace framework::LoginHelper
+} // namespace entry::LoginHelper

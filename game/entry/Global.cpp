@@ -1,16 +1,16 @@
-#include "game/framework/entry/Global.h"
+#include "game/entry/Global.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "game/entry/ProcessEntry.h"
+#include "game/entry/StartupProgress.h"
 #include "game/framework/LogPrinter.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/StringFormat.h"
-#include "game/framework/entry/ProcessEntry.h"
-#include "game/framework/entry/StartupProgress.h"
 
-namespace framework {
+namespace entry {
 namespace {
 
 constexpr std::array<std::string_view, 5> kLayerRootFields = {"uiUnderRoot", "uiNormalRoot", "uiFixedRoot",
@@ -29,7 +29,8 @@ Global::Global(const assets::AuthoredValues& values)
 
 const std::string& Global::GameShortenedName() const {
     if (gameShortenedName.empty())
-        LogPrinter::Error(StringFormat::Format("游戏缩写名没有配置，{0}配置正式缩写名", kTypeName));
+        framework::LogPrinter::Error(
+            framework::StringFormat::Format("游戏缩写名没有配置，{0}配置正式缩写名", kTypeName));
     return gameShortenedName;
 }
 
@@ -46,15 +47,15 @@ void Global::OnAwake() {
 }
 
 void Global::Update() {
-    Game::Update();
+    framework::Game::Update();
 }
 
 void Global::LateUpdate() {
-    Game::LateUpdate();
+    framework::Game::LateUpdate();
 }
 
 void Global::Quit() {
-    Game::Close();
+    framework::Game::Close();
 }
 
-} // namespace framework
+} // namespace entry

@@ -3,7 +3,7 @@
 // How far the start-up came, for whoever hosts the process: the headless runner ends with a failure
 // status when the game never reached the end of its start-up. A failure is final for the process.
 
-namespace framework {
+namespace entry {
 
 enum class StartupStage {
     NotStarted,    // no global script has woken yet
@@ -22,4 +22,4 @@ void Reach(StartupStage stage);
 void Reset();
 
 } // namespace StartupProgress
-} // namespace framework
+} // namespace entry

@@ -1,4 +1,4 @@
-#include "game/framework/entry/Launcher.h"
+#include "game/entry/Launcher.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,6 +18,11 @@
 #include "engine/platform/Log.h"
 #include "game/config/TableConfigComponent.h"
 #include "game/economy/RoleComponent.h"
+#include "game/entry/CodeLoadCompleteLoading.h"
+#include "game/entry/CodeLoader.h"
+#include "game/entry/Global.h"
+#include "game/entry/GlobalComponent.h"
+#include "game/entry/StartupProgress.h"
 #include "game/framework/DBComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/IdGenerator.h"
@@ -29,15 +34,10 @@
 #include "game/framework/TimeInfo.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/framework/TimerComponent.h"
-#include "game/framework/entry/CodeLoadCompleteLoading.h"
-#include "game/framework/entry/CodeLoader.h"
-#include "game/framework/entry/Global.h"
-#include "game/framework/entry/GlobalComponent.h"
-#include "game/framework/entry/StartupProgress.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
-namespace framework {
+namespace entry {
 namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -48,13 +48,13 @@ constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
 /// The singletons that are alive, in start-up order.
 std::vector<std::string> LiveSingletons() {
     std::vector<std::string> live;
-    if (TimeInfo::Instance()) live.emplace_back("TimeInfo");
-    if (ObjectPool::Instance()) live.emplace_back("ObjectPool");
-    if (IdGenerator::Instance()) live.emplace_back("IdGenerator");
-    if (EntityEventSystem::Instance()) live.emplace_back("EntityEventSystem");
-    if (TimerComponent::Instance()) live.emplace_back("TimerComponent");
+    if (framework::TimeInfo::Instance()) live.emplace_back("TimeInfo");
+    if (framework::ObjectPool::Instance()) live.emplace_back("ObjectPool");
+    if (framework::IdGenerator::Instance()) live.emplace_back("IdGenerator");
+    if (framework::EntityEventSystem::Instance()) live.emplace_back("EntityEventSystem");
+    if (framework::TimerComponent::Instance()) live.emplace_back("TimerComponent");
     if (CodeLoader::Instance()) live.emplace_back("CodeLoader");
-    if (Root::Instance()) live.emplace_back("Root");
+    if (framework::Root::Instance()) live.emplace_back("Root");
     return live;
 }
 
@@ -91,12 +91,12 @@ public:
     void Quit() { engine_.Quit(); }
 
     engine::Engine& Engine() { return engine_; }
-    framework::Launcher& Launcher() { return launcher_; }
-    [[nodiscard]] static EntityScene& Scene() { return *Root::Instance()->Scene(); }
+    entry::Launcher& Launcher() { return launcher_; }
+    [[nodiscard]] static framework::EntityScene& Scene() { return *framework::Root::Instance()->Scene(); }
 
 private:
     engine::Engine engine_;
-    framework::Launcher launcher_;
+    entry::Launcher launcher_;
     platform::VirtualClock clock_;
 };
 
@@ -137,17 +137,17 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
     EXPECT_EQ(global->Global.Get(), Global::Instance());
     EXPECT_EQ(global->Global->GameShortenedName(), "ms");
     EXPECT_NE(global->Global->uiPopupRoot.Get(), nullptr);
-    EXPECT_TRUE(SaveIOComponentSystem::HasSaveTimer(*SaveIOComponent::Instance.Get()));
+    EXPECT_TRUE(framework::SaveIOComponentSystem::HasSaveTimer(*framework::SaveIOComponent::Instance.Get()));
     EXPECT_TRUE(fs::exists(SavePath()));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
-    SaveTagTable tags;
-    const ClassList classes = CodeLoader::GetAssemblyTypes(tags);
+    framework::SaveTagTable tags;
+    const framework::ClassList classes = CodeLoader::GetAssemblyTypes(tags);
 
     std::vector<std::string> saved;
-    for (const TypeInfo* type : classes.SavedClasses())
+    for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
     EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
@@ -168,7 +168,7 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
 
     int loadHandlers = 0;
     for (const auto& create : classes.Events())
-        loadHandlers += &create()->Type() == &TypeOf<CodeLoadCompleteEvent>() ? 1 : 0;
+        loadHandlers += &create()->Type() == &framework::TypeOf<CodeLoadCompleteEvent>() ? 1 : 0;
     EXPECT_EQ(loadHandlers, 1);
 }
 
@@ -179,13 +179,13 @@ TEST_F(Startup, QuitSavesWhileEveryOtherSingletonIsAliveThenClosesThemAll) {
         Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
         ASSERT_TRUE(boot.Launcher().StartedUp());
         boot.Frames(60, 50);
-        SaveIOComponent::Instance->beforeSave = [](EntityScene& scene) {
+        framework::SaveIOComponent::Instance->beforeSave = [](framework::EntityScene& scene) {
             aliveAtSave = LiveSingletons();
             economy::RoleComponentSystem::RefreshBeforeSave(scene);
         };
         boot.Quit();
         EXPECT_TRUE(LiveSingletons().empty());
-        EXPECT_EQ(SavedClasses().Size(), 0u);
+        EXPECT_EQ(framework::SavedClasses().Size(), 0u);
     }
     EXPECT_THAT(aliveAtSave, ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem", "TimerComponent",
                                          "CodeLoader", "Root"));
@@ -196,11 +196,13 @@ TEST_F(Startup, ALoadedSaveKeepsItsStateAndRunsNoAwakeSystems) {
     int64_t saveId = 0;
     {
         Boot first(MS_STUDIO_CONTENT, kStartUtcMs);
-        saveId = SaveComponentSystem::GetCurrent(*Boot::Scene().GetComponent<SaveComponent>())->Id();
+        saveId =
+            framework::SaveComponentSystem::GetCurrent(*Boot::Scene().GetComponent<framework::SaveComponent>())->Id();
     }
     Boot second(MS_STUDIO_CONTENT, kStartUtcMs + 86'400'000);
     ASSERT_TRUE(second.Launcher().StartedUp());
-    EXPECT_EQ(SaveComponentSystem::GetCurrent(*Boot::Scene().GetComponent<SaveComponent>())->Id(), saveId);
+    EXPECT_EQ(framework::SaveComponentSystem::GetCurrent(*Boot::Scene().GetComponent<framework::SaveComponent>())->Id(),
+              saveId);
     // The role record's awake would have stamped the new start's time.
     EXPECT_EQ(Boot::Scene().GetComponent<economy::RoleComponent>()->lastLoginTime, kStartUtcMs / 1000);
 }
@@ -258,4 +260,4 @@ TEST_F(Startup, ASceneWithoutTheGlobalScriptDoesNotStart) {
 }
 
 } // namespace
-} // namespace framework
+} // namespace entry

@@ -8,7 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 
-namespace framework {
+namespace entry {
 
 template <class T> class ScriptSingleton : public scene::ComponentOf<T, scene::Behaviour> {
 public:
@@ -33,4 +33,4 @@ private:
     static inline scene::Ref<T> instance_;
 };
 
-} // namespace framework
+} // namespace entry

@@ -5,32 +5,32 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "game/entry/Global.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/SystemTypes.h"
-#include "game/framework/entry/Global.h"
 
-namespace framework {
+namespace entry {
 
-class GlobalComponent final : public Entity {
+class GlobalComponent final : public framework::Entity {
 public:
     /// The one GlobalComponent, set by its awake system.
-    static inline EntityRef<GlobalComponent> Instance;
+    static inline framework::EntityRef<GlobalComponent> Instance;
 
     /// The script on the scene object "/Global".
-    scene::Ref<framework::Global> Global;
+    scene::Ref<entry::Global> Global;
 
     /// The global object's transform, or null once it is gone.
     [[nodiscard]] scene::Transform* Trans() const {
-        const framework::Global* global = Global.Get();
+        const entry::Global* global = Global.Get();
         return global ? &global->SelfTransform() : nullptr;
     }
 };
 
 /// Finds the scene object "/Global" and its script; fails when the running scene has neither.
-class GlobalComponentAwakeSystem final : public AwakeSystem<GlobalComponent> {
+class GlobalComponentAwakeSystem final : public framework::AwakeSystem<GlobalComponent> {
 protected:
     void Awake(GlobalComponent& self) override;
 };
 
-} // namespace framework
+} // namespace entry

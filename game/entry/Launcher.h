@@ -9,7 +9,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/GameEntry.h"
 
-namespace framework {
+namespace entry {
 
 class Launcher final : public engine::GameEntry {
 public:
@@ -31,4 +31,4 @@ private:
     engine::Engine* engine_ = nullptr;
 };
 
-} // namespace framework
+} // namespace entry

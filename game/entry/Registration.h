@@ -2,9 +2,9 @@
 
 #include "game/framework/ClassList.h"
 
-namespace framework {
+namespace entry {
 
 /// Appends the process entry's and the start-up sequence's systems and handlers to the class list, in order.
-void RegisterEntryClasses(ClassList& classes);
+void RegisterEntryClasses(framework::ClassList& classes);
 
-} // namespace framework
+} // namespace entry

@@ -1,6 +1,6 @@
-#include "game/framework/entry/StartupProgress.h"
+#include "game/entry/StartupProgress.h"
 
-namespace framework::StartupProgress {
+namespace entry::StartupProgress {
 namespace {
 
 StartupStage stage = StartupStage::NotStarted;
@@ -19,4 +19,4 @@ void Reset() {
     stage = StartupStage::NotStarted;
 }
 
-} // namespace framework::StartupProgress
+} // namespace entry::StartupProgress

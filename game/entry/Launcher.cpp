@@ -1,15 +1,15 @@
-#include "game/framework/entry/Launcher.h"
+#include "game/entry/Launcher.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "game/entry/Global.h"
+#include "game/entry/StartupProgress.h"
 #include "game/framework/EngineFrame.h"
 #include "game/framework/LogPrinter.h"
-#include "game/framework/entry/Global.h"
-#include "game/framework/entry/StartupProgress.h"
 
-namespace framework {
+namespace entry {
 namespace {
 
 void RegisterScripts(engine::Engine& engine) {
@@ -33,7 +33,7 @@ void LoadScene(engine::Engine& engine, std::string_view key) {
 void Launcher::Wake(engine::Engine& engine) {
     engine_ = &engine;
     StartupProgress::Reset();
-    EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
+    framework::EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
     RegisterScripts(engine);
     LoadScene(engine, kGameScene);
     if (!Global::Instance())
@@ -54,10 +54,10 @@ void Launcher::Quit() {
     if (Global* global = Global::Instance()) {
         const StartupStage stage = StartupProgress::Current();
         if (stage != StartupStage::Running && stage != StartupStage::Failed)
-            LogPrinter::Error("the game quit before its start-up finished");
+            framework::LogPrinter::Error("the game quit before its start-up finished");
         global->Quit();
     }
-    EngineFrame::InstallDeltaTimeSource(nullptr);
+    framework::EngineFrame::InstallDeltaTimeSource(nullptr);
     engine_ = nullptr;
 }
 
@@ -70,4 +70,4 @@ void Launcher::QuitIfStartupFailed() {
     if (engine_ && StartupProgress::Current() == StartupStage::Failed) engine_->RequestQuit();
 }
 
-} // namespace framework
+} // namespace entry

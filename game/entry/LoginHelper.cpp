@@ -1,0 +1,68 @@
+#include "game/entry/LoginHelper.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "game/economy/RoleComponent.h"
+#include "game/entry/StartupProgress.h"
+#include "game/framework/DBComponent.h"
+#include "game/framework/EntityRef.h"
+#include "game/framework/SaveIOComponent.h"
+#include "game/framework/TimeScaleComponent.h"
+
+namespace entry::LoginHelper {
+namespace {
+
+template <class T> T& Required(const framework::EntityScene& scene) {
+    T* component = scene.GetComponent<T>();
+    if (!component) throw std::logic_error("the root scene has no " + std::string(framework::TypeOf<T>().ShortName()));
+    return *component;
+}
+
+async::Task<> EnterGameAsync(framework::EntityRef<framework::EntityScene> root) {
+    StartupProgress::Reach(StartupStage::EnteringGame);
+    try {
+        framework::EntityScene& scene = *root.Get();
+        auto& saves = scene.AddComponent<framework::SaveComponent>();
+        auto& io = Required<framework::SaveIOComponent>(scene);
+        io.SaveComponent = framework::EntityRef<framework::SaveComponent>(saves);
+        io.beforeSave = &economy::RoleComponentSystem::RefreshBeforeSave;
+        LoadData(scene);
+        framework::TimeScaleComponentSystem::RefreshTimeScale(Required<framework::TimeScaleComponent>(scene));
+        framework::SaveIOComponentSystem::StartSaveTimer(io);
+        StartupProgress::Reach(StartupStage::Running);
+    } catch (...) {
+        StartupProgress::Reach(StartupStage::Failed);
+        throw;
+    }
+    co_return;
+}
+
+} // namespace
+
+void EnterGame(framework::EntityScene& scene) {
+    EnterGameAsync(framework::EntityRef<framework::EntityScene>(scene)).Forget();
+}
+
+void LoadData(framework::EntityScene& scene) {
+    auto& saves = Required<framework::SaveComponent>(scene);
+    auto& io = Required<framework::SaveIOComponent>(scene);
+    const int32_t index = saves.currentIndex;
+    if (framework::SaveIOComponentSystem::FileExist(io, index)) {
+        const std::shared_ptr<framework::Save> save =
+            framework::SaveIOComponentSystem::Load(io, framework::SaveIOComponentSystem::GetSaveFilePath(io, index));
+        CheckSave(scene, *save);
+        return;
+    }
+    CheckSave(scene, framework::SaveComponentSystem::CreateSave(saves, index));
+    framework::SaveIOComponentSystem::SaveImmediate(io);
+}
+
+void CheckSave(framework::EntityScene& scene, framework::Save& save) {
+    CheckSaveEntity<framework::DBComponent>(scene, save);
+    CheckSaveEntity<economy::RoleComponent>(scene, save);
+}
+
+} // namespace entry::LoginHelper

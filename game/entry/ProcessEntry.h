@@ -1,0 +1,15 @@
+#pragma once
+
+// The start of the process, as the global script's wake runs it: fire-and-forget failures go to the log,
+// the process-wide singletons are registered in their fixed order, and the code loader starts the game.
+// framework::Root, the seventh singleton, is registered by the code loader itself.
+
+namespace entry::ProcessEntry {
+
+/// Sets the task library's failure hook to framework::LogPrinter::Error, registers framework::TimeInfo,
+/// framework::ObjectPool, framework::IdGenerator, framework::EntityEventSystem, framework::TimerComponent and
+/// CodeLoader in this order, then starts the code loader. Nothing here is guarded: a failure means the game does not
+/// come up.
+void Start();
+
+} // namespace entry::ProcessEntry
