@@ -1,6 +1,7 @@
 #include "game/economy/Registration.h"
 
 #include "game/economy/RoleComponent.h"
+#include "game/framework/TopLevelComponents.h"
 
 namespace economy {
 
@@ -8,6 +9,8 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     classes.AddSystem<RoleComponentAwakeSystem>();
 
     framework::AddSavedClass<RoleComponent>(classes, tags);
+
+    framework::AddTopLevelComponent<RoleComponent>(classes, framework::TopLevelSlot::RoleComponent);
 }
 
 } // namespace economy

@@ -9,9 +9,10 @@
 #include "game/entry/GlobalComponent.h"
 #include "game/entry/LoginHelper.h"
 #include "game/entry/StartupProgress.h"
+#include "game/entry/StartupSequence.h"
+#include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntityScene.h"
-#include "game/framework/TimeScaleComponent.h"
 
 namespace entry {
 namespace {
@@ -37,25 +38,37 @@ config::ByteAssetFolderLoader ResourcesFolderLoader(const Global& global) {
     };
 }
 
+config::TableConfigComponent& Tables(const framework::EntityScene& scene) {
+    auto* tables = scene.GetComponent<config::TableConfigComponent>();
+    if (!tables) throw std::runtime_error("the root scene has no configuration");
+    return *tables;
+}
+
 } // namespace
 
 async::Task<> CodeLoadCompleteLoading::Run(framework::EntityScene& scene, CodeLoadCompleteEvent) {
     StartupProgress::Reach(StartupStage::LoadingConfig);
     try {
-        const framework::EntityRef<framework::EntityScene> root(scene);
-        auto& tables = scene.AddComponent<config::TableConfigComponent>();
-        const framework::EntityRef<config::TableConfigComponent> tablesRef(tables);
-        co_await tables.Load(ResourcesFolderLoader(SceneGlobal()));
-        // The load may span frames in which the game quits.
-        if (!root || !tablesRef) throw std::runtime_error("the root scene went while the configuration loaded");
-
-        tablesRef->SwitchLanguage(SceneGlobal().languageType);
-        root->AddComponent<framework::TimeScaleComponent>();
-        LoginHelper::EnterGame(*root.Get());
+        co_await RunStartupSteps(scene, framework::EntityEventSystem::Instance()->Slots<framework::LoadingSteps>());
     } catch (...) {
         StartupProgress::Reach(StartupStage::Failed);
         throw;
     }
+}
+
+async::Task<> CodeLoadCompleteLoading::LoadConfiguration(framework::EntityScene& scene) {
+    auto& tables = scene.AddComponent<config::TableConfigComponent>();
+    co_await tables.Load(ResourcesFolderLoader(SceneGlobal()));
+}
+
+async::Task<> CodeLoadCompleteLoading::SwitchLanguage(framework::EntityScene& scene) {
+    Tables(scene).SwitchLanguage(SceneGlobal().languageType);
+    co_return;
+}
+
+async::Task<> CodeLoadCompleteLoading::EnterGame(framework::EntityScene& scene) {
+    LoginHelper::EnterGame(scene);
+    co_return;
 }
 
 } // namespace entry

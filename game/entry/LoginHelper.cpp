@@ -4,13 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/async/Task.h"
 #include "game/economy/RoleComponent.h"
 #include "game/entry/StartupProgress.h"
-#include "game/framework/DBComponent.h"
+#include "game/entry/StartupSequence.h"
+#include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/SaveIOComponent.h"
-#include "game/framework/TimeScaleComponent.h"
 
 namespace entry::LoginHelper {
 namespace {
@@ -24,26 +23,32 @@ template <class T> T& Required(const framework::EntityScene& scene) {
 async::Task<> EnterGameAsync(framework::EntityRef<framework::EntityScene> root) {
     StartupProgress::Reach(StartupStage::EnteringGame);
     try {
-        framework::EntityScene& scene = *root.Get();
-        auto& saves = scene.AddComponent<framework::SaveComponent>();
-        auto& io = Required<framework::SaveIOComponent>(scene);
-        io.SaveComponent = framework::EntityRef<framework::SaveComponent>(saves);
-        io.beforeSave = &economy::RoleComponentSystem::RefreshBeforeSave;
-        LoadData(scene);
-        framework::TimeScaleComponentSystem::RefreshTimeScale(Required<framework::TimeScaleComponent>(scene));
-        framework::SaveIOComponentSystem::StartSaveTimer(io);
+        co_await RunStartupSteps(*root.Get(),
+                                 framework::EntityEventSystem::Instance()->Slots<framework::EnterGameSteps>());
         StartupProgress::Reach(StartupStage::Running);
     } catch (...) {
         StartupProgress::Reach(StartupStage::Failed);
         throw;
     }
-    co_return;
 }
 
 } // namespace
 
 void EnterGame(framework::EntityScene& scene) {
     EnterGameAsync(framework::EntityRef<framework::EntityScene>(scene)).Forget();
+}
+
+async::Task<> LinkSave(framework::EntityScene& scene) {
+    auto& saves = scene.AddComponent<framework::SaveComponent>();
+    auto& io = Required<framework::SaveIOComponent>(scene);
+    io.SaveComponent = framework::EntityRef<framework::SaveComponent>(saves);
+    io.beforeSave = &economy::RoleComponentSystem::RefreshBeforeSave;
+    co_return;
+}
+
+async::Task<> LoadDataStep(framework::EntityScene& scene) {
+    LoadData(scene);
+    co_return;
 }
 
 void LoadData(framework::EntityScene& scene) {
@@ -61,8 +66,10 @@ void LoadData(framework::EntityScene& scene) {
 }
 
 void CheckSave(framework::EntityScene& scene, framework::Save& save) {
-    CheckSaveEntity<framework::DBComponent>(scene, save);
-    CheckSaveEntity<economy::RoleComponent>(scene, save);
+    framework::EntityEventSystem::Instance()->Slots<framework::TopLevelComponents>().ForEach(
+        [&](framework::TopLevelSlot, const framework::EnsureTopLevel* ensure) {
+            if (ensure) (*ensure)(scene, save);
+        });
 }
 
 } // namespace entry::LoginHelper

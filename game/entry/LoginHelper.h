@@ -1,28 +1,31 @@
 #pragma once
 
-// The game entry, the start-up sequence's second half: links the save to the root scene, loads the save
-// file or creates a new save, makes sure every saved top-level component exists, refreshes the time scale
-// and starts the periodic save.
+// The game entry, the start-up sequence's second half: the game-entry steps (framework::EnterGameSteps)
+// run in order on a fire-and-forget task. The entry's own steps link the save to the root scene and load
+// the save file or create a new save, making sure every saved top-level component exists.
 
+#include "engine/async/Task.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/Save.h"
+#include "game/framework/TopLevelComponents.h"
 
 namespace entry::LoginHelper {
 
-/// Runs the game entry as a fire-and-forget task; a failure stops it at that step and is logged.
+using framework::CheckSaveEntity;
+
+/// Runs the game-entry steps as a fire-and-forget task; a failure stops them at that step and is logged.
 void EnterGame(framework::EntityScene& scene);
 
+/// Adds the SaveComponent and links it, and the role's refresh before every save, to the SaveIOComponent.
+async::Task<> LinkSave(framework::EntityScene& scene);
+/// LoadData as a step.
+async::Task<> LoadDataStep(framework::EntityScene& scene);
+
 /// Loads the current slot's save file when there is one (a file that cannot be read fails, and is kept as
-/// it is); otherwise creates a new framework::Save and writes it at once, so a first start leaves a file behind.
+/// it is); otherwise creates a new Save and writes it at once, so a first start leaves a file behind.
 void LoadData(framework::EntityScene& scene);
 
-/// Ensures the saved top-level components, in this order: framework::DBComponent, RoleComponent.
+/// Ensures the saved top-level components in the order of framework::TopLevelComponents.
 void CheckSave(framework::EntityScene& scene, framework::Save& save);
-
-/// Adds a new `T` (running its awake systems) and lists it in the save, unless the scene has one already.
-template <class T> void CheckSaveEntity(framework::EntityScene& scene, framework::Save& save) {
-    if (scene.GetComponent<T>()) return;
-    framework::SaveSystem::AddEntity(save, scene.AddComponent<T>());
-}
 
 } // namespace entry::LoginHelper

@@ -2,6 +2,8 @@
 
 #include "game/entry/CodeLoadCompleteLoading.h"
 #include "game/entry/GlobalComponent.h"
+#include "game/entry/LoginHelper.h"
+#include "game/framework/StartupSteps.h"
 
 namespace entry {
 
@@ -9,6 +11,15 @@ void RegisterEntryClasses(framework::ClassList& classes) {
     classes.AddSystem<GlobalComponentAwakeSystem>();
 
     classes.AddEvent<CodeLoadCompleteLoading>();
+
+    auto& loading = classes.Slots<framework::LoadingSteps>();
+    loading.Fill(framework::LoadingStep::LoadConfiguration, &CodeLoadCompleteLoading::LoadConfiguration);
+    loading.Fill(framework::LoadingStep::SwitchLanguage, &CodeLoadCompleteLoading::SwitchLanguage);
+    loading.Fill(framework::LoadingStep::EnterGame, &CodeLoadCompleteLoading::EnterGame);
+
+    auto& enterGame = classes.Slots<framework::EnterGameSteps>();
+    enterGame.Fill(framework::EnterGameStep::LinkSave, &LoginHelper::LinkSave);
+    enterGame.Fill(framework::EnterGameStep::LoadData, &LoginHelper::LoadDataStep);
 }
 
 } // namespace entry

@@ -1,14 +1,16 @@
 #pragma once
 
 // The game's class list: each subsystem's registration file appends its lifecycle systems, event handlers,
-// invoke (timer) handlers and saved classes in order, and the code loader hands the whole list to the event
-// system. The order is observable: it fixes the order of systems of one kind and of handlers of one event.
+// invoke (timer) handlers and saved classes in order, fills its slots of the game's slot tables, and the
+// code loader hands the whole list to the event system. The order is observable: it fixes the order of
+// systems of one kind and of handlers of one event.
 
 #include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "game/framework/SlotTable.h"
 #include "game/framework/SystemTypes.h"
 #include "game/framework/TypeOf.h"
 
@@ -22,6 +24,13 @@ template <class A> class AInvokeHandler;
 class ClassList {
 public:
     template <class T> using Factory = std::unique_ptr<T> (*)();
+
+    ClassList() = default;
+    ClassList(const ClassList& other) { *this = other; }
+    ClassList& operator=(const ClassList& other);
+    ClassList(ClassList&&) noexcept = default;
+    ClassList& operator=(ClassList&&) noexcept = default;
+    ~ClassList() = default;
 
     struct InvokeEntry {
         Factory<IInvoke> create;
@@ -52,13 +61,28 @@ public:
         savedClasses_.push_back(&TypeOf<T>());
     }
 
-    /// Appends every entry of `other`, keeping its order: how the subsystems' lists are joined.
-    void Append(const ClassList& other) {
-        systems_.insert(systems_.end(), other.systems_.begin(), other.systems_.end());
-        events_.insert(events_.end(), other.events_.begin(), other.events_.end());
-        invokes_.insert(invokes_.end(), other.invokes_.begin(), other.invokes_.end());
-        savedClasses_.insert(savedClasses_.end(), other.savedClasses_.begin(), other.savedClasses_.end());
+    /// The slot table `Table` (a SlotTable), created empty on first use.
+    template <class Table> Table& Slots() {
+        static_assert(std::is_base_of_v<SlotTableBase, Table>, "slot tables are SlotTables");
+        const TypeInfo& type = TypeOf<Table>();
+        for (SlotTableEntry& entry : slotTables_) {
+            if (entry.type == &type) return static_cast<Table&>(*entry.table);
+        }
+        return static_cast<Table&>(*slotTables_.emplace_back(SlotTableEntry{&type, std::make_unique<Table>()}).table);
     }
+
+    /// The slot table `Table`, or null when no registration filled any slot of it.
+    template <class Table> [[nodiscard]] const Table* FindSlots() const {
+        const TypeInfo& type = TypeOf<Table>();
+        for (const SlotTableEntry& entry : slotTables_) {
+            if (entry.type == &type) return static_cast<const Table*>(entry.table.get());
+        }
+        return nullptr;
+    }
+
+    /// Appends every entry of `other`, keeping its order, and fills its filled slots here: how the
+    /// subsystems' lists are joined. A slot filled on both sides fails as SlotTable::Fill does.
+    void Append(const ClassList& other);
 
     [[nodiscard]] const std::vector<Factory<ISystemType>>& Systems() const { return systems_; }
     [[nodiscard]] const std::vector<Factory<IEvent>>& Events() const { return events_; }
@@ -70,6 +94,12 @@ private:
     std::vector<Factory<IEvent>> events_;
     std::vector<InvokeEntry> invokes_;
     std::vector<const TypeInfo*> savedClasses_;
+
+    struct SlotTableEntry {
+        const TypeInfo* type;
+        std::unique_ptr<SlotTableBase> table;
+    };
+    std::vector<SlotTableEntry> slotTables_;
 };
 
 } // namespace framework

@@ -36,6 +36,7 @@ EntityEventSystem::EntityEventSystem() = default;
 EntityEventSystem::~EntityEventSystem() = default;
 
 void EntityEventSystem::AddTypes(const ClassList& classes) {
+    classes_ = classes;
     systems_.clear();
     typeSystems_.clear();
     for (const auto& create : classes.Systems()) {

@@ -87,6 +87,14 @@ public:
         return queues_[static_cast<size_t>(index)].size();
     }
 
+    /// The slot table `Table` of the class list last handed to AddTypes; an empty table when no registration
+    /// filled any slot of it.
+    template <class Table> [[nodiscard]] const Table& Slots() const {
+        if (const Table* table = classes_.FindSlots<Table>()) return *table;
+        static const Table empty;
+        return empty;
+    }
+
     /// The systems of `entityType` filed under `systemType`, or null.
     [[nodiscard]] const std::vector<ISystemType*>* SystemsOf(const TypeInfo& entityType,
                                                              const TypeInfo& systemType) const;
@@ -107,6 +115,7 @@ private:
     std::vector<std::unique_ptr<IInvoke>> invokeHandlers_;
     std::unordered_map<const TypeInfo*, std::unordered_map<int32_t, IInvoke*>> allInvokes_;
     std::array<std::deque<int64_t>, 3> queues_;
+    ClassList classes_;
 };
 
 } // namespace framework

@@ -1,12 +1,26 @@
 #include "game/framework/SaveRegistration.h"
 
+#include <stdexcept>
+
 #include "game/framework/DBComponent.h"
 #include "game/framework/Save.h"
 #include "game/framework/SaveEvents.h"
 #include "game/framework/SaveIOComponent.h"
+#include "game/framework/StartupSteps.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/framework/TopLevelComponents.h"
 
 namespace framework {
+namespace {
+
+async::Task<> StartSaveTimer(EntityScene& scene) {
+    auto* io = scene.GetComponent<SaveIOComponent>();
+    if (!io) throw std::logic_error("the root scene has no SaveIOComponent");
+    SaveIOComponentSystem::StartSaveTimer(*io);
+    co_return;
+}
+
+} // namespace
 
 void AddSaveClasses(ClassList& classes, SaveTagTable& tags) {
     classes.AddSystem<SaveIOComponentAwakeSystem>();
@@ -25,6 +39,9 @@ void AddSaveClasses(ClassList& classes, SaveTagTable& tags) {
     AddSavedClass<Save>(classes, tags);
     AddSavedClass<DBComponent>(classes, tags);
     AddSavedClass<DBCollection>(classes, tags);
+
+    AddTopLevelComponent<DBComponent>(classes, TopLevelSlot::DBComponent);
+    classes.Slots<EnterGameSteps>().Fill(EnterGameStep::StartSaveTimer, &StartSaveTimer);
 }
 
 } // namespace framework

@@ -25,9 +25,9 @@ namespace BinaryPackHelper = framework::BinaryPackHelper;
 using framework::ClassList;
 using framework::SaveTagTable;
 
-/// Every subsystem's list, in the code loader's order, entered in one table.
+/// Every subsystem's list after the framework's core (which the test host registers), in the code
+/// loader's order, entered in one table.
 void RegisterEverySubsystem(ClassList& classes, SaveTagTable& tags) {
-    framework::RegisterClasses(classes);
     framework::AddSaveClasses(classes, tags);
     RegisterClasses(classes, tags);
 }
