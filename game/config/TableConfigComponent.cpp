@@ -20,7 +20,8 @@ std::unique_ptr<Tables> CreateTables(std::span<const ByteAsset> assets) {
     return std::make_unique<Tables>([&](std::string_view fileName) -> std::optional<ConfigByteReader> {
         auto it = byName.find(fileName);
         if (it == byName.end()) return std::nullopt;
-        return ConfigByteReader(it->second->bytes);
+        const ByteAsset& asset = *it->second;
+        return ConfigByteReader(asset.bytes, asset.source.empty() ? std::string_view(asset.name) : asset.source);
     });
 }
 
@@ -63,9 +64,9 @@ void TableConfigComponent::SwitchLanguage(LanguageType language) {
 namespace {
 
 std::string Translate(const Tables* tables, std::string_view key, std::string_view untranslated,
-                      std::string DocL10N::*text) {
+                      ConfigString DocL10N::*text) {
     const DocL10N* row = tables ? tables->Get<TbL10N>().GetOrDefault(key) : nullptr;
-    return row ? row->*text : std::string(untranslated);
+    return std::string(row ? (row->*text).View() : untranslated);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -70,7 +71,7 @@ void HeadExists(const Tables& tables, Report& report, const Where& where, std::s
 /// Every entry of an id list names a row of Target.
 template <ConfigTable Target>
 void AllExist(const Tables& tables, Report& report, const Where& where, std::string_view field,
-              const std::vector<std::int32_t>& ids) {
+              std::span<const std::int32_t> ids) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (tables.Get<Target>().GetOrDefault(ids[i]) == nullptr) {
             report.Fail(where, std::string(field) + "[" + Text(static_cast<std::int64_t>(i)) + "]",
@@ -139,7 +140,7 @@ template <class Value, class Visit> void ForEachRewardSet(const Value& value, co
         ForEachField(value, [&](std::string_view name, const auto& field) {
             ForEachRewardSet(field, path.empty() ? std::string(name) : path + "." + std::string(name), visit);
         });
-    } else if constexpr (IsVector<Value>::value) {
+    } else if constexpr (IsConfigList<Value>::value) {
         if constexpr (ConfigRecord<typename Value::value_type>) {
             for (std::size_t i = 0; i < value.size(); ++i) {
                 ForEachRewardSet(value[i], path + "[" + Text(static_cast<std::int64_t>(i)) + "]", visit);
@@ -778,18 +779,18 @@ constexpr QuotedKey QuotedKeys[] = {
 };
 
 void KeyHasText(const Tables& tables, Report& report, const Where& where, std::string_view field,
-                const std::string& key) {
+                std::string_view key) {
     if (!key.empty() && tables.Get<TbL10N>().GetOrDefault(key) == nullptr) {
-        report.Fail(where, field, "no row \"" + key + "\" in " + std::string(TbL10N::FileName));
+        report.Fail(where, field, "no row \"" + std::string(key) + "\" in " + std::string(TbL10N::FileName));
     }
 }
 
 template <ConfigTable Table>
 void KeyFieldsHaveText(const Tables& tables, Report& report, std::initializer_list<std::string_view> fields) {
-    ForNamedFields<Table, std::string>(tables, fields,
-                                       [&](const Where& where, std::string_view field, const std::string& key) {
-                                           KeyHasText(tables, report, where, field, key);
-                                       });
+    ForNamedFields<Table, ConfigString>(tables, fields,
+                                        [&](const Where& where, std::string_view field, const ConfigString& key) {
+                                            KeyHasText(tables, report, where, field, key);
+                                        });
 }
 
 void EveryKeyHasText(const Tables& tables, Report& report) {
@@ -868,7 +869,7 @@ void EveryTextIsWritten(const Tables& tables, Report& report) {
 
 // A tap counts when it falls strictly between the two fractions of the screen height.
 void ComboAreaIsABand(const Tables& tables, Report& report) {
-    const std::vector<float>& area = Only<TbCommonConfig>(tables).ComboArea;
+    const ConfigList<float>& area = Only<TbCommonConfig>(tables).ComboArea;
     if (area.size() != 2) {
         report.Fail(Whole<TbCommonConfig>(), "ComboArea",
                     "needs 2 entries (lower and upper fraction of the screen height), has " +
@@ -919,7 +920,7 @@ void CountsAndSpeedsArePositive(const Tables& tables, Report& report) {
 
 // A rewarded ad with an empty placement name is refused, so its offer never pays.
 void AdPlacementsAreNamed(const Tables& tables, Report& report) {
-    ForNamedFields<TbAdEventConfig, std::string>(
+    ForNamedFields<TbAdEventConfig, ConfigString>(
         tables,
         {"CatAdReward",
          "ConductorUpgradeReward",
@@ -967,7 +968,7 @@ void AdPlacementsAreNamed(const Tables& tables, Report& report) {
          "SpecialAdEasyLikeExtend",
          "SpecialAdHotLiveExtend",
          "SpecialAdSeniorConductorExtend"},
-        [&](const Where& where, std::string_view field, const std::string& placement) {
+        [&](const Where& where, std::string_view field, const ConfigString& placement) {
             if (placement.empty()) report.Fail(where, field, "empty; the rewarded ad of this placement is refused");
         });
 }
