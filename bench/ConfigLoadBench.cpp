@@ -95,16 +95,19 @@ void ParseJson(const ConfigSet& set) {
     }
 }
 
+// A few runs a turn: the shipped set loads in about a tenth of a millisecond.
+constexpr int RunsPerTurn = 4;
+
 void BytesAgainstJsonRead(benchmark::State& state, const ConfigSet& (*set)()) {
     const ConfigSet& files = set();
     bench::TimeInTurn(
-        state, "x_json_read", [&] { LoadBytes(files); }, [&] { ReadJson(files); });
+        state, "x_json_read", RunsPerTurn, [&] { LoadBytes(files); }, [&] { ReadJson(files); });
 }
 
 void BytesAgainstJsonParse(benchmark::State& state, const ConfigSet& (*set)()) {
     const ConfigSet& files = set();
     bench::TimeInTurn(
-        state, "x_json_parse", [&] { LoadBytes(files); }, [&] { ParseJson(files); });
+        state, "x_json_parse", RunsPerTurn, [&] { LoadBytes(files); }, [&] { ParseJson(files); });
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
-// A case and its baseline timed in turn within one benchmark, once each per iteration, so both see the same
-// machine: the same load from other processes, the same clock speed, the same state of the heap. A
-// baseline timed once, earlier in the run, drifts with all of these. Which of the two goes first changes
-// every iteration, so neither always finds the caches the other left.
+// A case and its baseline timed in turn within one benchmark, so both see the same machine: the same load
+// from other processes, the same clock speed. A baseline timed once, earlier in the run, drifts with both.
+// Each turn runs one side `runsPerTurn` times in a row after one untimed run, then the other side the same
+// way, so each is timed in its steady state and not in the caches and heap the other has just left.
 //
-// The benchmark's own time is the case's wall time (register it with UseManualTime()); the counter
+// The benchmark's own time is the case's wall time per run (register it with UseManualTime()); the counter
 // `ratioName` is the baseline's time over the case's: above 1, the case is that many times faster.
 
 #include <benchmark/benchmark.h>
@@ -16,26 +16,21 @@
 namespace bench {
 
 template <class Case, class Baseline>
-void TimeInTurn(benchmark::State& state, const std::string& ratioName, Case&& measured, Baseline&& baseline) {
+void TimeInTurn(benchmark::State& state, const std::string& ratioName, int runsPerTurn, Case&& measured,
+                Baseline&& baseline) {
     using Clock = std::chrono::steady_clock;
-    auto secondsOf = [](auto&& body) {
-        const Clock::time_point start = Clock::now();
+    auto secondsPerRun = [runsPerTurn](auto&& body) {
         body();
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < runsPerTurn; ++i)
+            body();
+        return std::chrono::duration<double>(Clock::now() - start).count() / runsPerTurn;
     };
     double caseSeconds = 0;
     double baselineSeconds = 0;
-    bool caseFirst = true;
     for (auto _ : state) {
-        double seconds = 0;
-        if (caseFirst) {
-            seconds = secondsOf(measured);
-            baselineSeconds += secondsOf(baseline);
-        } else {
-            baselineSeconds += secondsOf(baseline);
-            seconds = secondsOf(measured);
-        }
-        caseFirst = !caseFirst;
+        const double seconds = secondsPerRun(measured);
+        baselineSeconds += secondsPerRun(baseline);
         caseSeconds += seconds;
         state.SetIterationTime(seconds);
     }
