@@ -98,21 +98,38 @@ void ParseJson(const ConfigSet& set) {
 // A few runs a turn: the shipped set loads in about a tenth of a millisecond.
 constexpr int RunsPerTurn = 4;
 
+void Report(benchmark::State& state, const char* ratio, const bench::PairTimes& times) {
+    state.counters[ratio] = times.baselineSeconds / times.caseSeconds;
+    state.counters["baseline_us"] = times.baselineSeconds * 1e6;
+}
+
 void BytesAgainstJsonRead(benchmark::State& state, const ConfigSet& (*set)()) {
     const ConfigSet& files = set();
-    bench::TimeInTurn(
-        state, "x_json_read", RunsPerTurn, [&] { LoadBytes(files); }, [&] { ReadJson(files); });
+    Report(state, "x_json_read",
+           bench::TimeInTurn(
+               state, RunsPerTurn, [&] { LoadBytes(files); }, [&] { ReadJson(files); }));
 }
 
 void BytesAgainstJsonParse(benchmark::State& state, const ConfigSet& (*set)()) {
     const ConfigSet& files = set();
-    bench::TimeInTurn(
-        state, "x_json_parse", RunsPerTurn, [&] { LoadBytes(files); }, [&] { ParseJson(files); });
+    Report(state, "x_json_parse",
+           bench::TimeInTurn(
+               state, RunsPerTurn, [&] { LoadBytes(files); }, [&] { ParseJson(files); }));
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BytesAgainstJsonRead, shipped, &Shipped)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BytesAgainstJsonParse, shipped, &Shipped)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BytesAgainstJsonRead, synthetic, &Synthetic)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BytesAgainstJsonParse, synthetic, &Synthetic)->UseManualTime()->Unit(benchmark::kMicrosecond);
+namespace {
+
+// The byte load's own time is short beside the baseline's: a short minimum keeps the runs of the slower
+// baseline within seconds.
+void Timing(benchmark::internal::Benchmark* pair) {
+    pair->UseManualTime()->MinTime(0.05)->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BytesAgainstJsonRead, shipped, &Shipped)->Apply(Timing);
+BENCHMARK_CAPTURE(BytesAgainstJsonParse, shipped, &Shipped)->Apply(Timing);
+BENCHMARK_CAPTURE(BytesAgainstJsonRead, synthetic, &Synthetic)->Apply(Timing);
+BENCHMARK_CAPTURE(BytesAgainstJsonParse, synthetic, &Synthetic)->Apply(Timing);

@@ -5,19 +5,23 @@
 // Each turn runs one side `runsPerTurn` times in a row after one untimed run, then the other side the same
 // way, so each is timed in its steady state and not in the caches and heap the other has just left.
 //
-// The benchmark's own time is the case's wall time per run (register it with UseManualTime()); the counter
-// `ratioName` is the baseline's time over the case's: above 1, the case is that many times faster.
+// The benchmark's own time is the case's wall time per run (register it with UseManualTime()); the caller
+// reports the ratio it wants from the mean times returned.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <string>
 
 namespace bench {
 
+/// Mean wall seconds of one run of each side.
+struct PairTimes {
+    double caseSeconds = 0;
+    double baselineSeconds = 0;
+};
+
 template <class Case, class Baseline>
-void TimeInTurn(benchmark::State& state, const std::string& ratioName, int runsPerTurn, Case&& measured,
-                Baseline&& baseline) {
+PairTimes TimeInTurn(benchmark::State& state, int runsPerTurn, Case&& measured, Baseline&& baseline) {
     using Clock = std::chrono::steady_clock;
     auto secondsPerRun = [runsPerTurn](auto&& body) {
         body();
@@ -34,8 +38,8 @@ void TimeInTurn(benchmark::State& state, const std::string& ratioName, int runsP
         caseSeconds += seconds;
         state.SetIterationTime(seconds);
     }
-    if (caseSeconds > 0) state.counters[ratioName] = baselineSeconds / caseSeconds;
-    state.counters["baseline_us"] = baselineSeconds / static_cast<double>(state.iterations()) * 1e6;
+    const auto turns = static_cast<double>(state.iterations());
+    return {caseSeconds / turns, baselineSeconds / turns};
 }
 
 } // namespace bench
