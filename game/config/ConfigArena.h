@@ -3,7 +3,8 @@
 // Memory of the configuration as it is read. A table's rows never change once read, so what they hold (their
 // texts and the elements of their lists) lives in the table's one arena instead of one heap block each:
 // loading a table costs a few allocations however many texts and lists its rows have, and dropping it
-// frees them at once.
+// frees them at once. The arena keeps a copy of the table's file, and the texts are views of their bytes
+// in it.
 //
 // - ConfigString: a text, a view of its bytes in an arena (or of a string literal, there for the whole run).
 // - ConfigList<T>: a list field, a std::vector whose storage a table's arena provides; a list made any other
@@ -17,6 +18,7 @@
 #include <memory>
 #include <new>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,8 +40,6 @@ public:
     [[nodiscard]] std::string Str() const { return std::string(text_); }
 
     [[nodiscard]] constexpr const char* data() const { return text_.data(); }
-    /// The text is always followed by a 0 byte, so it can be handed to C interfaces as it is.
-    [[nodiscard]] constexpr const char* c_str() const { return text_.data(); }
     [[nodiscard]] constexpr std::size_t size() const { return text_.size(); }
     [[nodiscard]] constexpr bool empty() const { return text_.empty(); }
     [[nodiscard]] constexpr auto begin() const { return text_.begin(); }
@@ -54,6 +54,7 @@ public:
 
 private:
     friend class ConfigArena;
+    friend class ConfigByteReader;
     constexpr explicit ConfigString(std::string_view kept) : text_(kept) {}
 
     std::string_view text_{""};
@@ -96,13 +97,22 @@ public:
     /// A copy of `text` that lives as long as the arena.
     [[nodiscard]] ConfigString Keep(std::string_view text) {
         if (text.empty()) return {};
-        auto* kept = static_cast<char*>(Allocate(text.size() + 1, 1));
-        std::memcpy(kept, text.data(), text.size());
-        kept[text.size()] = '\0';
-        return ConfigString(std::string_view(kept, text.size()));
+        return ConfigString(std::string_view(static_cast<const char*>(KeepCopy(text.data(), text.size())), text.size()));
+    }
+
+    /// A copy of a table's file, whose texts then need no copies of their own.
+    [[nodiscard]] std::span<const std::uint8_t> KeepFile(std::span<const std::uint8_t> bytes) {
+        if (bytes.empty()) return {};
+        return {static_cast<const std::uint8_t*>(KeepCopy(bytes.data(), bytes.size())), bytes.size()};
     }
 
 private:
+    const void* KeepCopy(const void* bytes, std::size_t size) {
+        void* kept = Allocate(size, 1);
+        std::memcpy(kept, bytes, size);
+        return kept;
+    }
+
     // Each block begins with the address of the one taken before it.
     struct Block {
         Block* previous;

@@ -180,8 +180,8 @@ std::string_view ConfigByteReader::ReadString() {
 }
 
 ConfigString ConfigByteReader::ReadText() {
-    if (!arena_) throw std::logic_error("configuration texts are read into the arena of their table");
-    return arena_->Keep(ReadString());
+    if (!arena_) throw std::logic_error("configuration texts are read from the arena of their table");
+    return ConfigString(ReadString());
 }
 
 Vector3 ConfigByteReader::ReadVector3() {

@@ -37,7 +37,7 @@ public:
     /// The text in place in the file's bytes. Never absent: a size of 0 or a negative size gives the empty
     /// string. Fails when the bytes are not UTF-8.
     [[nodiscard]] std::string_view ReadString();
-    /// A string kept in the arena given to UseArena (std::logic_error when none was).
+    /// A string of the file's copy in the arena given to UseArena (std::logic_error when none was).
     [[nodiscard]] ConfigString ReadText();
     [[nodiscard]] Vector3 ReadVector3();
 
@@ -49,9 +49,13 @@ public:
     [[nodiscard]] std::size_t Position() const { return position_; }
     [[nodiscard]] std::string_view Source() const { return source_; }
 
-    /// Where what is read is kept from now on (texts, the elements of lists): the arena of the table being
-    /// read. Null until given.
-    void UseArena(ConfigArena& arena) { arena_ = &arena; }
+    /// Where what is read is kept from now on: the arena of the table being read, which keeps a copy of the
+    /// file (the reader goes on in the copy, whose texts outlive the file) and the elements of its lists.
+    /// Null until given.
+    void UseArena(ConfigArena& arena) {
+        bytes_ = arena.KeepFile(bytes_);
+        arena_ = &arena;
+    }
     [[nodiscard]] ConfigArena* Arena() const { return arena_; }
 
 private:

@@ -235,7 +235,6 @@ TEST(ConfigEncoding, TextsAreKeptInTheArenaOfTheirTable) {
     const ConfigString text = reader.ReadText();
     EXPECT_EQ(text, "abc");
     EXPECT_NE(text.data(), reinterpret_cast<const char*>(bytes.data() + 1)) << "a copy, not the file's bytes";
-    EXPECT_EQ(text.c_str()[3], '\0');
     EXPECT_TRUE(reader.ReadText().empty());
 
     // Texts stay where they are when the arena is moved, and more than a block's worth can be kept.
