@@ -1,5 +1,7 @@
 #include "game/economy/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/CurrencyComponent.h"
 #include "game/economy/GameStatsComponent.h"
 #include "game/economy/PlayerInfoComponent.h"
@@ -13,6 +15,10 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     classes.AddSystem<CurrencyComponentAwakeSystem>();
     classes.AddSystem<PlayerInfoComponentAwakeSystem>();
     classes.AddSystem<PlayerInfoComponentDeserializeSystem>();
+    classes.AddSystem<ConfigIdComponentAwakeSystem>();
+    classes.AddSystem<ConfigIdChildDictComponentDeserializeSystem>();
+    classes.AddSystem<ConfigIdUnlockChildDictComponentAwakeSystem>();
+    classes.AddSystem<ConfigIdChildDictNotSerializeComponentAwakeSystem>();
 
     classes.AddEvent<MoneyRefreshEventEventStatsRefresh>();
 
@@ -20,6 +26,8 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     framework::AddSavedClass<CurrencyComponent>(classes, tags);
     framework::AddSavedClass<PlayerInfoComponent>(classes, tags);
     framework::AddSavedClass<GameStatsComponent>(classes, tags);
+    framework::AddSavedClass<ConfigIdComponent>(classes, tags);
+    framework::AddSavedClass<ConfigIdChildDictComponent>(classes, tags);
 
     using framework::TopLevelSlot;
     framework::AddTopLevelComponent<RoleComponent>(classes, TopLevelSlot::RoleComponent);

@@ -157,7 +157,8 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
     EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
-                                   "PlayerInfoComponent", "GameStatsComponent"));
+                                   "PlayerInfoComponent", "GameStatsComponent", "ConfigIdComponent",
+                                   "ConfigIdChildDictComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
