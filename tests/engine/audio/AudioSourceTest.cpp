@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Registration.h"
 #include "tests/engine/assets/ContentFixture.h"
+#include "tests/support/SilentWav.h"
 
 #include <gtest/gtest.h>
 
@@ -129,23 +130,7 @@ protected:
         audio::RegisterComponents(registry, system, [this]() -> assets::ContentLibrary& { return *library; });
         Write("references.json", R"({"Clip_Money": "audio/money.wav", "Money": "Money.json", "Money2": "Money2.json",
                                      "Silent": "Silent.json"})");
-        // 0.5 s of 16-bit mono at 8 kHz.
-        std::string wav = "RIFF____WAVEfmt ";
-        const auto put = [&wav](uint32_t value, int bytes) {
-            for (int i = 0; i < bytes; ++i)
-                wav.push_back(static_cast<char>(value >> (8 * i)));
-        };
-        put(16, 4);
-        put(1, 2);
-        put(1, 2);
-        put(8000, 4);
-        put(16000, 4);
-        put(2, 2);
-        put(16, 2);
-        wav += "data";
-        put(8000, 4);
-        wav.append(8000, '\0');
-        Write("audio/money.wav", wav);
+        Write("audio/money.wav", testsupport::SilentWav(8000, 1, 4000)); // 0.5 s
         const std::string money = R"({"name": "钱音效", "components": [{"type": "AudioSource",
             "values": {"clip": "Clip_Money", "loop": true, "mute": true, "volume": 0.5}}]})";
         Write("Money.json", money);
