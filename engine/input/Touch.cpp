@@ -1,10 +1,6 @@
 #include "engine/input/Touch.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
-
-#include "engine/platform/Log.h"
 
 namespace input {
 
@@ -63,43 +59,19 @@ void Touch::Report(Phase phase, const Finger& finger) {
             break;
         }
     }
-    // Listeners removed during the report are cleared to null and swept after it.
-    ++reporting_;
-    const size_t count = listeners_.size();
-    for (size_t i = 0; i < count; ++i) {
-        FingerListener* listener = listeners_[i];
-        if (!listener) continue;
-        try {
-            switch (phase) {
-            case Phase::Down:
-                listener->OnFingerDown(finger);
-                break;
-            case Phase::Move:
-                listener->OnFingerMove(finger);
-                break;
-            case Phase::Up:
-                listener->OnFingerUp(finger);
-                break;
-            }
-        } catch (const std::exception& failure) {
-            platform::Log(platform::LogLevel::Error, std::string("a finger listener failed: ") + failure.what());
+    listeners_.Notify("fingers", [phase, &finger](FingerListener& listener) {
+        switch (phase) {
+        case Phase::Down:
+            listener.OnFingerDown(finger);
+            break;
+        case Phase::Move:
+            listener.OnFingerMove(finger);
+            break;
+        case Phase::Up:
+            listener.OnFingerUp(finger);
+            break;
         }
-    }
-    if (--reporting_ == 0) std::erase(listeners_, nullptr);
-}
-
-void Touch::AddListener(FingerListener& listener) {
-    listeners_.push_back(&listener);
-}
-
-void Touch::RemoveListener(FingerListener& listener) {
-    const auto it = std::find(listeners_.begin(), listeners_.end(), &listener);
-    if (it == listeners_.end()) return;
-    if (reporting_ > 0) {
-        *it = nullptr;
-    } else {
-        listeners_.erase(it);
-    }
+    });
 }
 
 } // namespace input

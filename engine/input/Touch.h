@@ -13,6 +13,7 @@
 
 #include "engine/input/Finger.h"
 #include "engine/input/PointerSink.h"
+#include "engine/platform/ListenerList.h"
 
 namespace input {
 
@@ -44,8 +45,8 @@ public:
     [[nodiscard]] std::span<const Finger> ActiveFingers() const { return fingers_; }
 
     /// A listener must be removed before it goes; one added during a report hears the next one.
-    void AddListener(FingerListener& listener);
-    void RemoveListener(FingerListener& listener);
+    void AddListener(FingerListener& listener) { listeners_.Add(listener); }
+    void RemoveListener(FingerListener& listener) { listeners_.Remove(listener); }
     /// The user-interface dispatch (null: none).
     void SetPointerSink(PointerSink* sink) { sink_ = sink; }
 
@@ -56,9 +57,8 @@ private:
 
     std::vector<Finger> fingers_;   // by index
     std::vector<int64_t> pointers_; // the pointer of each finger, in the same order
-    std::vector<FingerListener*> listeners_;
+    platform::ListenerList<FingerListener> listeners_;
     PointerSink* sink_ = nullptr;
-    int reporting_ = 0;
 };
 
 } // namespace input

@@ -139,8 +139,8 @@ TEST_F(Fingers, ListenersMayLeaveDuringAReportAndAFailingOneIsLogged) {
     EXPECT_EQ(leaving.downs, 1);
     EXPECT_EQ(Take(), (Journal{Entry("last", "down", 0, {0, 0}), Entry("last", "down", 1, {0, 0})}));
     EXPECT_EQ(log.Messages(platform::LogLevel::Error),
-              (std::vector<std::string>{"a finger listener failed: camera drag broke",
-                                        "a finger listener failed: camera drag broke"}));
+              (std::vector<std::string>{"a listener of fingers failed: camera drag broke",
+                                        "a listener of fingers failed: camera drag broke"}));
 }
 
 } // namespace
