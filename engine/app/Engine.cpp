@@ -62,12 +62,14 @@ void Engine::Frame(double unscaledSeconds) {
 
 void Engine::Focus(bool hasFocus) {
     if (hasQuit_) return;
+    device_.NotifyFocus(hasFocus);
     CallGame("Focus", [hasFocus](GameEntry& g) { g.Focus(hasFocus); });
     scene_.Focus(hasFocus);
 }
 
 void Engine::Pause(bool paused) {
     if (hasQuit_) return;
+    device_.NotifyPause(paused);
     CallGame("Pause", [paused](GameEntry& g) { g.Pause(paused); });
     scene_.Pause(paused);
 }

@@ -8,8 +8,10 @@
 // Update; the behaviours' start and update hooks (skeletons and animators among them); their late
 // update hooks; the game's LateUpdate; then the objects destroyed during the frame go.
 //
-// The engine holds the services below the game: the screen, touch input, the tweens, the animation
-// clock and the sound sources; their component types are known to templates from the start.
+// The engine holds the services below the game: the screen, touch input, the device (focus, pause,
+// sleep, haptics), the tweens, the animation clock and the sound sources; their component types are
+// known to templates from the start. A focus or pause notice reaches the device first, then the game,
+// then the behaviours.
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "engine/assets/ContentLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/Screen.h"
+#include "engine/device/Device.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -44,6 +47,7 @@ public:
     void SetTimeScale(float scale) { time_.SetTimeScale(scale); }
     [[nodiscard]] camera::Screen& Screen() { return screen_; }
     [[nodiscard]] input::Touch& Touch() { return touch_; }
+    [[nodiscard]] device::Device& Device() { return device_; }
     [[nodiscard]] tween::Tweens& Tweens() { return tweens_; }
     [[nodiscard]] audio::AudioSystem& Audio() { return audio_; }
     /// The engine's random source; backends seed it (the headless one from its start time).
@@ -77,6 +81,7 @@ private:
     FrameTime time_;
     anim::AnimationClock animationClock_;
     input::Touch touch_;
+    device::Device device_;
     tween::Tweens tweens_;
     audio::AudioSystem audio_;
     EngineRandom random_;

@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,29 @@ TEST_F(EngineServices, CamerasShowTheEngineScreen) {
     engine.Screen().SetSize({720, 1280});
     EXPECT_EQ(camera.WorldToScreenPoint({9, 16, 0}).x, 720.0f);
     EXPECT_THROW(engine::Engine({0, 0}), std::invalid_argument);
+}
+
+TEST(EngineDevice, FocusAndPauseReachTheDeviceBeforeTheGame) {
+    struct Game : engine::GameEntry {
+        engine::Engine* engine = nullptr;
+        std::vector<bool> focusSeen;
+        void Wake(engine::Engine& e) override { engine = &e; }
+        void Focus(bool) override { focusSeen.push_back(engine->Device().HasFocus()); }
+        void Pause(bool) override { focusSeen.push_back(engine->Device().IsPaused()); }
+    } game;
+    struct Listener : device::DeviceListener {
+        int notices = 0;
+        void OnFocus(bool) override { ++notices; }
+        void OnPause(bool) override { ++notices; }
+    } listener;
+    engine::Engine engine({1080, 1920});
+    engine.Device().AddListener(listener);
+    engine.Start(&game);
+    engine.Focus(false);
+    engine.Pause(true);
+    EXPECT_EQ(game.focusSeen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(listener.notices, 2);
+    engine.Device().RemoveListener(listener);
 }
 
 } // namespace
