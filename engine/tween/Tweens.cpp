@@ -111,8 +111,13 @@ Tween Tweens::To(scene::Component& component, FloatProperty property, float end,
     return tween;
 }
 
-bool Tweens::TargetAlive(const Record& record) {
-    return record.kind == Kind::Float ? static_cast<bool>(record.component) : static_cast<bool>(record.object);
+Tweens::Target Tweens::Resolve(const Record& record) {
+    if (record.kind == Kind::Float) {
+        scene::Component* component = record.component.Get();
+        return {component ? &component->Owner().GetTransform() : nullptr, component};
+    }
+    scene::SceneObject* object = record.object.Get();
+    return {object ? &object->GetTransform() : nullptr, nullptr};
 }
 
 Tweens::Record* Tweens::Find(uint32_t index, uint32_t generation) {
@@ -121,14 +126,14 @@ Tweens::Record* Tweens::Find(uint32_t index, uint32_t generation) {
     return record.live && record.generation == generation ? &record : nullptr;
 }
 
-void Tweens::Begin(Record& record) {
+void Tweens::Begin(Record& record, Target target) {
     record.started = true;
     if (record.kind == Kind::Float) {
-        record.from.x = record.property.get(*record.component.Get());
+        record.from.x = record.property.get(*target.component);
         if (record.relative) record.to.x += record.from.x;
         return;
     }
-    const scene::Transform& transform = record.object->GetTransform();
+    const scene::Transform& transform = *target.transform;
     switch (record.kind) {
     case Kind::Position:
         record.from = transform.Position();
@@ -156,13 +161,13 @@ void Tweens::Begin(Record& record) {
     if (record.relative && record.kind != Kind::PunchScale) record.to = record.from + record.to;
 }
 
-void Tweens::Apply(Record& record, float t) {
+void Tweens::Apply(Record& record, Target target, float t) {
     const float e = Evaluate(record.ease, t);
     if (record.kind == Kind::Float) {
-        record.property.set(*record.component.Get(), Lerp(record.from.x, record.to.x, e));
+        record.property.set(*target.component, Lerp(record.from.x, record.to.x, e));
         return;
     }
-    scene::Transform& transform = record.object->GetTransform();
+    scene::Transform& transform = *target.transform;
     switch (record.kind) {
     case Kind::Position:
         transform.SetPosition(Lerp(record.from, record.to, e));
@@ -205,9 +210,10 @@ std::function<void()> Tweens::Retire(uint32_t index) {
 
 void Tweens::Kill(uint32_t index, bool complete) {
     Record& record = records_[index];
-    if (complete && TargetAlive(record)) {
-        if (!record.started) Begin(record);
-        Apply(record, 1.0f);
+    const Target target = Resolve(record);
+    if (complete && target.transform) {
+        if (!record.started) Begin(record, target);
+        Apply(record, target, 1.0f);
     }
     std::function<void()> onComplete = Retire(index);
     if (complete && onComplete) onComplete();
@@ -220,18 +226,19 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
         const uint32_t index = active_[i];
         Record& record = records_[index];
         if (!record.live) continue;
-        if (!TargetAlive(record)) {
+        const Target target = Resolve(record);
+        if (!target.transform) {
             Retire(index);
             continue;
         }
         record.elapsed += static_cast<double>(record.ignoreTimeScale ? unscaledDeltaTime : deltaTime);
         if (record.elapsed < static_cast<double>(record.delay)) continue;
-        if (!record.started) Begin(record);
+        if (!record.started) Begin(record, target);
         const double run = record.elapsed - static_cast<double>(record.delay);
         const float t = record.duration > 0.0f
                             ? static_cast<float>(std::min(1.0, run / static_cast<double>(record.duration)))
                             : 1.0f;
-        Apply(record, t);
+        Apply(record, target, t);
         if (t >= 1.0f) {
             std::function<void()> onComplete = Retire(index);
             if (onComplete) onComplete();

@@ -102,10 +102,15 @@ private:
     enum class Kind : uint8_t;
 
     Tween Make(Kind kind, scene::SceneObject& object, scene::Vec3 end, float duration);
-    [[nodiscard]] static bool TargetAlive(const Record& record);
+    /// What a tween drives, resolved once per step; a null transform when its target is gone.
+    struct Target {
+        scene::Transform* transform;
+        scene::Component* component;
+    };
+    [[nodiscard]] static Target Resolve(const Record& record);
     [[nodiscard]] Record* Find(uint32_t index, uint32_t generation);
-    void Begin(Record& record);
-    void Apply(Record& record, float t);
+    void Begin(Record& record, Target target);
+    void Apply(Record& record, Target target, float t);
     /// Ends the tween; the completion is the caller's to run.
     std::function<void()> Retire(uint32_t index);
     void Kill(uint32_t index, bool complete);
