@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numbers>
+#include <string>
 #include <utility>
 
+#include "engine/platform/Log.h"
 #include "engine/tween/Path.h"
 
 namespace tween {
@@ -152,6 +155,7 @@ void Tweens::Begin(Record& record, Target target) {
         points.reserve(record.waypoints.size() + 1);
         points.push_back(record.from);
         points.insert(points.end(), record.waypoints.begin(), record.waypoints.end());
+        record.to = points.back();
         record.path = std::make_unique<Path>(points, record.steps);
         return;
     }
@@ -241,7 +245,12 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
         Apply(record, target, t);
         if (t >= 1.0f) {
             std::function<void()> onComplete = Retire(index);
-            if (onComplete) onComplete();
+            if (!onComplete) continue;
+            try {
+                onComplete();
+            } catch (const std::exception& failure) {
+                platform::Log(platform::LogLevel::Error, std::string("a tween's completion failed: ") + failure.what());
+            }
         }
     }
     Compact();

@@ -38,7 +38,7 @@ public:
     Tween& SetEase(Ease ease);
     /// Seconds to wait before the tween begins.
     Tween& SetDelay(float seconds);
-    /// The end value becomes an offset from the start value.
+    /// The end value becomes an offset from the start value (not for paths and punches).
     Tween& SetRelative(bool relative = true);
     /// Advances on the unscaled frame time: it runs on while the time scale is 0.
     Tween& SetIgnoreTimeScale(bool ignore = true);
@@ -89,7 +89,8 @@ public:
     Tween To(scene::Component& component, FloatProperty property, float end, float duration);
 
     /// One frame: advances every tween made before the call by its clock's time. Tweens made during the
-    /// pass (by a completion) begin with the next one.
+    /// pass (by a completion) begin with the next one. A completion that throws is logged, and the pass
+    /// goes on.
     void Update(float deltaTime, float unscaledDeltaTime);
 
     /// Kills every tween that drives this object or one of its components; returns how many.

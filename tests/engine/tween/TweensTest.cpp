@@ -1,10 +1,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Ease.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -240,6 +242,24 @@ TEST_F(Tweens, ATweenMadeOnCompletionBeginsWithTheNextUpdate) {
     EXPECT_TRUE(second.IsActive());
     tweens.Update(0.5f, 0.5f);
     ExpectNear(transform.LocalPosition(), {1, 0.5f, 0}, "the chained tween");
+}
+
+TEST_F(Tweens, AFailingCompletionIsLoggedAndTheFrameGoesOn) {
+    testsupport::LogCapture log;
+    scene::SceneObject& other = scene.CreateObject("other");
+    tweens.LocalMove(transform, {1, 0, 0}, 0).OnComplete([] { throw std::runtime_error("the gift is gone"); });
+    tweens.LocalMove(other.GetTransform(), {1, 0, 0}, 0);
+    tweens.Update(0.1f, 0.1f);
+    EXPECT_EQ(other.GetTransform().LocalPosition(), (Vec3{1, 0, 0}));
+    EXPECT_EQ(log.Messages(platform::LogLevel::Error),
+              std::vector<std::string>{"a tween's completion failed: the gift is gone"});
+}
+
+TEST_F(Tweens, APathWithoutWaypointsStaysWhereItStarts) {
+    transform.SetLocalPosition({3, 4, 5});
+    tweens.LocalPath(transform, {}, 1);
+    tweens.Update(1, 1);
+    EXPECT_EQ(transform.LocalPosition(), (Vec3{3, 4, 5}));
 }
 
 TEST_F(Tweens, PunchScaleShakesAndEndsOnTheStartScale) {
