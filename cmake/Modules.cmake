@@ -11,6 +11,11 @@ if(MS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+    # clang 14 cannot emit the function-type check into split coroutines ("Cannot represent a difference
+    # across sections"); GCC has no such check.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 # Coverage for libFuzzer in every target, so the fuzzers see into the whole game (clang only).
