@@ -21,24 +21,17 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-using Bytes = std::vector<uint8_t>;
+using e2e::Bytes;
+using e2e::ReadBytes;
+using e2e::WriteBytes;
 
 constexpr const char* kStartTime = "1705320000000"; // 2024-01-15 12:00:00 UTC
-
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
@@ -155,8 +148,7 @@ TEST_F(HostileInput, ADamagedSaveWithAGoodBackupStartsFromTheBackupAndKeepsTheDa
     EXPECT_NE(outcome.errors.find("its backup " + BackupPath().string() + " is loaded"), std::string::npos)
         << outcome.errors;
     // The game went on from the backup and saved again on its way out.
-    EXPECT_EQ(ReadBytes(SavePath()).size(), backup.size());
-    EXPECT_TRUE(std::equal(backup.begin(), backup.end() - 8, ReadBytes(SavePath()).begin()));
+    EXPECT_TRUE(e2e::SameGameSaved(backup, ReadBytes(SavePath())));
 
     // With the backup damaged too, nothing can be loaded: the start stops, and both files stay.
     const Bytes badBackup(backup.size(), 0xDD);
