@@ -1,16 +1,77 @@
 #include "game/economy/Registration.h"
 
+#include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/RateComponent.h"
 #include "game/economy/RoleComponent.h"
+#include "game/economy/SettingComponent.h"
+#include "game/economy/TimeCycleComponent.h"
+#include "game/economy/feature/AccumulateSecondComponent.h"
+#include "game/economy/feature/AvailableComponent.h"
+#include "game/economy/feature/ManualAvailableComponent.h"
+#include "game/economy/feature/WrapCoolDownComponent.h"
+#include "game/economy/feature/WrapCounter.h"
+#include "game/economy/feature/WrapDailyTimes.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapLevelComponent.h"
+#include "game/economy/feature/WrapProgressComponent.h"
+#include "game/economy/feature/WrapRepeatedRestTimer.h"
+#include "game/economy/feature/WrapRepeatedTimer.h"
+#include "game/economy/feature/WrapResetComponent.h"
+#include "game/economy/feature/WrapStarComponent.h"
+#include "game/economy/feature/WrapUnlockComponent.h"
+#include "game/framework/StartupSteps.h"
+#include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
 
 namespace economy {
 
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     classes.AddSystem<RoleComponentAwakeSystem>();
+    classes.AddSystem<TimeCycleComponentAwakeSystem>();
+    classes.AddSystem<DailyMidnightCycleComponentAwakeSystem>();
+    classes.AddSystem<SettingComponentAwakeSystem>();
+    classes.AddSystem<RateComponentAwakeSystem>();
+    classes.AddSystem<RateComponentDeserializeSystem>();
+    classes.AddSystem<WrapFeatureComponentAwakeSystem>();
+    classes.AddSystem<WrapFeatureComponentDeserializeSystem>();
+    classes.AddSystem<AvailableComponentAwakeSystem>();
+    classes.AddSystem<AvailableComponentDeserializeSystem>();
+    classes.AddSystem<WrapRepeatedRestTimerDestroySystem>();
+    classes.AddSystem<WrapRepeatedTimerDestroySystem>();
+    classes.AddSystem<AccumulateSecondComponentAwakeSystem>();
+    classes.AddSystem<WrapCoolDownComponentAwakeSystem>();
+    classes.AddSystem<WrapCounterAwakeSystem>();
+    classes.AddSystem<WrapDailyTimesAwakeSystem>();
+
+    classes.AddInvoke<DailyMidnightCycleTimer>(framework::TimerInvokeType::DailyMidnightCycle);
+    classes.AddInvoke<WrapCoolDownComponentTimer>(framework::TimerInvokeType::CoolDown);
+    classes.AddInvoke<AccumulateSecondTimer>(framework::TimerInvokeType::AccumulateSecond);
 
     framework::AddSavedClass<RoleComponent>(classes, tags);
+    framework::AddSavedClass<TimeCycleComponent>(classes, tags);
+    framework::AddSavedClass<DailyMidnightCycleComponent>(classes, tags);
+    framework::AddSavedClass<SettingComponent>(classes, tags);
+    framework::AddSavedClass<RateComponent>(classes, tags);
+    framework::AddSavedClass<WrapFeatureComponent>(classes, tags);
+    framework::AddSavedClass<WrapUnlockComponent>(classes, tags);
+    framework::AddSavedClass<AvailableComponent>(classes, tags);
+    framework::AddSavedClass<ManualAvailableComponent>(classes, tags);
+    framework::AddSavedClass<WrapLevelComponent>(classes, tags);
+    framework::AddSavedClass<WrapResetComponent>(classes, tags);
+    framework::AddSavedClass<WrapRepeatedRestTimer>(classes, tags);
+    framework::AddSavedClass<WrapDailyTimes>(classes, tags);
+    framework::AddSavedClass<WrapProgressComponent>(classes, tags);
+    framework::AddSavedClass<WrapStarComponent>(classes, tags);
 
     framework::AddTopLevelComponent<RoleComponent>(classes, framework::TopLevelSlot::RoleComponent);
+    framework::AddTopLevelComponent<SettingComponent>(classes, framework::TopLevelSlot::SettingComponent);
+    framework::AddTopLevelComponent<TimeCycleComponent>(classes, framework::TopLevelSlot::TimeCycleComponent);
+    framework::AddTopLevelComponent<RateComponent>(classes, framework::TopLevelSlot::RateComponent);
+
+    classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::CheckDailyBoundary,
+                                                    &DailyMidnightCycleComponentSystem::CheckExpiredStep);
+    classes.Slots<FeatureActivateSteps>().Fill(FeatureActivateStep::RateFeatureActivate,
+                                               &FeatureContext::RateFeatureActivate);
 }
 
 } // namespace economy
