@@ -8,8 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/platform/SaveDataStore.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SaveDataStore.h"
 #include "game/economy/Registration.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/Registration.h"
