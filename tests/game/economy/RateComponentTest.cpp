@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,22 @@ TEST_F(Rating, ALoadedSwitchIsTheRestoredChild) {
     EXPECT_TRUE(back.featureComponent->active);
     LevelUp(3, 9);
     EXPECT_EQ(published, 0) << "a switch loaded on stays on and publishes nothing again";
+}
+
+std::optional<ProducerStanding> QualifyingProducer(framework::EntityScene&, const config::DocProducer& row) {
+    return ProducerStanding{row.Id, 5};
+}
+
+TEST(RatingSelfCheck, AProducerThatQualifiesAlreadyTurnsTheSwitchOnWithoutTheEvent) {
+    published = 0;
+    framework::ClassList classes = RatingClasses();
+    classes.Slots<SelfCheckLookups>().Fill(SelfCheckLookup::UnlockedProducer, &QualifyingProducer);
+    FeatureTestHost host{RatingConfig(), classes};
+    const RateComponent& rate = host.Scene().AddComponent<RateComponent>();
+    EXPECT_TRUE(rate.featureComponent->active);
+    framework::Entity& producer = host.Scene().AddChild<testing::Holder>();
+    FeatureContext::AllFeatureActivate(host.Scene(), {producer, 3, 6});
+    EXPECT_EQ(published, 0) << "the rating window never opens by this road";
 }
 
 } // namespace
