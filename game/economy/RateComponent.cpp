@@ -1,6 +1,6 @@
 #include "game/economy/RateComponent.h"
 
-#include "game/economy/feature/FeatureServices.h"
+#include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
 

@@ -1,6 +1,12 @@
 #include "game/economy/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
+#include "game/economy/CurrencyComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/FeatureHelpers.h"
+#include "game/economy/GameStatsComponent.h"
+#include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RateComponent.h"
 #include "game/economy/RoleComponent.h"
 #include "game/economy/SettingComponent.h"
@@ -27,11 +33,18 @@ namespace economy {
 
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     classes.AddSystem<RoleComponentAwakeSystem>();
+    classes.AddSystem<CurrencyComponentAwakeSystem>();
+    classes.AddSystem<PlayerInfoComponentAwakeSystem>();
+    classes.AddSystem<PlayerInfoComponentDeserializeSystem>();
     classes.AddSystem<TimeCycleComponentAwakeSystem>();
     classes.AddSystem<DailyMidnightCycleComponentAwakeSystem>();
     classes.AddSystem<SettingComponentAwakeSystem>();
     classes.AddSystem<RateComponentAwakeSystem>();
     classes.AddSystem<RateComponentDeserializeSystem>();
+    classes.AddSystem<ConfigIdComponentAwakeSystem>();
+    classes.AddSystem<ConfigIdChildDictComponentDeserializeSystem>();
+    classes.AddSystem<ConfigIdUnlockChildDictComponentAwakeSystem>();
+    classes.AddSystem<ConfigIdChildDictNotSerializeComponentAwakeSystem>();
     classes.AddSystem<WrapFeatureComponentAwakeSystem>();
     classes.AddSystem<WrapFeatureComponentDeserializeSystem>();
     classes.AddSystem<AvailableComponentAwakeSystem>();
@@ -43,15 +56,22 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     classes.AddSystem<WrapCounterAwakeSystem>();
     classes.AddSystem<WrapDailyTimesAwakeSystem>();
 
+    classes.AddEvent<MoneyRefreshEventEventStatsRefresh>();
+
     classes.AddInvoke<DailyMidnightCycleTimer>(framework::TimerInvokeType::DailyMidnightCycle);
     classes.AddInvoke<WrapCoolDownComponentTimer>(framework::TimerInvokeType::CoolDown);
     classes.AddInvoke<AccumulateSecondTimer>(framework::TimerInvokeType::AccumulateSecond);
 
     framework::AddSavedClass<RoleComponent>(classes, tags);
+    framework::AddSavedClass<CurrencyComponent>(classes, tags);
+    framework::AddSavedClass<PlayerInfoComponent>(classes, tags);
+    framework::AddSavedClass<GameStatsComponent>(classes, tags);
     framework::AddSavedClass<TimeCycleComponent>(classes, tags);
     framework::AddSavedClass<DailyMidnightCycleComponent>(classes, tags);
     framework::AddSavedClass<SettingComponent>(classes, tags);
     framework::AddSavedClass<RateComponent>(classes, tags);
+    framework::AddSavedClass<ConfigIdComponent>(classes, tags);
+    framework::AddSavedClass<ConfigIdChildDictComponent>(classes, tags);
     framework::AddSavedClass<WrapFeatureComponent>(classes, tags);
     framework::AddSavedClass<WrapUnlockComponent>(classes, tags);
     framework::AddSavedClass<AvailableComponent>(classes, tags);
@@ -63,13 +83,18 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     framework::AddSavedClass<WrapProgressComponent>(classes, tags);
     framework::AddSavedClass<WrapStarComponent>(classes, tags);
 
-    framework::AddTopLevelComponent<RoleComponent>(classes, framework::TopLevelSlot::RoleComponent);
-    framework::AddTopLevelComponent<SettingComponent>(classes, framework::TopLevelSlot::SettingComponent);
-    framework::AddTopLevelComponent<TimeCycleComponent>(classes, framework::TopLevelSlot::TimeCycleComponent);
-    framework::AddTopLevelComponent<RateComponent>(classes, framework::TopLevelSlot::RateComponent);
+    using framework::TopLevelSlot;
+    framework::AddTopLevelComponent<RoleComponent>(classes, TopLevelSlot::RoleComponent);
+    framework::AddTopLevelComponent<SettingComponent>(classes, TopLevelSlot::SettingComponent);
+    framework::AddTopLevelComponent<CurrencyComponent>(classes, TopLevelSlot::CurrencyComponent);
+    framework::AddTopLevelComponent<PlayerInfoComponent>(classes, TopLevelSlot::PlayerInfoComponent);
+    framework::AddTopLevelComponent<GameStatsComponent>(classes, TopLevelSlot::GameStatsComponent);
+    framework::AddTopLevelComponent<TimeCycleComponent>(classes, TopLevelSlot::TimeCycleComponent);
+    framework::AddTopLevelComponent<RateComponent>(classes, TopLevelSlot::RateComponent);
 
     classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::CheckDailyBoundary,
                                                     &DailyMidnightCycleComponentSystem::CheckExpiredStep);
+    classes.Slots<UnlockTests>().Fill(UnlockTestSlot::IsUnlock, &WrapUnlockComponentSystem::IsUnlock);
     classes.Slots<FeatureActivateSteps>().Fill(FeatureActivateStep::RateFeatureActivate,
                                                &FeatureContext::RateFeatureActivate);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/economy/feature/FeatureServices.h"
+#include "game/economy/feature/LoadedTables.h"
 
 namespace economy {
 namespace {

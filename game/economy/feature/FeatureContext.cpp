@@ -1,6 +1,6 @@
 #include "game/economy/feature/FeatureContext.h"
 
-#include "game/economy/feature/FeatureServices.h"
+#include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/LogPrinter.h"
 

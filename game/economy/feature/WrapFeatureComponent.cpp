@@ -1,7 +1,7 @@
 #include "game/economy/feature/WrapFeatureComponent.h"
 
 #include "game/economy/feature/FeatureContext.h"
-#include "game/economy/feature/FeatureServices.h"
+#include "game/economy/feature/LoadedTables.h"
 
 namespace economy {
 

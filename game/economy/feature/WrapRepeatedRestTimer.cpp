@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/economy/feature/FeatureServices.h"
+#include "game/economy/feature/FeatureClock.h"
 #include "game/framework/TimeInfo.h"
 #include "game/framework/TimeScaleComponent.h"
 

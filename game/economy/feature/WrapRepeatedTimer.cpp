@@ -1,6 +1,6 @@
 #include "game/economy/feature/WrapRepeatedTimer.h"
 
-#include "game/economy/feature/FeatureServices.h"
+#include "game/economy/feature/FeatureClock.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/TimeScaleComponent.h"
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,14 @@ std::vector<std::string> LiveSingletons() {
 int64_t SavedLoginTime(const fs::path& save) {
     std::ifstream file(save, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const std::vector<uint8_t> header = {0xFA, 0xD1, 0x07, 0x04};
-    const auto role = std::search(bytes.begin(), bytes.end(), header.begin(), header.end());
-    constexpr ptrdiff_t kTimeOffset = 4 + 4 + 4 + 8;
-    if (role == bytes.end() || bytes.end() - role < kTimeOffset + 8) return -1;
+    // The role record (tag 2001, four members, no saved sets), its Id, then the time.
+    const std::vector<uint8_t> role = {0xFA, 0xD1, 0x07, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const auto found = std::search(bytes.begin(), bytes.end(), role.begin(), role.end());
+    if (found == bytes.end()) throw std::runtime_error("the save holds no role record");
+    const auto at = static_cast<size_t>(found - bytes.begin()) + role.size() + 8;
     uint64_t value = 0;
     for (size_t i = 0; i < 8; ++i)
-        value |= static_cast<uint64_t>(*(role + kTimeOffset + static_cast<ptrdiff_t>(i))) << (8 * i);
+        value |= static_cast<uint64_t>(bytes.at(at + i)) << (8 * i);
     return static_cast<int64_t>(value);
 }
 
@@ -137,7 +139,8 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
         components.emplace_back(entry.key->ShortName());
     EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                                         "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
-                                        "SettingComponent", "TimeCycleComponent", "RateComponent"));
+                                        "SettingComponent", "CurrencyComponent", "PlayerInfoComponent",
+                                        "GameStatsComponent", "TimeCycleComponent", "RateComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -155,12 +158,13 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     std::vector<std::string> saved;
     for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
-    EXPECT_THAT(saved,
-                ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "TimeCycleComponent",
-                            "DailyMidnightCycleComponent", "SettingComponent", "RateComponent", "WrapFeatureComponent",
-                            "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
-                            "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer", "WrapDailyTimes",
-                            "WrapProgressComponent", "WrapStarComponent"));
+    EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
+                                   "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
+                                   "DailyMidnightCycleComponent", "SettingComponent", "RateComponent",
+                                   "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
+                                   "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
+                                   "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
+                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,

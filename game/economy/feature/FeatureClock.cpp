@@ -1,17 +1,10 @@
-#include "game/economy/feature/FeatureServices.h"
+#include "game/economy/feature/FeatureClock.h"
 
 #include <stdexcept>
 
-#include "game/config/TableConfigComponent.h"
 #include "game/framework/TimeScaleComponent.h"
 
 namespace economy {
-
-const config::Tables& LoadedTables() {
-    const config::TableConfigComponent* component = config::TableConfigComponent::Instance();
-    if (!component || !component->tables) throw std::logic_error("feature lookup before the configuration is loaded");
-    return *component->tables;
-}
 
 framework::ScaleTimerComponent& FeatureClock() {
     const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;

@@ -1,17 +1,12 @@
 #pragma once
 
-// What the feature components reach of the running game: the loaded configuration tables and the game
-// clock every feature countdown and repeating tick runs on.
+// The game clock every feature countdown and repeating tick runs on.
 
 #include <cstdint>
 
-#include "game/config/Tables.h"
 #include "game/framework/ScaleTimerComponent.h"
 
 namespace economy {
-
-/// The loaded tables; throws std::logic_error before the configuration is loaded.
-[[nodiscard]] const config::Tables& LoadedTables();
 
 /// The root scene's unscaled game clock: it ignores the time scale and stands still while the game is
 /// paused. Throws std::logic_error while there is no time-scale component.
