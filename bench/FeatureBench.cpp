@@ -16,13 +16,13 @@
 #include "game/economy/feature/AvailableComponent.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/framework/TimerInvokeType.h"
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace {
 
 using namespace economy;
 using Clock = std::chrono::steady_clock;
-using testing::Holder;
+using testsupport::Holder;
 
 constexpr int kCountdowns = 1'000;
 constexpr int64_t kForever = 1'000'000'000'000'000;
@@ -55,8 +55,8 @@ framework::ClassList BenchClasses() {
     return classes;
 }
 
-testing::TestConfig BenchConfig() {
-    testing::TestConfig config;
+testsupport::FeatureConfig BenchConfig() {
+    testsupport::FeatureConfig config;
     config.Row<config::TbAvailable>({{}, kAvailableRow, 2'000'000'000, config::CurrencyType::Gem, 500, 1});
     return config;
 }
@@ -100,7 +100,7 @@ void Frame(framework::TimeScaleComponent& scale) {
 }
 
 template <class Start> void RunFrames(benchmark::State& state, Start start) {
-    testing::FeatureTestHost host{BenchConfig(), BenchClasses()};
+    testsupport::FeatureHost host{BenchConfig(), BenchClasses()};
     for (int i = 0; i < kCountdowns; ++i)
         start(host.Scene().AddChild<Holder>());
     Frame(*host.scale);

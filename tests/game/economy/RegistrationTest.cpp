@@ -19,7 +19,7 @@
 #include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/TopLevelComponents.h"
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace economy {
 namespace {
@@ -45,20 +45,16 @@ TEST(EconomyRegistration, SavedClassesCarryTheirTags) {
         {framework::TypeOf<DailyMidnightCycleComponent>(), 9005},
         {framework::TypeOf<SettingComponent>(), 9007},
     };
-    (void)testing::EconomyClasses();
+    (void)testsupport::EconomyClasses();
     for (const Case& c : cases) {
-        const framework::SaveTagTable::SavedClass* saved = testing::TestTags().FindByType(c.type);
+        const framework::SaveTagTable::SavedClass* saved = framework::SavedClasses().FindByType(c.type);
         ASSERT_NE(saved, nullptr) << c.type.ShortName();
         EXPECT_EQ(saved->tag, c.tag) << c.type.ShortName();
     }
 }
 
 TEST(EconomyRegistration, ANewGameGetsTheSettingsTheDailyClockAndTheRatingSwitch) {
-    testing::TestConfig config;
-    // The rating switch of the default row: feature 0, for producer 0.
-    config.Row<config::TbFeature>({});
-    config.Row<config::TbProducer>({});
-    testing::FeatureTestHost host{config};
+    testsupport::FeatureHost host;
     framework::Save& save = framework::SaveComponentSystem::CreateSave(*host.saves, 1);
     const auto& slots = framework::EntityEventSystem::Instance()->Slots<framework::TopLevelComponents>();
     for (const framework::TopLevelSlot slot :

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace economy {
 namespace {
 
 TEST(SettingComponent, ANewGameHasEverythingOnAndASaveKeepsWhatThePlayerChose) {
-    testing::FeatureTestHost host;
+    testsupport::FeatureHost host;
     SettingComponent& settings = host.Scene().AddComponent<SettingComponent>();
     EXPECT_TRUE(settings.musicOn);
     EXPECT_TRUE(settings.soundOn);
@@ -18,7 +18,8 @@ TEST(SettingComponent, ANewGameHasEverythingOnAndASaveKeepsWhatThePlayerChose) {
     settings.musicOn = false;
     settings.vibrationOn = false;
     // Members: componentsDB, childrenDB, Id, musicOn, soundOn, vibrationOn, languageType.
-    EXPECT_EQ(testing::RecordHex(settings), "07 FF FF FF FF FF FF FF FF 00 00 00 00 00 00 00 00 00 01 00 02 00 00 00");
+    EXPECT_EQ(testsupport::RecordHex(settings),
+              "07 FF FF FF FF FF FF FF FF 00 00 00 00 00 00 00 00 00 01 00 02 00 00 00");
 
     const SettingComponent& back = host.RoundTrip<SettingComponent>();
     EXPECT_FALSE(back.musicOn);

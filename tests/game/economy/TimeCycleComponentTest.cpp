@@ -11,12 +11,12 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/StartupSteps.h"
 #include "tests/engine/async/TaskTesting.h"
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace economy {
 namespace {
 
-using testing::FeatureTestHost;
+using testsupport::FeatureHost;
 
 constexpr int64_t kHourMs = 3'600'000;
 constexpr int64_t kDayMs = 24 * kHourMs;
@@ -81,10 +81,10 @@ public:
         return *host.Scene().GetComponent<TimeCycleComponent>()->GetComponent<DailyMidnightCycleComponent>();
     }
     [[nodiscard]] std::vector<uint8_t> SaveBytes() const {
-        return host.SaveBytes(*host.Scene().GetComponent<TimeCycleComponent>());
+        return testsupport::SaveFileBytes({host.Scene().GetComponent<TimeCycleComponent>()});
     }
 
-    FeatureTestHost host;
+    FeatureHost host;
 };
 
 TEST(DailyMidnightCycle, TheEventComesAtEachLocalMidnight) {
@@ -175,9 +175,9 @@ TEST(DailyMidnightCycle, TheSavedRecords) {
     game.NewGame();
     // Members: componentsDB, expiredTimestamp (2024-01-16 00:00 UTC, 0x18D0F915800 ms), childrenDB, Id.
     const std::string daily = "04 FF FF FF FF 00 58 91 0F 8D 01 00 00 FF FF FF FF 00 00 00 00 00 00 00 00";
-    EXPECT_EQ(testing::RecordHex(game.Daily()), daily);
+    EXPECT_EQ(testsupport::RecordHex(game.Daily()), daily);
     // The cycle: componentsDB holding the daily clock (tag 9005), childrenDB, Id.
-    EXPECT_EQ(testing::RecordHex(*game.host.Scene().GetComponent<TimeCycleComponent>()),
+    EXPECT_EQ(testsupport::RecordHex(*game.host.Scene().GetComponent<TimeCycleComponent>()),
               "03 01 00 00 00 FA 2D 23 " + daily + " FF FF FF FF 00 00 00 00 00 00 00 00");
 }
 

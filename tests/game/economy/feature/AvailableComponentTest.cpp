@@ -11,14 +11,14 @@
 #include "game/economy/feature/ManualAvailableComponent.h"
 #include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/TimerInvokeType.h"
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace economy {
 namespace {
 
-using testing::FeatureTestHost;
-using testing::Holder;
-using testing::TestConfig;
+using testsupport::FeatureConfig;
+using testsupport::FeatureHost;
+using testsupport::Holder;
 
 constexpr int32_t kOwnerKey = framework::TimerInvokeType::ProducerAvailable;
 constexpr int64_t kSecond = 1000;
@@ -46,9 +46,9 @@ framework::ClassList OwnerClasses() {
     return classes;
 }
 
-TestConfig AvailableRows() {
+FeatureConfig AvailableRows() {
     using config::CurrencyType;
-    TestConfig config;
+    FeatureConfig config;
     config.Rows<config::TbAvailable>({
         {{}, kAtOnce, 0, CurrencyType::Gem, 10, 0},
         {{}, kTwoMinutes, 120'000, CurrencyType::Gem, 40, 2},
@@ -67,7 +67,7 @@ protected:
 
     AvailableComponent& NewThing(int32_t row) { return thing.AddComponent<AvailableComponent>(row); }
 
-    FeatureTestHost host{AvailableRows(), OwnerClasses()};
+    FeatureHost host{AvailableRows(), OwnerClasses()};
     Holder& thing = host.Scene().AddComponent<Holder>();
 };
 
@@ -169,10 +169,10 @@ TEST_F(Availability, TheRecordCarriesTheCountdownInPlace) {
     available.isAvailable = true;
     WrapRepeatedRestTimer& timer = *available.actionTimer.Get();
     timer.restTime = 9;
-    const std::string timerRecord = testing::RecordHex(timer);
+    const std::string timerRecord = testsupport::RecordHex(timer);
     // Members: componentsDB, configId, childrenDB (the countdown), Id, isAvailable, actionTimer (in place).
-    EXPECT_EQ(testing::RecordHex(available), "06 FF FF FF FF 02 00 00 00 01 00 00 00 FA F3 03 " + timerRecord +
-                                                 " 00 00 00 00 00 00 00 00 01 " + timerRecord);
+    EXPECT_EQ(testsupport::RecordHex(available), "06 FF FF FF FF 02 00 00 00 01 00 00 00 FA F3 03 " + timerRecord +
+                                                     " 00 00 00 00 00 00 00 00 01 " + timerRecord);
 
     const AvailableComponent& loaded = *host.RoundTrip<Holder>().GetComponent<AvailableComponent>();
     EXPECT_TRUE(loaded.isAvailable);
@@ -188,8 +188,8 @@ TEST_F(Availability, AcknowledgingWorksOnce) {
     EXPECT_TRUE(ManualAvailableComponentSystem::ManualAvailable(manual));
     EXPECT_FALSE(ManualAvailableComponentSystem::ManualAvailable(manual));
     thing.AddComponent<WrapUnlockComponent>().isUnlock = true;
-    EXPECT_EQ(testing::RecordHex(manual), "04 FF FF FF FF 01 FF FF FF FF 00 00 00 00 00 00 00 00");
-    EXPECT_EQ(testing::RecordHex(*thing.GetComponent<WrapUnlockComponent>()),
+    EXPECT_EQ(testsupport::RecordHex(manual), "04 FF FF FF FF 01 FF FF FF FF 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(testsupport::RecordHex(*thing.GetComponent<WrapUnlockComponent>()),
               "04 FF FF FF FF 01 FF FF FF FF 00 00 00 00 00 00 00 00");
 
     Holder& back = host.RoundTrip<Holder>();

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "game/economy/RateComponent.h"
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace economy {
 namespace {
 
-using testing::FeatureTestHost;
-using testing::TestConfig;
+using testsupport::FeatureConfig;
+using testsupport::FeatureHost;
 
 constexpr size_t kFailingStep = 3;
 
@@ -52,8 +52,8 @@ framework::ClassList EveryOtherStep() {
     return classes;
 }
 
-TestConfig RatingConfig() {
-    TestConfig config;
+FeatureConfig RatingConfig() {
+    FeatureConfig config;
     config.Row<config::TbRateConfig>({{}, 7});
     config.Row<config::TbFeature>({{}, 7, 1, 2});
     config::DocProducer producer;
@@ -65,9 +65,9 @@ TestConfig RatingConfig() {
 TEST(AllFeatureActivate, EveryStepRunsInOrderEachInItsOwnGuard) {
     ran.clear();
     offered.clear();
-    FeatureTestHost host{RatingConfig(), EveryOtherStep()};
+    FeatureHost host{RatingConfig(), EveryOtherStep()};
     host.Scene().AddComponent<RateComponent>();
-    framework::Entity& producer = host.Scene().AddChild<testing::Holder>();
+    framework::Entity& producer = host.Scene().AddChild<testsupport::Holder>();
 
     FeatureContext::AllFeatureActivate(host.Scene(), {producer, 4, 2});
 

@@ -8,17 +8,17 @@
 #include "game/economy/feature/WrapDailyTimes.h"
 #include "game/economy/feature/WrapProgressComponent.h"
 #include "game/economy/feature/WrapStarComponent.h"
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace economy {
 namespace {
 
-using testing::FeatureTestHost;
-using testing::Holder;
+using testsupport::FeatureHost;
+using testsupport::Holder;
 
 class Counters : public ::testing::Test {
 protected:
-    FeatureTestHost host;
+    FeatureHost host;
     Holder& owner = host.Scene().AddComponent<Holder>();
 };
 
@@ -69,7 +69,7 @@ TEST_F(Counters, DailyTimesCountUpToTheirLimit) {
 TEST_F(Counters, DailyTimesKeepTodaysCountAcrossALoadAndTakeTheLimitAgain) {
     WrapDailyTimes& daily = WrapDailyTimesFactory::NewComponent(owner, 5);
     daily.times = 3;
-    EXPECT_EQ(testing::RecordHex(daily), "04 FF FF FF FF 03 00 00 00 FF FF FF FF 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(testsupport::RecordHex(daily), "04 FF FF FF FF 03 00 00 00 FF FF FF FF 00 00 00 00 00 00 00 00");
 
     WrapDailyTimes& back = *host.RoundTrip<Holder>().GetComponent<WrapDailyTimes>();
     EXPECT_EQ(back.times, 3);
@@ -111,7 +111,8 @@ TEST_F(Counters, TheStarBarAndItsReset) {
     stars.starProgress = 1;
     EXPECT_FLOAT_EQ(WrapStarComponentSystem::GetProgressInInterval(stars), 0.25f);
     EXPECT_EQ(WrapStarComponentSystem::GetStarInterval(stars), 4);
-    EXPECT_EQ(testing::RecordHex(stars), "05 FF FF FF FF 06 00 00 00 FF FF FF FF 00 00 00 00 00 00 00 00 01 00 00 00");
+    EXPECT_EQ(testsupport::RecordHex(stars),
+              "05 FF FF FF FF 06 00 00 00 FF FF FF FF 00 00 00 00 00 00 00 00 01 00 00 00");
 
     WrapStarComponent& back = *host.RoundTrip<Holder>().GetComponent<WrapStarComponent>();
     EXPECT_EQ(back.star, 6);
@@ -132,7 +133,7 @@ TEST_F(Counters, ProgressStopsAtItsEnd) {
     EXPECT_FALSE(WrapProgressComponentSystem::AddProgress(progress));
     EXPECT_TRUE(WrapProgressComponentSystem::IsMax(progress));
     EXPECT_FALSE(WrapProgressComponentSystem::CanAddProgress(progress));
-    EXPECT_EQ(testing::RecordHex(progress),
+    EXPECT_EQ(testsupport::RecordHex(progress),
               "05 FF FF FF FF 02 00 00 00 FF FF FF FF 00 00 00 00 00 00 00 00 02 00 00 00");
 
     WrapProgressComponent& back = *host.RoundTrip<Holder>().GetComponent<WrapProgressComponent>();

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "game/economy/feature/FeatureContext.h"
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace economy {
 namespace {
 
-using testing::FeatureTestHost;
-using testing::Holder;
-using testing::TestConfig;
+using testsupport::FeatureConfig;
+using testsupport::FeatureHost;
+using testsupport::Holder;
 
 constexpr int32_t kFeature = 31;
 constexpr int32_t kActiveId = 5;
@@ -36,8 +36,8 @@ framework::ClassList WithLookup() {
     return classes;
 }
 
-TestConfig SwitchConfig() {
-    TestConfig config;
+FeatureConfig SwitchConfig() {
+    FeatureConfig config;
     config.Rows<config::TbFeature>({{{}, kFeature, kActiveId, kActiveValue}, {{}, 32, 99, 1}});
     config::DocProducer producer;
     producer.Id = kActiveId;
@@ -52,7 +52,7 @@ protected:
         asked.clear();
     }
 
-    FeatureTestHost host{SwitchConfig(), WithLookup()};
+    FeatureHost host{SwitchConfig(), WithLookup()};
     Holder& owner = host.Scene().AddComponent<Holder>();
 };
 
@@ -138,9 +138,9 @@ TEST(FeatureSwitchConfiguration, MissingRowsAreConfigurationErrors) {
         int32_t configId;
         std::string error;
     };
-    TestConfig config;
+    FeatureConfig config;
     config.Row<config::TbFeature>({{}, 40, 77, 1});
-    FeatureTestHost broken{config, WithLookup()};
+    FeatureHost broken{config, WithLookup()};
     Holder& holder = broken.Scene().AddComponent<Holder>();
     const Case cases[] = {
         {"no switch row", 41, "key 41 not found in TbFeature"},
@@ -155,7 +155,7 @@ TEST(FeatureSwitchConfiguration, MissingRowsAreConfigurationErrors) {
 }
 
 TEST(FeatureSwitchWithoutProduction, NothingTurnsItselfOn) {
-    FeatureTestHost host{SwitchConfig()};
+    FeatureHost host{SwitchConfig()};
     Holder& owner = host.Scene().AddComponent<Holder>();
     EXPECT_FALSE(WrapFeatureComponentFactory::NewChild(owner, kFeature).active);
     EXPECT_TRUE(host.Errors().empty());
@@ -166,7 +166,7 @@ TEST_F(FeatureSwitch, TheSwitchRecord) {
     feature.active = true;
     feature.SetId(0x0A0B);
     // Members: componentsDB, configId, childrenDB, Id, active.
-    EXPECT_EQ(testing::RecordHex(feature), "05 FF FF FF FF 1F 00 00 00 FF FF FF FF 0B 0A 00 00 00 00 00 00 01");
+    EXPECT_EQ(testsupport::RecordHex(feature), "05 FF FF FF FF 1F 00 00 00 FF FF FF FF 0B 0A 00 00 00 00 00 00 01");
 }
 
 } // namespace

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "game/economy/feature/WrapResetComponent.h"
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace economy {
 namespace {
 
-using testing::FeatureTestHost;
-using testing::Holder;
+using testsupport::FeatureHost;
+using testsupport::Holder;
 
 class Levels : public ::testing::Test {
 protected:
-    FeatureTestHost host;
+    FeatureHost host;
     Holder& thing = host.Scene().AddComponent<Holder>();
     WrapLevelComponent& level = thing.AddComponent<WrapLevelComponent>();
 };
@@ -124,8 +124,9 @@ TEST_F(Levels, LevelsAndResetsSurviveALoadTheirLimitsDoNot) {
     reset.reset = 2;
     WrapResetComponentSystem::SetMaxReset(reset, 5);
     // Members: componentsDB, exp, childrenDB, Id, level; then componentsDB, reset, childrenDB, Id.
-    EXPECT_EQ(testing::RecordHex(level), "05 FF FF FF FF 00 00 C0 3F FF FF FF FF 00 00 00 00 00 00 00 00 07 00 00 00");
-    EXPECT_EQ(testing::RecordHex(reset), "04 FF FF FF FF 02 00 00 00 FF FF FF FF 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(testsupport::RecordHex(level),
+              "05 FF FF FF FF 00 00 C0 3F FF FF FF FF 00 00 00 00 00 00 00 00 07 00 00 00");
+    EXPECT_EQ(testsupport::RecordHex(reset), "04 FF FF FF FF 02 00 00 00 FF FF FF FF 00 00 00 00 00 00 00 00");
 
     Holder& back = host.RoundTrip<Holder>();
     const WrapLevelComponent& levelBack = *back.GetComponent<WrapLevelComponent>();

@@ -11,13 +11,13 @@
 #include "game/economy/feature/WrapCoolDownComponent.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
 #include "game/framework/TimerInvokeType.h"
-#include "tests/game/economy/FeatureTestHost.h"
+#include "tests/support/FeatureHost.h"
 
 namespace economy {
 namespace {
 
-using testing::FeatureTestHost;
-using testing::Holder;
+using testsupport::FeatureHost;
+using testsupport::Holder;
 
 constexpr int32_t kCountdownKey = framework::TimerInvokeType::ProducerAvailable;
 constexpr int32_t kTickKey = framework::TimerInvokeType::SideBarAdStart;
@@ -57,7 +57,7 @@ protected:
         ticks = 0;
     }
 
-    FeatureTestHost host{{}, TimerClasses()};
+    FeatureHost host{{}, TimerClasses()};
     Holder& owner = host.Scene().AddComponent<Holder>();
     WrapRepeatedRestTimer& countdown = WrapRepeatedRestTimerFactory::NewChild(owner);
 };
@@ -147,7 +147,7 @@ TEST_F(FeatureTimers, ACountdownSurvivesSaveAndLoad) {
     EXPECT_EQ(back->timerId, 0) << "restoring arms no tick";
 
     // A day with the game closed counts for nothing: the countdown goes on from what was saved.
-    host.host.clock.Advance(86'400'000);
+    host.Clock().Advance(86'400'000);
     ASSERT_TRUE(WrapRepeatedRestTimerSystem::ContinueWithTarget(*back, kCountdownKey, &loaded));
     steps.clear();
     host.Frames(2, kSecond);
@@ -177,7 +177,7 @@ TEST_F(FeatureTimers, ContinuingAfterALoad) {
             ASSERT_TRUE(WrapRepeatedRestTimerSystem::Start(timer, kCountdownKey, 30 * kSecond, &holder));
         }
         Holder& loaded = host.RoundTrip<Holder>();
-        host.host.clock.Advance(c.closedMs);
+        host.Clock().Advance(c.closedMs);
         host.Frame(0);
         WrapRepeatedRestTimer& back = *LastChildOf<WrapRepeatedRestTimer>(loaded);
         EXPECT_EQ(WrapRepeatedRestTimerSystem::Continue(back, kCountdownKey), c.continued) << c.what;
@@ -201,10 +201,10 @@ TEST_F(FeatureTimers, TheCountdownRecordAndItsMemberOrder) {
     countdown.duration = 0x0506;
     countdown.SetId(7);
     // Members: componentsDB, restTime, childrenDB, Id, finishTime, hasTimer, duration.
-    EXPECT_EQ(testing::RecordHex(countdown),
+    EXPECT_EQ(testsupport::RecordHex(countdown),
               "07 FF FF FF FF 02 01 00 00 00 00 00 00 FF FF FF FF 07 00 00 00 00 00 00 00 "
               "04 03 00 00 00 00 00 00 01 06 05 00 00 00 00 00 00");
-    EXPECT_EQ(testing::TestTags().FindByType(framework::TypeOf<WrapRepeatedRestTimer>())->tag, 1011);
+    EXPECT_EQ(framework::SavedClasses().FindByType(framework::TypeOf<WrapRepeatedRestTimer>())->tag, 1011);
 }
 
 TEST_F(FeatureTimers, ARepeatingTickInvokesItsOwner) {
