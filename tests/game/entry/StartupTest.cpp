@@ -59,6 +59,7 @@ std::vector<std::string> LiveSingletons() {
     return live;
 }
 
+/// The time of the role record (tag 2001, four members, the UTC seconds of the save last), or -1.
 int64_t SavedLoginTime(const fs::path& save) {
     std::ifstream file(save, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -138,7 +139,8 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
         components.emplace_back(entry.key->ShortName());
     EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                                         "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
-                                        "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent"));
+                                        "SettingComponent", "CurrencyComponent", "PlayerInfoComponent",
+                                        "GameStatsComponent", "TimeCycleComponent", "RateComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -157,8 +159,12 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
     EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
-                                   "PlayerInfoComponent", "GameStatsComponent", "ConfigIdComponent",
-                                   "ConfigIdChildDictComponent"));
+                                   "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
+                                   "DailyMidnightCycleComponent", "SettingComponent", "RateComponent",
+                                   "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
+                                   "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
+                                   "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
+                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
