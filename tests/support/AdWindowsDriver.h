@@ -10,6 +10,7 @@
 // - UIAdNotReady hides itself after 2000 ms.
 // Other windows stay open until the test hides them. Every request is recorded ("ShowWindow UIRest").
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -67,6 +68,7 @@ private:
     void Show(economy::WindowType type) {
         calls.push_back("ShowWindow " + std::string(economy::WindowName(type)));
         if (!open_.insert(type).second) return;
+        ++shown_[type];
         Tell<economy::ShowWindowEvent>(type);
         switch (type) {
         case economy::WindowType::UIAdInterstitialTip:
@@ -90,9 +92,11 @@ private:
         Tell<economy::HideWindowEvent>(type);
     }
 
+    // A window that hides itself: unless it was hidden (and perhaps shown again) meanwhile.
     async::Task<> HideAfter(economy::WindowType type, double ms) {
+        const int showing = shown_[type];
         co_await framework::ScaleTimerComponentSystem::WaitAsync(economy::FeatureClock(), ms);
-        Hide(type);
+        if (IsOpen(type) && shown_[type] == showing) Hide(type);
     }
 
     async::Task<> RestBreak() {
@@ -121,6 +125,7 @@ private:
 
     framework::EntityScene& scene_;
     std::set<economy::WindowType> open_;
+    std::map<economy::WindowType, int> shown_; // how often each window was shown
     std::unique_ptr<economy::WindowPort> previous_;
 };
 

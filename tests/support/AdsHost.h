@@ -1,8 +1,8 @@
 #pragma once
 
 // The ads model for one test: the feature host (shipped tables, game clocks, timers, saves) with the offer
-// classes registered after the economy's, the ad bundle on a scripted local service (AdBundleRig), the root
-// scene's AdComponent as the save check makes it, and the game entry's ad views. A test changes tables
+// classes registered after the economy's, the ad bundle on a scripted local service (AdBundleRig), the
+// wallet and the root scene's AdComponent as the save check makes them, and the game entry's ad views. A test changes tables
 // with FeatureConfig and scripts the ad service through `bundle.ads`.
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/framework/ClassList.h"
 #include "game/framework/EntitySave.h"
@@ -46,6 +47,7 @@ public:
     explicit AdsHost(const FeatureConfig& config = {}, const framework::ClassList& extra = {},
                      const offers::publisher::PublisherSettings& settings = AdBundleRig::TestSettings())
         : feature(config, AdClassesAnd(extra)), bundle(settings, folder.Path() / "DevicePreferences.txt") {
+        Scene().AddComponent<economy::PlayerInfoComponent>();
         ad = &Scene().AddComponent<offers::AdComponent>();
         static_cast<void>(offers::AdViewComponentSystem::AddStep(Scene()));
         view = ad->GetComponent<offers::AdViewComponent>();
