@@ -1,0 +1,62 @@
+#include "engine/ui/RectConversions.h"
+
+#include <cmath>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace uikit {
+namespace {
+
+float Dot(scene::Vec3 a, scene::Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+const CanvasCamera& Or(const CanvasCamera* camera) {
+    return camera ? *camera : ScreenPixels();
+}
+
+} // namespace
+
+const CanvasCamera& CameraFor(const RectTransform& rect) {
+    const Canvas* canvas = rect.HasOwner() ? CanvasOf(rect.Owner()) : nullptr;
+    return canvas ? canvas->EventCamera() : ScreenPixels();
+}
+
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, const CanvasCamera* camera,
+                                        scene::Vec3& world) {
+    const Ray ray = Or(camera).ScreenPointToRay(screen);
+    const scene::Affine toWorld = rect.LocalToWorld();
+    const scene::Vec3 origin = toWorld.t;
+    // The plane's normal: the cross product of the rectangle's x and y directions in world space.
+    const scene::Vec3 ax = toWorld.TransformVector({1, 0, 0});
+    const scene::Vec3 ay = toWorld.TransformVector({0, 1, 0});
+    const scene::Vec3 normal{ax.y * ay.z - ax.z * ay.y, ax.z * ay.x - ax.x * ay.z, ax.x * ay.y - ax.y * ay.x};
+    const float facing = Dot(ray.direction, normal);
+    if (std::fabs(facing) < 1e-12f) return false;
+    const float t = Dot(origin - ray.origin, normal) / facing;
+    world = ray.origin + ray.direction * t;
+    return std::isfinite(world.x) && std::isfinite(world.y) && std::isfinite(world.z);
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const CanvasCamera* camera,
+                                        Vec2& local) {
+    scene::Vec3 world;
+    if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
+    const scene::Vec3 p = rect.InverseTransformPoint(world);
+    local = {p.x, p.y};
+    return true;
+}
+
+Vec2 WorldToScreenPoint(const CanvasCamera* camera, scene::Vec3 world) {
+    const scene::Vec3 screen = Or(camera).WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const CanvasCamera* camera) {
+    Vec2 local;
+    return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect.GetRect().Contains(local);
+}
+
+} // namespace uikit
