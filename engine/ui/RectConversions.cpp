@@ -34,7 +34,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, 
     const scene::Vec3 ay = toWorld.TransformVector({0, 1, 0});
     const scene::Vec3 normal{ax.y * ay.z - ax.z * ay.y, ax.z * ay.x - ax.x * ay.z, ax.x * ay.y - ax.y * ay.x};
     const float facing = Dot(ray.direction, normal);
-    if (std::fabs(facing) < 1e-12f) return false;
+    // Edge-on (to within float error): the ray never meets the plane.
+    if (std::fabs(facing) <= 1e-5f * std::sqrt(Dot(normal, normal) * Dot(ray.direction, ray.direction))) return false;
     const float t = Dot(origin - ray.origin, normal) / facing;
     world = ray.origin + ray.direction * t;
     return std::isfinite(world.x) && std::isfinite(world.y) && std::isfinite(world.z);
