@@ -81,7 +81,9 @@ private:
         if (close == std::string_view::npos) return false;
         const std::string_view body = text.substr(i + 1, close - i - 1);
         if (body == "/color") {
-            if (!stack_.empty()) stack_.pop_back();
+            // Closes an open colour; with none open it is text.
+            if (stack_.empty()) return false;
+            stack_.pop_back();
         } else if (body.starts_with("color=")) {
             Color color;
             if (!ParseHexColor(Unquote(body.substr(6)), color)) return false;

@@ -3,7 +3,8 @@
 // Rich text: parsing the tags a text may carry and laying the text out in a rectangle.
 //   <sprite name=KEY> or <sprite name="KEY">   an inline picture of the sprite KEY, a square as high as
 //                                              the font size, drawn untinted
-//   <color=#RRGGBB> ... </color>               (also #RRGGBBAA, quoted or not) a colour, nested as a stack
+//   <color=#RRGGBB> ... </color>               (also #RRGGBBAA, quoted or not) a colour, nested as a
+//                                              stack; a "</color>" with no colour open is text
 // Anything else between angle brackets is plain text. Lines break at blanks, around East Asian wide
 // characters and inline pictures, at "\n", and inside a word only when the word alone is wider than the
 // line; the blanks at a break are dropped.
