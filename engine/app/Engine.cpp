@@ -20,10 +20,12 @@ Engine::Engine(ScreenSize screen) : screen_(screen) {
     anim::RegisterComponents(components_, animationClock_, content);
     audio::RegisterComponents(components_, audio_, content);
     uikit::RegisterComponents(components_);
+    touch_.SetPointerSink(&ui_.TouchSink());
 }
 
 Engine::~Engine() {
     Quit();
+    touch_.SetPointerSink(nullptr);
 }
 
 void Engine::OpenContent(const std::filesystem::path& root) {

@@ -10,9 +10,9 @@
 // the frame go.
 //
 // The engine holds the services below the game: the screen, touch input, the device (focus, pause,
-// sleep, haptics), the tweens, the animation clock, the sound sources and the scene's UI; their component
-// types are known to templates from the start. A focus or pause notice reaches the device first, then the
-// game, then the behaviours.
+// sleep, haptics), the tweens, the animation clock, the sound sources and the scene's UI, to which touch
+// input reports first; their component types are known to templates from the start. A focus or pause
+// notice reaches the device first, then the game, then the behaviours.
 
 #include <filesystem>
 #include <memory>
@@ -92,7 +92,7 @@ private:
     assets::ComponentRegistry components_;
     std::unique_ptr<assets::ContentLibrary> content_;
     scene::Scene scene_{"Game"};
-    uikit::UiSystem ui_{scene_, {static_cast<float>(screen_.Width()), static_cast<float>(screen_.Height())}};
+    uikit::UiSystem ui_{scene_, screen_};
     GameEntry* game_ = nullptr;
     bool quitRequested_ = false;
     bool hasQuit_ = false;

@@ -49,10 +49,9 @@ const Canvas& Canvas::RootCanvas() const {
     return *root;
 }
 
-const CanvasCamera& Canvas::EventCamera() const {
+const camera::Camera* Canvas::EventCamera() const {
     const Canvas& root = RootCanvas();
-    if (root.renderMode_ == RenderMode::WorldSpace && root.worldCamera_) return *root.worldCamera_;
-    return ScreenPixels();
+    return root.renderMode_ == RenderMode::WorldSpace ? root.worldCamera_.Get() : nullptr;
 }
 
 CanvasGroup::CanvasGroup(const assets::AuthoredValues& values) {

@@ -17,7 +17,8 @@
 #include "engine/assets/AuthoredValues.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/CanvasCamera.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/Handle.h"
 
 namespace uikit {
 
@@ -33,9 +34,9 @@ public:
 
     [[nodiscard]] RenderMode GetRenderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
-    /// The camera a world-space canvas is seen through; it must outlive its use here (or be reset).
-    [[nodiscard]] const CanvasCamera* WorldCamera() const { return worldCamera_; }
-    void SetWorldCamera(const CanvasCamera* camera) { worldCamera_ = camera; }
+    /// The camera a world-space canvas is seen through (null once that camera is destroyed).
+    [[nodiscard]] camera::Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(camera::Camera* camera) { worldCamera_ = camera; }
     [[nodiscard]] int32_t SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
     [[nodiscard]] bool OverrideSorting() const { return overrideSorting_; }
@@ -49,9 +50,9 @@ public:
     [[nodiscard]] const Canvas& RootCanvas() const;
     /// Draws as a root of its own: a root canvas, or a nested one that overrides the sorting.
     [[nodiscard]] bool IsSortingRoot() const { return overrideSorting_ || IsRootCanvas(); }
-    /// The camera that sees this canvas: the root's world camera in world space (screen pixels when it has
-    /// none), screen pixels in screen space.
-    [[nodiscard]] const CanvasCamera& EventCamera() const;
+    /// The camera that sees this canvas: the root's world camera in world space; null, for screen pixels,
+    /// in screen space or when a world-space root has no camera.
+    [[nodiscard]] const camera::Camera* EventCamera() const;
 
 protected:
     void OnEnable() override;
@@ -59,7 +60,7 @@ protected:
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpace;
-    const CanvasCamera* worldCamera_ = nullptr;
+    scene::Ref<camera::Camera> worldCamera_;
     int32_t sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;

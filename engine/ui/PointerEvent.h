@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/assets/AuthoredValues.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Geometry.h"
@@ -12,15 +13,14 @@
 
 namespace uikit {
 
-class CanvasCamera;
-
 struct PointerEvent {
     int32_t pointerId = 0;
     Vec2 position;      // screen pixels
     Vec2 delta;         // since the pointer's previous event
     Vec2 pressPosition; // where the pointer went down
-    /// The camera of the canvas the pointer pressed on (for conversions into a rectangle).
-    const CanvasCamera* camera = nullptr;
+    /// The camera of the canvas the pointer pressed on, for conversions into a rectangle (null: screen
+    /// pixels).
+    const camera::Camera* camera = nullptr;
 };
 
 /// Drag listeners for a node that handles drags itself (a list that scrolls its own way): the pointer's

@@ -13,20 +13,27 @@ float Dot(scene::Vec3 a, scene::Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
-const CanvasCamera& Or(const CanvasCamera* camera) {
-    return camera ? *camera : ScreenPixels();
-}
-
 } // namespace
 
-const CanvasCamera& CameraFor(const RectTransform& rect) {
+const camera::Camera* CameraFor(const RectTransform& rect) {
     const Canvas* canvas = rect.HasOwner() ? CanvasOf(rect.Owner()) : nullptr;
-    return canvas ? canvas->EventCamera() : ScreenPixels();
+    return canvas ? canvas->EventCamera() : nullptr;
 }
 
-bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, const CanvasCamera* camera,
+Vec2 WorldToScreenPoint(const camera::Camera* camera, scene::Vec3 world) {
+    if (!camera) return {world.x, world.y};
+    const scene::Vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+camera::Ray ScreenPointToRay(const camera::Camera* camera, Vec2 screen) {
+    if (!camera) return {{screen.x, screen.y, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    return camera->ScreenPointToRay({screen.x, screen.y, 0.0f});
+}
+
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, const camera::Camera* camera,
                                         scene::Vec3& world) {
-    const Ray ray = Or(camera).ScreenPointToRay(screen);
+    const camera::Ray ray = ScreenPointToRay(camera, screen);
     const scene::Affine toWorld = rect.LocalToWorld();
     const scene::Vec3 origin = toWorld.t;
     // The plane's normal: the cross product of the rectangle's x and y directions in world space.
@@ -41,7 +48,7 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, 
     return std::isfinite(world.x) && std::isfinite(world.y) && std::isfinite(world.z);
 }
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const CanvasCamera* camera,
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const camera::Camera* camera,
                                         Vec2& local) {
     scene::Vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
@@ -50,12 +57,7 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, 
     return true;
 }
 
-Vec2 WorldToScreenPoint(const CanvasCamera* camera, scene::Vec3 world) {
-    const scene::Vec3 screen = Or(camera).WorldToScreenPoint(world);
-    return {screen.x, screen.y};
-}
-
-bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const CanvasCamera* camera) {
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const camera::Camera* camera) {
     Vec2 local;
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect.GetRect().Contains(local);
 }

@@ -55,19 +55,14 @@ template <class State> void ApplyGroup(const CanvasGroup& group, State& state) {
     state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
 }
 
-Quad ProjectRect(const Rect& r, const scene::Affine& toWorld, const CanvasCamera& camera) {
-    const scene::Vec3 local[4] = {{r.x, r.y, 0.0f}, {r.x, r.YMax(), 0.0f}, {r.XMax(), r.YMax(), 0.0f}, {r.XMax(), r.y, 0.0f}};
-    Quad quad;
-    for (int i = 0; i < 4; ++i) {
-        const scene::Vec3 s = camera.WorldToScreenPoint(toWorld.TransformPoint(local[i]));
-        quad.corners[i] = {s.x, s.y};
-    }
-    return quad;
+// A point of a node's local plane on screen.
+Vec2 Project(Vec2 local, const scene::Affine& toWorld, const camera::Camera* camera) {
+    return WorldToScreenPoint(camera, toWorld.TransformPoint({local.x, local.y, 0.0f}));
 }
 
-Vec2 Project(Vec2 local, const scene::Affine& toWorld, const CanvasCamera& camera) {
-    const scene::Vec3 s = camera.WorldToScreenPoint(toWorld.TransformPoint({local.x, local.y, 0.0f}));
-    return {s.x, s.y};
+Quad ProjectRect(const Rect& r, const scene::Affine& toWorld, const camera::Camera* camera) {
+    return {{Project({r.x, r.y}, toWorld, camera), Project({r.x, r.YMax()}, toWorld, camera),
+             Project({r.XMax(), r.YMax()}, toWorld, camera), Project({r.XMax(), r.y}, toWorld, camera)}};
 }
 
 template <class T> T* EnabledOn(const scene::SceneObject& node) {
@@ -111,7 +106,7 @@ void TrackLive(scene::SceneObject& node, UiSystem& ui) {
 
 // The state a walk carries down a canvas's tree.
 struct UiSystem::Walk {
-    const CanvasCamera* camera = nullptr;
+    const camera::Camera* camera = nullptr;
     bool worldSpace = false;
     int32_t sortingOrder = 0;
     float alpha = 1.0f;
@@ -120,7 +115,7 @@ struct UiSystem::Walk {
     Rect clip;
 };
 
-UiSystem::UiSystem(scene::Scene& scene, Vec2 screenSize) : scene_(scene), screen_(screenSize) {
+UiSystem::UiSystem(scene::Scene& scene, const camera::Screen& screen) : scene_(scene), screen_(screen) {
     Systems().push_back(this);
     for (size_t i = 0; i < scene.RootCount(); ++i)
         TrackLive(scene.Root(i), *this);
@@ -163,7 +158,8 @@ void UiSystem::DriveScreenCanvases() {
         auto* rect = canvas->Owner().GetTransformAs<RectTransform>();
         if (!rect) continue;
         const float scale = canvas->ScaleFactor();
-        const Vec2 size{screen_.x / scale, screen_.y / scale};
+        const Vec2 screen = ScreenSize();
+        const Vec2 size{screen.x / scale, screen.y / scale};
         const Vec2 centre{0.5f, 0.5f};
         if (!(rect->SizeDelta() == size) || !(rect->Pivot() == centre)) {
             rect->SetPivot(centre);
@@ -171,7 +167,7 @@ void UiSystem::DriveScreenCanvases() {
         }
         // Screen space is screen pixels, wherever the canvas hangs in the scene.
         rect->SetRotation({});
-        rect->SetPosition({screen_.x * 0.5f, screen_.y * 0.5f, 0.0f});
+        rect->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
         const scene::SceneObject* parent = canvas->Owner().Parent();
         const scene::Vec3 parentScale = parent ? parent->GetTransform().LossyScale() : scene::Vec3{1, 1, 1};
         const auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
@@ -218,7 +214,7 @@ void UiSystem::BuildRecords() {
     for (const Entry& entry : entries) {
         scene::SceneObject& node = entry.canvas->Owner();
         Walk walk;
-        walk.camera = &entry.canvas->EventCamera();
+        walk.camera = entry.canvas->EventCamera();
         walk.worldSpace = entry.worldSpace;
         walk.sortingOrder = entry.canvas->SortingOrder();
         // What the nodes above the canvas pass down: their groups' alpha and pointer blocking, their masks.
@@ -229,7 +225,7 @@ void UiSystem::BuildRecords() {
             if (const CanvasGroup* group = EnabledOn<CanvasGroup>(**it)) ApplyGroup(*group, walk);
             const auto* rect = (*it)->GetTransformAs<RectTransform>();
             if (rect && EnabledOn<RectMask2D>(**it)) {
-                const Rect bounds = ProjectRect(rect->GetRect(), rect->LocalToWorld(), *walk.camera).Bounds();
+                const Rect bounds = ProjectRect(rect->GetRect(), rect->LocalToWorld(), walk.camera).Bounds();
                 walk.clip = walk.clipped ? Intersect(walk.clip, bounds) : bounds;
                 walk.clipped = true;
             }
@@ -256,12 +252,12 @@ void UiSystem::VisitNode(scene::SceneObject& node, const scene::Affine& parentTo
             if (!text && type != scene::TypeOf<Image>()) continue;
             auto* graphic = static_cast<Graphic*>(component.get());
             if (!graphic->Enabled()) continue;
-            records_.push_back({graphic, text, toWorld, ProjectRect(rect->GetRect(), toWorld, *inner.camera),
+            records_.push_back({graphic, text, toWorld, ProjectRect(rect->GetRect(), toWorld, inner.camera),
                                 inner.camera, inner.clipped, inner.clip, inner.alpha,
                                 graphic->RaycastTarget() && inner.blocksRaycasts, inner.worldSpace, inner.sortingOrder});
         }
         if (EnabledOn<RectMask2D>(node)) {
-            const Rect bounds = ProjectRect(rect->GetRect(), toWorld, *inner.camera).Bounds();
+            const Rect bounds = ProjectRect(rect->GetRect(), toWorld, inner.camera).Bounds();
             inner.clip = inner.clipped ? Intersect(inner.clip, bounds) : bounds;
             inner.clipped = true;
         }
@@ -343,7 +339,7 @@ void UiSystem::AppendImage(const Record& record, DrawItem& item) {
     item.firstVertex = static_cast<uint32_t>(drawList_.vertices.size());
     item.vertexCount = static_cast<uint32_t>(mesh_.size());
     for (const Vertex& v : mesh_)
-        drawList_.vertices.push_back({Project(v.position, record.toWorld, *record.camera), v.uv});
+        drawList_.vertices.push_back({Project(v.position, record.toWorld, record.camera), v.uv});
 }
 
 void UiSystem::AppendText(const Record& record, DrawItem& item) {
@@ -353,8 +349,8 @@ void UiSystem::AppendText(const Record& record, DrawItem& item) {
     item.firstRun = static_cast<uint32_t>(drawList_.runs.size());
     item.runCount = static_cast<uint32_t>(layout.runs.size());
     // Pixels per unit of the text's rectangle, upwards: the size the glyphs are drawn at.
-    const Vec2 origin = Project({0.0f, 0.0f}, record.toWorld, *record.camera);
-    const Vec2 up = Project({0.0f, 1.0f}, record.toWorld, *record.camera) - origin;
+    const Vec2 origin = Project({0.0f, 0.0f}, record.toWorld, record.camera);
+    const Vec2 up = Project({0.0f, 1.0f}, record.toWorld, record.camera) - origin;
     const float pixelsPerUnit = std::sqrt(up.x * up.x + up.y * up.y);
     const Font::LineMetrics& m = layout.metrics;
     for (const TextLayoutRun& run : layout.runs) {
@@ -372,7 +368,7 @@ void UiSystem::AppendText(const Record& record, DrawItem& item) {
         // A picture is a square as high as the font size, standing on the line's descent.
         const float bottom = run.baseline - m.descent;
         const float top = sprite ? bottom + text.Style().fontSize : run.baseline + m.ascent;
-        out.quad = ProjectRect({run.x, bottom, run.width, top - bottom}, record.toWorld, *record.camera);
+        out.quad = ProjectRect({run.x, bottom, run.width, top - bottom}, record.toWorld, record.camera);
         out.pixelSize = text.Style().fontSize * pixelsPerUnit;
         drawList_.runs.push_back(out);
     }

@@ -29,7 +29,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Math.h"
-#include "engine/ui/CanvasCamera.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/input/PointerSink.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Geometry.h"
 
@@ -54,12 +56,12 @@ public:
         Graphic* graphic = nullptr;               // the top-most raycast graphic; null for none
         scene::SceneObject* clickTarget = nullptr; // the nearest node at or above it with a button or toggle
         scene::SceneObject* dragTarget = nullptr;  // the nearest with a scroll rect or DragEvents
-        const CanvasCamera* camera = nullptr;      // the camera of the graphic's canvas
+        const camera::Camera* camera = nullptr;    // the camera of the graphic's canvas (null: pixels)
     };
 
-    /// The UI of `scene`, whose canvases are seen on a screen of `screenSize` pixels. Components already
-    /// live in the scene are picked up.
-    UiSystem(scene::Scene& scene, Vec2 screenSize);
+    /// The UI of `scene`, shown on `screen` (which must outlive it). Components already live in the scene
+    /// are picked up.
+    UiSystem(scene::Scene& scene, const camera::Screen& screen);
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
@@ -68,8 +70,9 @@ public:
     [[nodiscard]] static UiSystem* Of(const scene::Scene& scene);
 
     [[nodiscard]] scene::Scene& GetScene() const { return scene_; }
-    [[nodiscard]] Vec2 ScreenSize() const { return screen_; }
-    void SetScreenSize(Vec2 size) { screen_ = size; }
+    [[nodiscard]] Vec2 ScreenSize() const {
+        return {static_cast<float>(screen_.Width()), static_cast<float>(screen_.Height())};
+    }
     /// Where images known by a sprite key alone get their pixels (none: they stay without).
     void SetSpriteSource(SpriteSource source) { spriteSource_ = std::move(source); }
     [[nodiscard]] float DragThreshold() const { return dragThreshold_; }
@@ -85,6 +88,8 @@ public:
     void PointerUp(int32_t pointerId, Vec2 screen);
     /// Pointers that are down.
     [[nodiscard]] size_t PointerCount() const { return pointers_.size(); }
+    /// The same entry for touch input to report to (input::Touch::SetPointerSink).
+    [[nodiscard]] input::PointerSink& TouchSink() { return touchSink_; }
 
     // Queries
     [[nodiscard]] Hit HitTest(Vec2 screen);
@@ -107,7 +112,7 @@ private:
         bool text;
         scene::Affine toWorld;
         Quad quad;
-        const CanvasCamera* camera;
+        const camera::Camera* camera;
         bool clipped;
         Rect clip;
         float alpha;
@@ -123,9 +128,19 @@ private:
         Vec2 pressPosition;
         Vec2 last;
         bool dragging;
-        const CanvasCamera* camera;
+        const camera::Camera* camera;
     };
     enum class DragPhase { Begin, Move, End };
+    class Touches final : public input::PointerSink {
+    public:
+        explicit Touches(UiSystem& ui) : ui_(ui) {}
+        void PointerDown(int pointerId, input::ScreenPoint p) override { ui_.PointerDown(pointerId, {p.x, p.y}); }
+        void PointerMove(int pointerId, input::ScreenPoint p) override { ui_.PointerMove(pointerId, {p.x, p.y}); }
+        void PointerUp(int pointerId, input::ScreenPoint p) override { ui_.PointerUp(pointerId, {p.x, p.y}); }
+
+    private:
+        UiSystem& ui_;
+    };
 
     void DriveScreenCanvases();
     void BuildRecords();
@@ -138,7 +153,8 @@ private:
     void AppendText(const Record& record, DrawItem& item);
 
     scene::Scene& scene_;
-    Vec2 screen_;
+    const camera::Screen& screen_;
+    Touches touchSink_{*this};
     SpriteSource spriteSource_;
     float dragThreshold_ = 10.0f;
     std::vector<Canvas*> canvases_;

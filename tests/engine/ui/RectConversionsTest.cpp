@@ -1,5 +1,5 @@
 #include "UiFixture.h"
-#include "engine/ui/CanvasCamera.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/RectConversions.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,15 @@ namespace {
 using ui_test::ExpectNear;
 using uikit::Vec2;
 
-class RectConversions : public ui_test::UiFixture {};
+class RectConversions : public ui_test::UiFixture {
+protected:
+    // A main camera at the origin showing 20 units of height on the 1920 pixels: 96 pixels a unit.
+    camera::Camera& MainCamera() {
+        scene::SceneObject& node = scene.CreateObject("MainCamera");
+        node.GetTransform().SetPosition({0, 0, -10});
+        return node.AddComponent<camera::Camera>(screen, 10.0f);
+    }
+};
 
 TEST_F(RectConversions, AScreenSpaceCanvasCoversTheScreenInPixels) {
     scene::SceneObject& canvas = ScreenCanvas("Canvas");
@@ -17,7 +25,7 @@ TEST_F(RectConversions, AScreenSpaceCanvasCoversTheScreenInPixels) {
     ExpectNear({RectOf(canvas).Position().x, RectOf(canvas).Position().y}, {540, 960});
 
     canvas.GetComponent<uikit::Canvas>()->SetScaleFactor(2.0f);
-    ui.SetScreenSize({800, 1200});
+    screen.SetSize({800, 1200});
     ui.Refresh();
     EXPECT_EQ(RectOf(canvas).Size(), (Vec2{400, 600}));
     EXPECT_NEAR(RectOf(canvas).LossyScale().x, 2.0f, 1e-6f);
@@ -25,9 +33,9 @@ TEST_F(RectConversions, AScreenSpaceCanvasCoversTheScreenInPixels) {
 
 // A 200x100 panel whose pivot is its bottom-left corner, at (100, 300) from the bottom-left of its canvas.
 TEST_F(RectConversions, ScreenPointsMapToRectanglePointsThroughTheCanvasCamera) {
-    // Screen space: the canvas is the screen. World space: a 10x10 unit canvas at (2, 3), ten pixels of
-    // canvas per world unit... seen by a camera at the origin that shows 20 units of height on 1920 pixels.
-    uikit::OrthographicView camera({0, 0, -10}, 10.0f, ui_test::kScreen);
+    // Screen space: the canvas is the screen. World space: a 10x10 unit canvas at (2, 3), a hundred units
+    // of canvas to a world unit, seen by the main camera.
+    camera::Camera& camera = MainCamera();
     scene::SceneObject& screenCanvas = ScreenCanvas("Screen");
     scene::SceneObject& worldCanvas = Node("World", nullptr, ui_test::At({2, 3}, {1000, 1000}));
     auto& world = worldCanvas.AddComponent<uikit::Canvas>();
@@ -58,24 +66,28 @@ TEST_F(RectConversions, ScreenPointsMapToRectanglePointsThroughTheCanvasCamera) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const uikit::RectTransform& rect = RectOf(*c.panel);
-        const uikit::CanvasCamera& cam = uikit::CameraFor(rect);
+        const camera::Camera* cam = uikit::CameraFor(rect);
         Vec2 local;
-        ASSERT_TRUE(uikit::ScreenPointToLocalPointInRectangle(rect, c.screen, &cam, local));
+        ASSERT_TRUE(uikit::ScreenPointToLocalPointInRectangle(rect, c.screen, cam, local));
         ExpectNear(local, c.local, 0.05f);
         // And back: the local point's world position is seen where it was taken from.
         const scene::Vec3 worldPoint = rect.TransformPoint({local.x, local.y, 0});
-        ExpectNear(uikit::WorldToScreenPoint(&cam, worldPoint), c.screen, 0.05f);
+        ExpectNear(uikit::WorldToScreenPoint(cam, worldPoint), c.screen, 0.05f);
         scene::Vec3 onPlane;
-        ASSERT_TRUE(uikit::ScreenPointToWorldPointInRectangle(rect, c.screen, &cam, onPlane));
+        ASSERT_TRUE(uikit::ScreenPointToWorldPointInRectangle(rect, c.screen, cam, onPlane));
         ExpectNear({onPlane.x, onPlane.y}, {worldPoint.x, worldPoint.y}, 0.01f);
-        EXPECT_EQ(uikit::RectangleContainsScreenPoint(rect, c.screen, &cam), rect.GetRect().Contains(c.local));
+        EXPECT_EQ(uikit::RectangleContainsScreenPoint(rect, c.screen, cam), rect.GetRect().Contains(c.local));
     }
-    EXPECT_EQ(&uikit::CameraFor(RectOf(worldPanel)), &camera);
-    EXPECT_EQ(&uikit::CameraFor(RectOf(screenPanel)), &uikit::ScreenPixels());
+    EXPECT_EQ(uikit::CameraFor(RectOf(worldPanel)), &camera);
+    EXPECT_EQ(uikit::CameraFor(RectOf(screenPanel)), nullptr);
+    // The canvas holds its camera weakly: once the camera goes, it is seen in screen pixels.
+    scene.DestroyImmediate(camera.Owner());
+    EXPECT_EQ(world.WorldCamera(), nullptr);
+    EXPECT_EQ(uikit::CameraFor(RectOf(worldPanel)), nullptr);
 }
 
 TEST_F(RectConversions, ATurnedRectangleIsReachedAlongTheCameraRay) {
-    uikit::OrthographicView camera({0, 0, -10}, 10.0f, ui_test::kScreen);
+    camera::Camera& camera = MainCamera();
     scene::SceneObject& node = Node("Tilted", nullptr, ui_test::At({}, {4, 4}));
     // Leaning back 60 degrees: the plane's height shows at half its length.
     RectOf(node).SetLocalRotation(scene::Quat::FromEulerDegrees({60, 0, 0}));
@@ -86,21 +98,6 @@ TEST_F(RectConversions, ATurnedRectangleIsReachedAlongTheCameraRay) {
     // Seen edge-on, no point of the screen lies on it.
     RectOf(node).SetLocalRotation(scene::Quat::FromEulerDegrees({90, 0, 0}));
     EXPECT_FALSE(uikit::ScreenPointToLocalPointInRectangle(RectOf(node), {540, 960}, &camera, local));
-}
-
-TEST(OrthographicView, MapsTheViewToTheScreenAndBack) {
-    uikit::OrthographicView camera({0, -8, -10}, 16.0f, {1080, 1920});
-    struct Case {
-        scene::Vec3 world;
-        Vec2 screen;
-    };
-    const Case cases[] = {{{0, -8, 0}, {540, 960}}, {{-9, -24, 0}, {0, 0}}, {{9, 8, 0}, {1080, 1920}}, {{4.5f, -8, 5}, {810, 960}}};
-    for (const Case& c : cases) {
-        const scene::Vec3 s = camera.WorldToScreenPoint(c.world);
-        ExpectNear({s.x, s.y}, c.screen, 1e-2f);
-        const uikit::Ray ray = camera.ScreenPointToRay(c.screen);
-        ExpectNear({ray.origin.x, ray.origin.y}, {c.world.x, c.world.y}, 1e-3f);
-    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/camera/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -41,8 +42,9 @@ inline void ExpectNear(uikit::Vec2 actual, uikit::Vec2 expected, float tolerance
 
 class UiFixture : public ::testing::Test {
 protected:
+    camera::Screen screen{{1080, 1920}};
     scene::Scene scene{"Game"};
-    uikit::UiSystem ui{scene, kScreen};
+    uikit::UiSystem ui{scene, screen};
 
     scene::SceneObject& Node(const std::string& name, scene::SceneObject* parent, const Placement& p = {}) {
         auto rect = std::make_unique<uikit::RectTransform>();
