@@ -83,7 +83,8 @@ Color ReadColor(const assets::AuthoredValues& values, std::string_view name, Col
 
 namespace detail {
 
-int ReadChoiceIndex(const assets::AuthoredValues& values, std::string_view name, std::span<const std::string_view> names) {
+int ReadChoiceIndex(const assets::AuthoredValues& values, std::string_view name,
+                    std::span<const std::string_view> names) {
     const nlohmann::json* value = Find(values, name);
     if (!value) return -1;
     if (value->is_string()) {

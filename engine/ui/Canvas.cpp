@@ -66,17 +66,14 @@ RectMask2D::RectMask2D(const assets::AuthoredValues& values) {
     RejectUnknownValues(values, {});
 }
 
-GroupState GroupStateAt(const scene::SceneObject& node) {
-    GroupState state;
+bool GroupsAllowInteraction(const scene::SceneObject& node) {
     for (const scene::SceneObject* o = &node; o; o = o->Parent()) {
         const auto* group = o->GetComponent<CanvasGroup>();
         if (!group || !group->Enabled()) continue;
-        state.alpha *= group->Alpha();
-        state.interactable = state.interactable && group->Interactable();
-        state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+        if (!group->Interactable()) return false;
         if (group->IgnoreParentGroups()) break;
     }
-    return state;
+    return true;
 }
 
 const Canvas* CanvasOf(const scene::SceneObject& node) {

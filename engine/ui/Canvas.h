@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "engine/assets/AuthoredValues.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
-#include "engine/camera/Camera.h"
 #include "engine/scene/Handle.h"
 
 namespace uikit {
@@ -95,13 +95,9 @@ public:
     explicit RectMask2D(const assets::AuthoredValues& values);
 };
 
-/// What the canvas groups on `node` and above it allow, as the pointer and the controls see it.
-struct GroupState {
-    float alpha = 1.0f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-};
-[[nodiscard]] GroupState GroupStateAt(const scene::SceneObject& node);
+/// No enabled canvas group on `node` or above it (up to one that ignores its parents) makes it not
+/// interactable.
+[[nodiscard]] bool GroupsAllowInteraction(const scene::SceneObject& node);
 
 /// The enabled canvas on `node` or the nearest active node above it, or null.
 [[nodiscard]] const Canvas* CanvasOf(const scene::SceneObject& node);

@@ -19,7 +19,8 @@ Graphic* GraphicAt(scene::SceneObject& owner, const std::string& path) {
 Graphic* FindGraphic(const scene::SceneObject& node) {
     for (const auto& component : node.Components()) {
         const scene::ComponentType type = component->Type();
-        if (type == scene::TypeOf<Image>() || type == scene::TypeOf<Text>()) return static_cast<Graphic*>(component.get());
+        if (type == scene::TypeOf<Image>() || type == scene::TypeOf<Text>())
+            return static_cast<Graphic*>(component.get());
     }
     return nullptr;
 }
@@ -37,7 +38,7 @@ scene::ObjectRef Selectable::OwnerRef() const {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && IsLive() && GroupStateAt(Owner()).interactable;
+    return interactable_ && IsLive() && GroupsAllowInteraction(Owner());
 }
 
 Graphic* Selectable::TargetGraphic() const {

@@ -12,7 +12,7 @@ Font::LineMetrics FixedFont::Line(float size) const {
     return {0.8f * size, 0.2f * size, size};
 }
 
-bool FixedFont::IsWide(char32_t c) {
+bool IsWideCharacter(char32_t c) {
     // Hangul jamo, CJK and its punctuation, kana, Hangul syllables, compatibility ideographs, full-width
     // forms, and the pictographs and extensions beyond the basic plane.
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
@@ -23,7 +23,7 @@ bool FixedFont::IsWide(char32_t c) {
 float FixedFont::Width(std::string_view utf8, float size) const {
     float width = 0.0f;
     for (size_t i = 0; i < utf8.size();)
-        width += IsWide(NextCodePoint(utf8, i)) ? size : 0.5f * size;
+        width += IsWideCharacter(NextCodePoint(utf8, i)) ? size : 0.5f * size;
     return width;
 }
 

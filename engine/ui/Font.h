@@ -24,13 +24,16 @@ public:
 };
 
 /// Fixed metrics: ascent 0.8 and descent 0.2 of the size, lines 1.0 of the size apart, every character
-/// 0.5 of the size wide except the wide characters of East Asian scripts (IsWide), which are 1.0 wide.
+/// 0.5 of the size wide except the wide ones (IsWideCharacter), which are 1.0 of the size wide.
 class FixedFont final : public Font {
 public:
     [[nodiscard]] LineMetrics Line(float size) const override;
     [[nodiscard]] float Width(std::string_view utf8, float size) const override;
-    [[nodiscard]] static bool IsWide(char32_t codePoint);
 };
+
+/// The wide characters of East Asian scripts (CJK, kana, Hangul, full-width forms, pictographs): drawn
+/// square, and a line may break on either side of each.
+[[nodiscard]] bool IsWideCharacter(char32_t codePoint);
 
 /// Makes `font` the font of every text (null: back to FixedFont). The font must outlive its installation.
 void InstallFont(const Font* font);

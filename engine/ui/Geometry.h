@@ -51,7 +51,9 @@ struct Rect {
     [[nodiscard]] constexpr float YMax() const { return y + height; }
     [[nodiscard]] constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     /// Edges included, so that two rectangles that touch share their border.
-    [[nodiscard]] constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax(); }
+    [[nodiscard]] constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax();
+    }
     friend constexpr bool operator==(const Rect& a, const Rect& b) = default;
 };
 

@@ -10,10 +10,6 @@ RectTransform* Graphic::GetRectTransform() const {
     return HasOwner() ? Owner().GetTransformAs<RectTransform>() : nullptr;
 }
 
-bool Graphic::IsActive() const {
-    return Enabled() && HasOwner() && Owner().ActiveInHierarchy();
-}
-
 void Graphic::ReadGraphicValues(const assets::AuthoredValues& values) {
     color_ = ReadColor(values, "color", color_);
     raycastTarget_ = values.Bool("raycastTarget", raycastTarget_);

@@ -22,8 +22,6 @@ public:
 
     /// The node's rect transform; null on a node with a plain transform, which draws nothing.
     [[nodiscard]] RectTransform* GetRectTransform() const;
-    /// Enabled on a node that is active in the hierarchy.
-    [[nodiscard]] bool IsActive() const;
 
 protected:
     explicit Graphic(scene::ComponentType type) : Behaviour(type) {}

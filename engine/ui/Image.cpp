@@ -25,7 +25,8 @@ void PushQuad(std::vector<Vertex>& out, Vertex bottomLeft, Vertex topLeft, Verte
 
 // A quad between positions x0..x1, y0..y1 sampling the sprite between u0..u1 (left to right) and v0..v1
 // (bottom to top, in the unit square).
-void PushPiece(std::vector<Vertex>& out, float x0, float x1, float y0, float y1, float u0, float u1, float v0, float v1) {
+void PushPiece(std::vector<Vertex>& out, float x0, float x1, float y0, float y1, float u0, float u1, float v0,
+               float v1) {
     PushQuad(out, {{x0, y0}, {u0, 1.0f - v0}}, {{x0, y1}, {u0, 1.0f - v1}}, {{x1, y1}, {u1, 1.0f - v1}},
              {{x1, y0}, {u1, 1.0f - v0}});
 }
@@ -73,9 +74,13 @@ void BuildRadial(const Rect& area, int origin, float amount, bool clockwise, std
     int cornerCount = 0;
     for (const float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
         const float along = std::fmod(direction * (corner - start) + 720.0f, 360.0f);
-        if (along > 0.0f && along < sweep) corners[cornerCount++] = along;
+        if (!(along > 0.0f && along < sweep)) continue;
+        // Kept in order of the sweep as they come (at most four).
+        int at = cornerCount++;
+        for (; at > 0 && corners[at - 1] > along; --at)
+            corners[at] = corners[at - 1];
+        corners[at] = along;
     }
-    std::sort(corners, corners + cornerCount);
     for (int i = 0; i < cornerCount; ++i)
         steps[count++] = corners[i];
     steps[count++] = sweep;
@@ -98,9 +103,15 @@ Image::Image(const assets::AuthoredValues& values) {
     type_ = ReadChoice(values, "type", kImageTypeNames, type_);
     fillMethod_ = ReadChoice(values, "fillMethod", kFillMethodNames, fillMethod_);
     switch (fillMethod_) {
-    case FillMethod::Horizontal: fillOrigin_ = ReadChoice(values, "fillOrigin", kHorizontalOrigins, 0); break;
-    case FillMethod::Vertical: fillOrigin_ = ReadChoice(values, "fillOrigin", kVerticalOrigins, 0); break;
-    case FillMethod::Radial360: fillOrigin_ = ReadChoice(values, "fillOrigin", kRadialOrigins, 0); break;
+    case FillMethod::Horizontal:
+        fillOrigin_ = ReadChoice(values, "fillOrigin", kHorizontalOrigins, 0);
+        break;
+    case FillMethod::Vertical:
+        fillOrigin_ = ReadChoice(values, "fillOrigin", kVerticalOrigins, 0);
+        break;
+    case FillMethod::Radial360:
+        fillOrigin_ = ReadChoice(values, "fillOrigin", kRadialOrigins, 0);
+        break;
     }
     const float amount = values.Float("fillAmount", 1.0f);
     if (!(amount >= 0.0f && amount <= 1.0f))
@@ -158,7 +169,8 @@ void Image::BuildMesh(const Rect& area, std::vector<Vertex>& out) const {
         }
         break;
     }
-    case ImageType::Simple: break;
+    case ImageType::Simple:
+        break;
     }
     PushQuad(out, At(area, 0, 0), At(area, 0, 1), At(area, 1, 1), At(area, 1, 0));
 }

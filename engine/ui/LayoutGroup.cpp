@@ -27,14 +27,12 @@ LayoutGroup* EnabledGroupOn(const scene::SceneObject& node) {
     return nullptr;
 }
 
-// FNV-1a over the inputs of an arrangement.
+// A running hash of the inputs of an arrangement: each value mixed in by multiplying and folding.
 class Hash {
 public:
     void Add(uint64_t value) {
-        for (int i = 0; i < 8; ++i) {
-            hash_ ^= (value >> (i * 8)) & 0xFFu;
-            hash_ *= 0x100000001B3ull;
-        }
+        hash_ = (hash_ ^ value) * 0x9E3779B97F4A7C15ull;
+        hash_ ^= hash_ >> 29;
     }
     void Add(float value) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
     void Add(Vec2 value) {
@@ -62,8 +60,8 @@ void CollectGroups(scene::SceneObject& node, std::vector<LayoutGroup*>& out) {
 } // namespace
 
 LayoutGroup::LayoutGroup(const LayoutGroup& other)
-    : Behaviour(other), padding_(other.padding_), childAlignment_(other.childAlignment_),
-      fit_{other.fit_[0], other.fit_[1]}, preferred_(other.preferred_) {}
+    : Behaviour(other), padding_(other.padding_),
+      childAlignment_(other.childAlignment_), fit_{other.fit_[0], other.fit_[1]}, preferred_(other.preferred_) {}
 
 void LayoutGroup::ReadGroupValues(const assets::AuthoredValues& values) {
     float padding[4] = {0, 0, 0, 0};
@@ -185,7 +183,8 @@ GridLayoutGroup::GridLayoutGroup(const assets::AuthoredValues& values) {
     startAxis_ = ReadChoice(values, "startAxis", kGridAxisNames, startAxis_);
     constraint_ = ReadChoice(values, "constraint", kGridConstraintNames, constraint_);
     const int64_t count = values.Int("constraintCount", constraintCount_);
-    if (count < 1 || count > 10'000) throw assets::ContentError("the value 'constraintCount' is not between 1 and 10000");
+    if (count < 1 || count > 10'000)
+        throw assets::ContentError("the value 'constraintCount' is not between 1 and 10000");
     constraintCount_ = static_cast<int>(count);
 }
 

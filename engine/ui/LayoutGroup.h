@@ -41,12 +41,21 @@ struct Padding {
 class LayoutGroup : public scene::Behaviour {
 public:
     [[nodiscard]] const Padding& GetPadding() const { return padding_; }
-    void SetPadding(const Padding& padding) { padding_ = padding; Changed(); }
+    void SetPadding(const Padding& padding) {
+        padding_ = padding;
+        Changed();
+    }
     [[nodiscard]] TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; Changed(); }
-    [[nodiscard]] bool FitWidth() const { return fit_[0]; }
-    [[nodiscard]] bool FitHeight() const { return fit_[1]; }
-    void SetFit(bool width, bool height) { fit_[0] = width; fit_[1] = height; Changed(); }
+    void SetChildAlignment(TextAnchor alignment) {
+        childAlignment_ = alignment;
+        Changed();
+    }
+    /// Whether the group's own width and height take its preferred size.
+    void SetFit(bool width, bool height) {
+        fit_[0] = width;
+        fit_[1] = height;
+        Changed();
+    }
 
     /// The size the children need, as of the last layout.
     [[nodiscard]] Vec2 PreferredSize() const { return preferred_; }
@@ -91,7 +100,10 @@ private:
 class LinearLayoutGroup : public LayoutGroup {
 public:
     [[nodiscard]] float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; Changed(); }
+    void SetSpacing(float spacing) {
+        spacing_ = spacing;
+        Changed();
+    }
 
 protected:
     explicit LinearLayoutGroup(scene::ComponentType type) : LayoutGroup(type) {}
@@ -143,10 +155,20 @@ public:
     explicit GridLayoutGroup(const assets::AuthoredValues& values);
 
     [[nodiscard]] Vec2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vec2 size) { cellSize_ = size; Changed(); }
+    void SetCellSize(Vec2 size) {
+        cellSize_ = size;
+        Changed();
+    }
     [[nodiscard]] Vec2 Spacing() const { return spacing_; }
-    void SetSpacing(Vec2 spacing) { spacing_ = spacing; Changed(); }
-    void SetStart(GridCorner corner, GridAxis axis) { startCorner_ = corner; startAxis_ = axis; Changed(); }
+    void SetSpacing(Vec2 spacing) {
+        spacing_ = spacing;
+        Changed();
+    }
+    void SetStart(GridCorner corner, GridAxis axis) {
+        startCorner_ = corner;
+        startAxis_ = axis;
+        Changed();
+    }
     /// `count` is at least 1.
     void SetConstraint(GridConstraint constraint, int count);
 

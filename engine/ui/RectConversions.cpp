@@ -20,12 +20,6 @@ const camera::Camera* CameraFor(const RectTransform& rect) {
     return canvas ? canvas->EventCamera() : nullptr;
 }
 
-Vec2 WorldToScreenPoint(const camera::Camera* camera, scene::Vec3 world) {
-    if (!camera) return {world.x, world.y};
-    const scene::Vec3 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
-}
-
 camera::Ray ScreenPointToRay(const camera::Camera* camera, Vec2 screen) {
     if (!camera) return {{screen.x, screen.y, 0.0f}, {0.0f, 0.0f, 1.0f}};
     return camera->ScreenPointToRay({screen.x, screen.y, 0.0f});

@@ -18,7 +18,11 @@ class RectTransform;
 [[nodiscard]] const camera::Camera* CameraFor(const RectTransform& rect);
 
 /// The screen pixel a world point is seen at.
-[[nodiscard]] Vec2 WorldToScreenPoint(const camera::Camera* camera, scene::Vec3 world);
+[[nodiscard]] inline Vec2 WorldToScreenPoint(const camera::Camera* camera, scene::Vec3 world) {
+    if (!camera) return {world.x, world.y};
+    const scene::Vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
 /// The ray of the world points seen at a screen pixel.
 [[nodiscard]] camera::Ray ScreenPointToRay(const camera::Camera* camera, Vec2 screen);
 

@@ -6,8 +6,8 @@
 namespace uikit {
 
 RectTransform::RectTransform(const assets::AuthoredValues& values) {
-    RejectUnknownValues(values,
-                        {"type", "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta", "z", "rotation", "scale"});
+    RejectUnknownValues(
+        values, {"type", "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta", "z", "rotation", "scale"});
     anchorMin_ = ReadVec2(values, "anchorMin", anchorMin_);
     anchorMax_ = ReadVec2(values, "anchorMax", anchorMax_);
     pivot_ = ReadVec2(values, "pivot", pivot_);

@@ -39,8 +39,6 @@ public:
     [[nodiscard]] Vec2 Pivot() const { return pivot_; }
     [[nodiscard]] Vec2 SizeDelta() const { return sizeDelta_; }
     [[nodiscard]] Vec2 AnchoredPosition() const;
-    void SetAnchorMin(Vec2 anchor) { Place(anchor, anchorMax_, pivot_, sizeDelta_, AnchoredPosition()); }
-    void SetAnchorMax(Vec2 anchor) { Place(anchorMin_, anchor, pivot_, sizeDelta_, AnchoredPosition()); }
     void SetAnchors(Vec2 min, Vec2 max) { Place(min, max, pivot_, sizeDelta_, AnchoredPosition()); }
     /// Keeps the anchored position, so the rectangle moves around its new pivot.
     void SetPivot(Vec2 pivot) { Place(anchorMin_, anchorMax_, pivot, sizeDelta_, AnchoredPosition()); }

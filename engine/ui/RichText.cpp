@@ -47,7 +47,7 @@ public:
                 Push(Atom::Kind::Newline, {});
             } else if (c == ' ' || c == '\t') {
                 Push(Atom::Kind::Blank, " ");
-            } else if (FixedFont::IsWide(c)) {
+            } else if (IsWideCharacter(c)) {
                 Push(Atom::Kind::Wide, piece);
             } else if (!atoms_.empty() && atoms_.back().kind == Atom::Kind::Word && !tagSinceLast_) {
                 atoms_.back().text += piece;

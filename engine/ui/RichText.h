@@ -32,15 +32,15 @@ enum class TextAnchor : uint8_t {
     LowerCenter,
     LowerRight
 };
-inline constexpr std::array<std::string_view, 9> kTextAnchorNames = {
-    "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+inline constexpr std::array<std::string_view, 9> kTextAnchorNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 struct TextStyle {
     float fontSize = 36.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;       // break lines at the rectangle's width
-    bool richText = true;   // read tags; otherwise every character is text
+    bool wrap = true;     // break lines at the rectangle's width
+    bool richText = true; // read tags; otherwise every character is text
     float lineSpacing = 1.0f;
 };
 
@@ -48,7 +48,7 @@ struct TextStyle {
 struct TextLayoutRun {
     enum class Kind : uint8_t { Glyphs, Sprite };
     Kind kind = Kind::Glyphs;
-    std::string text; // the characters (Glyphs) or the sprite key (Sprite)
+    std::string text;    // the characters (Glyphs) or the sprite key (Sprite)
     bool tinted = false; // Glyphs inside a colour tag: drawn in `tint` instead of the text's colour
     Color tint;
     int line = 0;

@@ -81,11 +81,6 @@ void ScrollRect::SetContent(RectTransform* content) {
     contentPath_.clear();
 }
 
-void ScrollRect::SetViewport(RectTransform* viewport) {
-    viewport_ = viewport ? &viewport->Owner() : nullptr;
-    viewportPath_.clear();
-}
-
 void ScrollRect::OnEnable() {
     if (UiSystem* ui = UiSystem::Of(Owner().GetScene())) ui->Track(*this);
 }
@@ -208,7 +203,8 @@ void ScrollRect::Step(float deltaTime) {
             for (int axis = 0; axis < 2; ++axis) {
                 if (movementType_ == MovementType::Elastic && offset[axis] != 0.0f) {
                     float speed = velocity_[axis];
-                    position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, deltaTime);
+                    position[axis] =
+                        SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, deltaTime);
                     velocity_[axis] = std::fabs(speed) < 1.0f ? 0.0f : speed;
                 } else if (inertia_) {
                     velocity_[axis] *= std::pow(decelerationRate_, deltaTime);
@@ -233,7 +229,8 @@ void ScrollRect::Step(float deltaTime) {
     previousPosition_ = content.AnchoredPosition();
 }
 
-float ScrollRect::NormalizedPosition(int axis) {
+float ScrollRect::VerticalNormalizedPosition() {
+    constexpr int axis = 1;
     if (RectTransform* content = Content()) RebuildLayout(content->Owner());
     if (!UpdateBounds()) return 0.0f;
     const float hidden = contentBounds_.Size()[axis] - view_.Size()[axis];
@@ -241,15 +238,8 @@ float ScrollRect::NormalizedPosition(int axis) {
     return (view_.min[axis] - contentBounds_.min[axis]) / hidden;
 }
 
-float ScrollRect::VerticalNormalizedPosition() {
-    return NormalizedPosition(1);
-}
-
-float ScrollRect::HorizontalNormalizedPosition() {
-    return NormalizedPosition(0);
-}
-
-void ScrollRect::SetNormalizedPosition(float position, int axis) {
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    constexpr int axis = 1;
     RectTransform* content = Content();
     if (!content || std::isnan(position)) return;
     RebuildLayout(content->Owner());

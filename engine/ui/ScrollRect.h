@@ -40,31 +40,17 @@ public:
     [[nodiscard]] RectTransform* Content() const;
     [[nodiscard]] RectTransform* Viewport() const;
     void SetContent(RectTransform* content);
-    void SetViewport(RectTransform* viewport);
-    [[nodiscard]] bool Horizontal() const { return horizontal_; }
-    [[nodiscard]] bool Vertical() const { return vertical_; }
-    void SetAxes(bool horizontal, bool vertical) {
-        horizontal_ = horizontal;
-        vertical_ = vertical;
-    }
     [[nodiscard]] MovementType GetMovementType() const { return movementType_; }
     void SetMovementType(MovementType type) { movementType_ = type; }
-    [[nodiscard]] float Elasticity() const { return elasticity_; }
-    void SetElasticity(float seconds) { elasticity_ = seconds; }
     [[nodiscard]] bool Inertia() const { return inertia_; }
     void SetInertia(bool inertia) { inertia_ = inertia; }
-    [[nodiscard]] float DecelerationRate() const { return decelerationRate_; }
-    void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
 
     [[nodiscard]] Vec2 Velocity() const { return velocity_; }
     void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
-    void StopMovement() { velocity_ = {}; }
-    [[nodiscard]] bool IsDragging() const { return dragging_; }
 
+    /// Lays out the content first, so that rows added this frame count.
     [[nodiscard]] float VerticalNormalizedPosition();
-    void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(position, 1); }
-    [[nodiscard]] float HorizontalNormalizedPosition();
-    void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(position, 0); }
+    void SetVerticalNormalizedPosition(float position);
 
     // The pointer, from the UI system's dispatch.
     void OnInitializePotentialDrag(const PointerEvent& event);
@@ -90,8 +76,6 @@ private:
     /// How far the content moved by `delta` lies past the ends, as the move back that would undo it.
     [[nodiscard]] Vec2 CalculateOffset(Vec2 delta) const;
     void SetContentAnchoredPosition(Vec2 position);
-    void SetNormalizedPosition(float position, int axis);
-    [[nodiscard]] float NormalizedPosition(int axis);
     bool PointerInViewport(const PointerEvent& event, Vec2& local) const;
 
     std::string contentPath_;

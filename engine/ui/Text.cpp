@@ -30,16 +30,6 @@ void Text::SetFontSize(float size) {
     Changed();
 }
 
-void Text::SetAlignment(TextAnchor alignment) {
-    style_.alignment = alignment;
-    layoutValid_ = false;
-}
-
-void Text::SetWrap(bool wrap) {
-    style_.wrap = wrap;
-    layoutValid_ = false;
-}
-
 const TextLayout& Text::Layout() const {
     const RectTransform* rect = GetRectTransform();
     const Rect area = rect ? rect->GetRect() : Rect{};

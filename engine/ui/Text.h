@@ -27,8 +27,6 @@ public:
     void SetText(std::string text);
     [[nodiscard]] const TextStyle& Style() const { return style_; }
     void SetFontSize(float size);
-    void SetAlignment(TextAnchor alignment);
-    void SetWrap(bool wrap);
 
     /// The text laid out in the node's rectangle (a node without a rect transform lays it out unwrapped).
     [[nodiscard]] const TextLayout& Layout() const;

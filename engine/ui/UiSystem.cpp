@@ -254,7 +254,8 @@ void UiSystem::VisitNode(scene::SceneObject& node, const scene::Affine& parentTo
             if (!graphic->Enabled()) continue;
             records_.push_back({graphic, text, toWorld, ProjectRect(rect->GetRect(), toWorld, inner.camera),
                                 inner.camera, inner.clipped, inner.clip, inner.alpha,
-                                graphic->RaycastTarget() && inner.blocksRaycasts, inner.worldSpace, inner.sortingOrder});
+                                graphic->RaycastTarget() && inner.blocksRaycasts, inner.worldSpace,
+                                inner.sortingOrder});
         }
         if (EnabledOn<RectMask2D>(node)) {
             const Rect bounds = ProjectRect(rect->GetRect(), toWorld, inner.camera).Bounds();
@@ -324,7 +325,8 @@ void UiSystem::AppendImage(const Record& record, DrawItem& item) {
             image.sprite_ = spriteSource_(image.spriteKey_);
         } catch (const std::exception& failure) {
             platform::Log(platform::LogLevel::Warning, "the image of '" + item.node->PathInScene() +
-                                                           "' has no sprite '" + image.spriteKey_ + "': " + failure.what());
+                                                           "' has no sprite '" + image.spriteKey_ +
+                                                           "': " + failure.what());
         }
     }
     item.kind = DrawKind::Image;
@@ -401,7 +403,8 @@ void UiSystem::PointerMove(int32_t pointerId, Vec2 screen) {
     const Vec2 delta = screen - pointer->last;
     pointer->last = screen;
     const Vec2 moved = screen - pointer->pressPosition;
-    if (!pointer->dragging && pointer->drag && moved.x * moved.x + moved.y * moved.y >= dragThreshold_ * dragThreshold_) {
+    if (!pointer->dragging && pointer->drag &&
+        moved.x * moved.x + moved.y * moved.y >= kDragThreshold * kDragThreshold) {
         pointer->dragging = true;
         if (!(pointer->press == pointer->drag)) pointer->press = nullptr;
         const Pointer copy = *pointer;
@@ -442,17 +445,29 @@ void UiSystem::SendDrag(const Pointer& pointer, DragPhase phase, Vec2 position, 
     const scene::ObjectRef ref = target;
     if (ScrollRect* scroll = EnabledOn<ScrollRect>(*target)) {
         switch (phase) {
-        case DragPhase::Begin: scroll->OnBeginDrag(event); break;
-        case DragPhase::Move: scroll->OnDrag(event); break;
-        case DragPhase::End: scroll->OnEndDrag(event); break;
+        case DragPhase::Begin:
+            scroll->OnBeginDrag(event);
+            break;
+        case DragPhase::Move:
+            scroll->OnDrag(event);
+            break;
+        case DragPhase::End:
+            scroll->OnEndDrag(event);
+            break;
         }
     }
     if (!ref) return;
     if (DragEvents* events = EnabledOn<DragEvents>(*target)) {
         switch (phase) {
-        case DragPhase::Begin: events->OnBeginDrag().Invoke("onBeginDrag", ref, event); break;
-        case DragPhase::Move: events->OnDrag().Invoke("onDrag", ref, event); break;
-        case DragPhase::End: events->OnEndDrag().Invoke("onEndDrag", ref, event); break;
+        case DragPhase::Begin:
+            events->OnBeginDrag().Invoke("onBeginDrag", ref, event);
+            break;
+        case DragPhase::Move:
+            events->OnDrag().Invoke("onDrag", ref, event);
+            break;
+        case DragPhase::End:
+            events->OnEndDrag().Invoke("onEndDrag", ref, event);
+            break;
         }
     }
 }

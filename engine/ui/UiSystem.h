@@ -27,11 +27,11 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/Math.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/input/PointerSink.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Math.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Geometry.h"
 
@@ -53,7 +53,7 @@ public:
 
     /// What a screen point hits.
     struct Hit {
-        Graphic* graphic = nullptr;               // the top-most raycast graphic; null for none
+        Graphic* graphic = nullptr;                // the top-most raycast graphic; null for none
         scene::SceneObject* clickTarget = nullptr; // the nearest node at or above it with a button or toggle
         scene::SceneObject* dragTarget = nullptr;  // the nearest with a scroll rect or DragEvents
         const camera::Camera* camera = nullptr;    // the camera of the graphic's canvas (null: pixels)
@@ -75,8 +75,8 @@ public:
     }
     /// Where images known by a sprite key alone get their pixels (none: they stay without).
     void SetSpriteSource(SpriteSource source) { spriteSource_ = std::move(source); }
-    [[nodiscard]] float DragThreshold() const { return dragThreshold_; }
-    void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+    /// How far a pointer moves before its press becomes a drag, in pixels.
+    [[nodiscard]] float DragThreshold() const { return kDragThreshold; }
 
     // Frame
     void Update(float unscaledDeltaTime);
@@ -120,6 +120,7 @@ private:
         bool worldSpace;
         int32_t sortingOrder;
     };
+    static constexpr float kDragThreshold = 10.0f;
     struct Walk;
     struct Pointer {
         int32_t id;
@@ -156,7 +157,6 @@ private:
     const camera::Screen& screen_;
     Touches touchSink_{*this};
     SpriteSource spriteSource_;
-    float dragThreshold_ = 10.0f;
     std::vector<Canvas*> canvases_;
     std::vector<LayoutGroup*> groups_;
     std::vector<ScrollRect*> scrolls_;

@@ -1,5 +1,5 @@
-#include "UiFixture.h"
 #include "engine/ui/Controls.h"
+#include "UiFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/LogCapture.h"
@@ -77,7 +77,8 @@ TEST_F(Controls, OnlyAnInteractableButtonOnAnActiveNodeClicks) {
         {"interactable", [](Controls& t, bool on) { t.button.SetInteractable(on); }},
         {"enabled", [](Controls& t, bool on) { t.button.SetEnabled(on); }},
         {"active", [](Controls& t, bool on) { t.node.SetActive(on); }},
-        {"group", [](Controls& t, bool on) {
+        {"group",
+         [](Controls& t, bool on) {
              auto* group = t.canvas.GetComponent<uikit::CanvasGroup>();
              if (!group) group = &t.canvas.AddComponent<uikit::CanvasGroup>();
              group->SetInteractable(on);
@@ -144,10 +145,13 @@ TEST_F(Controls, TogglesNotifyChangesUnlessSetWithoutNotify) {
         {"set without notify", [](Toggle& t) { t.SetIsOnWithoutNotify(false); }, false, {}},
         {"set", [](Toggle& t) { t.SetIsOn(true); }, true, {true}},
         {"press", [](Toggle& t) { t.Press(); }, false, {true, false}},
-        {"press while not interactable", [](Toggle& t) {
+        {"press while not interactable",
+         [](Toggle& t) {
              t.SetInteractable(false);
              t.Press();
-         }, false, {true, false}},
+         },
+         false,
+         {true, false}},
     };
     for (const Step& step : steps) {
         step.act(toggle);

@@ -48,7 +48,8 @@ TEST_F(DrawOrder, LayerRootsThenSiblingsThenChildrenLaterAbove) {
     Window("Store", fixed);
     Window("Reward", other);
     Window("Gift", popup);
-    EXPECT_EQ(Drawn(), (std::vector<std::string>{"CurrencyBar", "Main", "Setting", "Title", "Store", "Gift", "Reward"}));
+    EXPECT_EQ(Drawn(),
+              (std::vector<std::string>{"CurrencyBar", "Main", "Setting", "Title", "Store", "Gift", "Reward"}));
 
     // Each row hides one more window, from the top down (paths below the canvas).
     struct Case {
@@ -101,8 +102,8 @@ TEST_F(DrawOrder, CanvasesSortWorldSpaceFirstThenBySortingOrderThenSceneOrder) {
     scene::SceneObject& inPlace = Window("InPlace", fixed);
     inPlace.AddComponent<uikit::Canvas>();
 
-    EXPECT_EQ(Drawn(),
-              (std::vector<std::string>{"WorldCanvas", "Backdrop", "InRoot", "InPlace", "SameOrder", "Overlay", "Pinned"}));
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"WorldCanvas", "Backdrop", "InRoot", "InPlace", "SameOrder", "Overlay",
+                                                 "Pinned"}));
     EXPECT_EQ(HitAt({540, 960}), "Pinned");
     pinnedCanvas.SetEnabled(false);
     EXPECT_EQ(HitAt({540, 960}), "Overlay");

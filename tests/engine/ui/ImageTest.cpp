@@ -1,6 +1,6 @@
+#include "engine/ui/Image.h"
 #include "UiFixture.h"
 #include "engine/assets/ContentError.h"
-#include "engine/ui/Image.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -183,8 +183,9 @@ TEST_F(ImageDrawing, ImagesKnownByKeyGetTheirPixelsFromTheSpriteSource) {
     ASSERT_NE(list.items[0].spriteData, nullptr);
     EXPECT_EQ(list.items[0].spriteData->name, "T_钱");
     EXPECT_EQ(list.items[1].spriteData, nullptr);
-    EXPECT_EQ(log.Messages(platform::LogLevel::Warning),
-              (std::vector<std::string>{"the image of 'Canvas/Broken' has no sprite 'Missing': no asset key 'Missing'"}));
+    EXPECT_EQ(
+        log.Messages(platform::LogLevel::Warning),
+        (std::vector<std::string>{"the image of 'Canvas/Broken' has no sprite 'Missing': no asset key 'Missing'"}));
     // Each key is asked for once.
     (void)ui.BuildDrawList();
     EXPECT_EQ(loads, 2);

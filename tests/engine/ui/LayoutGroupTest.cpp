@@ -1,5 +1,5 @@
-#include "UiFixture.h"
 #include "engine/ui/LayoutGroup.h"
+#include "UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +55,21 @@ TEST_F(LayoutGroups, LinearGroupsPlaceActiveChildrenWithSpacingAndPadding) {
          {{10, 30}, {10, 85}, {10, 150}},
          {150, 220}},
         {"vertical, centred", true, {}, 0, TextAnchor::MiddleCenter, {{150, 230}, {140, 280}, {170, 340}}, {120, 140}},
-        {"vertical, lower right", true, {}, 10, TextAnchor::LowerRight, {{300, 440}, {280, 500}, {340, 570}}, {120, 160}},
+        {"vertical, lower right",
+         true,
+         {},
+         10,
+         TextAnchor::LowerRight,
+         {{300, 440}, {280, 500}, {340, 570}},
+         {120, 160}},
         {"horizontal", false, {}, 0, TextAnchor::UpperLeft, {{0, 0}, {100, 0}, {220, 0}}, {280, 60}},
-        {"horizontal, spaced, middle", false, {5, 0, 0, 0}, 10, TextAnchor::MiddleLeft, {{5, 275}, {115, 270}, {245, 285}}, {305, 60}},
+        {"horizontal, spaced, middle",
+         false,
+         {5, 0, 0, 0},
+         10,
+         TextAnchor::MiddleLeft,
+         {{5, 275}, {115, 270}, {245, 285}},
+         {305, 60}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,18 +137,39 @@ TEST_F(LayoutGroups, GridsFillCellsFromTheirStartCorner) {
     };
     // Cells of 100x50 with 10 between, five children, in the 400x600 group.
     const Case cases[] = {
-        {"flexible: three to a row", uikit::GridConstraint::Flexible, 0, uikit::GridCorner::UpperLeft,
-         uikit::GridAxis::Horizontal, {{0, 0}, {110, 0}, {220, 0}}, {320, 110}},
-        {"two columns", uikit::GridConstraint::FixedColumnCount, 2, uikit::GridCorner::UpperLeft,
-         uikit::GridAxis::Horizontal, {{0, 0}, {110, 0}, {0, 60}}, {210, 170}},
-        {"two columns from the upper right", uikit::GridConstraint::FixedColumnCount, 2, uikit::GridCorner::UpperRight,
-         uikit::GridAxis::Horizontal, {{110, 0}, {0, 0}, {110, 60}}, {210, 170}},
-        {"two rows, filled down first", uikit::GridConstraint::FixedRowCount, 2, uikit::GridCorner::UpperLeft,
-         uikit::GridAxis::Vertical, {{0, 0}, {0, 60}, {110, 0}}, {320, 110}},
+        {"flexible: three to a row",
+         uikit::GridConstraint::Flexible,
+         0,
+         uikit::GridCorner::UpperLeft,
+         uikit::GridAxis::Horizontal,
+         {{0, 0}, {110, 0}, {220, 0}},
+         {320, 110}},
+        {"two columns",
+         uikit::GridConstraint::FixedColumnCount,
+         2,
+         uikit::GridCorner::UpperLeft,
+         uikit::GridAxis::Horizontal,
+         {{0, 0}, {110, 0}, {0, 60}},
+         {210, 170}},
+        {"two columns from the upper right",
+         uikit::GridConstraint::FixedColumnCount,
+         2,
+         uikit::GridCorner::UpperRight,
+         uikit::GridAxis::Horizontal,
+         {{110, 0}, {0, 0}, {110, 60}},
+         {210, 170}},
+        {"two rows, filled down first",
+         uikit::GridConstraint::FixedRowCount,
+         2,
+         uikit::GridCorner::UpperLeft,
+         uikit::GridAxis::Vertical,
+         {{0, 0}, {0, 60}, {110, 0}},
+         {320, 110}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scene::SceneObject& holder = Node("EG_StarGroup", &canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {400, 600}, {}, {0, 1}});
+        scene::SceneObject& holder =
+            Node("EG_StarGroup", &canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {400, 600}, {}, {0, 1}});
         auto& grid = holder.AddComponent<uikit::GridLayoutGroup>();
         grid.SetCellSize({100, 50});
         grid.SetSpacing({10, 10});

@@ -28,7 +28,6 @@ public: // the tables below reach the fixture through a reference
 
     void SetUp() override { cover.SetActive(false); }
 
-
     static scene::SceneObject& Image(scene::SceneObject& node) {
         node.AddComponent<uikit::Image>();
         return node;
@@ -70,7 +69,8 @@ TEST_F(PointerDispatch, ATapByPathClicksWhatIsThereAsAFingerWould) {
         clicks.clear();
         cover.SetActive(false);
         cover.GetComponent<uikit::Image>()->SetRaycastTarget(true);
-        for (scene::SceneObject* node : {&window, &yes}) node->SetActive(true);
+        for (scene::SceneObject* node : {&window, &yes})
+            node->SetActive(true);
         ButtonOf(yes).SetInteractable(true);
         ButtonOf(yes).SetEnabled(true);
         c.prepare(*this);

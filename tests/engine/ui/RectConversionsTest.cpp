@@ -1,6 +1,6 @@
+#include "engine/ui/RectConversions.h"
 #include "UiFixture.h"
 #include "engine/camera/Camera.h"
-#include "engine/ui/RectConversions.h"
 
 #include <gtest/gtest.h>
 

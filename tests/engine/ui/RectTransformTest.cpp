@@ -16,7 +16,7 @@ TEST_F(RectTransforms, ChildrenFollowTheirAnchorsWhenTheParentIsResized) {
     struct Case {
         const char* name;
         Placement placement;
-        Vec2 size, local;            // under 400x300
+        Vec2 size, local;               // under 400x300
         Vec2 resizedSize, resizedLocal; // under 800x600
     };
     const Case cases[] = {
@@ -31,7 +31,12 @@ TEST_F(RectTransforms, ChildrenFollowTheirAnchorsWhenTheParentIsResized) {
          {0, -110},
          {800, 80},
          {0, -260}},
-        {"bottom-right pivot at the top-right", {{1, 1}, {1, 1}, {50, 50}, {0, 0}, {1, 0}}, {50, 50}, {200, 150}, {50, 50}, {400, 300}},
+        {"bottom-right pivot at the top-right",
+         {{1, 1}, {1, 1}, {50, 50}, {0, 0}, {1, 0}},
+         {50, 50},
+         {200, 150},
+         {50, 50},
+         {400, 300}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

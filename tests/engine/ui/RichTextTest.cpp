@@ -1,6 +1,6 @@
+#include "engine/ui/RichText.h"
 #include "UiFixture.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>

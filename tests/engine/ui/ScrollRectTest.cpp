@@ -1,8 +1,8 @@
+#include "engine/ui/ScrollRect.h"
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerSimulation.h"
-#include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST_F(ScrollRects, ContentPulledPastAnEndStretchesLessAndSpringsBack) {
     struct Case {
         const char* name;
         MovementType type;
-        float pull;     // screen pixels past the end, once the drag has begun
+        float pull; // screen pixels past the end, once the drag has begun
         float duringDrag;
         float afterASecond;
     };

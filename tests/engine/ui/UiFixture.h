@@ -55,7 +55,9 @@ protected:
         return scene.CreateObject(name, std::move(rect), parent);
     }
 
-    static uikit::RectTransform& RectOf(scene::SceneObject& node) { return *node.GetTransformAs<uikit::RectTransform>(); }
+    static uikit::RectTransform& RectOf(scene::SceneObject& node) {
+        return *node.GetTransformAs<uikit::RectTransform>();
+    }
 
     /// A root canvas covering the screen.
     scene::SceneObject& ScreenCanvas(const std::string& name, int32_t sortingOrder = 0) {
