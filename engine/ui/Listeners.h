@@ -8,7 +8,6 @@
 
 #include <exception>
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 

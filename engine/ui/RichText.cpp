@@ -1,7 +1,6 @@
 #include "engine/ui/RichText.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/ui/Authoring.h"
 

@@ -4,7 +4,6 @@
 // the graphic's colour. The layout is kept until the text, its style, the rectangle's size or the font
 // changes, so drawing and measuring an unchanged text costs nothing.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>

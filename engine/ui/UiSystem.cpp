@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -116,6 +117,7 @@ struct UiSystem::Walk {
 };
 
 UiSystem::UiSystem(scene::Scene& scene, const camera::Screen& screen) : scene_(scene), screen_(screen) {
+    if (Of(scene)) throw std::logic_error("the scene '" + scene.Name() + "' has a UI already");
     Systems().push_back(this);
     for (size_t i = 0; i < scene.RootCount(); ++i)
         TrackLive(scene.Root(i), *this);

@@ -60,7 +60,7 @@ public:
     };
 
     /// The UI of `scene`, shown on `screen` (which must outlive it). Components already live in the scene
-    /// are picked up.
+    /// are picked up. Throws std::logic_error when the scene has a UI already.
     UiSystem(scene::Scene& scene, const camera::Screen& screen);
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;

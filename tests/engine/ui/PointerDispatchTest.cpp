@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
@@ -145,6 +146,31 @@ TEST_F(PointerDispatch, AListenerMayDestroyItsOwnControl) {
     EXPECT_EQ(scene.Find("Canvas/Window"), nullptr);
     EXPECT_EQ(clicks, (std::vector<std::string>{"E_YesButton"}));
     EXPECT_EQ(ui.HitTest({540, 960}).graphic, nullptr);
+}
+
+// A note on a production line: a button on a world-space canvas, seen through the main camera.
+TEST_F(PointerDispatch, AButtonOnAWorldCanvasIsTappedThroughItsCamera) {
+    window.SetActive(false);
+    scene::SceneObject& cameraNode = scene.CreateObject("MainCamera");
+    cameraNode.GetTransform().SetPosition({0, -8, -10});
+    auto& mainCamera = cameraNode.AddComponent<camera::Camera>(screen, 16.0f);
+    scene::SceneObject& world = Node("3DCanvas", nullptr, ui_test::At({3, -4}, {200, 200}));
+    RectOf(world).SetLocalScale({0.01f, 0.01f, 0.01f});
+    auto& worldCanvas = world.AddComponent<uikit::Canvas>();
+    worldCanvas.SetRenderMode(uikit::RenderMode::WorldSpace);
+    worldCanvas.SetWorldCamera(&mainCamera);
+    scene::SceneObject& note = Image(Node("ItemButton", &world, ui_test::At({}, {100, 100})));
+    note.AddComponent<uikit::Button>().OnClick().Add([this] { clicks.push_back("note"); });
+
+    // (3, -4) is 3 units right of and 4 above the camera's centre, at 60 pixels a unit.
+    ui_test::ExpectNear(uikit::ScreenCentreOf(ui, "3DCanvas/ItemButton"), {540 + 180, 960 + 240});
+    uikit::Tap(ui, "3DCanvas/ItemButton");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"note"}));
+    // The screen-space windows draw over the world: a window in front takes the tap.
+    window.SetActive(true);
+    window.GetTransformAs<uikit::RectTransform>()->SetAnchoredPosition({180, 240});
+    uikit::Tap(ui, "3DCanvas/ItemButton");
+    EXPECT_EQ(clicks.size(), 1u);
 }
 
 TEST_F(PointerDispatch, PointsThatCannotBePlacedAreIgnored) {
