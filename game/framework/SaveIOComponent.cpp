@@ -25,7 +25,7 @@ void NoteSavedIds(const Entity& entity, IdGenerator& ids) {
 
 ScaleTimerComponent* UnscaledTimers(const SaveIOComponent& self) {
     const TimeScaleComponent* timeScale = EntitySceneHelper::DomainScene(self)->GetComponent<TimeScaleComponent>();
-    return timeScale ? timeScale->UnscaleTimerComponent : nullptr;
+    return timeScale ? timeScale->UnscaleTimerComponent.Get() : nullptr;
 }
 
 } // namespace

@@ -326,6 +326,35 @@ TEST_F(Timers, WaitStillPendingWhenItsComponentGoesIsCancelled) {
     EXPECT_EQ(TimeScaleComponent::Instance, nullptr);
 }
 
+// Reads the clock once the wait has ended, however it ended.
+async::Task<> ReadClockAfter(async::Task<> wait, int64_t& seen) {
+    try {
+        co_await std::move(wait);
+    } catch (const async::TaskCancelled&) {
+    }
+    seen = TimeHelper::ClientFrameTime();
+}
+
+TEST_F(Timers, WaitsPendingAtQuitEndWhileTheClockIsStillThere) {
+    int64_t realTime = 0;
+    int64_t gameTime = 0;
+    ReadClockAfter(RealTime().WaitAsync(60'000), realTime).Forget();
+    ReadClockAfter(ScaleTimerComponentSystem::WaitAsync(Scaled(), 60'000), gameTime).Forget();
+    // Something still holds the game-time component when the game quits.
+    const std::shared_ptr<ScaleTimerComponent> held = EntityRef<ScaleTimerComponent>(Scaled()).Lock();
+    const int64_t now = host.clock.NowUtcMs();
+    Game::Close();
+    EXPECT_EQ(realTime, now);
+    EXPECT_EQ(gameTime, now);
+}
+
+TEST_F(Timers, ADisposedTimerComponentIsSkippedAndTheOtherStillRuns) {
+    ScaleTimerComponentSystem::NewOnceTimer(Unscaled(), Now(Unscaled()) + 100, kRecord, &NewMark("unscaled"));
+    Scaled().Dispose();
+    Frame(200);
+    EXPECT_EQ(fired, std::vector<std::string>{"unscaled"});
+}
+
 TEST_F(Timers, RealTimeTimersRunOnTheFrameTime) {
     const int64_t start = host.clock.NowUtcMs();
     RealTime().NewOnceTimer(start + 250, kRecord, &NewMark("once"));
