@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/framework/EntityEventSystem.h"
 #include "game/framework/LogPrinter.h"
+#include "game/framework/SaveEvents.h"
 #include "game/framework/SaveIOComponent.h"
 
 namespace framework {
@@ -20,6 +22,20 @@ void Root::Dispose() {
         scene_->Dispose();
     }
     scene_.reset();
+}
+
+void Root::Focus(bool hasFocus) {
+    if (!scene_ || scene_->IsDisposed()) return;
+    if (EntityEventSystem* events = EntityEventSystem::Instance()) events->Publish(*scene_, AppFocusEvent{hasFocus});
+    // The player may never come back.
+    if (!hasFocus) {
+        if (SaveIOComponent* io = scene_->GetComponent<SaveIOComponent>()) SaveIOComponentSystem::SaveImmediate(*io);
+    }
+}
+
+void Root::Pause(bool pauseStatus) {
+    if (!scene_ || scene_->IsDisposed()) return;
+    if (EntityEventSystem* events = EntityEventSystem::Instance()) events->Publish(*scene_, AppPauseEvent{pauseStatus});
 }
 
 void Root::Add(Entity& entity) {
