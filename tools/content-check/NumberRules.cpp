@@ -3,6 +3,7 @@
 #include "tools/content-check/RuleChecks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -23,17 +24,26 @@ void TimersRunAtMostEvery100Ms(const Tables& tables, Report& report) {
     ForNamedFields<TbLiveConfig, std::int64_t>(tables, {"LiveGiftMinInterval"}, atLeast100);
 }
 
-// Durations kept in seconds that the game turns into 32-bit milliseconds.
+// Durations kept in seconds that the game turns into milliseconds in 32 bits.
 void SecondsFitMilliseconds(const Tables& tables, Report& report) {
     constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max() / 1000;
+    constexpr std::int32_t Smallest = std::numeric_limits<std::int32_t>::min() / 1000;
     const auto fits = [&](const Where& where, std::string_view field, std::int32_t seconds) {
         if (seconds > Largest) {
             report.Fail(where, field, Text(seconds) + " s overflows 32-bit milliseconds; at most " + Text(Largest));
+        } else if (seconds < Smallest) {
+            report.Fail(where, field, Text(seconds) + " s overflows 32-bit milliseconds; at least " + Text(Smallest));
         }
     };
+    ForNamedFields<TbCommonConfig, std::int32_t>(tables, {"FeatureFirstFreeTime", "DiamondBankInterval"}, fits);
     ForNamedFields<TbStoreConfig, std::int32_t>(tables, {"FirstChargePackageDuration"}, fits);
     ForNamedFields<TbAdConfig, std::int32_t>(tables, {"GemAdSpawnDuration"}, fits);
-    ForNamedFields<TbSideBarSelectiveFeature, std::int32_t>(tables, {"CoolDownDuration"}, fits);
+    ForNamedFields<TbSpecialAd, std::int32_t>(tables, {"CoolDownDuration", "RewardDuration", "ExtendDuration"}, fits);
+    ForNamedFields<TbSideBarAd, std::int32_t>(tables, {"CoolDownDuration", "RewardDuration"}, fits);
+    ForNamedFields<TbSideBarSelectiveFeature, std::int32_t>(
+        tables, {"CoolDownDuration", "RewardDuration", "ExtendDuration"}, fits);
+    ForNamedFields<TbSideBarInformationConfig, std::int32_t>(
+        tables, {"SideBarInformationInterval", "CommonSideBarInformationInterval"}, fits);
     ForNamedFields<TbRewardInEnvironmentConfig, std::int32_t>(tables, {"RewardInEnvironmentInterval"}, fits);
     ForNamedFields<TbPiggyBankConfig, std::int32_t>(tables, {"PiggyBankInterval"}, fits);
 }
@@ -47,6 +57,7 @@ void CountsAndSpeedsArePositive(const Tables& tables, Report& report) {
     ForNamedFields<TbCommonConfig, std::int32_t>(tables, {"DiamondBankMaxCount", "AdInterstitialShowUICount"},
                                                  positive);
     ForNamedFields<TbProducerConfig, float>(tables, {"ItemSpeed", "RareItemSpeedMul"}, positive);
+    ForNamedFields<TbLiveLike, std::int32_t>(tables, {"NeedLikeUnlock"}, positive);
 }
 
 // A rewarded ad with an empty placement name is refused, so its offer never pays.
@@ -155,6 +166,21 @@ void BattlePassTiersAndPacks(const Tables& tables, Report& report) {
             }
         }
     }
+}
+
+// Money is a number: Value × 10^ValuePower must stay one.
+void MoneyStaysANumber(const Tables& tables, Report& report) {
+    ConfigTableList::ForEach([&]<class Table>() {
+        for (const auto& row : Rows<Table>(tables)) {
+            ForEachNested<DocCurrency>(row, "", [&](const std::string& path, const DocCurrency& cost) {
+                if (cost.Type == CurrencyType::Money && !std::isfinite(cost.Info.doubleValue)) {
+                    report.Fail(At<Table>(row), path + ".ValuePower",
+                                Text(cost.Value) + " × 10^" + Text(cost.ValuePower) +
+                                    " money is more than a number holds");
+                }
+            });
+        }
+    });
 }
 
 } // namespace contentcheck::rules

@@ -3,6 +3,8 @@
 
 #include "tools/content-check/RuleChecks.h"
 
+#include "game/framework/StringFormat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -246,6 +248,42 @@ void LineRows(const Tables& tables, Report& report) {
     }
 }
 
+// A feature switch reads the line of the producer it names.
+void ProducersNameTheirLine(const Tables& tables, Report& report) {
+    const auto& producers = tables.Get<TbProducer>();
+    for (const DocWorld& world : Rows<TbWorld>(tables)) {
+        for (const DocProductionLine* line : tables.Get<TbProductionLine>().Chain(world.ProductionLineId)) {
+            for (const DocProducer* producer : producers.Chain(line->FirstChildId)) {
+                if (producer->ProductionLineId != line->Id) {
+                    report.Fail(At<TbProducer>(*producer), "ProductionLineId",
+                                "names line " + Text(producer->ProductionLineId) + ", but line " + Text(line->Id) +
+                                    " holds it");
+                }
+            }
+        }
+    }
+}
+
+// A line unlocks once the line its PreId names is unlocked with all its producers.
+void LinesNameTheLineBefore(const Tables& tables, Report& report) {
+    for (const DocWorld& world : Rows<TbWorld>(tables)) {
+        const DocProductionLine* previous = nullptr;
+        for (const DocProductionLine* line : tables.Get<TbProductionLine>().Chain(world.ProductionLineId)) {
+            const Where where = At<TbProductionLine>(*line);
+            if (previous == nullptr && line->PreId > 0) {
+                report.Fail(where, "PreId",
+                            "names line " + Text(line->PreId) + ", but the first line of world " + Text(world.Id) +
+                                " names none (0 or less)");
+            } else if (previous != nullptr && line->PreId != previous->Id) {
+                report.Fail(where, "PreId",
+                            "names line " + Text(line->PreId) + ", but line " + Text(previous->Id) +
+                                " comes before it");
+            }
+            previous = line;
+        }
+    }
+}
+
 // ---- conductor, seats, people ----------------------------------------------------------------------------
 
 void ConductorRows(const Tables& tables, Report& report) {
@@ -310,6 +348,10 @@ void GiftRows(const Tables& tables, Report& report) {
                 report.Fail(At<TbLiveGift>(*gift), "FeatureList[0]",
                             producer + " is " + RowName<TbProducer>(producerId) + ", which belongs to world " +
                                 Text(row->WorldId));
+            } else if (gift->FeatureList.size() > 1 && gift->FeatureList[1] > row->MaxLevel) {
+                report.Fail(At<TbLiveGift>(*gift), "FeatureList[1]",
+                            "level " + Text(gift->FeatureList[1]) + " of " + producer + ", whose MaxLevel is " +
+                                Text(row->MaxLevel) + "; the gift never unlocks");
             }
         }
     }
@@ -380,11 +422,46 @@ void ResearchUnlocksConductorAndLive(const Tables& tables, Report& report) {
     }
 }
 
+void ResearchItemsArePricedInMoney(const Tables& tables, Report& report) {
+    for (const DocResearchItem& item : Rows<TbResearchItem>(tables)) {
+        if (item.CostType != CurrencyType::Money) {
+            report.Fail(At<TbResearchItem>(item), "CostType", "the money price is charged as money; must be Money");
+        }
+    }
+}
+
+// Every item of a page can be bought, and the AddAudiencesSpeed items (those of Condition 0 count) shorten
+// the audience's listening time to time × (1 − their sum).
+void AudienceKeepsListening(const Tables& tables, Report& report) {
+    for (const DocResearchPage& page : Rows<TbResearchPage>(tables)) {
+        // A range that cannot be walked is reported by the research rule.
+        const std::int64_t size = std::int64_t{page.ItemEndId} - page.ItemStartId + 1;
+        if (size < 1 || size > std::ssize(Rows<TbResearchItem>(tables))) continue;
+        double sum = 0;
+        for (std::int64_t id = page.ItemStartId; id <= page.ItemEndId; ++id) {
+            const DocResearchItem* item = tables.Get<TbResearchItem>().GetOrDefault(static_cast<std::int32_t>(id));
+            if (item != nullptr && item->Type == ResearchItemType::AddAudiencesSpeed && item->Condition == 0) {
+                sum += item->AddValue;
+            }
+        }
+        if (sum >= 1) {
+            report.Fail(At<TbResearchPage>(page), "ItemStartId..ItemEndId",
+                        framework::StringFormat::Format("its AddAudiencesSpeed items add up to {0}; the listening time "
+                                                        "is multiplied by 1 minus that, so it must stay below 1",
+                                                        sum));
+        }
+    }
+}
+
 void BackpackRows(const Tables& tables, Report& report) {
     std::int32_t tickets = 0;
     for (const DocBackpack& pocket : Rows<TbBackpack>(tables)) {
         const Where where = At<TbBackpack>(pocket);
         Exists<TbItem>(tables, report, where, "Id", pocket.Id);
+        if (pocket.Type == ERewardType::AlarmClock && pocket.ValueType != CurrencyType::Money) {
+            // The use window shows the money an alarm clock pays.
+            report.Fail(where, "ValueType", "an alarm clock must be valued in Money");
+        }
         if (pocket.Type != ERewardType::AdTicket) continue;
         ++tickets;
         if (pocket.ValueType != CurrencyType::Gem) {

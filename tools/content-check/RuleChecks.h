@@ -16,6 +16,8 @@ void ProducerSpeedCoversEveryLevel(const Tables& tables, Report& report);
 void ProducerStarCoversReachableStars(const Tables& tables, Report& report);
 void ProducerResetCoversEveryStage(const Tables& tables, Report& report);
 void LineRows(const Tables& tables, Report& report);
+void ProducersNameTheirLine(const Tables& tables, Report& report);
+void LinesNameTheLineBefore(const Tables& tables, Report& report);
 void ConductorRows(const Tables& tables, Report& report);
 void SeatRows(const Tables& tables, Report& report);
 void SpecialLineIsItsWorldsConductor(const Tables& tables, Report& report);
@@ -23,6 +25,8 @@ void GiftRows(const Tables& tables, Report& report);
 void GiftLevelExpCoversEveryLevel(const Tables& tables, Report& report);
 void ResearchPagesExist(const Tables& tables, Report& report);
 void ResearchUnlocksConductorAndLive(const Tables& tables, Report& report);
+void ResearchItemsArePricedInMoney(const Tables& tables, Report& report);
+void AudienceKeepsListening(const Tables& tables, Report& report);
 void BackpackRows(const Tables& tables, Report& report);
 
 // Offers, store, battle pass and feature switches (OfferRules.cpp).
@@ -48,6 +52,7 @@ void AdPlacementsAreNamed(const Tables& tables, Report& report);
 void NumberUnitsRunFromZero(const Tables& tables, Report& report);
 void AlarmClockRewardsNameTheirPocket(const Tables& tables, Report& report);
 void BattlePassTiersAndPacks(const Tables& tables, Report& report);
+void MoneyStaysANumber(const Tables& tables, Report& report);
 
 // Checks made of one table each.
 

@@ -130,21 +130,27 @@ void ForNamedFields(const Tables& tables, std::initializer_list<std::string_view
     }
 }
 
-/// Calls visit(path, set) for every reward set inside a record, nested records and lists included.
-template <class Value, class Visit> void ForEachRewardSet(const Value& value, const std::string& path, Visit&& visit) {
-    if constexpr (std::is_same_v<Value, DocRewardSet>) {
+/// Calls visit(path, record) for every `Record` inside a value, nested records and lists included.
+template <class Record, class Value, class Visit>
+void ForEachNested(const Value& value, const std::string& path, Visit&& visit) {
+    if constexpr (std::is_same_v<Value, Record>) {
         visit(path, value);
     } else if constexpr (ConfigRecord<Value>) {
         ForEachField(value, [&](std::string_view name, const auto& field) {
-            ForEachRewardSet(field, path.empty() ? std::string(name) : path + "." + std::string(name), visit);
+            ForEachNested<Record>(field, path.empty() ? std::string(name) : path + "." + std::string(name), visit);
         });
     } else if constexpr (IsVector<Value>::value) {
         if constexpr (ConfigRecord<typename Value::value_type>) {
             for (std::size_t i = 0; i < value.size(); ++i) {
-                ForEachRewardSet(value[i], path + "[" + Text(static_cast<std::int64_t>(i)) + "]", visit);
+                ForEachNested<Record>(value[i], path + "[" + Text(static_cast<std::int64_t>(i)) + "]", visit);
             }
         }
     }
+}
+
+/// Calls visit(path, set) for every reward set inside a record.
+template <class Value, class Visit> void ForEachRewardSet(const Value& value, const std::string& path, Visit&& visit) {
+    ForEachNested<DocRewardSet>(value, path, visit);
 }
 
 template <class Table>
