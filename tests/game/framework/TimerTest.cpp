@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
@@ -366,17 +368,64 @@ TEST_F(Timers, RealTimeTimersRunOnTheFrameTime) {
     EXPECT_EQ(fired, (std::vector<std::string>{"repeat", "repeat", "once", "repeat"}));
 }
 
-TEST(TimerInvokeType, KeysAreUniqueAndInRange) {
-    for (std::size_t i = 0; i < TimerInvokeType::All.size(); ++i) {
-        const TimerInvokeType::Entry& entry = TimerInvokeType::All[i];
-        EXPECT_GE(entry.key, 100);
-        EXPECT_LE(entry.key, 10000);
-        if (i > 0) {
-            EXPECT_LT(TimerInvokeType::All[i - 1].key, entry.key) << entry.name;
-        }
-        EXPECT_EQ(TimerInvokeType::NameOf(entry.key), entry.name);
+TEST(TimerInvokeType, TheFortyThreeKeysHaveTheirNumbers) {
+    struct Key {
+        int32_t key;
+        std::string_view name;
+    };
+    const Key expected[] = {
+        {100, "SaveFile"},
+        {200, "DailyMidnightCycle"},
+        {1001, "AdInterstitialLoopSpawn"},
+        {1002, "AdInterstitialLoopSpeedUp"},
+        {1229, "CoolDown"},
+        {1230, "UnitAI"},
+        {1231, "StatusEffectTimer"},
+        {1232, "SideBarAdStart"},
+        {1233, "SideBarAdReappear"},
+        {1234, "SideBarInformationSpawn"},
+        {1235, "FlyingObjectStart"},
+        {1236, "FlyingObjectReappear"},
+        {1237, "SideBarSelectiveFeatureStart"},
+        {1238, "SideBarSelectiveFeatureReappear"},
+        {1239, "ProducerAvailable"},
+        {1240, "ProductionLineAvailable"},
+        {1241, "ProductionOnce"},
+        {1242, "AccumulateSecond"},
+        {1243, "FirstChargePackageForDaysAction"},
+        {1244, "ESTimeImg"},
+        {1245, "StoreProfitBoostAction"},
+        {1246, "ESUpgradeBarFiveUpgrade"},
+        {1247, "ESUpgradeBarCatAd"},
+        {1248, "Audience"},
+        {1249, "Live"},
+        {1250, "LiveLike"},
+        {1251, "LiveGift"},
+        {1252, "SpecialAdStart"},
+        {1253, "SpecialAdReappear"},
+        {1254, "SpecialAdSpawn"},
+        {1255, "NumberOneAction"},
+        {1256, "NumberOneSendGiftTimer"},
+        {1257, "NumberOneCoolDown"},
+        {1258, "ESTurntableTipTimer"},
+        {1259, "ESResearchTipTimer"},
+        {1260, "PiggyBankComponentSpawn"},
+        {1261, "GemTradeAdItemTimer"},
+        {1262, "RewardInEnvironmentSpawn"},
+        {1263, "CommonSideBarInformationSpawn"},
+        {1264, "AddScoreTimer"},
+        {1265, "DiamondBankComponentSpawn"},
+        {1266, "AutoLikeMachineSpawn"},
+        {1267, "GetStarsTimer"},
+    };
+    ASSERT_EQ(TimerInvokeType::All.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(TimerInvokeType::All[i].key, expected[i].key) << expected[i].name;
+        EXPECT_EQ(TimerInvokeType::All[i].name, expected[i].name) << expected[i].key;
+        EXPECT_EQ(TimerInvokeType::NameOf(expected[i].key), expected[i].name);
     }
-    EXPECT_EQ(TimerInvokeType::NameOf(1267), "GetStarsTimer");
+    EXPECT_EQ(TimerInvokeType::SaveFile, 100);
+    EXPECT_EQ(TimerInvokeType::GetStarsTimer, 1267);
     EXPECT_EQ(TimerInvokeType::NameOf(99), "");
 }
 
