@@ -1,5 +1,10 @@
 #include "game/economy/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
+#include "game/economy/CurrencyComponent.h"
+#include "game/economy/GameStatsComponent.h"
+#include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RoleComponent.h"
 #include "game/framework/TopLevelComponents.h"
 
@@ -7,10 +12,28 @@ namespace economy {
 
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     classes.AddSystem<RoleComponentAwakeSystem>();
+    classes.AddSystem<CurrencyComponentAwakeSystem>();
+    classes.AddSystem<PlayerInfoComponentAwakeSystem>();
+    classes.AddSystem<PlayerInfoComponentDeserializeSystem>();
+    classes.AddSystem<ConfigIdComponentAwakeSystem>();
+    classes.AddSystem<ConfigIdChildDictComponentDeserializeSystem>();
+    classes.AddSystem<ConfigIdUnlockChildDictComponentAwakeSystem>();
+    classes.AddSystem<ConfigIdChildDictNotSerializeComponentAwakeSystem>();
+
+    classes.AddEvent<MoneyRefreshEventEventStatsRefresh>();
 
     framework::AddSavedClass<RoleComponent>(classes, tags);
+    framework::AddSavedClass<CurrencyComponent>(classes, tags);
+    framework::AddSavedClass<PlayerInfoComponent>(classes, tags);
+    framework::AddSavedClass<GameStatsComponent>(classes, tags);
+    framework::AddSavedClass<ConfigIdComponent>(classes, tags);
+    framework::AddSavedClass<ConfigIdChildDictComponent>(classes, tags);
 
-    framework::AddTopLevelComponent<RoleComponent>(classes, framework::TopLevelSlot::RoleComponent);
+    using framework::TopLevelSlot;
+    framework::AddTopLevelComponent<RoleComponent>(classes, TopLevelSlot::RoleComponent);
+    framework::AddTopLevelComponent<CurrencyComponent>(classes, TopLevelSlot::CurrencyComponent);
+    framework::AddTopLevelComponent<PlayerInfoComponent>(classes, TopLevelSlot::PlayerInfoComponent);
+    framework::AddTopLevelComponent<GameStatsComponent>(classes, TopLevelSlot::GameStatsComponent);
 }
 
 } // namespace economy

@@ -128,6 +128,13 @@ void NumberUnitsRunFromZero(const Tables& tables, Report& report) {
     }
 }
 
+// An empty symbol would make an amount of that unit read as a small number.
+void NumberUnitSymbolsAreWritten(const Tables& tables, Report& report) {
+    for (const DocNumberUnit& unit : Rows<TbNumberUnit>(tables)) {
+        if (unit.Symbol.empty()) report.Fail(At<TbNumberUnit>(unit), "Symbol", "empty; the unit would not show");
+    }
+}
+
 // An alarm-clock reward fills the pocket whose id is the reward's id.
 void AlarmClockRewardsNameTheirPocket(const Tables& tables, Report& report) {
     ConfigTableList::ForEach([&]<class Table>() {

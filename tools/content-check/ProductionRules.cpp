@@ -53,6 +53,13 @@ void EveryChainEnds(const Tables& tables, Report& report) {
     });
 }
 
+// Worlds, conductors and flying objects are built from every row, but the game moves between them by NextId.
+void NavigatedChainsEnd(const Tables& tables, Report& report) {
+    ChainsNeverLoop<TbWorld>(tables, report);
+    ChainsNeverLoop<TbConductor>(tables, report);
+    ChainsNeverLoop<TbFlyingObject>(tables, report);
+}
+
 // ---- worlds ----------------------------------------------------------------------------------------------
 
 void FirstWorldIsAffordable(const Tables& tables, Report& report) {
@@ -64,6 +71,15 @@ void FirstWorldIsAffordable(const Tables& tables, Report& report) {
         report.Fail(At<TbWorld>(first), "UnlockCost",
                     "the first world costs " + Text(static_cast<std::int64_t>(price)) +
                         ", more than the starting money OriginMoney " + Text(common.OriginMoney));
+    }
+}
+
+// A new wallet takes the starting money as it is, so it must already be a balance.
+void StartingMoneyIsNotNegative(const Tables& tables, Report& report) {
+    const CommonConfig& common = Only<TbCommonConfig>(tables);
+    if (common.OriginMoney < 0) {
+        report.Fail(Whole<TbCommonConfig>(), "OriginMoney",
+                    Text(common.OriginMoney) + "; the starting money must not be below 0");
     }
 }
 

@@ -8,7 +8,9 @@ namespace contentcheck::rules {
 
 // Worlds, producers, lines, conductor, seats, live stream, research and backpack (ProductionRules.cpp).
 void EveryChainEnds(const Tables& tables, Report& report);
+void NavigatedChainsEnd(const Tables& tables, Report& report);
 void FirstWorldIsAffordable(const Tables& tables, Report& report);
+void StartingMoneyIsNotNegative(const Tables& tables, Report& report);
 void WorldRowsExist(const Tables& tables, Report& report);
 void WorldLinesReachItsProducers(const Tables& tables, Report& report);
 void ProducerRows(const Tables& tables, Report& report);
@@ -50,6 +52,7 @@ void SecondsFitMilliseconds(const Tables& tables, Report& report);
 void CountsAndSpeedsArePositive(const Tables& tables, Report& report);
 void AdPlacementsAreNamed(const Tables& tables, Report& report);
 void NumberUnitsRunFromZero(const Tables& tables, Report& report);
+void NumberUnitSymbolsAreWritten(const Tables& tables, Report& report);
 void AlarmClockRewardsNameTheirPocket(const Tables& tables, Report& report);
 void BattlePassTiersAndPacks(const Tables& tables, Report& report);
 void MoneyStaysANumber(const Tables& tables, Report& report);

@@ -7,9 +7,11 @@ using namespace rules;
 
 constexpr Rule AllRules[] = {
     {"NextId chains never come back to a row", EveryChainEnds},
+    {"the NextId chains of worlds, conductors and flying objects never come back to a row", NavigatedChainsEnd},
     {"the battle pass starts at tier 1", RowOneExists<TbBattlePass>},
     {"battle-pass tasks start at task 1", RowOneExists<TbBattlePassTask>},
     {"the first world exists and the starting money pays for it", FirstWorldIsAffordable},
+    {"the starting money is not negative", StartingMoneyIsNotNegative},
     {"a world's conductor, research and chain heads exist", WorldRowsExist},
     {"a world's lines reach exactly its producers, in its id block", WorldLinesReachItsProducers},
     {"producer lists and rows", ProducerRows},
@@ -78,6 +80,7 @@ constexpr Rule AllRules[] = {
     {"counts and speeds the game divides by are positive", CountsAndSpeedsArePositive},
     {"rewarded-ad placements are named", AdPlacementsAreNamed},
     {"number units run from id 0", NumberUnitsRunFromZero},
+    {"number unit symbols are written", NumberUnitSymbolsAreWritten},
     {"money amounts stay numbers", MoneyStaysANumber},
     {"every key has a text", EveryKeyHasText},
     {"every text is written in both languages", EveryTextIsWritten},
