@@ -144,6 +144,8 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
     EXPECT_EQ(global->Global.Get(), Global::Instance());
     EXPECT_EQ(global->Global->GameShortenedName(), "ms");
     EXPECT_NE(global->Global->uiPopupRoot.Get(), nullptr);
+    EXPECT_NE(global->Global->mainCam.Get(), nullptr);
+    EXPECT_NE(global->Global->uiCam.Get(), nullptr);
     EXPECT_TRUE(framework::SaveIOComponentSystem::HasSaveTimer(*framework::SaveIOComponent::Instance.Get()));
     EXPECT_TRUE(fs::exists(SavePath()));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
