@@ -9,6 +9,7 @@
 #include "game/framework/EngineFrame.h"
 #include "game/framework/LogPrinter.h"
 #include "game/framework/Root.h"
+#include "game/framework/SaveIOComponent.h"
 
 namespace entry {
 namespace {
@@ -72,6 +73,10 @@ void Launcher::Quit() {
 
 bool Launcher::StartedUp() const {
     return StartupProgress::Current() == StartupStage::Running;
+}
+
+bool Launcher::QuitSaveFailed() const {
+    return framework::SaveIOComponent::lastSaveFailed;
 }
 
 void Launcher::QuitIfStartupFailed() {

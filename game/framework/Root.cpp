@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/framework/EntityEventSystem.h"
-#include "game/framework/LogPrinter.h"
 #include "game/framework/SaveEvents.h"
 #include "game/framework/SaveIOComponent.h"
 
@@ -18,7 +17,7 @@ void Root::Dispose() {
     if (scene_) {
         // The quit save runs while every other singleton is still alive, and before the tree goes.
         if (SaveIOComponent* io = scene_->GetComponent<SaveIOComponent>())
-            Guarded([io] { SaveIOComponentSystem::SaveImmediate(*io); });
+            (void)SaveIOComponentSystem::TrySaveImmediate(*io);
         scene_->Dispose();
     }
     scene_.reset();
@@ -29,7 +28,8 @@ void Root::Focus(bool hasFocus) {
     if (EntityEventSystem* events = EntityEventSystem::Instance()) events->Publish(*scene_, AppFocusEvent{hasFocus});
     // The player may never come back.
     if (!hasFocus) {
-        if (SaveIOComponent* io = scene_->GetComponent<SaveIOComponent>()) SaveIOComponentSystem::SaveImmediate(*io);
+        if (SaveIOComponent* io = scene_->GetComponent<SaveIOComponent>())
+            (void)SaveIOComponentSystem::TrySaveImmediate(*io);
     }
 }
 
