@@ -148,6 +148,8 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     EXPECT_EQ(global->Global.Get(), Global::Instance());
     EXPECT_EQ(global->Global->GameShortenedName(), "ms");
     EXPECT_NE(global->Global->uiPopupRoot.Get(), nullptr);
+    EXPECT_NE(global->Global->mainCam.Get(), nullptr);
+    EXPECT_NE(global->Global->uiCam.Get(), nullptr);
     EXPECT_TRUE(framework::SaveIOComponentSystem::HasSaveTimer(*framework::SaveIOComponent::Instance.Get()));
     EXPECT_TRUE(fs::exists(SavePath()));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
@@ -234,6 +236,32 @@ TEST_F(Startup, ThePeriodicSaveComesAMinuteOfGameTimeAfterTheStart) {
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000);
     boot.Frames(1, 1000);
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 60);
+}
+
+TEST_F(Startup, LosingFocusOrPausingSavesAtOnceAndComingBackDoesNot) {
+    struct Case {
+        const char* what;
+        void (*notice)(engine::Engine&);
+        bool saves;
+    };
+    const Case cases[] = {
+        {"focus lost", [](engine::Engine& e) { e.Focus(false); }, true},
+        {"focus gained", [](engine::Engine& e) { e.Focus(true); }, false},
+        {"paused", [](engine::Engine& e) { e.Pause(true); }, true},
+        {"resumed", [](engine::Engine& e) { e.Pause(false); }, false},
+    };
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    int64_t saved = SavedLoginTime(SavePath());
+    int64_t seconds = kStartUtcMs / 1000;
+    for (const Case& c : cases) {
+        boot.Frames(5, 1000);
+        seconds += 5;
+        c.notice(boot.Engine());
+        EXPECT_EQ(SavedLoginTime(SavePath()), c.saves ? seconds : saved) << c.what;
+        saved = SavedLoginTime(SavePath());
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {
