@@ -131,7 +131,8 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
     EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent"));
+                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
+                                        "NumericalCalculationComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
