@@ -13,7 +13,7 @@ namespace {
 // The fuzzer's seed corpus, replayed on every test run whatever the compiler: each seed must go through
 // the harness without a fault, and the seeds that are valid saves must read.
 TEST(SaveFuzzCorpus, EverySeedRunsThroughTheReaderHarness) {
-    const std::filesystem::path corpus = std::filesystem::path(__FILE__).parent_path() / "fuzz" / "corpus";
+    const std::filesystem::path corpus = MS_SAVE_FUZZ_CORPUS;
     size_t seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         std::ifstream file(entry.path(), std::ios::binary);
