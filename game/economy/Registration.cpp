@@ -1,6 +1,7 @@
 #include "game/economy/Registration.h"
 
 #include "engine/async/Task.h"
+#include "game/economy/RewardHelper.h"
 #include "game/economy/RoleComponent.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/economy/income/Registration.h"
@@ -27,6 +28,7 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
 
     classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::AddIncomeCalculation,
                                                     &AddIncomeCalculation);
+    RegisterRewardGrants(classes);
 }
 
 } // namespace economy
