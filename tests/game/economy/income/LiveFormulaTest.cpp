@@ -143,6 +143,24 @@ TEST_F(LiveFormula, AutoLikeIntervalStopsAtTheFloor) {
         EXPECT_EQ(Live::GetAutoLikeMachineInterval(calc, c.level), c.intervalMs) << "level " << c.level;
 }
 
+TEST_F(LiveFormula, ConversionsToWholeNumbersSaturate) {
+    LiveIncomeTerms live;
+    live.liveTime = 1e9f; // 16666666 minutes: about 3.5e10 audience a minute
+    EXPECT_EQ(Live::GetPerMinLiveAddAudienceCount(calc, live), INT32_MAX);
+    EXPECT_EQ(Live::GetPerSecondLiveAddAudienceCount(calc, live), 5);
+    EXPECT_EQ(Live::GetLiveLikeInterval(calc, 0), INT64_MAX);
+
+    // The hot-live factor saturates to a whole number and the audience product is taken in 64 bits.
+    live.hotLive = {true, 1e20f};
+    live.liveAudienceCount = INT32_MAX;
+    EXPECT_EQ(Live::GetLiveGiftInterval(calc, live), 3000);
+
+    ChangedLive().LiveGiftMul = 1e-30f;
+    live.hotLive = {};
+    live.liveAudienceCount = 1;
+    EXPECT_EQ(Live::GetLiveGiftInterval(calc, live), int64_t{INT32_MAX} * 1000);
+}
+
 TEST_F(LiveFormula, Audience) {
     EXPECT_EQ(Audience::GetAudienceAverageListenTime(calc, 0), 8.0f);
     EXPECT_EQ(Audience::GetAudienceAverageListenTime(calc, 0.1f), 7.199999809265137f);
