@@ -68,8 +68,8 @@ TEST(NullBackend, AdvancesTheVirtualClockByTheFrameLength) {
     EXPECT_FLOAT_EQ(game.samples[2].time, 0.05f);
     EXPECT_TRUE(game.quit);
     EXPECT_TRUE(engine.HasQuit());
-    EXPECT_EQ(engine.Screen().width, 1080);
-    EXPECT_EQ(engine.Screen().height, 1920);
+    EXPECT_EQ(engine.Screen().Width(), 1080);
+    EXPECT_EQ(engine.Screen().Height(), 1920);
     EXPECT_NE(&platform::Clock(), &backend.Clock()); // the real clock is back after the run
 }
 
