@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,20 @@ void WriteBytes(const fs::path& path, const Bytes& bytes) {
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The role record is the last saved component, and its last member the UTC seconds of the save.
+// Where the role record's last member, the UTC seconds of the save, begins: the record (tag 2001, four
+// members, no saved sets) is followed by its Id and then the time.
+size_t LoginTimeAt(const Bytes& save) {
+    const Bytes role = {0xFA, 0xD1, 0x07, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const auto found = std::search(save.begin(), save.end(), role.begin(), role.end());
+    if (found == save.end()) throw std::runtime_error("the save holds no role record");
+    return static_cast<size_t>(found - save.begin()) + role.size() + 8;
+}
+
 int64_t LastLoginTime(const Bytes& save) {
+    const size_t at = LoginTimeAt(save);
     uint64_t value = 0;
     for (size_t i = 0; i < 8; ++i)
-        value |= static_cast<uint64_t>(save.at(save.size() - 8 + i)) << (8 * i);
+        value |= static_cast<uint64_t>(save.at(at + i)) << (8 * i);
     return static_cast<int64_t>(value);
 }
 
@@ -93,7 +103,9 @@ TEST_F(HeadlessGame, ASecondStartLoadsTheSaveAndChangesOnlyTheSaveTime) {
 
     // A new save would carry a new Id and new components; the loaded one keeps everything but the time.
     ASSERT_EQ(second.size(), first.size());
-    EXPECT_TRUE(std::equal(first.begin(), first.end() - 8, second.begin()));
+    const auto time = static_cast<std::ptrdiff_t>(LoginTimeAt(first));
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + time, second.begin()));
+    EXPECT_TRUE(std::equal(first.begin() + time + 8, first.end(), second.begin() + time + 8));
     EXPECT_EQ(LastLoginTime(first), kStartUtcMs / 1000);
     EXPECT_EQ(LastLoginTime(second), later / 1000);
 }
@@ -109,10 +121,10 @@ TEST_F(HeadlessGame, ASaveWithoutSomeComponentsGetsThemAdded) {
 
     const Bytes save = ReadBytes(SavePath());
     ASSERT_GT(save.size(), older.size());
-    // The same Save (its Id up to the set's count), now listing two components: the database as it was,
-    // then a role record (tag 2001) saved at this start.
+    // The same Save (its Id up to the set's count), now listing the database as it was, then the
+    // components this start added, the role record (tag 2001) first.
     EXPECT_TRUE(std::equal(older.begin(), older.begin() + 21, save.begin()));
-    EXPECT_EQ(save[21], 0x02);
+    EXPECT_GE(save[21], 0x02);
     EXPECT_TRUE(std::equal(older.begin() + 25, older.end(), save.begin() + 25));
     const Bytes roleTag = {0xFA, 0xD1, 0x07};
     EXPECT_TRUE(std::equal(roleTag.begin(), roleTag.end(), save.begin() + static_cast<std::ptrdiff_t>(older.size())));

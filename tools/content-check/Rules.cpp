@@ -1025,13 +1025,40 @@ void BattlePassTiersAndPacks(const Tables& tables, Report& report) {
     }
 }
 
+// ---- wallet, units, navigated chains ---------------------------------------------------------------------
+
+// A new wallet takes the starting money as it is, so it must already be a balance.
+void StartingMoneyIsNotNegative(const Tables& tables, Report& report) {
+    const CommonConfig& common = Only<TbCommonConfig>(tables);
+    if (common.OriginMoney < 0) {
+        report.Fail(Whole<TbCommonConfig>(), "OriginMoney",
+                    Text(common.OriginMoney) + "; the starting money must not be below 0");
+    }
+}
+
+// An empty symbol would make an amount of that unit read as a small number.
+void NumberUnitSymbolsAreWritten(const Tables& tables, Report& report) {
+    for (const DocNumberUnit& unit : Rows<TbNumberUnit>(tables)) {
+        if (unit.Symbol.empty()) report.Fail(At<TbNumberUnit>(unit), "Symbol", "empty; the unit would not show");
+    }
+}
+
+// Worlds, conductors and flying objects are built from every row, but the game moves between them by NextId.
+void NavigatedChainsEnd(const Tables& tables, Report& report) {
+    ChainsNeverLoop<TbWorld>(tables, report);
+    ChainsNeverLoop<TbConductor>(tables, report);
+    ChainsNeverLoop<TbFlyingObject>(tables, report);
+}
+
 // ---- the rules -------------------------------------------------------------------------------------------
 
 constexpr Rule AllRules[] = {
     {"NextId chains never come back to a row", EveryChainEnds},
+    {"the NextId chains of worlds, conductors and flying objects never come back to a row", NavigatedChainsEnd},
     {"the battle pass starts at tier 1", RowOneExists<TbBattlePass>},
     {"battle-pass tasks start at task 1", RowOneExists<TbBattlePassTask>},
     {"the first world exists and the starting money pays for it", FirstWorldIsAffordable},
+    {"the starting money is not negative", StartingMoneyIsNotNegative},
     {"a world's conductor, research and chain heads exist", WorldRowsExist},
     {"a world's lines reach exactly its producers, in its id block", WorldLinesReachItsProducers},
     {"producer lists and rows", ProducerRows},
@@ -1096,6 +1123,7 @@ constexpr Rule AllRules[] = {
     {"counts and speeds the game divides by are positive", CountsAndSpeedsArePositive},
     {"rewarded-ad placements are named", AdPlacementsAreNamed},
     {"number units run from id 0", NumberUnitsRunFromZero},
+    {"number unit symbols are written", NumberUnitSymbolsAreWritten},
     {"every key has a text", EveryKeyHasText},
     {"every text is written in both languages", EveryTextIsWritten},
     {"texts the windows fill in have placeholders for their values", QuotedTextsTakeTheirValues},

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,14 @@ std::vector<std::string> LiveSingletons() {
 int64_t SavedLoginTime(const fs::path& save) {
     std::ifstream file(save, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The role record (tag 2001, four members, no saved sets), its Id, then the time.
+    const std::vector<uint8_t> role = {0xFA, 0xD1, 0x07, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const auto found = std::search(bytes.begin(), bytes.end(), role.begin(), role.end());
+    if (found == bytes.end()) throw std::runtime_error("the save holds no role record");
+    const auto at = static_cast<size_t>(found - bytes.begin()) + role.size() + 8;
     uint64_t value = 0;
     for (size_t i = 0; i < 8; ++i)
-        value |= static_cast<uint64_t>(bytes.at(bytes.size() - 8 + i)) << (8 * i);
+        value |= static_cast<uint64_t>(bytes.at(at + i)) << (8 * i);
     return static_cast<int64_t>(value);
 }
 
@@ -132,6 +138,7 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
         components.emplace_back(entry.key->ShortName());
     EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                                         "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
+                                        "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent",
                                         "NumericalCalculationComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
@@ -150,7 +157,9 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     std::vector<std::string> saved;
     for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
-    EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent"));
+    EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
+                                   "PlayerInfoComponent", "GameStatsComponent", "ConfigIdComponent",
+                                   "ConfigIdChildDictComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,

@@ -73,6 +73,8 @@ const BrokenSet BrokenSets[] = {
     // Chains.
     {"ChainLoop", [](Sources& s) { s["tbproducer"][1]["NextId"] = 1; },
      "tbproducer row 2 field NextId: the chain comes back to row 1"},
+    {"WorldChainLoop", [](Sources& s) { s["worldconfig_tbworld"][2]["NextId"] = 1; },
+     "worldconfig_tbworld row 3 field NextId: the chain comes back to row 1"},
     {"BattlePassChainHead", [](Sources& s) { s["tbbattlepass"][0]["Id"] = 1000; },
      "tbbattlepass field Id: no row 1, which the game reads"},
     // Worlds.
@@ -86,6 +88,8 @@ const BrokenSet BrokenSets[] = {
      },
      "worldconfig_tbworld row 1 field UnlockCost: the first world costs 500, more than the starting money "
      "OriginMoney 100"},
+    {"StartingMoneyNegative", [](Sources& s) { s["tbcommonconfig"]["OriginMoney"] = -5; },
+     "tbcommonconfig field OriginMoney: -5; the starting money must not be below 0"},
     {"ConductorMissing", [](Sources& s) { s["worldconfig_tbworld"][1]["ConductorId"] = 7; },
      "worldconfig_tbworld row 2 field ConductorId: no row 7 in tbconductor"},
     {"ChainHeadMissing", [](Sources& s) { s["worldconfig_tbworld"][0]["SitId"] = 99; },
@@ -277,6 +281,8 @@ const BrokenSet BrokenSets[] = {
     {"NumberUnitGap", [](Sources& s) { s["tbnumberunit"].erase(2); },
      "tbnumberunit field Id: no row 2; ids run 0.." + std::to_string(ShippedSources().at("tbnumberunit").size() - 2) +
          " without gaps"},
+    {"NumberUnitWithoutSymbol", [](Sources& s) { s["tbnumberunit"][3]["Symbol"] = ""; },
+     "tbnumberunit row 3 field Symbol: empty; the unit would not show"},
     // Feature switches.
     {"FeatureMissing", [](Sources& s) { s["tbstoreconfig"]["StoreFeatureId"] = 99; },
      "tbstoreconfig field StoreFeatureId: no row 99 in tbfeature"},
@@ -361,6 +367,18 @@ TEST_F(ContentFolderTest, ASetTheGameCannotLoadIsOneProblem) {
 
     fs::remove_all(root_ / "Configs");
     EXPECT_THAT(CheckContent(root_), ::testing::ElementsAre((root_ / "Configs").string() + ": no such folder"));
+}
+
+// The game's loader refuses two units of one symbol, so such a set never even packs.
+TEST(ContentCheckTest, NumberUnitsWithASymbolTwiceNeverPack) {
+    Sources broken = ShippedSources();
+    broken["tbnumberunit"][4]["Symbol"] = "K";
+    try {
+        static_cast<void>(Pack(broken));
+        FAIL() << "a second unit K was packed";
+    } catch (const config::ConfigError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("duplicate symbol \"K\" in TbNumberUnit"));
+    }
 }
 
 TEST_F(ContentFolderTest, TakesExactlyTheContentFolder) {
