@@ -2,11 +2,15 @@
 
 // Where the income of the whole game comes from: the scene's worlds, their lines and producers, and the
 // boosts that run on them belong to the world and offer models, which sit above the economy. They describe
-// them to the formulas through this port, installed at start-up by the model that composes them. Until one
-// is installed the game has no producing world, and the first use says so in the log.
+// them to the formulas through this port, installed at start-up by the model that composes them; until
+// then the null source logs each request and describes no world, so the game earns nothing.
+//
+//     IncomeWorlds::Install(std::make_unique<WorldIncomeSource>());   // at start-up, by the world model
 
+#include "game/economy/Port.h"
 #include "game/economy/income/IncomeInputs.h"
 #include "game/framework/EntityScene.h"
+#include "game/framework/LogPrinter.h"
 
 namespace economy {
 
@@ -17,11 +21,15 @@ public:
     [[nodiscard]] virtual GameIncome Describe(const framework::EntityScene& rootScene) = 0;
 };
 
-/// Installs `worlds` for the rest of the run (or until the next call); null puts the empty source back.
-/// The caller keeps ownership and keeps it alive while installed.
-void InstallIncomeWorlds(IIncomeWorlds* worlds);
+/// No world model: no world, no income.
+class NullIncomeWorlds final : public IIncomeWorlds {
+public:
+    [[nodiscard]] GameIncome Describe(const framework::EntityScene&) override {
+        framework::LogPrinter::Info("no world model: the game earns nothing");
+        return {};
+    }
+};
 
-/// The installed source, or the empty one.
-[[nodiscard]] IIncomeWorlds& IncomeWorlds();
+using IncomeWorlds = Port<IIncomeWorlds, NullIncomeWorlds>;
 
 } // namespace economy

@@ -8,6 +8,11 @@ namespace economy {
 
 NumericalCalculationComponent* NumericalCalculationComponent::instance_ = nullptr;
 
+const NumericalCalculationComponent& NumericalCalculationComponent::Required() {
+    if (!instance_) throw std::logic_error("the income calculation is not made yet");
+    return *instance_;
+}
+
 void NumericalCalculationComponentAwakeSystem::Awake(NumericalCalculationComponent& self) {
     NumericalCalculationComponent::instance_ = &self;
     const config::TableConfigComponent* tables = config::TableConfigComponent::Instance();

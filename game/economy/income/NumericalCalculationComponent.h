@@ -24,6 +24,8 @@ class NumericalCalculationComponent final : public framework::Entity, public fra
 public:
     /// The live component, set when it is made; null before and once it is gone.
     [[nodiscard]] static NumericalCalculationComponent* Instance() { return instance_; }
+    /// The live component; fails with std::logic_error before the game entry has made it.
+    [[nodiscard]] static const NumericalCalculationComponent& Required();
 
     float rareItemRandom = 0;
     /// What a clicked rare note pays: its price times this.

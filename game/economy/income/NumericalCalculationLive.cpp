@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/economy/Numeric.h"
 #include "game/economy/income/IncomeMath.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/NumericCast.h"
@@ -28,8 +29,7 @@ float GetAudienceListenTimeLength(Self self, float currentWorldResearchAudienceS
 }
 
 int32_t GetAudienceMaxRound(Self, float currentWorldResearchExtraRounds) {
-    return IncomeMath::SaturatingInt32(int64_t{1} +
-                                       framework::SaturatingCast<int32_t>(currentWorldResearchExtraRounds));
+    return Numeric::SaturateToInt32(int64_t{1} + Numeric::TruncToInt32(currentWorldResearchExtraRounds));
 }
 
 double GetAudienceIncome(Self self, double worldMul, float researchTicketValue) {
@@ -41,15 +41,15 @@ double GetAudienceIncome(Self self, double worldMul, float researchTicketValue) 
 namespace NumericalCalculationComponentLiveSystem {
 
 int32_t GetAudienceCountLimit(Self self, const LiveIncomeTerms& live) {
-    return IncomeMath::SaturatingInt32(int64_t{self.config.live->BaseAudienceCountLimit} + live.extraAddLimitCount);
+    return Numeric::SaturateToInt32(int64_t{self.config.live->BaseAudienceCountLimit} + live.extraAddLimitCount);
 }
 
 int32_t GetPerMinLiveAddAudienceCount(Self self, const LiveIncomeTerms& live) {
     const config::DocLiveConfig& c = *self.config.live;
-    const int32_t minutes = framework::SaturatingCast<int32_t>(std::floor(live.liveTime / 60.0f));
+    const int32_t minutes = Numeric::TruncToInt32(std::floor(live.liveTime / 60.0f));
     float audience = IncomeMath::PowF(static_cast<float>(minutes), c.LivePeopleMul) * static_cast<float>(c.LiveTimeMul);
     if (live.superAdvertise.running) audience = audience * live.superAdvertise.value;
-    return framework::SaturatingCast<int32_t>(std::ceil(audience));
+    return Numeric::TruncToInt32(std::ceil(audience));
 }
 
 int32_t GetPerSecondLiveAddAudienceCount(Self self, const LiveIncomeTerms& live) {
@@ -72,11 +72,11 @@ int64_t GetLiveLikeInterval(Self, int32_t likesPerMinute) {
 int64_t GetLiveGiftInterval(Self self, const LiveIncomeTerms& live) {
     const config::DocLiveConfig& c = *self.config.live;
     int64_t audience = live.liveAudienceCount;
-    if (live.hotLive.running) audience = audience * framework::SaturatingCast<int32_t>(live.hotLive.value);
+    if (live.hotLive.running) audience = audience * Numeric::TruncToInt32(live.hotLive.value);
     const float senders = c.LiveGiftMul * static_cast<float>(audience);
     // No audience (or a gift rate of 0) sends no gift sooner than the floor: never a division by zero.
     if (!(senders > 0.0f)) return c.LiveGiftMinInterval;
-    const int32_t seconds = framework::SaturatingCast<int32_t>(60.0f / senders);
+    const int32_t seconds = Numeric::TruncToInt32(60.0f / senders);
     return std::max(c.LiveGiftMinInterval, int64_t{seconds} * 1000);
 }
 

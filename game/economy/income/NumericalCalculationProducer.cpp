@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/economy/Numeric.h"
 #include "game/economy/income/IncomeMath.h"
 #include "game/economy/income/IncomeWorlds.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
@@ -15,7 +16,7 @@ namespace economy {
 double WorldMulValue(const config::DocWorldConfig& worldConfig, int32_t configId, int32_t reset) {
     const int64_t steps = (int64_t{configId} - 1) * worldConfig.WorldIdMul + int64_t{reset} * worldConfig.WorldResetMul;
     const int32_t exponent =
-        IncomeMath::SaturatingInt32(IncomeMath::SaturatingInt32(steps) * int64_t{worldConfig.WorldBaseMul});
+        Numeric::SaturateToInt32(Numeric::SaturateToInt32(steps) * int64_t{worldConfig.WorldBaseMul});
     return std::pow(10.0, exponent);
 }
 
@@ -77,19 +78,19 @@ double GetTotalIncomeInSecond(Self self, const GameIncome& game) {
 double GetTotalIncomeInSecond(Self self) {
     const framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(self);
     if (!scene) return 0;
-    return GetTotalIncomeInSecond(self, IncomeWorlds().Describe(*scene));
+    return GetTotalIncomeInSecond(self, IncomeWorlds::Get().Describe(*scene));
 }
 
 double GetProducerUnlockCost(Self self, const WorldIncomeTerms& world, int32_t floor) {
     const config::CommonConfig& common = *self.config.common;
     const float m = common.BaseUnlockCostMul * (common.FloorBalanceMul * static_cast<float>(floor - 1) + 1.0f);
-    return IncomeMath::RoundMoney(world.worldMul *
+    return Numeric::RoundHalfEven(world.worldMul *
                                   (std::pow(static_cast<double>(common.BaseUnlockCost), floor + 1) * m));
 }
 
 double GetProducerLevelUpCost(Self self, const WorldIncomeTerms& world, const ProducerIncomeTerms& producer) {
     const config::CommonConfig& common = *self.config.common;
-    return IncomeMath::RoundMoney(ResetMul(common, producer.reset) *
+    return Numeric::RoundHalfEven(ResetMul(common, producer.reset) *
                                   (std::pow(static_cast<double>(common.BaseUpgradeCost), producer.floor) *
                                    producer.floor * producer.level * common.BaseUpgradeCostMul) *
                                   world.worldMul);
@@ -100,7 +101,7 @@ double GetProducerResetMulValue(Self self, const ProducerIncomeTerms& producer) 
 }
 
 double GetProducerNextResetMulValue(Self self, const ProducerIncomeTerms& producer) {
-    return ResetMul(*self.config.common, IncomeMath::SaturatingInt32(int64_t{producer.reset} + 1));
+    return ResetMul(*self.config.common, Numeric::SaturateToInt32(int64_t{producer.reset} + 1));
 }
 
 int32_t GetProducerStarInterval(const config::Tables& tables, int32_t star) {

@@ -8,7 +8,7 @@
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/economy/income/Registration.h"
 #include "tests/game/framework/FrameworkHost.h"
-#include "tests/support/ShippedConfig.h"
+#include "tests/support/ConfigTables.h"
 
 namespace economy::testing {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "game/config/ConfigError.h"
@@ -276,9 +278,7 @@ TEST_F(ProducerFormula, GameIncomeSumsTheUnlockedWorlds) {
 
 TEST_F(ProducerFormula, GameIncomeOfTheSceneComesFromTheInstalledWorlds) {
     EXPECT_EQ(ProducerSystem::GetTotalIncomeInSecond(calc), 0);
-    EXPECT_EQ(ProducerSystem::GetTotalIncomeInSecond(calc), 0);
-    EXPECT_EQ(host.log->infos,
-              std::vector<std::string>{"no world model describes the income yet: the game earns nothing"});
+    EXPECT_EQ(host.log->infos, std::vector<std::string>{"no world model: the game earns nothing"});
 
     struct OneWorld final : IIncomeWorlds {
         std::vector<ProducerIncomeTerms> producers;
@@ -289,14 +289,16 @@ TEST_F(ProducerFormula, GameIncomeOfTheSceneComesFromTheInstalledWorlds) {
             asked = &rootScene;
             return {{}, worlds};
         }
-    } source;
+    };
+    auto owned = std::make_unique<OneWorld>();
+    OneWorld& source = *owned;
     source.producers = {Producer(2, 1)};
     source.lines = {{line, source.producers}};
     source.worlds = {{true, World(1), source.lines}};
-    InstallIncomeWorlds(&source);
+    IncomeWorlds::Install(std::move(owned));
     EXPECT_EQ(ProducerSystem::GetTotalIncomeInSecond(calc), 9);
     EXPECT_EQ(source.asked, &host.Scene());
-    InstallIncomeWorlds(nullptr);
+    IncomeWorlds::Install(nullptr);
 }
 
 TEST_F(ProducerFormula, RareNotesAndTheConveyor) {
