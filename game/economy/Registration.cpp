@@ -1,27 +1,20 @@
 #include "game/economy/Registration.h"
 
-#include "engine/async/Task.h"
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/ConfigIdChildDictComponent.h"
 #include "game/economy/ConfigIdComponent.h"
 #include "game/economy/CurrencyComponent.h"
 #include "game/economy/GameStatsComponent.h"
+#include "game/economy/OfflineRevenueComponent.h"
 #include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RewardHelper.h"
 #include "game/economy/RoleComponent.h"
-#include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/economy/TimeWrapComponent.h"
 #include "game/economy/income/Registration.h"
 #include "game/framework/StartupSteps.h"
 #include "game/framework/TopLevelComponents.h"
 
 namespace economy {
-namespace {
-
-async::Task<> AddIncomeCalculation(framework::EntityScene& rootScene) {
-    rootScene.AddComponent<NumericalCalculationComponent>();
-    co_return;
-}
-
-} // namespace
 
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     classes.AddSystem<RoleComponentAwakeSystem>();
@@ -33,8 +26,13 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     classes.AddSystem<ConfigIdUnlockChildDictComponentAwakeSystem>();
     classes.AddSystem<ConfigIdChildDictNotSerializeComponentAwakeSystem>();
     RegisterIncomeClasses(classes);
+    classes.AddSystem<BackpackComponentAwakeSystem>();
+    classes.AddSystem<PocketAwakeSystem>();
+    classes.AddSystem<TimeWrapComponentAwakeSystem>();
 
     classes.AddEvent<MoneyRefreshEventEventStatsRefresh>();
+    classes.AddEvent<PocketGainItemEventBackpackActive>();
+    classes.AddEvent<AppFocusEventOfflineIncomeShow>();
 
     framework::AddSavedClass<RoleComponent>(classes, tags);
     framework::AddSavedClass<CurrencyComponent>(classes, tags);
@@ -42,15 +40,21 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     framework::AddSavedClass<GameStatsComponent>(classes, tags);
     framework::AddSavedClass<ConfigIdComponent>(classes, tags);
     framework::AddSavedClass<ConfigIdChildDictComponent>(classes, tags);
+    framework::AddSavedClass<BackpackComponent>(classes, tags);
+    framework::AddSavedClass<Pocket>(classes, tags);
+    framework::AddSavedClass<TimeWrapComponent>(classes, tags);
+    framework::AddSavedClass<TimeWrapPurchaseItem>(classes, tags);
 
     using framework::TopLevelSlot;
     framework::AddTopLevelComponent<RoleComponent>(classes, TopLevelSlot::RoleComponent);
     framework::AddTopLevelComponent<CurrencyComponent>(classes, TopLevelSlot::CurrencyComponent);
     framework::AddTopLevelComponent<PlayerInfoComponent>(classes, TopLevelSlot::PlayerInfoComponent);
     framework::AddTopLevelComponent<GameStatsComponent>(classes, TopLevelSlot::GameStatsComponent);
+    framework::AddTopLevelComponent<BackpackComponent>(classes, TopLevelSlot::BackpackComponent);
 
-    classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::AddIncomeCalculation,
-                                                    &AddIncomeCalculation);
+    auto& enterGame = classes.Slots<framework::EnterGameSteps>();
+    enterGame.Fill(framework::EnterGameStep::AddIncomeCalculation, &AddIncomeCalculation);
+    enterGame.Fill(framework::EnterGameStep::ShowOfflineRevenue, &ShowOfflineRevenueStep);
     RegisterRewardGrants(classes);
 }
 

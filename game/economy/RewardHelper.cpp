@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/economy/BackpackComponent.h"
+#include "game/economy/NumericHelper.h"
 #include "game/economy/RewardGrants.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/LogPrinter.h"
@@ -14,6 +16,39 @@ using config::DocReward;
 using config::ERewardType;
 
 void GrantNothing(framework::EntityScene&, const DocReward&) {}
+
+void GrantMoney(framework::EntityScene&, const DocReward& reward) {
+    NumericHelper::AddCurrency({CurrencyType::Money, static_cast<double>(reward.Count), 0});
+}
+
+void GrantGem(framework::EntityScene&, const DocReward& reward) {
+    NumericHelper::AddCurrency({CurrencyType::Gem, 0, reward.Count});
+}
+
+void GrantMusicalCoin(framework::EntityScene&, const DocReward& reward) {
+    NumericHelper::AddCurrency({CurrencyType::MusicalCoin, 0, reward.Count});
+}
+
+/// A pocket the reward names but the backpack does not have: the reward is logged, not dropped unseen.
+void NoPocket(const DocReward& reward, const char* which) {
+    framework::LogPrinter::Error(std::string("no backpack pocket for reward ") + which + " " +
+                                 std::to_string(reward.Id) + ", count " + std::to_string(reward.Count) +
+                                 " not granted");
+}
+
+void GrantAdTicket(framework::EntityScene& rootScene, const DocReward& reward) {
+    const auto* backpack = rootScene.GetComponent<BackpackComponent>();
+    Pocket* pocket = backpack ? BackpackComponentSystem::GetChildByType(*backpack, ERewardType::AdTicket) : nullptr;
+    if (!pocket) return NoPocket(reward, "AdTicket");
+    PocketSystem::Add(*pocket, reward.Count);
+}
+
+void GrantAlarmClock(framework::EntityScene& rootScene, const DocReward& reward) {
+    const auto* backpack = rootScene.GetComponent<BackpackComponent>();
+    Pocket* pocket = backpack ? BackpackComponentSystem::GetChild(*backpack, reward.Id) : nullptr;
+    if (!pocket) return NoPocket(reward, "AlarmClock");
+    PocketSystem::Add(*pocket, reward.Count);
+}
 
 void PublishGift(framework::EntityScene& rootScene, const DocReward& reward) {
     framework::EntityEventSystem::Instance()->Publish(rootScene, GiftRewardEvent{reward});
@@ -46,8 +81,13 @@ void RewardHelper::GetRewards(framework::EntityScene& rootScene, std::span<const
 void RegisterRewardGrants(framework::ClassList& classes) {
     auto& grants = classes.Slots<RewardGrants>();
     grants.Fill(ERewardType::None, &GrantNothing);
+    grants.Fill(ERewardType::Money, &GrantMoney);
+    grants.Fill(ERewardType::Gem, &GrantGem);
     grants.Fill(ERewardType::Prop, &GrantNothing);
     grants.Fill(ERewardType::Gift, &PublishGift);
+    grants.Fill(ERewardType::AdTicket, &GrantAdTicket);
+    grants.Fill(ERewardType::MusicalCoin, &GrantMusicalCoin);
+    grants.Fill(ERewardType::AlarmClock, &GrantAlarmClock);
     grants.Fill(ERewardType::GemPig, &GrantNothing);
     grants.Fill(ERewardType::UnlockGift, &PublishUnlockGift);
     grants.Fill(ERewardType::RandomGift, &GrantNothing);

@@ -136,10 +136,11 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
-                                        "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent",
-                                        "NumericalCalculationComponent"));
+    EXPECT_THAT(components,
+                ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                            "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "CurrencyComponent",
+                            "PlayerInfoComponent", "GameStatsComponent", "BackpackComponent",
+                            "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -159,7 +160,8 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
         saved.emplace_back(type->ShortName());
     EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
                                    "PlayerInfoComponent", "GameStatsComponent", "ConfigIdComponent",
-                                   "ConfigIdChildDictComponent"));
+                                   "ConfigIdChildDictComponent", "BackpackComponent", "Pocket", "TimeWrapComponent",
+                                   "TimeWrapPurchaseItem"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
