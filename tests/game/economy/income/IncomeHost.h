@@ -19,12 +19,6 @@ inline framework::ClassList IncomeClasses() {
     return classes;
 }
 
-inline config::TableConfigComponent& LoadShipped(framework::EntityScene& scene) {
-    auto& tables = scene.AddComponent<config::TableConfigComponent>();
-    tables.LoadText(testsupport::ShippedConfigAssets());
-    return tables;
-}
-
 class IncomeHost {
 public:
     [[nodiscard]] const config::Tables& Tables() const { return *tables.GetTables(); }
@@ -50,7 +44,7 @@ public:
     }
 
     framework::testing::FrameworkHost host{IncomeClasses()};
-    config::TableConfigComponent& tables = LoadShipped(host.Scene());
+    config::TableConfigComponent& tables = testsupport::InstallTables(host.Scene(), testsupport::ShippedConfigAssets());
     NumericalCalculationComponent& calc = host.Scene().AddComponent<NumericalCalculationComponent>();
 };
 
