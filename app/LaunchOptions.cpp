@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace app {
@@ -54,16 +55,18 @@ const OptionRule kRules[] = {
     {"--frame-ms", true, true,
      [](LaunchOptions& o, std::string_view v) {
          auto ms = ParseNumber<double>(v);
-         if (!ms || !std::isfinite(*ms) || *ms <= 0.0)
-             return "--frame-ms needs a positive number of milliseconds, not '" + std::string(v) + "'";
+         if (!ms || !std::isfinite(*ms) || *ms <= 0.0 || *ms > static_cast<double>(kMaxFrameMs))
+             return "--frame-ms needs a positive number of milliseconds up to " + std::to_string(kMaxFrameMs) +
+                    " (a day), not '" + std::string(v) + "'";
          o.frameMs = *ms;
          return std::string();
      }},
     {"--start-time", true, true,
      [](LaunchOptions& o, std::string_view v) {
          auto ms = ParseNumber<int64_t>(v);
-         if (!ms || *ms < 0)
-             return "--start-time needs Unix UTC milliseconds, 0 or more, not '" + std::string(v) + "'";
+         if (!ms || *ms < 0 || *ms > kLastClockUtcMs)
+             return "--start-time needs Unix UTC milliseconds from 0 to " + std::to_string(kLastClockUtcMs) +
+                    " (2054-01-09, the last second entity ids can hold), not '" + std::string(v) + "'";
          o.startTime = *ms;
          return std::string();
      }},

@@ -27,6 +27,11 @@ struct LaunchCommand {
     std::string error;  // for Error: what was wrong, ready to print
 };
 
+/// The longest virtual frame: a day.
+inline constexpr int64_t kMaxFrameMs = 86'400'000;
+/// The latest time the game's clock may show: the last second entity ids can hold (2054-01-09 UTC).
+inline constexpr int64_t kLastClockUtcMs = 1'577'836'800'000 + ((int64_t{1} << 30) - 1) * 1000;
+
 /// Exit status for a command line that cannot be run (sysexits' EX_USAGE).
 inline constexpr int kUsageExitStatus = 64;
 

@@ -8,6 +8,7 @@
 #include "game/entry/StartupProgress.h"
 #include "game/framework/EngineFrame.h"
 #include "game/framework/LogPrinter.h"
+#include "game/framework/SaveIOComponent.h"
 
 namespace entry {
 namespace {
@@ -63,6 +64,10 @@ void Launcher::Quit() {
 
 bool Launcher::StartedUp() const {
     return StartupProgress::Current() == StartupStage::Running;
+}
+
+bool Launcher::QuitSaveFailed() const {
+    return framework::SaveIOComponent::lastSaveFailed;
 }
 
 void Launcher::QuitIfStartupFailed() {

@@ -24,6 +24,8 @@ public:
 
     /// The start-up ran to its end (it stays so after the quit).
     [[nodiscard]] bool StartedUp() const;
+    /// After the quit: the quit save could not be written.
+    [[nodiscard]] bool QuitSaveFailed() const;
 
 private:
     void QuitIfStartupFailed();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/framework/LogPrinter.h"
 #include "game/framework/SaveIOComponent.h"
 
 namespace framework {
@@ -16,7 +15,7 @@ void Root::Dispose() {
     if (scene_) {
         // The quit save runs while every other singleton is still alive, and before the tree goes.
         if (SaveIOComponent* io = scene_->GetComponent<SaveIOComponent>())
-            Guarded([io] { SaveIOComponentSystem::SaveImmediate(*io); });
+            (void)SaveIOComponentSystem::TrySaveImmediate(*io);
         scene_->Dispose();
     }
     scene_.reset();

@@ -38,6 +38,12 @@ TEST(LaunchOptions, CommandLinesGiveTheirOutcome) {
         {"--headless --frame-ms 0", Kind::Error, "--frame-ms needs a positive number"},
         {"--headless --frame-ms nan", Kind::Error, "--frame-ms needs a positive number"},
         {"--headless --start-time soon", Kind::Error, "--start-time needs Unix UTC milliseconds"},
+        {"--headless --frame-ms 86400000 --start-time 2651578623000", Kind::Run, ""},
+        // Past these the virtual clock or the entity ids overflow.
+        {"--headless --frame-ms 1e300", Kind::Error, "up to 86400000 (a day), not '1e300'"},
+        {"--headless --frame-ms 86400001", Kind::Error, "up to 86400000 (a day)"},
+        {"--headless --start-time 2651578623001", Kind::Error, "from 0 to 2651578623000 (2054-01-09"},
+        {"--headless --start-time 9223372036854775807", Kind::Error, "the last second entity ids can hold"},
         {"--headless=yes", Kind::Error, "--headless takes no value"},
         {"--data-dir=", Kind::Error, "--data-dir needs a folder"},
         {"--frames 10", Kind::Error, "--frames is for --headless runs only"},

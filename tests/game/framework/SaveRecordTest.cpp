@@ -182,6 +182,12 @@ TEST_F(SaveRecord, DamagedRecordsFailWithAClearError) {
          "collection count 1000 exceeds the 4 bytes left"},
         {"no entity in a saved set", SaveWithCollection("FF"), "a saved set holds an empty entry"},
         {"a newer Save layout", Hex("06 FF FF FF FF"), "Save has 5 members, the record announces 6"},
+        // A flipped bit can make a record end early; whatever follows it would be dropped without a word.
+        {"bytes after the record", Hex("00 00"), "bytes after the Save record: 1 (at byte 1)"},
+        {"a Save record with junk appended",
+         Hex("05 FF FF FF FF 01 00 00 00 FF FF FF FF 07 00 00 00 00 00 00 00 01 00 00 00 FA 11 27 03 FF FF FF FF FF"
+             " FF FF FF 00 00 00 00 00 00 00 00 0A 0B"),
+         "bytes after the Save record: 2 (at byte 45)"},
     };
     for (const auto& c : cases)
         EXPECT_THAT(ReadFailure(c.bytes), ::testing::HasSubstr(c.message)) << c.what;

@@ -73,6 +73,44 @@ TEST(NullBackend, AdvancesTheVirtualClockByTheFrameLength) {
     EXPECT_NE(&platform::Clock(), &backend.Clock()); // the real clock is back after the run
 }
 
+TEST(NullBackend, TheClockNeverPassesItsLastTimeNorOverflows) {
+    struct Case {
+        const char* what;
+        headless::Settings settings;
+        int64_t framesRun;
+        int64_t lastSeen;
+    };
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    const Case cases[] = {
+        {"the last time is reached exactly",
+         {.frames = 10, .frameMs = 1000, .startTime = 0, .lastUtcMs = 3000},
+         3,
+         3000},
+        {"a frame past the last time is not run",
+         {.frames = 10, .frameMs = 1500, .startTime = 0, .lastUtcMs = 4000},
+         2,
+         3000},
+        // Without the checks the frame time overflows a 64-bit integer at once.
+        {"the end of the 64-bit range",
+         {.frames = 10, .frameMs = 86'400'000, .startTime = kMax - 100'000'000, .lastUtcMs = kMax},
+         1,
+         kMax - 13'600'000},
+        {"a frame length that no clock can hold",
+         {.frames = 10, .frameMs = 1e300, .startTime = 0, .lastUtcMs = kMax},
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SamplingGame game;
+        engine::Engine engine(headless::kScreen);
+        EXPECT_EQ(headless::NullBackend(c.settings).Run(engine, &game), c.framesRun) << c.what;
+        EXPECT_EQ(game.samples.empty() ? game.wakeUtcMs : game.samples.back().utcMs, c.lastSeen) << c.what;
+        EXPECT_TRUE(game.quit) << c.what;
+    }
+    EXPECT_THROW(headless::NullBackend({.frames = 1, .frameMs = 1000, .startTime = 5, .lastUtcMs = 4}),
+                 std::invalid_argument);
+}
+
 TEST(NullBackend, TimeScaleZeroStopsTheScaledDeltaAndGameTimeButNotTheUnscaledDelta) {
     SamplingGame game;
     game.onFrame = [](engine::Engine& engine, int64_t frame) {
