@@ -10,13 +10,20 @@
 namespace app {
 namespace {
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
+template <typename T> std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end) return std::nullopt;
     return value;
+}
+
+// A frame number, 0 or more.
+std::string ParseFrame(std::string_view option, std::string_view v, std::optional<int64_t>& frame) {
+    auto n = ParseNumber<int64_t>(v);
+    if (!n || *n < 0) return std::string(option) + " needs a frame number, 0 or more, not '" + std::string(v) + "'";
+    frame = *n;
+    return std::string();
 }
 
 struct OptionRule {
@@ -70,6 +77,10 @@ const OptionRule kRules[] = {
          o.startTime = *ms;
          return std::string();
      }},
+    {"--lose-focus-at", true, true,
+     [](LaunchOptions& o, std::string_view v) { return ParseFrame("--lose-focus-at", v, o.loseFocusAt); }},
+    {"--pause-at", true, true,
+     [](LaunchOptions& o, std::string_view v) { return ParseFrame("--pause-at", v, o.pauseAt); }},
 };
 
 const OptionRule* FindRule(std::string_view name) {
@@ -86,7 +97,7 @@ LaunchCommand Fail(std::string message) {
     return command;
 }
 
-}  // namespace
+} // namespace
 
 LaunchCommand ParseLaunchOptions(std::span<const std::string_view> args) {
     LaunchCommand command;
@@ -129,7 +140,9 @@ std::string LaunchUsage() {
            "  --frames N          headless: run N frames, then quit (which saves)\n"
            "  --frame-ms MS       headless: virtual length of one frame (default 16.667)\n"
            "  --start-time MS     headless: virtual clock start in Unix UTC milliseconds (default: now)\n"
+           "  --lose-focus-at N   headless: after frame N the platform reports that the game lost focus\n"
+           "  --pause-at N        headless: after frame N the platform reports that the game was paused\n"
            "  --help              print this text\n";
 }
 
-}  // namespace app
+} // namespace app

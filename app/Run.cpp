@@ -52,6 +52,8 @@ int RunHeadless(const LaunchOptions& options, engine::GameEntry* game) {
     settings.frameMs = options.frameMs;
     settings.startTime = options.startTime;
     settings.lastUtcMs = kLastClockUtcMs;
+    if (options.loseFocusAt) settings.notices.push_back({*options.loseFocusAt, headless::AppNotice::FocusLost});
+    if (options.pauseAt) settings.notices.push_back({*options.pauseAt, headless::AppNotice::Paused});
     const int64_t frames = headless::NullBackend(settings).Run(engine, game);
     platform::Log(platform::LogLevel::Info, "headless run ended after " + std::to_string(frames) + " frames");
     return 0;

@@ -9,6 +9,7 @@
 #include "engine/camera/Registration.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Registration.h"
+#include "engine/ui/Registration.h"
 
 namespace engine {
 
@@ -18,14 +19,18 @@ Engine::Engine(ScreenSize screen) : screen_(screen) {
     tween::RegisterComponents(components_, tweens_);
     anim::RegisterComponents(components_, animationClock_, content);
     audio::RegisterComponents(components_, audio_, content);
+    uikit::RegisterComponents(components_);
+    touch_.SetPointerSink(&ui_.TouchSink());
 }
 
 Engine::~Engine() {
     Quit();
+    touch_.SetPointerSink(nullptr);
 }
 
 void Engine::OpenContent(const std::filesystem::path& root) {
     content_ = std::make_unique<assets::ContentLibrary>(root, components_);
+    ui_.SetSpriteSource([library = content_.get()](std::string_view key) { return library->LoadSprite(key); });
 }
 
 assets::ContentLibrary& Engine::Content() {
@@ -57,6 +62,7 @@ void Engine::Frame(double unscaledSeconds) {
     scene_.Update();
     scene_.LateUpdate();
     CallGame("LateUpdate", [](GameEntry& g) { g.LateUpdate(); });
+    ui_.Update(time_.UnscaledDeltaTime());
     scene_.FlushDestroyed();
 }
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "game/economy/LoadedTables.h"
 #include "game/economy/Numeric.h"
 #include "game/economy/NumericHelper.h"
+#include "game/economy/feature/LoadedTables.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"

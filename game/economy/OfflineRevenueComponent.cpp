@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/economy/LoadedTables.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RoleComponent.h"
 #include "game/economy/WindowPort.h"
+#include "game/economy/feature/LoadedTables.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/TimeInfo.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "game/economy/LoadedTables.h"
 #include "game/economy/NumericHelper.h"
+#include "game/economy/feature/LoadedTables.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 
 namespace economy {

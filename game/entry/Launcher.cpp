@@ -8,6 +8,7 @@
 #include "game/entry/StartupProgress.h"
 #include "game/framework/EngineFrame.h"
 #include "game/framework/LogPrinter.h"
+#include "game/framework/Root.h"
 #include "game/framework/SaveIOComponent.h"
 
 namespace entry {
@@ -49,6 +50,14 @@ void Launcher::Update() {
 
 void Launcher::LateUpdate() {
     if (Global* global = Global::Instance()) global->LateUpdate();
+}
+
+void Launcher::Focus(bool hasFocus) {
+    if (framework::Root* root = framework::Root::Instance()) root->Focus(hasFocus);
+}
+
+void Launcher::Pause(bool paused) {
+    if (framework::Root* root = framework::Root::Instance()) root->Pause(paused);
 }
 
 void Launcher::Quit() {

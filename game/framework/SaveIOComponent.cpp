@@ -33,7 +33,7 @@ std::shared_ptr<framework::Save> DecodeSave(std::span<const uint8_t> bytes, cons
 
 ScaleTimerComponent* UnscaledTimers(const SaveIOComponent& self) {
     const TimeScaleComponent* timeScale = EntitySceneHelper::DomainScene(self)->GetComponent<TimeScaleComponent>();
-    return timeScale ? timeScale->UnscaleTimerComponent : nullptr;
+    return timeScale ? timeScale->UnscaleTimerComponent.Get() : nullptr;
 }
 
 } // namespace

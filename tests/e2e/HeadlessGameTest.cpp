@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SaveDataStore.h"
 #include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -33,13 +34,14 @@ constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
 class HeadlessGame : public ::testing::Test {
 protected:
     /// Runs music-studio for `frames` frames of `frameMs` and returns its exit status; an empty `content`
-    /// is the content beside the executable.
-    int Start(int64_t frames, int64_t startUtcMs = kStartUtcMs, const std::string& content = {},
-              double frameMs = 16.7) const {
+    /// is the content beside the executable. `more` are further options.
+    int Start(int64_t frames, int64_t startUtcMs = kStartUtcMs, const std::string& content = {}, double frameMs = 16.7,
+              const std::string& more = {}) const {
         std::ostringstream command;
         command << "'" << MS_STUDIO_EXECUTABLE << "' --headless --data-dir '" << data_.string() << "' --frames "
                 << frames << " --frame-ms " << frameMs << " --start-time " << startUtcMs;
         if (!content.empty()) command << " --content '" << content << "'";
+        if (!more.empty()) command << " " << more;
         command << " 2>/dev/null";
         const int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -147,6 +149,18 @@ TEST_F(HeadlessGame, QuittingSaves) {
     // Ten seconds of play: no periodic save is due yet, so only the quit can have written this.
     ASSERT_EQ(Start(600, kStartUtcMs + 5'000, {}, 1000.0 / 60.0), 0) << Log();
     EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 15);
+}
+
+TEST_F(HeadlessGame, LosingFocusOrBeingPausedSavesAtThatMoment) {
+    for (const char* option : {"--lose-focus-at", "--pause-at"}) {
+        SCOPED_TRACE(option);
+        fs::remove_all(data_);
+        // 5 s in (300 frames of 16.7 ms), long before a periodic save; the quit 5 s later writes the save
+        // again and keeps the one before it as the backup.
+        ASSERT_EQ(Start(600, kStartUtcMs, {}, 16.7, std::string(option) + " 300"), 0) << Log();
+        EXPECT_EQ(LastLoginTime(ReadBytes(platform::SaveDataStore::BackupPath(SavePath()))), kStartUtcMs / 1000 + 5);
+        EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 10);
+    }
 }
 
 TEST_F(HeadlessGame, HalfAnHourOfFramesRunsWithThePeriodicSaves) {

@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/QuitSignal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,28 @@ NullBackend::NullBackend(const Settings& settings)
         throw std::invalid_argument("the frame length must be a positive number of milliseconds");
     if (startUtcMs_ > settings.lastUtcMs)
         throw std::invalid_argument("the clock starts after its last time " + std::to_string(settings.lastUtcMs));
+    if (std::any_of(settings.notices.begin(), settings.notices.end(),
+                    [](const ScheduledNotice& n) { return n.afterFrame < 0; }))
+        throw std::invalid_argument("a notice comes after a frame, 0 or later");
+    std::stable_sort(settings_.notices.begin(), settings_.notices.end(),
+                     [](const ScheduledNotice& a, const ScheduledNotice& b) { return a.afterFrame < b.afterFrame; });
+}
+
+void NullBackend::Send(engine::Engine& engine, AppNotice notice) {
+    switch (notice) {
+    case AppNotice::FocusLost:
+        engine.Focus(false);
+        break;
+    case AppNotice::FocusGained:
+        engine.Focus(true);
+        break;
+    case AppNotice::Paused:
+        engine.Pause(true);
+        break;
+    case AppNotice::Resumed:
+        engine.Pause(false);
+        break;
+    }
 }
 
 std::optional<int64_t> NullBackend::FrameTime(int64_t frame) const {
@@ -46,6 +69,12 @@ int64_t NullBackend::Run(engine::Engine& engine, engine::GameEntry* game) {
     // The same start time gives the same draws, so a headless run repeats exactly.
     engine.Random().Seed(static_cast<uint64_t>(startUtcMs_));
     engine.Start(game);
+    auto notice = settings_.notices.begin();
+    const auto sendDue = [&](int64_t frame) {
+        for (; notice != settings_.notices.end() && notice->afterFrame == frame; ++notice)
+            Send(engine, notice->notice);
+    };
+    sendDue(0);
     const double frameSeconds = settings_.frameMs / 1000.0;
     int64_t frame = 0;
     while (!engine.QuitRequested() && !platform::QuitSignalled() && (!settings_.frames || frame < *settings_.frames)) {
@@ -58,6 +87,7 @@ int64_t NullBackend::Run(engine::Engine& engine, engine::GameEntry* game) {
         ++frame;
         clock_.Set(*now);
         engine.Frame(frameSeconds);
+        sendDue(frame);
     }
     engine.Quit();
     return frame;

@@ -238,13 +238,28 @@ TEST_F(SaveRecord, EveryTruncationOfAWrittenSaveFails) {
     }
 }
 
-TEST(SaveTagTable, ATagOrClassRegisteredTwiceFails) {
-    SaveTagTable tags;
-    tags.Register<DBComponent>();
-    EXPECT_THAT([&] { tags.Register<SameTagAsDatabase>(); },
-                ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr("save tag 10001 is registered twice")));
-    EXPECT_THAT([&] { tags.Register<DBComponent>(); }, ::testing::Throws<std::logic_error>());
-    EXPECT_EQ(tags.Size(), 1u);
+TEST(SaveTagTable, ATagRegisteredTwiceFailsNamingBothClassesAndKeepsTheFirst) {
+    const std::string database(TypeOf<DBComponent>().FullName());
+    struct Case {
+        const char* what;
+        void (*registerAgain)(SaveTagTable&);
+        std::string message;
+    };
+    const Case cases[] = {
+        {"another class with the tag", [](SaveTagTable& t) { t.Register<SameTagAsDatabase>(); },
+         "save tag 10001 is registered twice: " + database + " and " +
+             std::string(TypeOf<SameTagAsDatabase>().FullName())},
+        {"the class again", [](SaveTagTable& t) { t.Register<DBComponent>(); },
+         "save tag 10001 is registered twice: " + database + " and " + database},
+    };
+    for (const Case& c : cases) {
+        SaveTagTable tags;
+        tags.Register<DBComponent>();
+        EXPECT_THAT([&] { c.registerAgain(tags); }, ::testing::ThrowsMessage<std::logic_error>(c.message)) << c.what;
+        EXPECT_EQ(tags.Size(), 1u) << c.what;
+        ASSERT_NE(tags.FindByTag(DBComponent::kSaveTag), nullptr) << c.what;
+        EXPECT_EQ(tags.FindByTag(DBComponent::kSaveTag)->type, &TypeOf<DBComponent>()) << c.what;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,6 +33,7 @@ headless::Settings Frames(std::optional<int64_t> frames, std::optional<int64_t> 
 class SamplingGame : public engine::GameEntry {
 public:
     std::vector<Sample> samples;
+    std::vector<std::string> notices; // focus and pause, with the frame they came after
     int64_t wakeUtcMs = -1;
     bool quit = false;
     std::function<void(engine::Engine&, int64_t frame)> onFrame;
@@ -47,7 +49,13 @@ private:
             {platform::Clock().NowUtcMs(), t.DeltaTime(), t.UnscaledDeltaTime(), t.Time(), t.TimeScale()});
         if (onFrame) onFrame(*engine_, static_cast<int64_t>(samples.size()));
     }
+    void Focus(bool hasFocus) override { Note(hasFocus ? "focus gained" : "focus lost"); }
+    void Pause(bool paused) override { Note(paused ? "paused" : "resumed"); }
     void Quit() override { quit = true; }
+
+    void Note(const std::string& notice) {
+        notices.push_back(notice + " after frame " + std::to_string(samples.size()));
+    }
 
     engine::Engine* engine_ = nullptr;
 };
@@ -180,6 +188,24 @@ TEST(NullBackend, ZeroFramesWakesAndQuitsAndRunsWithoutAGame) {
         still.frameMs = frameMs;
         EXPECT_THROW(headless::NullBackend{still}, std::invalid_argument) << frameMs;
     }
+}
+
+TEST(NullBackend, SendsThePlatformsNoticesAfterTheirFrames) {
+    using headless::AppNotice;
+    SamplingGame game;
+    engine::Engine engine(headless::kScreen);
+    headless::Settings settings = Frames(4, 0);
+    settings.notices = {{2, AppNotice::Resumed},
+                        {2, AppNotice::FocusGained},
+                        {0, AppNotice::FocusLost},
+                        {1, AppNotice::Paused},
+                        {9, AppNotice::FocusLost}};
+    headless::NullBackend(settings).Run(engine, &game);
+    EXPECT_EQ(game.notices, (std::vector<std::string>{"focus lost after frame 0", "paused after frame 1",
+                                                      "resumed after frame 2", "focus gained after frame 2"}));
+
+    settings.notices = {{-1, AppNotice::Paused}};
+    EXPECT_THROW(headless::NullBackend{settings}, std::invalid_argument);
 }
 
 TEST(NullBackend, TheSameStartTimeGivesTheSameEngineDraws) {
