@@ -5,6 +5,7 @@
 #include "game/economy/Numeric.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/LoadedTables.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
@@ -111,6 +112,7 @@ bool PocketSystem::UseAndPay(Pocket& self, int32_t count) {
 void BackpackComponentAwakeSystem::Awake(BackpackComponent& self) {
     auto& dict = self.AddComponent<ConfigIdChildDictComponent>();
     ConfigIdChildDictComponentSystem::AddEveryRow<Pocket>(dict, self, LoadedTables().Get<config::TbBackpack>());
+    WrapFeatureComponentFactory::NewComponent(self, LoadedTables().Get<config::TbBackpackConfig>()->BackpackFeatureId);
 }
 
 async::Task<> PocketGainItemEventBackpackActive::Run(framework::EntityScene& scene, PocketGainItemEvent) {

@@ -8,6 +8,7 @@
 #include "game/economy/ConfigIdComponent.h"
 #include "game/economy/GameStatsComponent.h"
 #include "game/economy/PlayerInfoComponent.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "tests/game/economy/IncomeSource.h"
 #include "tests/support/EconomyHost.h"
@@ -54,7 +55,7 @@ protected:
     testing::IncomeSource income{10}; // 30 money a second
 };
 
-TEST_F(Backpack, ANewBackpackHasOneEmptyPocketPerRow) {
+TEST_F(Backpack, ANewBackpackHasOneEmptyPocketPerRowAndItsSwitch) {
     std::vector<int32_t> ids;
     for (const auto& entry : BackpackComponentSystem::GetChildDict(backpack).dict) {
         const auto& pocket = static_cast<const Pocket&>(*entry.value.Get());
@@ -65,6 +66,8 @@ TEST_F(Backpack, ANewBackpackHasOneEmptyPocketPerRow) {
     }
     EXPECT_EQ(ids, (std::vector<int32_t>{201, 202, 203}));
     EXPECT_FALSE(backpack.active);
+    ASSERT_NE(backpack.GetComponent<WrapFeatureComponent>(), nullptr);
+    EXPECT_EQ(backpack.GetComponent<WrapFeatureComponent>()->configId, 1);
     EXPECT_EQ(BackpackComponentSystem::GetChildByType(backpack, config::ERewardType::AlarmClock), &PocketOf(202));
     EXPECT_EQ(BackpackComponentSystem::GetChildByType(backpack, config::ERewardType::Gift), nullptr);
     EXPECT_EQ(BackpackComponentSystem::GetChild(backpack, 999), nullptr);
@@ -166,6 +169,8 @@ TEST(BackpackSave, PocketsAndTheirCountsSurviveSaveAndLoad) {
     }
     EXPECT_EQ(counts, (std::vector<std::pair<int32_t, int32_t>>{{201, 4}, {202, 0}, {203, 2}}));
     EXPECT_EQ(BackpackComponentSystem::GetChild(*restored, 203)->count, 2);
+    ASSERT_NE(restored->GetComponent<WrapFeatureComponent>(), nullptr);
+    EXPECT_EQ(restored->GetComponent<WrapFeatureComponent>()->configId, 1);
 }
 
 } // namespace
