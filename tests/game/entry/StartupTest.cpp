@@ -137,10 +137,12 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
-                                        "SettingComponent", "CurrencyComponent", "PlayerInfoComponent",
-                                        "GameStatsComponent", "TimeCycleComponent", "RateComponent"));
+    EXPECT_THAT(components,
+                ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                            "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
+                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
+                            "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
+                            "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -166,7 +168,8 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                                    "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
                                    "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
                                    "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
-                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent"));
+                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent", "BackpackComponent",
+                                   "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
