@@ -7,9 +7,11 @@
 #include "engine/app/Engine.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/QuitSignal.h"
+#include "engine/platform/SaveDataStore.h"
 
 namespace app {
 namespace {
@@ -22,8 +24,12 @@ void LogError(const std::string& message) {
 
 int RunHeadless(const LaunchOptions& options, engine::GameEntry* game) {
     platform::InstallDataFolder(options.dataDir);
+    // The lock comes first, so a second instance leaves the first one's log alone too.
+    std::optional<platform::DataFolderLock> lock;
     std::optional<platform::LogFile> logFile;
     try {
+        lock.emplace(platform::DataFolder());
+        platform::SaveDataStore::RemoveStrayTemporaries(platform::DataFolder());
         logFile.emplace(platform::DataFolder());
     } catch (const std::exception& failure) {
         LogError(failure.what());
@@ -45,6 +51,9 @@ int RunHeadless(const LaunchOptions& options, engine::GameEntry* game) {
     settings.frames = options.frames;
     settings.frameMs = options.frameMs;
     settings.startTime = options.startTime;
+    settings.lastUtcMs = kLastClockUtcMs;
+    if (options.loseFocusAt) settings.notices.push_back({*options.loseFocusAt, headless::AppNotice::FocusLost});
+    if (options.pauseAt) settings.notices.push_back({*options.pauseAt, headless::AppNotice::Paused});
     const int64_t frames = headless::NullBackend(settings).Run(engine, game);
     platform::Log(platform::LogLevel::Info, "headless run ended after " + std::to_string(frames) + " frames");
     return 0;

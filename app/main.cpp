@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     }
     entry::Launcher game;
     const int status = app::RunHeadless(options, &game);
-    if (status == 0 && !game.StartedUp()) return app::kStartupFailedExitStatus;
-    return status;
+    if (status != 0) return status;
+    if (!game.StartedUp()) return app::kStartupFailedExitStatus;
+    // The player's latest progress is not on disk; the log says why.
+    if (game.QuitSaveFailed()) return app::kCannotWriteExitStatus;
+    return 0;
 }

@@ -4,28 +4,40 @@
 // the scene's behaviours in a fixed order. A backend (headless or windowed) decides when frames happen
 // and how long they last; the engine does the rest.
 //
-// One frame: the frame clocks advance; the game's Update; the behaviours' start and update hooks; their
-// late update hooks; the game's LateUpdate; then the objects destroyed during the frame go.
+// One frame: the frame clocks advance, and with them the sound sources and the tweens; the game's
+// Update; the behaviours' start and update hooks (skeletons and animators among them); their late
+// update hooks; the game's LateUpdate; the UI's layouts and scrolling; then the objects destroyed during
+// the frame go.
+//
+// The engine holds the services below the game: the screen, touch input, the device (focus, pause,
+// sleep, haptics), the tweens, the animation clock, the sound sources and the scene's UI, to which touch
+// input reports first; their component types are known to templates from the start. A focus or pause
+// notice reaches the device first, then the game, then the behaviours.
 
 #include <filesystem>
 #include <memory>
 
+#include "engine/anim/AnimationClock.h"
 #include "engine/app/EngineRandom.h"
 #include "engine/app/FrameTime.h"
 #include "engine/app/GameEntry.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentLibrary.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/Screen.h"
+#include "engine/device/Device.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
-struct ScreenSize {
-    int width = 0;
-    int height = 0;
-};
+using ScreenSize = camera::ScreenSize;
 
 class Engine {
 public:
+    /// Throws std::invalid_argument for a screen without area.
     explicit Engine(ScreenSize screen);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -35,7 +47,13 @@ public:
     [[nodiscard]] const FrameTime& Time() const { return time_; }
     /// Throws std::invalid_argument for a negative or non-finite scale.
     void SetTimeScale(float scale) { time_.SetTimeScale(scale); }
-    [[nodiscard]] ScreenSize Screen() const { return screen_; }
+    [[nodiscard]] camera::Screen& Screen() { return screen_; }
+    [[nodiscard]] input::Touch& Touch() { return touch_; }
+    [[nodiscard]] device::Device& Device() { return device_; }
+    [[nodiscard]] tween::Tweens& Tweens() { return tweens_; }
+    [[nodiscard]] audio::AudioSystem& Audio() { return audio_; }
+    /// The scene's UI: canvases, layouts, the pointer's dispatch and the draw list.
+    [[nodiscard]] uikit::UiSystem& Ui() { return ui_; }
     /// The engine's random source; backends seed it (the headless one from its start time).
     [[nodiscard]] EngineRandom& Random() { return random_; }
 
@@ -62,12 +80,19 @@ public:
 private:
     template <class Call> void CallGame(const char* entryName, Call&& call);
 
-    ScreenSize screen_;
+    // The services outlive the scene, whose components refer to them.
+    camera::Screen screen_;
     FrameTime time_;
+    anim::AnimationClock animationClock_;
+    input::Touch touch_;
+    device::Device device_;
+    tween::Tweens tweens_;
+    audio::AudioSystem audio_;
     EngineRandom random_;
     assets::ComponentRegistry components_;
     std::unique_ptr<assets::ContentLibrary> content_;
     scene::Scene scene_{"Game"};
+    uikit::UiSystem ui_{scene_, screen_};
     GameEntry* game_ = nullptr;
     bool quitRequested_ = false;
     bool hasQuit_ = false;

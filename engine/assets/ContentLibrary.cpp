@@ -207,6 +207,19 @@ std::shared_ptr<const Sprite> ContentLibrary::LoadSprite(std::string_view key) {
     return sprite;
 }
 
+std::shared_ptr<const void> ContentLibrary::LoadDecoded(std::string_view key, const void* type, const Decoder& decode) {
+    if (const std::string* mapped = references_.Find(key)) {
+        if (const auto cached = decodedCache_.find(*mapped); cached != decodedCache_.end()) {
+            if (const auto entry = cached->second.find(type); entry != cached->second.end()) return entry->second;
+        }
+    }
+    const std::filesystem::path file = ResolveKey(key);
+    const std::string& path = *references_.Find(key);
+    std::shared_ptr<const void> asset = decode(ReadFile(file), key, path);
+    decodedCache_[path].emplace(type, asset);
+    return asset;
+}
+
 std::vector<uint8_t> ContentLibrary::LoadBytes(std::string_view key) const {
     return ReadFile(ResolveKey(key));
 }
@@ -252,6 +265,7 @@ void ContentLibrary::Unload(std::string_view key) {
         templateCache_.erase(cached);
     }
     spriteCache_.erase(*path);
+    decodedCache_.erase(*path);
 }
 
 } // namespace assets

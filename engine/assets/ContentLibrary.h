@@ -2,14 +2,16 @@
 
 // The content library: the assets of one content root, found by asset key through the reference map.
 // Templates (and window layouts) are read once and kept; instances are clones of them. Sprites are kept
-// too and shared; a sprite key whose file is missing gets a placeholder. Raw byte assets of a folder
-// (the packed configuration) are read on request and not kept.
+// too and shared; a sprite key whose file is missing gets a placeholder. Other decoded assets (skeletons,
+// audio clips) are kept and shared the same way, by their type. Raw byte assets of a folder (the packed
+// configuration) are read on request and not kept.
 //
 // Every path comes from the reference map or from the caller's folder name, never straight from a key,
 // and none may leave the root.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +31,9 @@ struct RawAsset {
     std::vector<uint8_t> bytes;
     std::string path; // the file it was read from, for messages
 };
+
+/// One distinct address per decoded asset type.
+template <class T> inline constexpr char kAssetTypeTag = 0;
 
 class ContentLibrary {
 public:
@@ -55,6 +60,16 @@ public:
 
     /// The sprite of a key; a mapped path with no file yields a placeholder (logged once per key).
     std::shared_ptr<const Sprite> LoadSprite(std::string_view key);
+    /// The asset of type T decoded from the file of a key, read on first use and kept until Unload.
+    /// `decode(bytes, key, path)` builds it and throws ContentError for a file it cannot read.
+    template <class T, class Decode> std::shared_ptr<const T> LoadAsset(std::string_view key, Decode&& decode) {
+        return std::static_pointer_cast<const T>(
+            LoadDecoded(key, &kAssetTypeTag<T>,
+                        [&decode](const std::vector<uint8_t>& bytes, std::string_view name,
+                                  std::string_view path) -> std::shared_ptr<const void> {
+                            return std::make_shared<const T>(decode(bytes, std::string(name), path));
+                        }));
+    }
     /// The bytes of the file of a key (a text asset).
     [[nodiscard]] std::vector<uint8_t> LoadBytes(std::string_view key) const;
     /// Every plain file of a folder of the root (not through the map), by name without extension, in name
@@ -66,7 +81,11 @@ public:
     void Unload(std::string_view key);
 
 private:
+    using Decoder =
+        std::function<std::shared_ptr<const void>(const std::vector<uint8_t>&, std::string_view, std::string_view)>;
+
     [[nodiscard]] std::filesystem::path Inside(std::string_view relativePath) const;
+    std::shared_ptr<const void> LoadDecoded(std::string_view key, const void* type, const Decoder& decode);
 
     std::filesystem::path root_;
     std::filesystem::path canonicalRoot_;
@@ -76,6 +95,8 @@ private:
     // Keyed by path, so two keys of one file share the entry.
     std::map<std::string, scene::ObjectRef, std::less<>> templateCache_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> spriteCache_;
+    // By path, then by the asset type's tag.
+    std::map<std::string, std::map<const void*, std::shared_ptr<const void>>, std::less<>> decodedCache_;
     std::set<std::string, std::less<>> placeholdersLogged_;
 };
 

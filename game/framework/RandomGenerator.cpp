@@ -25,4 +25,8 @@ float RandFloat01() {
     return static_cast<float>(RandomNumber(0, 1'000'000)) / 1'000'000.0f;
 }
 
+void Seed(uint64_t seed) {
+    Generator().seed(seed);
+}
+
 } // namespace framework::RandomGenerator

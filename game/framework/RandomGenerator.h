@@ -1,6 +1,7 @@
 #pragma once
 
-// The game's random source: one generator per thread, seeded differently in every run.
+// The game's random source: one generator per thread, seeded differently in every run unless a seed is
+// given, which makes the draws after it repeat from run to run (tests, reproducible headless runs).
 
 #include <cstdint>
 
@@ -11,5 +12,8 @@ namespace framework::RandomGenerator {
 
 /// A float in [0, 1) in steps of one millionth.
 [[nodiscard]] float RandFloat01();
+
+/// Restarts this thread's generator from `seed`.
+void Seed(uint64_t seed);
 
 } // namespace framework::RandomGenerator

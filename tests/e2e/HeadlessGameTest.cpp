@@ -13,46 +13,35 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/platform/SaveDataStore.h"
+#include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-using Bytes = std::vector<uint8_t>;
+using e2e::Bytes;
+using e2e::LastLoginTime;
+using e2e::ReadBytes;
+using e2e::WriteBytes;
 
 constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
-
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The role record is the last saved component, and its last member the UTC seconds of the save.
-int64_t LastLoginTime(const Bytes& save) {
-    uint64_t value = 0;
-    for (size_t i = 0; i < 8; ++i)
-        value |= static_cast<uint64_t>(save.at(save.size() - 8 + i)) << (8 * i);
-    return static_cast<int64_t>(value);
-}
 
 class HeadlessGame : public ::testing::Test {
 protected:
     /// Runs music-studio for `frames` frames of `frameMs` and returns its exit status; an empty `content`
-    /// is the content beside the executable.
-    int Start(int64_t frames, int64_t startUtcMs = kStartUtcMs, const std::string& content = {},
-              double frameMs = 16.7) const {
+    /// is the content beside the executable. `more` are further options.
+    int Start(int64_t frames, int64_t startUtcMs = kStartUtcMs, const std::string& content = {}, double frameMs = 16.7,
+              const std::string& more = {}) const {
         std::ostringstream command;
         command << "'" << MS_STUDIO_EXECUTABLE << "' --headless --data-dir '" << data_.string() << "' --frames "
                 << frames << " --frame-ms " << frameMs << " --start-time " << startUtcMs;
         if (!content.empty()) command << " --content '" << content << "'";
+        if (!more.empty()) command << " " << more;
         command << " 2>/dev/null";
         const int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -92,8 +81,7 @@ TEST_F(HeadlessGame, ASecondStartLoadsTheSaveAndChangesOnlyTheSaveTime) {
     const Bytes second = ReadBytes(SavePath());
 
     // A new save would carry a new Id and new components; the loaded one keeps everything but the time.
-    ASSERT_EQ(second.size(), first.size());
-    EXPECT_TRUE(std::equal(first.begin(), first.end() - 8, second.begin()));
+    EXPECT_TRUE(e2e::SameGameSaved(first, second));
     EXPECT_EQ(LastLoginTime(first), kStartUtcMs / 1000);
     EXPECT_EQ(LastLoginTime(second), later / 1000);
 }
@@ -109,10 +97,10 @@ TEST_F(HeadlessGame, ASaveWithoutSomeComponentsGetsThemAdded) {
 
     const Bytes save = ReadBytes(SavePath());
     ASSERT_GT(save.size(), older.size());
-    // The same Save (its Id up to the set's count), now listing two components: the database as it was,
-    // then a role record (tag 2001) saved at this start.
+    // The same Save (its Id up to the set's count), now listing the database as it was, then the
+    // components this start added, the role record (tag 2001) first.
     EXPECT_TRUE(std::equal(older.begin(), older.begin() + 21, save.begin()));
-    EXPECT_EQ(save[21], 0x02);
+    EXPECT_GE(save[21], 0x02);
     EXPECT_TRUE(std::equal(older.begin() + 25, older.end(), save.begin() + 25));
     const Bytes roleTag = {0xFA, 0xD1, 0x07};
     EXPECT_TRUE(std::equal(roleTag.begin(), roleTag.end(), save.begin() + static_cast<std::ptrdiff_t>(older.size())));
@@ -161,6 +149,18 @@ TEST_F(HeadlessGame, QuittingSaves) {
     // Ten seconds of play: no periodic save is due yet, so only the quit can have written this.
     ASSERT_EQ(Start(600, kStartUtcMs + 5'000, {}, 1000.0 / 60.0), 0) << Log();
     EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 15);
+}
+
+TEST_F(HeadlessGame, LosingFocusOrBeingPausedSavesAtThatMoment) {
+    for (const char* option : {"--lose-focus-at", "--pause-at"}) {
+        SCOPED_TRACE(option);
+        fs::remove_all(data_);
+        // 5 s in (300 frames of 16.7 ms), long before a periodic save; the quit 5 s later writes the save
+        // again and keeps the one before it as the backup.
+        ASSERT_EQ(Start(600, kStartUtcMs, {}, 16.7, std::string(option) + " 300"), 0) << Log();
+        EXPECT_EQ(LastLoginTime(ReadBytes(platform::SaveDataStore::BackupPath(SavePath()))), kStartUtcMs / 1000 + 5);
+        EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 10);
+    }
 }
 
 TEST_F(HeadlessGame, HalfAnHourOfFramesRunsWithThePeriodicSaves) {

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/platform/SaveDataStore.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SaveDataStore.h"
 #include "game/economy/Registration.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/Registration.h"
@@ -17,6 +17,7 @@
 #include "game/framework/SaveIOComponent.h"
 #include "game/framework/SaveRegistration.h"
 #include "tests/game/framework/FrameworkHost.h"
+#include "tests/support/EconomyHost.h"
 #include "tests/support/TempFolder.h"
 
 namespace economy {
@@ -30,15 +31,6 @@ using framework::SaveTagTable;
 void RegisterEverySubsystem(ClassList& classes, SaveTagTable& tags) {
     framework::AddSaveClasses(classes, tags);
     RegisterClasses(classes, tags);
-}
-
-const ClassList& GameClasses() {
-    static const ClassList classes = [] {
-        ClassList list;
-        RegisterEverySubsystem(list, framework::SavedClasses());
-        return list;
-    }();
-    return classes;
 }
 
 TEST(SavedClasses, NoTagIsRegisteredTwice) {
@@ -55,7 +47,7 @@ TEST(RoleComponent, CreationAndEverySaveStampTheTime) {
     const std::filesystem::path& folder = temp.Path();
     platform::InstallDataFolder(folder);
 
-    framework::testing::FrameworkHost host{GameClasses(), 1'705'320'000'999};
+    framework::testing::FrameworkHost host{testsupport::EconomyClasses(), 1'705'320'000'999};
     framework::EntityScene& scene = host.Scene();
     auto& role = scene.AddComponent<RoleComponent>();
     EXPECT_EQ(role.lastLoginTime, 1'705'320'000);

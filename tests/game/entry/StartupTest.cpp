@@ -10,11 +10,14 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/platform/AdMediationService.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "game/config/TableConfigComponent.h"
 #include "game/economy/RoleComponent.h"
@@ -34,6 +37,11 @@
 #include "game/framework/TimeInfo.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/framework/TimerComponent.h"
+#include "game/offers/ads/ADSdkWrapper.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdInterstitialViewComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
+#include "game/offers/ads/PublisherBundle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -54,16 +62,23 @@ std::vector<std::string> LiveSingletons() {
     if (framework::EntityEventSystem::Instance()) live.emplace_back("EntityEventSystem");
     if (framework::TimerComponent::Instance()) live.emplace_back("TimerComponent");
     if (CodeLoader::Instance()) live.emplace_back("CodeLoader");
+    if (offers::publisher::PublisherBundle::Instance()) live.emplace_back("PublisherBundle");
     if (framework::Root::Instance()) live.emplace_back("Root");
     return live;
 }
 
+/// The time of the role record (tag 2001, four members, the UTC seconds of the save last), or -1.
 int64_t SavedLoginTime(const fs::path& save) {
     std::ifstream file(save, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The role record (tag 2001, four members, no saved sets), its Id, then the time.
+    const std::vector<uint8_t> role = {0xFA, 0xD1, 0x07, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const auto found = std::search(bytes.begin(), bytes.end(), role.begin(), role.end());
+    if (found == bytes.end()) throw std::runtime_error("the save holds no role record");
+    const auto at = static_cast<size_t>(found - bytes.begin()) + role.size() + 8;
     uint64_t value = 0;
     for (size_t i = 0; i < 8; ++i)
-        value |= static_cast<uint64_t>(bytes.at(bytes.size() - 8 + i)) << (8 * i);
+        value |= static_cast<uint64_t>(bytes.at(at + i)) << (8 * i);
     return static_cast<int64_t>(value);
 }
 
@@ -122,24 +137,54 @@ protected:
     testsupport::LogCapture log_;
 };
 
-TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
+TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
     ASSERT_TRUE(boot.Launcher().StartedUp()) << ::testing::PrintToString(Errors());
     EXPECT_THAT(LiveSingletons(), ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem",
-                                              "TimerComponent", "CodeLoader", "Root"));
+                                              "TimerComponent", "CodeLoader", "PublisherBundle", "Root"));
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent"));
+    EXPECT_THAT(components,
+                ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                            "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
+                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
+                            "TimeCycleComponent", "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
+                            "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
     EXPECT_EQ(global->Global->GameShortenedName(), "ms");
     EXPECT_NE(global->Global->uiPopupRoot.Get(), nullptr);
+    EXPECT_NE(global->Global->mainCam.Get(), nullptr);
+    EXPECT_NE(global->Global->uiCam.Get(), nullptr);
     EXPECT_TRUE(framework::SaveIOComponentSystem::HasSaveTimer(*framework::SaveIOComponent::Instance.Get()));
     EXPECT_TRUE(fs::exists(SavePath()));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(Startup, TheAdBundleRunsBesideTheGameAndKeepsItsPreferencesInTheDataFolder) {
+    {
+        Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+        ASSERT_TRUE(boot.Launcher().StartedUp());
+        const auto* ad = Boot::Scene().GetComponent<offers::AdComponent>();
+        ASSERT_NE(ad, nullptr);
+        EXPECT_NE(ad->GetComponent<offers::AdViewComponent>(), nullptr);
+        EXPECT_NE(ad->GetComponent<offers::AdInterstitialViewComponent>(), nullptr);
+        boot.Frames(10, 100);
+        const offers::publisher::PublisherBundle* bundle = offers::publisher::PublisherBundle::Instance();
+        ASSERT_NE(bundle, nullptr);
+        EXPECT_EQ(bundle->Settings().androidRewardAdUnitID, "local-rewarded");
+        EXPECT_EQ(platform::AdMediation(), &bundle->Ads());
+        EXPECT_TRUE(offers::ADSdkWrapper::IsRewardADReady());
+        offers::ADSdkWrapper::TrackCustomEvent("world_reset", {1, 2});
+    }
+    EXPECT_EQ(platform::AdMediation(), nullptr);
+    const platform::FileDevicePreferences preferences(base_ / "data" / platform::FileDevicePreferences::kFileName);
+    EXPECT_EQ(preferences.GetInt("AD_IS_FIRST_OPEN", 1), 0);
+    const std::vector<std::string> infos = log_.Messages(platform::LogLevel::Info);
+    EXPECT_THAT(infos, ::testing::Contains("analytics: design event ad_aa_Total_Event:ad_Total_Reward_Loaded"));
+    EXPECT_THAT(infos, ::testing::Contains("analytics: design event ms_world_reset:1:2"));
 }
 
 TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
@@ -149,11 +194,20 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     std::vector<std::string> saved;
     for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
-    EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent"));
+    EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
+                                   "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
+                                   "DailyMidnightCycleComponent", "SettingComponent", "RateComponent",
+                                   "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
+                                   "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
+                                   "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
+                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent", "BackpackComponent",
+                                   "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem", "AdComponent",
+                                   "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
+                                   "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
-    // the economy.
+    // the economy, the offers.
     std::vector<std::string> owners;
     for (const auto& create : classes.Systems())
         owners.emplace_back(create()->Type().ShortName());
@@ -164,7 +218,8 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     EXPECT_LT(first("SaveIOComponent"), first("GlobalComponent"));
     EXPECT_LT(first("GlobalComponent"), first("TableConfigComponent"));
     EXPECT_LT(first("TableConfigComponent"), first("RoleComponent"));
-    EXPECT_LT(first("RoleComponent"), static_cast<std::ptrdiff_t>(owners.size()));
+    EXPECT_LT(first("RoleComponent"), first("AdComponent"));
+    EXPECT_LT(first("AdComponent"), static_cast<std::ptrdiff_t>(owners.size()));
 
     int loadHandlers = 0;
     for (const auto& create : classes.Events())
@@ -188,7 +243,7 @@ TEST_F(Startup, QuitSavesWhileEveryOtherSingletonIsAliveThenClosesThemAll) {
         EXPECT_EQ(framework::SavedClasses().Size(), 0u);
     }
     EXPECT_THAT(aliveAtSave, ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem", "TimerComponent",
-                                         "CodeLoader", "Root"));
+                                         "CodeLoader", "PublisherBundle", "Root"));
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 3);
 }
 
@@ -214,6 +269,32 @@ TEST_F(Startup, ThePeriodicSaveComesAMinuteOfGameTimeAfterTheStart) {
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000);
     boot.Frames(1, 1000);
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 60);
+}
+
+TEST_F(Startup, LosingFocusOrPausingSavesAtOnceAndComingBackDoesNot) {
+    struct Case {
+        const char* what;
+        void (*notice)(engine::Engine&);
+        bool saves;
+    };
+    const Case cases[] = {
+        {"focus lost", [](engine::Engine& e) { e.Focus(false); }, true},
+        {"focus gained", [](engine::Engine& e) { e.Focus(true); }, false},
+        {"paused", [](engine::Engine& e) { e.Pause(true); }, true},
+        {"resumed", [](engine::Engine& e) { e.Pause(false); }, false},
+    };
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    int64_t saved = SavedLoginTime(SavePath());
+    int64_t seconds = kStartUtcMs / 1000;
+    for (const Case& c : cases) {
+        boot.Frames(5, 1000);
+        seconds += 5;
+        c.notice(boot.Engine());
+        EXPECT_EQ(SavedLoginTime(SavePath()), c.saves ? seconds : saved) << c.what;
+        saved = SavedLoginTime(SavePath());
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {

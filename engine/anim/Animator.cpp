@@ -1,0 +1,112 @@
+#include "engine/anim/Animator.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/ContentError.h"
+
+namespace anim {
+
+int32_t StringToHash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int32_t>(hash);
+}
+
+Animator::Animator(const AnimationClock& clock, const assets::AuthoredValues& values)
+    : clock_(&clock), speed_(values.Float("speed", 1.0f)) {
+    const auto fail = [](const std::string& reason) { throw assets::ContentError("animator: " + reason); };
+    const nlohmann::json& json = values.Json();
+    auto graph = std::make_shared<Graph>();
+
+    const auto states = json.is_object() ? json.find("states") : json.end();
+    if (!json.is_object() || states == json.end() || !states->is_array() || states->empty())
+        fail("needs a list of \"states\"");
+    for (const nlohmann::json& entry : *states) {
+        const assets::AuthoredValues state(entry);
+        State parsed;
+        parsed.name = state.String("name", "");
+        parsed.length = state.Float("length", 0.0f);
+        parsed.loop = state.Bool("loop", false);
+        if (parsed.name.empty()) fail("a state needs a \"name\"");
+        if (!(parsed.length > 0.0f) || !std::isfinite(parsed.length))
+            fail("the state '" + parsed.name + "' needs a \"length\" in seconds above 0");
+        graph->states.push_back(std::move(parsed));
+    }
+    const auto indexOf = [&](const std::string& name) {
+        const auto it = std::find_if(graph->states.begin(), graph->states.end(),
+                                     [&name](const State& s) { return s.name == name; });
+        if (it == graph->states.end()) fail("no state '" + name + "'");
+        return static_cast<int>(it - graph->states.begin());
+    };
+    for (size_t i = 0; i < states->size(); ++i) {
+        const assets::AuthoredValues state((*states)[i]);
+        if (state.Has("next")) graph->states[i].next = indexOf(state.String("next", ""));
+    }
+    if (values.Has("defaultState")) graph->defaultState = indexOf(values.String("defaultState", ""));
+    if (const auto transitions = json.find("transitions"); transitions != json.end()) {
+        if (!transitions->is_array()) fail("\"transitions\" must be a list");
+        for (const nlohmann::json& entry : *transitions) {
+            const assets::AuthoredValues transition(entry);
+            const std::string trigger = transition.String("trigger", "");
+            if (trigger.empty()) fail("a transition needs a \"trigger\"");
+            graph->transitions.push_back({StringToHash(trigger),
+                                          transition.Has("from") ? indexOf(transition.String("from", "")) : -1,
+                                          indexOf(transition.String("to", ""))});
+        }
+    }
+    current_ = graph->defaultState;
+    graph_ = std::move(graph);
+}
+
+void Animator::SetTrigger(int32_t id) {
+    const auto& transitions = graph_->transitions;
+    const bool used =
+        std::any_of(transitions.begin(), transitions.end(), [id](const Transition& t) { return t.trigger == id; });
+    if (used && std::find(pending_.begin(), pending_.end(), id) == pending_.end()) pending_.push_back(id);
+}
+
+const std::string& Animator::CurrentStateName() const {
+    return graph_->states[static_cast<size_t>(current_)].name;
+}
+
+float Animator::CurrentStateLength() const {
+    return graph_->states[static_cast<size_t>(current_)].length;
+}
+
+void Animator::Advance(float seconds) {
+    const Graph& graph = *graph_;
+    for (auto trigger = pending_.begin(); trigger != pending_.end(); ++trigger) {
+        const auto transition =
+            std::find_if(graph.transitions.begin(), graph.transitions.end(), [&](const Transition& t) {
+                return t.trigger == *trigger && (t.from < 0 || t.from == current_);
+            });
+        if (transition == graph.transitions.end()) continue;
+        current_ = transition->to;
+        time_ = 0.0f;
+        pending_.erase(trigger);
+        break;
+    }
+    time_ += seconds * speed_;
+    // A state that ends hands its leftover time to the next; a chain of short states is walked at most
+    // once round per update.
+    for (size_t hops = 0; hops < graph.states.size(); ++hops) {
+        const State& state = graph.states[static_cast<size_t>(current_)];
+        if (state.loop || state.next < 0 || time_ < state.length) break;
+        time_ -= state.length;
+        current_ = state.next;
+    }
+}
+
+void Animator::OnEnable() {
+    current_ = graph_->defaultState;
+    time_ = 0.0f;
+    pending_.clear();
+}
+
+} // namespace anim

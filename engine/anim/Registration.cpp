@@ -1,0 +1,22 @@
+#include "engine/anim/Registration.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+
+namespace anim {
+
+void RegisterComponents(assets::ComponentRegistry& registry, const AnimationClock& clock,
+                        std::function<assets::ContentLibrary&()> content) {
+    registry.Add("SkeletonAnimation", [&clock, content = std::move(content)](const assets::AuthoredValues& values) {
+        std::shared_ptr<const SkeletonData> data;
+        if (values.Has("skeleton")) data = LoadSkeletonData(content(), values.String("skeleton", ""));
+        return std::make_unique<SkeletonAnimation>(clock, std::move(data), values);
+    });
+    registry.Add("Animator",
+                 [&clock](const assets::AuthoredValues& values) { return std::make_unique<Animator>(clock, values); });
+}
+
+} // namespace anim

@@ -1,0 +1,45 @@
+#include "engine/camera/Camera.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace camera {
+namespace {
+
+float Dot(scene::Vec3 a, scene::Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+} // namespace
+
+float Camera::Aspect() const {
+    return static_cast<float>(screen_->Width()) / static_cast<float>(screen_->Height());
+}
+
+scene::Vec3 Camera::WorldToScreenPoint(scene::Vec3 world) const {
+    const scene::Transform& transform = Owner().GetTransform();
+    const scene::Quat rotation = transform.Rotation();
+    const scene::Vec3 offset = world - transform.Position();
+    const float halfHeight = orthographicSize_;
+    const float halfWidth = halfHeight * Aspect();
+    const float x = Dot(offset, rotation.Rotate({1, 0, 0})) / halfWidth;
+    const float y = Dot(offset, rotation.Rotate({0, 1, 0})) / halfHeight;
+    return {(x + 1.0f) * 0.5f * static_cast<float>(screen_->Width()),
+            (y + 1.0f) * 0.5f * static_cast<float>(screen_->Height()), Dot(offset, rotation.Rotate({0, 0, 1}))};
+}
+
+scene::Vec3 Camera::ScreenToWorldPoint(scene::Vec3 screen) const {
+    const scene::Transform& transform = Owner().GetTransform();
+    const scene::Quat rotation = transform.Rotation();
+    const float halfHeight = orthographicSize_;
+    const float halfWidth = halfHeight * Aspect();
+    const float x = (screen.x / static_cast<float>(screen_->Width()) * 2.0f - 1.0f) * halfWidth;
+    const float y = (screen.y / static_cast<float>(screen_->Height()) * 2.0f - 1.0f) * halfHeight;
+    return transform.Position() + rotation.Rotate({1, 0, 0}) * x + rotation.Rotate({0, 1, 0}) * y +
+           rotation.Rotate({0, 0, 1}) * screen.z;
+}
+
+Ray Camera::ScreenPointToRay(scene::Vec3 screen) const {
+    return {ScreenToWorldPoint({screen.x, screen.y, 0.0f}), Owner().GetTransform().Rotation().Rotate({0, 0, 1})};
+}
+
+} // namespace camera

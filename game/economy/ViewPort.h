@@ -1,0 +1,49 @@
+#pragma once
+
+// What the model asks of the scene views of its entities, and what the scene's input tells the model.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/economy/Port.h"
+#include "game/framework/Entity.h"
+#include "game/framework/LogPrinter.h"
+#include "game/framework/TypeOf.h"
+
+namespace economy {
+
+/// Published on the root scene by the touch input on every finger down anywhere on the screen: the point in
+/// screen pixels and the finger's index.
+struct TouchFingerDownEvent {
+    float screenX = 0;
+    float screenY = 0;
+    int32_t finger = 0;
+};
+
+class ViewPort {
+public:
+    virtual ~ViewPort() = default;
+
+    /// Restarts the production clock of the producer's view (after its item was replaced).
+    virtual void RestartProduction(framework::Entity& producer) = 0;
+    /// Ends a production speed-up in the producer's view.
+    virtual void ResetDeltaTime(framework::Entity& producer) = 0;
+};
+
+/// No scene views.
+class NullViewPort final : public ViewPort {
+public:
+    void RestartProduction(framework::Entity& producer) override { Log("RestartProduction", producer); }
+    void ResetDeltaTime(framework::Entity& producer) override { Log("ResetDeltaTime", producer); }
+
+private:
+    static void Log(std::string_view request, const framework::Entity& entity) {
+        framework::LogPrinter::Info("no scene views: " + std::string(request) + " " +
+                                    std::string(entity.Type().ShortName()) + " " + std::to_string(entity.Id()));
+    }
+};
+
+using Views = Port<ViewPort, NullViewPort>;
+
+} // namespace economy

@@ -1,0 +1,304 @@
+#include "engine/tween/Tweens.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using scene::Vec3;
+using tween::Ease;
+using tween::Tween;
+
+constexpr float kTolerance = 1e-4f;
+
+void ExpectNear(Vec3 actual, Vec3 expected, const std::string& what, float tolerance = kTolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+// A stand-in for a user-interface graphic: a colour's alpha and an image's fill.
+struct Graphic : scene::ComponentOf<Graphic> {
+    float alpha = 1.0f;
+    float fill = 0.0f;
+};
+
+const tween::FloatProperty kAlpha{[](const scene::Component& c) { return static_cast<const Graphic&>(c).alpha; },
+                                  [](scene::Component& c, float v) { static_cast<Graphic&>(c).alpha = v; }};
+const tween::FloatProperty kFill{[](const scene::Component& c) { return static_cast<const Graphic&>(c).fill; },
+                                 [](scene::Component& c, float v) { static_cast<Graphic&>(c).fill = v; }};
+
+class Tweens : public ::testing::Test {
+protected:
+    scene::Scene scene{"Test"};
+    tween::Tweens tweens;
+    // Under a moved parent, so world and local positions differ.
+    scene::SceneObject& parent = scene.CreateObject("parent");
+    scene::SceneObject& object = scene.CreateObject("object", &parent);
+    scene::Transform& transform = object.GetTransform();
+
+    void SetUp() override { parent.GetTransform().SetLocalPosition({10, 0, 0}); }
+};
+
+TEST(Ease, CurvesAtTheirQuarters) {
+    struct Case {
+        Ease ease;
+        float t;
+        float expected;
+    };
+    const Case cases[] = {
+        {Ease::Linear, 0.25f, 0.25f},       {Ease::Linear, 0.5f, 0.5f},         {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.5f, 0.5f},      {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::OutCirc, 0.5f, 0.8660254f},
+        {Ease::OutCirc, 0.25f, 0.6614378f}, {tween::kDefaultEase, 0.5f, 0.75f}, {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutCirc, 0.0f, 0.0f},        {Ease::OutCirc, 1.0f, 1.0f},        {Ease::InOutQuad, 2.0f, 1.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(tween::Evaluate(c.ease, c.t), c.expected, 1e-6f) << static_cast<int>(c.ease) << " at " << c.t;
+}
+
+TEST(Ease, NamesAreTheEnumerators) {
+    EXPECT_EQ(tween::EaseFromName("Linear"), Ease::Linear);
+    EXPECT_EQ(tween::EaseFromName("InOutQuad"), Ease::InOutQuad);
+    EXPECT_EQ(tween::EaseFromName("OutCirc"), Ease::OutCirc);
+    EXPECT_EQ(tween::EaseFromName("Default"), tween::kDefaultEase);
+    EXPECT_EQ(tween::EaseFromName("outcirc"), std::nullopt);
+}
+
+TEST_F(Tweens, EachKindAtTheStartHalfAndEndOfItsDuration) {
+    Graphic& graphic = object.AddComponent<Graphic>();
+    struct Case {
+        const char* name;
+        // Starts the tween of 2 s from the object at local (0, 2, 0), scale 1, alpha 1, fill 0.
+        std::function<Tween()> start;
+        // Reads what the tween drives.
+        std::function<Vec3()> read;
+        Vec3 atHalf;
+        Vec3 atEnd;
+    };
+    const auto local = [this] { return transform.LocalPosition(); };
+    const Case cases[] = {
+        {"world move, linear",
+         [&] {
+             return tweens.Move(transform, {14, 6, 0}, 2).SetEase(Ease::Linear);
+         },
+         [this] { return transform.Position(); },
+         {12, 4, 0},
+         {14, 6, 0}},
+        {"local move, in-out-quad",
+         [&] {
+             return tweens.LocalMove(transform, {4, 6, 0}, 2).SetEase(Ease::InOutQuad);
+         },
+         local,
+         {2, 4, 0},
+         {4, 6, 0}},
+        {"local move, default ease",
+         [&] {
+             return tweens.LocalMove(transform, {4, 2, 0}, 2);
+         },
+         local,
+         {3, 2, 0},
+         {4, 2, 0}},
+        {"local y, relative +150",
+         [&] { return tweens.LocalMoveY(transform, 150, 2).SetRelative().SetEase(Ease::Linear); },
+         local,
+         {0, 77, 0},
+         {0, 152, 0}},
+        {"relative world move, out-circ",
+         [&] {
+             return tweens.Move(transform, {0, 2, 0}, 2).SetRelative().SetEase(Ease::OutCirc);
+         },
+         [this] { return transform.Position(); },
+         {10, 2 + 2 * 0.8660254f, 0},
+         {10, 4, 0}},
+        {"scale from 0",
+         [&] {
+             transform.SetLocalScale({0, 0, 0});
+             return tweens.Scale(transform, {1, 1, 1}, 2).SetEase(Ease::Linear);
+         },
+         [this] { return transform.LocalScale(); },
+         {0.5f, 0.5f, 0.5f},
+         {1, 1, 1}},
+        {"fade",
+         [&] { return tweens.To(graphic, kAlpha, 0, 2).SetEase(Ease::Linear); },
+         [&] {
+             return Vec3{graphic.alpha, 0, 0};
+         },
+         {0.5f, 0, 0},
+         {0, 0, 0}},
+        {"fill, in-out-quad",
+         [&] { return tweens.To(graphic, kFill, 1, 2).SetEase(Ease::InOutQuad); },
+         [&] {
+             return Vec3{graphic.fill, 0, 0};
+         },
+         {0.5f, 0, 0},
+         {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        transform.SetLocalPosition({0, 2, 0});
+        transform.SetLocalScale({1, 1, 1});
+        graphic.alpha = 1;
+        graphic.fill = 0;
+        int completions = 0;
+        Tween tween = c.start().OnComplete([&completions] { ++completions; });
+        const Vec3 before = c.read();
+        tweens.Update(0, 0);
+        ExpectNear(c.read(), before, std::string(c.name) + " at 0");
+        tweens.Update(1, 1);
+        ExpectNear(c.read(), c.atHalf, std::string(c.name) + " at 1/2");
+        EXPECT_TRUE(tween.IsActive()) << c.name;
+        tweens.Update(1, 1);
+        EXPECT_EQ(c.read(), c.atEnd) << c.name << " at 1 sits exactly on its end";
+        tweens.Update(1, 1);
+        EXPECT_EQ(completions, 1) << c.name;
+        EXPECT_FALSE(tween.IsActive()) << c.name;
+    }
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(Tweens, StartsFromWhereTheObjectStandsWhenItBegins) {
+    transform.SetLocalPosition({0, 0, 0});
+    tweens.LocalMove(transform, {2, 0, 0}, 1).SetDelay(0.5f).SetEase(Ease::Linear);
+    tweens.Update(0.25f, 0.25f);
+    transform.SetLocalPosition({1, 0, 0}); // moved by someone else during the delay
+    tweens.Update(0.25f, 0.25f);
+    EXPECT_EQ(transform.LocalPosition(), (Vec3{1, 0, 0}));
+    tweens.Update(0.5f, 0.5f);
+    ExpectNear(transform.LocalPosition(), {1.5f, 0, 0}, "half way from the later start");
+}
+
+TEST_F(Tweens, TimeScaleZeroStopsAllButThoseThatIgnoreIt) {
+    scene::SceneObject& other = scene.CreateObject("other");
+    transform.SetLocalPosition({0, 0, 0});
+    tweens.LocalMove(transform, {1, 0, 0}, 1).SetEase(Ease::Linear);
+    tweens.Move(other.GetTransform(), {1, 0, 0}, 1).SetEase(Ease::Linear).SetIgnoreTimeScale();
+    for (int frame = 0; frame < 2; ++frame)
+        tweens.Update(0, 0.25f);
+    EXPECT_EQ(transform.LocalPosition(), (Vec3{0, 0, 0}));
+    ExpectNear(other.GetTransform().Position(), {0.5f, 0, 0}, "the one ignoring the time scale");
+    tweens.Update(0.5f, 0.5f);
+    ExpectNear(transform.LocalPosition(), {0.5f, 0, 0}, "the scaled one goes on where it stood");
+    EXPECT_EQ(other.GetTransform().Position(), (Vec3{1, 0, 0}));
+}
+
+TEST_F(Tweens, KillWithAndWithoutCompleting) {
+    struct Case {
+        bool complete;
+        Vec3 after;
+        int completions;
+    };
+    for (const Case c : {Case{false, {0.5f, 0, 0}, 0}, Case{true, {1, 0, 0}, 1}}) {
+        transform.SetLocalPosition({0, 0, 0});
+        int completions = 0;
+        Tween tween = tweens.LocalMove(transform, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&completions] {
+            ++completions;
+        });
+        tweens.Update(0.5f, 0.5f);
+        tween.Kill(c.complete);
+        tween.Kill(c.complete); // a second kill does nothing
+        tweens.Update(0.5f, 0.5f);
+        ExpectNear(transform.LocalPosition(), c.after, c.complete ? "completed" : "not completed");
+        EXPECT_EQ(completions, c.completions);
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
+TEST_F(Tweens, KillAllOnAnObjectLeavesOthersRunning) {
+    scene::SceneObject& other = scene.CreateObject("other");
+    Graphic& graphic = object.AddComponent<Graphic>();
+    Tween move = tweens.LocalMove(transform, {1, 0, 0}, 1);
+    Tween fade = tweens.To(graphic, kAlpha, 0, 1);
+    Tween elsewhere = tweens.LocalMove(other.GetTransform(), {1, 0, 0}, 1);
+    EXPECT_EQ(tweens.KillAll(object), 2);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_TRUE(elsewhere.IsActive());
+    EXPECT_EQ(tweens.ActiveCount(), 1u);
+}
+
+TEST_F(Tweens, ADestroyedObjectEndsItsTweensSilently) {
+    int completions = 0;
+    Tween tween = tweens.LocalMove(transform, {1, 0, 0}, 1).OnComplete([&completions] { ++completions; });
+    scene.DestroyImmediate(object);
+    tweens.Update(2, 2);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(Tweens, ATweenMadeOnCompletionBeginsWithTheNextUpdate) {
+    transform.SetLocalPosition({0, 0, 0});
+    Tween second;
+    tweens.LocalMove(transform, {1, 0, 0}, 0).OnComplete([&] {
+        second = tweens.LocalMove(transform, {1, 1, 0}, 1).SetEase(Ease::Linear);
+    });
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_EQ(transform.LocalPosition(), (Vec3{1, 0, 0})) << "a zero duration ends on its first update";
+    EXPECT_TRUE(second.IsActive());
+    tweens.Update(0.5f, 0.5f);
+    ExpectNear(transform.LocalPosition(), {1, 0.5f, 0}, "the chained tween");
+}
+
+TEST_F(Tweens, AFailingCompletionIsLoggedAndTheFrameGoesOn) {
+    testsupport::LogCapture log;
+    scene::SceneObject& other = scene.CreateObject("other");
+    tweens.LocalMove(transform, {1, 0, 0}, 0).OnComplete([] { throw std::runtime_error("the gift is gone"); });
+    tweens.LocalMove(other.GetTransform(), {1, 0, 0}, 0);
+    tweens.Update(0.1f, 0.1f);
+    EXPECT_EQ(other.GetTransform().LocalPosition(), (Vec3{1, 0, 0}));
+    EXPECT_EQ(log.Messages(platform::LogLevel::Error),
+              std::vector<std::string>{"a tween's completion failed: the gift is gone"});
+}
+
+TEST_F(Tweens, APathWithoutWaypointsStaysWhereItStarts) {
+    transform.SetLocalPosition({3, 4, 5});
+    tweens.LocalPath(transform, {}, 1);
+    tweens.Update(1, 1);
+    EXPECT_EQ(transform.LocalPosition(), (Vec3{3, 4, 5}));
+}
+
+TEST_F(Tweens, PunchScaleShakesAndEndsOnTheStartScale) {
+    transform.SetLocalScale({1, 1, 1});
+    tweens.PunchScale(transform, {0.2f, 0.2f, 0.2f}, 0.3f);
+    tweens.Update(0.015f, 0.015f); // a twentieth of the way: the first crest of ten half-waves
+    EXPECT_NEAR(transform.LocalScale().x, 1.0f + 0.2f * 0.95f, 1e-4f);
+    tweens.Update(0.3f, 0.3f);
+    EXPECT_EQ(transform.LocalScale(), (Vec3{1, 1, 1}));
+}
+
+TEST_F(Tweens, PathRunsOnTheCurveThroughItsPoints) {
+    // From (0, 0, 0) through (1, 1, 0) to (2, 0, 0): by symmetry the middle of the time is the middle point.
+    transform.SetLocalPosition({0, 0, 0});
+    const Vec3 waypoints[] = {{1, 1, 0}, {2, 0, 0}};
+    int completions = 0;
+    tweens.LocalPath(transform, waypoints, 4).SetEase(Ease::InOutQuad).OnComplete([&completions] { ++completions; });
+    tweens.Update(1, 1);
+    const Vec3 quarter = transform.LocalPosition();
+    EXPECT_GT(quarter.y, quarter.x) << "a curve bulging above the straight line from the start";
+    tweens.Update(1, 1);
+    ExpectNear(transform.LocalPosition(), {1, 1, 0}, "the middle point at half the time", 1e-3f);
+    tweens.Update(1, 1);
+    ExpectNear(transform.LocalPosition(), {2 - quarter.x, quarter.y, 0}, "mirrored at three quarters", 1e-3f);
+    tweens.Update(1, 1);
+    EXPECT_EQ(transform.LocalPosition(), (Vec3{2, 0, 0}));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Tweens, PathKeepsAConstantSpeedAcrossUnevenPoints) {
+    // Points 1 and 4 units along a line: a quarter of the time is a quarter of the way, not the first point.
+    transform.SetLocalPosition({0, 0, 0});
+    const Vec3 waypoints[] = {{1, 0, 0}, {4, 0, 0}};
+    tweens.LocalPath(transform, waypoints, 1, 10).SetEase(Ease::Linear);
+    tweens.Update(0.25f, 0.25f);
+    EXPECT_NEAR(transform.LocalPosition().x, 1.0f, 0.02f);
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_NEAR(transform.LocalPosition().x, 3.0f, 0.02f);
+    EXPECT_EQ(transform.LocalPosition().y, 0.0f);
+}
+
+} // namespace
