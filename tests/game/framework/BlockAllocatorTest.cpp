@@ -65,12 +65,13 @@ TEST(BlockAllocator, ARequestOfNoBytesGetsABlockOfOneByte) {
     detail::GiveBlock(second, 0);
 }
 
-// Blocks are cut from slabs: enough blocks to fill several slabs of a size, given back in a scrambled order
-// and taken again, stay distinct and keep what was written into them; so do slabs emptied and refilled past
-// the bytes the allocator keeps idle.
+// Small blocks are cut from slabs and medium ones kept for reuse: enough blocks to fill several slabs of a
+// size, or to pass the bytes the allocator keeps idle, given back in a scrambled order and taken again, stay
+// distinct and keep what was written into them.
 TEST(BlockAllocator, BlocksOfManySlabsStayDistinct) {
-    for (const size_t size : {size_t{48}, size_t{1024}}) {
-        for (const size_t count : {size_t{6000}, size_t{120000}}) {
+    for (const size_t size : {size_t{48}, size_t{1024}, size_t{1500}, size_t{40000}}) {
+        // Several slabs' worth, and twice the bytes kept idle.
+        for (const size_t count : {(size_t{512} << 10) / size + 1, (size_t{8} << 20) / size}) {
             std::vector<Held> held;
             for (size_t i = 0; i < count; ++i) {
                 auto* bytes = static_cast<unsigned char*>(detail::TakeBlock(size));
