@@ -5,8 +5,9 @@
 // Cereal gets the form its users write: plain values, producers held by value in their world, with no
 // tree of shared owners to build.
 //
-// Cases, each at every size: encode (tree to bytes), decode (bytes to a tree), and both one after the other.
-// Each reports its size in KB, its MB/s, and "x_cereal": cereal's time over ours (above 1 is faster).
+// Cases, each at every size: encode (tree to bytes), decode (bytes to a tree), and both one after the other;
+// what a run makes is freed after it is timed, on both sides. Each reports its size in KB, its MB/s, and
+// "x_cereal": cereal's time over ours (above 1 is faster).
 
 #include <benchmark/benchmark.h>
 
@@ -321,8 +322,7 @@ void Encode(benchmark::State& state) {
     const auto save = GameSave(worlds);
     const CSave plain = CerealSave(worlds);
     const PairTimes times = TimeInTurn(
-        state, RunsPerTurn(worlds), [&] { benchmark::DoNotOptimize(OurBytes(*save)); },
-        [&] { benchmark::DoNotOptimize(CerealBytes(plain)); });
+        state, RunsPerTurn(worlds), [&] { return OurBytes(*save); }, [&] { return CerealBytes(plain); });
     Report(state, OurBytes(*save).size(), times);
 }
 
@@ -331,8 +331,7 @@ void Decode(benchmark::State& state) {
     const std::vector<uint8_t> bytes = OurBytes(*GameSave(worlds));
     const std::string cerealBytes = CerealBytes(CerealSave(worlds));
     const PairTimes times = TimeInTurn(
-        state, RunsPerTurn(worlds), [&] { benchmark::DoNotOptimize(OurRead(bytes)); },
-        [&] { benchmark::DoNotOptimize(CerealRead(cerealBytes)); });
+        state, RunsPerTurn(worlds), [&] { return OurRead(bytes); }, [&] { return CerealRead(cerealBytes); });
     Report(state, bytes.size(), times);
 }
 
@@ -341,8 +340,8 @@ void EncodeDecode(benchmark::State& state) {
     const auto save = GameSave(worlds);
     const CSave plain = CerealSave(worlds);
     const PairTimes times = TimeInTurn(
-        state, RunsPerTurn(worlds), [&] { benchmark::DoNotOptimize(OurRead(OurBytes(*save))); },
-        [&] { benchmark::DoNotOptimize(CerealRead(CerealBytes(plain))); });
+        state, RunsPerTurn(worlds), [&] { return OurRead(OurBytes(*save)); },
+        [&] { return CerealRead(CerealBytes(plain)); });
     Report(state, OurBytes(*save).size(), times);
 }
 
