@@ -4,12 +4,14 @@
 // texts and the elements of their lists) lives in the table's one arena instead of one heap block each:
 // loading a table costs a few allocations however many texts and lists its rows have, and dropping it
 // frees them at once. The arena keeps a copy of the table's file, and the texts are views of their bytes
-// in it.
+// in it. Its blocks come from the framework's block allocator, like the rest of what the game reads in bursts.
 //
 // - ConfigString: a text, a view of its bytes in an arena (or of a string literal, there for the whole run).
 // - ConfigList<T>: a list field, a std::vector whose storage a table's arena provides; a list made any other
 //   way, and every copy of a list, uses the heap.
 // Both stay valid as long as their table, copies of a row included.
+
+#include "game/framework/BlockAllocator.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -97,7 +99,8 @@ public:
     /// A copy of `text` that lives as long as the arena.
     [[nodiscard]] ConfigString Keep(std::string_view text) {
         if (text.empty()) return {};
-        return ConfigString(std::string_view(static_cast<const char*>(KeepCopy(text.data(), text.size())), text.size()));
+        return ConfigString(
+            std::string_view(static_cast<const char*>(KeepCopy(text.data(), text.size())), text.size()));
     }
 
     /// A copy of a table's file, whose texts then need no copies of their own.
@@ -113,9 +116,10 @@ private:
         return kept;
     }
 
-    // Each block begins with the address of the one taken before it.
+    // Each block begins with the address of the one taken before it, and its size.
     struct Block {
         Block* previous;
+        std::size_t bytes;
     };
     static constexpr std::size_t kMinBlock = 4096;
     static constexpr std::size_t kHeader = alignof(std::max_align_t);
@@ -124,8 +128,9 @@ private:
         // Past the expected size, each block doubles the last, so a table that holds more than expected
         // still takes few.
         const std::size_t wanted = std::max({bytes + alignment, last_ ? 2 * lastSize_ : expected_, kMinBlock});
-        auto* block = static_cast<Block*>(::operator new(kHeader + wanted));
+        auto* block = static_cast<Block*>(framework::detail::TakeBlock(kHeader + wanted));
         block->previous = last_;
+        block->bytes = kHeader + wanted;
         last_ = block;
         next_ = reinterpret_cast<std::byte*>(block) + kHeader;
         left_ = wanted;
@@ -136,7 +141,7 @@ private:
     void Release() {
         while (last_) {
             Block* previous = last_->previous;
-            ::operator delete(last_);
+            framework::detail::GiveBlock(last_, last_->bytes);
             last_ = previous;
         }
     }

@@ -55,9 +55,10 @@ template <class Key> [[nodiscard]] std::string KeyText(const Key& key) {
 }
 
 /// Has the reader keep what it reads of a table in the table's arena, whose first block is sized for the
-/// file: a text takes no more room than in the file, a list element a few times its bytes there.
+/// file's copy, which holds the texts, and a quarter more for the elements of the lists; a table whose
+/// lists hold more takes further blocks.
 inline void KeepReadIn(ConfigArena& arena, ConfigByteReader& reader) {
-    arena.Expect(2 * reader.Remaining());
+    arena.Expect(reader.Remaining() + reader.Remaining() / 4);
     reader.UseArena(arena);
 }
 
