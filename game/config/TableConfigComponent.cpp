@@ -13,8 +13,11 @@ namespace TableConfigHelper {
 std::unique_ptr<Tables> CreateTables(std::span<const ByteAsset> assets) {
     std::map<std::string_view, const ByteAsset*, std::less<>> byName;
     for (const auto& asset : assets) {
-        if (!byName.emplace(asset.name, &asset).second) {
-            throw ConfigDuplicateKeyError("two configuration files named " + asset.name);
+        const auto [present, added] = byName.emplace(asset.name, &asset);
+        if (!added) {
+            std::string message = "two configuration files named " + asset.name;
+            if (!asset.source.empty()) message += ": " + present->second->source + " and " + asset.source;
+            throw ConfigDuplicateKeyError(message);
         }
     }
     return std::make_unique<Tables>([&](std::string_view fileName) -> std::optional<ConfigByteReader> {

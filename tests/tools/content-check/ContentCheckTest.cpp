@@ -422,7 +422,9 @@ TEST_F(ContentFolderTest, ReadsEveryFileOfTheFolderAsTheGameDoes) {
     std::ofstream(root_ / "Configs" / "tbfeature.json") << "[]";
     const auto problems = CheckContent(root_);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_THAT(problems[0], ::testing::HasSubstr("the game cannot load it: two configuration files named tbfeature"));
+    EXPECT_THAT(problems[0], ::testing::HasSubstr("the game cannot load it: two configuration files named tbfeature: " +
+                                                  (root_ / "Configs" / "tbfeature.bytes").string() + " and " +
+                                                  (root_ / "Configs" / "tbfeature.json").string()));
 
     // A file without extension is a table to the game as well.
     fs::remove(root_ / "Configs" / "tbfeature.json");
