@@ -5,6 +5,11 @@ if(MS_WERROR)
     list(APPEND MS_WARNINGS -Werror)
 endif()
 
+# Debug information is compressed: a debug build of every module and test binary is several gigabytes
+# otherwise, and many worktrees and CI clones share one disk.
+add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+
 # float-cast-overflow is not part of GCC's undefined group: an out-of-range float-to-integer conversion is
 # undefined behaviour like the others.
 if(MS_SANITIZE)
