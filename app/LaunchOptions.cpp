@@ -9,8 +9,7 @@
 namespace app {
 namespace {
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
+template <typename T> std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -44,7 +43,7 @@ const OptionRule kRules[] = {
          o.contentDir = v;
          return std::string();
      }},
-    {"--frames", true, true,
+    {"--frames", true, false,
      [](LaunchOptions& o, std::string_view v) {
          auto n = ParseNumber<int64_t>(v);
          if (!n || *n < 0) return "--frames needs a whole number of frames, 0 or more, not '" + std::string(v) + "'";
@@ -62,9 +61,14 @@ const OptionRule kRules[] = {
     {"--start-time", true, true,
      [](LaunchOptions& o, std::string_view v) {
          auto ms = ParseNumber<int64_t>(v);
-         if (!ms || *ms < 0)
-             return "--start-time needs Unix UTC milliseconds, 0 or more, not '" + std::string(v) + "'";
+         if (!ms || *ms < 0) return "--start-time needs Unix UTC milliseconds, 0 or more, not '" + std::string(v) + "'";
          o.startTime = *ms;
+         return std::string();
+     }},
+    {"--screenshot", true, false,
+     [](LaunchOptions& o, std::string_view v) {
+         if (v.empty()) return std::string("--screenshot needs a file");
+         o.screenshot = v;
          return std::string();
      }},
 };
@@ -83,7 +87,7 @@ LaunchCommand Fail(std::string message) {
     return command;
 }
 
-}  // namespace
+} // namespace
 
 LaunchCommand ParseLaunchOptions(std::span<const std::string_view> args) {
     LaunchCommand command;
@@ -114,6 +118,8 @@ LaunchCommand ParseLaunchOptions(std::span<const std::string_view> args) {
     }
     if (!command.options.headless && !headlessOnlyOption.empty())
         return Fail(std::string(headlessOnlyOption) + " is for --headless runs only");
+    if (command.options.headless && !command.options.screenshot.empty())
+        return Fail("--screenshot pictures the window, which a --headless run has not");
     return command;
 }
 
@@ -123,10 +129,11 @@ std::string LaunchUsage() {
            "  --headless          run without a window, on a virtual clock\n"
            "  --data-dir DIR      folder of the save file (default: the per-user data folder)\n"
            "  --content DIR       content root (default: the content folder next to the executable)\n"
-           "  --frames N          headless: run N frames, then quit (which saves)\n"
+           "  --frames N          run N frames, then quit (which saves)\n"
            "  --frame-ms MS       headless: virtual length of one frame (default 16.667)\n"
            "  --start-time MS     headless: virtual clock start in Unix UTC milliseconds (default: now)\n"
+           "  --screenshot FILE   draw the window off screen and write its last frame (--frames, default 1) as PNG\n"
            "  --help              print this text\n";
 }
 
-}  // namespace app
+} // namespace app
