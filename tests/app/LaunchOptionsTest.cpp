@@ -12,7 +12,8 @@ using Kind = app::LaunchCommand::Kind;
 
 std::vector<std::string_view> Split(const std::string& line, std::vector<std::string>& storage) {
     std::istringstream in(line);
-    for (std::string word; in >> word;) storage.push_back(word);
+    for (std::string word; in >> word;)
+        storage.push_back(word);
     return {storage.begin(), storage.end()};
 }
 
@@ -20,7 +21,7 @@ TEST(LaunchOptions, CommandLinesGiveTheirOutcome) {
     struct Case {
         const char* line;
         Kind kind;
-        const char* errorPart;  // for errors: a piece of the message
+        const char* errorPart; // for errors: a piece of the message
     };
     const Case cases[] = {
         {"", Kind::Run, ""},
@@ -79,4 +80,4 @@ TEST(LaunchOptions, DefaultsWhenNothingIsGiven) {
     EXPECT_TRUE(o.screenshot.empty());
 }
 
-}  // namespace
+} // namespace

@@ -111,7 +111,7 @@ bool SdlBackend::Step(double seconds) {
     if (platform::QuitSignalled()) over_ = true;
     if (over_) return false;
     if (paused_) {
-        SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+        WaitForEvent();
         return true;
     }
     if (!notice_) {
@@ -129,7 +129,7 @@ bool SdlBackend::Step(double seconds) {
         SDL_RenderPresent(window_->Renderer());
     }
     if (settings_.frames && frames_ >= *settings_.frames) over_ = true;
-    if (notice_ && !over_ && !window_->Hidden()) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+    if (notice_ && !over_ && !window_->Hidden()) WaitForEvent();
     return !over_;
 }
 
@@ -177,6 +177,13 @@ void SdlBackend::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Handle(event);
+}
+
+void SdlBackend::WaitForEvent() {
+    // Waiting without taking the event leaves later events stuck in SDL 2.26's queue, so the event is taken
+    // and handled here.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) Handle(event);
 }
 
 void SdlBackend::Handle(const SDL_Event& event) {

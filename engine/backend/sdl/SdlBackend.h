@@ -47,16 +47,16 @@ struct Notice {
 struct Settings {
     std::string title = "music-studio";
     /// Quit after this many frames; none: until the window closes, a quit signal or the engine asks.
-    std::optional<int64_t> frames;
+    std::optional<int64_t> frames{};
     /// Write the last frame's picture to this PNG file (empty: none).
-    std::filesystem::path screenshot;
+    std::filesystem::path screenshot{};
     /// No window on the desktop (screenshots, tests).
     bool hidden = false;
     /// The window's size in points; 0: fitted to the display.
     int windowWidth = 0;
     int windowHeight = 0;
     /// Asked when the engine asks to end the run: a notice to show instead of quitting, or none.
-    std::function<std::optional<Notice>()> stopNotice;
+    std::function<std::optional<Notice>()> stopNotice{};
 };
 
 class SdlBackend {
@@ -97,6 +97,8 @@ public:
 
 private:
     void HandleEvents();
+    /// Waits a little for the next event while nothing runs, and handles it.
+    void WaitForEvent();
     void Handle(const SDL_Event& event);
     void Pointer(Uint32 type, int64_t pointer, input::ScreenPoint point);
     void SetFocus(bool hasFocus);
