@@ -1,5 +1,8 @@
 // Runs the real game in its desktop window on a virtual X display (tests/e2e/with-xvfb), on the real
-// clock, with a data folder of its own per case; sound goes to SDL's dummy device.
+// clock, with a data folder of its own per case; sound goes to SDL's dummy device. The window is drawn by
+// SDL's software renderer, as on a machine without a GPU: no GPU driver is loaded, whose libraries, gone by
+// the time the leak checker of the sanitizer build looks, would leave it unable to tell their allocations
+// from ours.
 
 #include <gtest/gtest.h>
 
@@ -40,8 +43,9 @@ protected:
     /// $DATA this case's data folder.
     int Run(const std::string& shell) const {
         std::ostringstream command;
-        command << "SDL_AUDIODRIVER=dummy GAME='" << MS_STUDIO_EXECUTABLE << "' DATA='" << data_.string() << "' '"
-                << MS_WITH_XVFB << "' sh -c '" << shell << "' 2>/dev/null";
+        command << "SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 GAME='"
+                << MS_STUDIO_EXECUTABLE << "' DATA='" << data_.string() << "' '" << MS_WITH_XVFB << "' sh -c '" << shell
+                << "' 2>/dev/null";
         const int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
