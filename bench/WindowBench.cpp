@@ -1,8 +1,9 @@
 // One frame of the desktop window under SDL's software renderer, at the full 1080 x 1920 screen, beside a
 // baseline of the same run: the window's empty frame (the engine's frame, clearing the screen and showing
-// it). The cases draw the test scene with 2,000 more sprites spread over the screen, turned and scaled:
-// once all of one sprite (the painter sends them to SDL in one batch), once taking turns among three
-// sprites in drawing order (a batch each).
+// it). The cases draw the test scene with 2,000 more sprites of 60 x 60 pixels spread over the screen:
+// upright (as the game's figures and items stand), all of one sprite (one batch to SDL) or taking turns
+// among three in drawing order (a batch each); and turned by various angles, which the software renderer
+// draws as triangles instead of rectangle copies.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class Window {
 public:
-    explicit Window(int sprites, int kinds) {
+    Window(int sprites, int kinds, bool turned) {
         engine_.OpenContent(MS_SDL_FIXTURES);
         scene::Scene& scene = engine_.GetScene();
         engine_.Content().Instantiate("TestScene", scene);
@@ -35,7 +36,9 @@ public:
             const float x = static_cast<float>((i * 37) % 100) / 100.0f * 10.0f - 5.0f;
             const float y = static_cast<float>((i * 61) % 100) / 100.0f * 18.0f - 9.0f;
             object.GetTransform().SetPosition({x, y, 0});
-            object.GetTransform().SetRotation(scene::Quat::FromEulerDegrees({0, 0, static_cast<float>(i % 90)}));
+            if (turned)
+                object.GetTransform().SetRotation(
+                    scene::Quat::FromEulerDegrees({0, 0, 1.0f + static_cast<float>(i % 89)}));
             object.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
             object.AddComponent<render::SpriteRenderer>().SetSpriteKey(keys[i % kinds]);
         }
@@ -54,26 +57,31 @@ private:
     std::unique_ptr<sdl::SdlBackend> backend_;
 };
 
-void Frames(benchmark::State& state, int sprites, int kinds) {
-    Window window(sprites, kinds);
+void Frames(benchmark::State& state, int sprites, int kinds, bool turned) {
+    Window window(sprites, kinds, turned);
     for (auto _ : state)
         window.Frame();
 }
 
 void BaselineEmptyFrame(benchmark::State& state) {
-    Frames(state, 0, 1);
+    Frames(state, 0, 1, false);
 }
 BENCHMARK(BaselineEmptyFrame)->Unit(benchmark::kMillisecond);
 
-void TestSceneWith2000SpritesOfOneKind(benchmark::State& state) {
-    Frames(state, kSprites, 1);
+void TestSceneWith2000UprightSpritesOfOneKind(benchmark::State& state) {
+    Frames(state, kSprites, 1, false);
 }
-BENCHMARK(TestSceneWith2000SpritesOfOneKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestSceneWith2000UprightSpritesOfOneKind)->Unit(benchmark::kMillisecond);
 
-void TestSceneWith2000SpritesOfThreeKinds(benchmark::State& state) {
-    Frames(state, kSprites, 3);
+void TestSceneWith2000UprightSpritesOfThreeKinds(benchmark::State& state) {
+    Frames(state, kSprites, 3, false);
 }
-BENCHMARK(TestSceneWith2000SpritesOfThreeKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestSceneWith2000UprightSpritesOfThreeKinds)->Unit(benchmark::kMillisecond);
+
+void TestSceneWith2000TurnedSprites(benchmark::State& state) {
+    Frames(state, kSprites, 3, true);
+}
+BENCHMARK(TestSceneWith2000TurnedSprites)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -83,6 +91,7 @@ int main(int argc, char** argv) {
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return bench::RunWithBaselines(argc, argv,
-                                   {{"TestSceneWith2000SpritesOfOneKind", "BaselineEmptyFrame"},
-                                    {"TestSceneWith2000SpritesOfThreeKinds", "BaselineEmptyFrame"}});
+                                   {{"TestSceneWith2000UprightSpritesOfOneKind", "BaselineEmptyFrame"},
+                                    {"TestSceneWith2000UprightSpritesOfThreeKinds", "BaselineEmptyFrame"},
+                                    {"TestSceneWith2000TurnedSprites", "BaselineEmptyFrame"}});
 }

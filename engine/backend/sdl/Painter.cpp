@@ -39,10 +39,11 @@ void Painter::World(const std::vector<render::WorldSprite>& sprites) {
     for (const render::WorldSprite& sprite : sprites) {
         const SDL_FPoint corners[4] = {Output(sprite.corners[0]), Output(sprite.corners[1]), Output(sprite.corners[2]),
                                        Output(sprite.corners[3])};
-        SDL_Texture* texture = textures_.Of(*sprite.sprite);
-        if (!texture) continue;
+        const SpriteTextures::Texture texture = textures_.Of(*sprite.sprite);
+        if (!texture.texture) continue;
         const SDL_Color color = ToSdl(sprite.color);
-        Quad(texture, corners, color);
+        Quad(texture.texture, texture.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, corners,
+             color);
         if (!sprite.sprite->placeholder) continue;
         float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
         for (const SDL_FPoint& c : corners) {
@@ -75,14 +76,17 @@ void Painter::End() {
     text_.EndFrame();
 }
 
-void Painter::Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color) {
-    if (texture != batchTexture_) Flush();
+void Painter::Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color) {
+    if (texture != batchTexture_ || blend != batchBlend_) Flush();
     batchTexture_ = texture;
+    batchBlend_ = blend;
     static constexpr SDL_FPoint kUv[4] = {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
     const int first = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
         vertices_.push_back({corners[i], color, kUv[i]});
-    for (int index : {0, 1, 2, 0, 2, 3})
+    // Triangles that share the diagonal from top left to bottom right: in this order SDL's software
+    // renderer draws an upright quad as one rectangle copy, several times faster than two triangles.
+    for (int index : {0, 1, 3, 1, 2, 3})
         indices_.push_back(first + index);
 }
 
@@ -102,16 +106,22 @@ void Painter::Blit(const TtfText::Texture& texture, float centreX, float top, SD
     const float right = left + static_cast<float>(texture.width);
     const float bottom = top + static_cast<float>(texture.height);
     const SDL_FPoint corners[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
-    Quad(texture.texture, corners, color);
+    Quad(texture.texture, SDL_BLENDMODE_BLEND, corners, color);
 }
 
 void Painter::Flush() {
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    }
     if (!indices_.empty())
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
+    batchBlend_ = SDL_BLENDMODE_BLEND;
 }
 
 } // namespace sdl

@@ -29,7 +29,9 @@ public:
     void End();
 
 private:
-    void Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color);
+    /// A quad of `texture` (null: of the plain colour) between corners bottom-left, top-left, top-right and
+    /// bottom-right of the texture.
+    void Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color);
     /// A label that fits inside the box, centred on it.
     void Label(std::string_view text, const SDL_FRect& box, Uint8 alpha);
     void Blit(const TtfText::Texture& texture, float centreX, float top, SDL_Color color);
@@ -43,6 +45,7 @@ private:
     TtfText& text_;
     Viewport viewport_;
     SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -13,10 +13,17 @@ namespace sdl {
 
 class SpriteTextures {
 public:
+    struct Texture {
+        SDL_Texture* texture = nullptr; // null when SDL cannot make one (logged once per sprite)
+        /// Every pixel is opaque: drawn untinted in alpha it needs no blending, which a software renderer
+        /// does several times faster.
+        bool opaque = false;
+    };
+
     explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    /// The texture of a sprite; null when SDL cannot make one (logged once per sprite).
-    [[nodiscard]] SDL_Texture* Of(const assets::Sprite& sprite);
+    /// The texture of a sprite.
+    [[nodiscard]] Texture Of(const assets::Sprite& sprite);
     /// Ends a frame: textures unused for a few seconds go.
     void EndFrame();
     [[nodiscard]] size_t Count() const { return entries_.size(); }
@@ -28,6 +35,7 @@ private:
         const uint8_t* pixels = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false;
         uint64_t lastUsed = 0;
     };
 
