@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace app {
@@ -15,6 +16,14 @@ template <typename T> std::optional<T> ParseNumber(std::string_view text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end) return std::nullopt;
     return value;
+}
+
+// A frame number, 0 or more.
+std::string ParseFrame(std::string_view option, std::string_view v, std::optional<int64_t>& frame) {
+    auto n = ParseNumber<int64_t>(v);
+    if (!n || *n < 0) return std::string(option) + " needs a frame number, 0 or more, not '" + std::string(v) + "'";
+    frame = *n;
+    return std::string();
 }
 
 struct OptionRule {
@@ -53,18 +62,25 @@ const OptionRule kRules[] = {
     {"--frame-ms", true, true,
      [](LaunchOptions& o, std::string_view v) {
          auto ms = ParseNumber<double>(v);
-         if (!ms || !std::isfinite(*ms) || *ms <= 0.0)
-             return "--frame-ms needs a positive number of milliseconds, not '" + std::string(v) + "'";
+         if (!ms || !std::isfinite(*ms) || *ms <= 0.0 || *ms > static_cast<double>(kMaxFrameMs))
+             return "--frame-ms needs a positive number of milliseconds up to " + std::to_string(kMaxFrameMs) +
+                    " (a day), not '" + std::string(v) + "'";
          o.frameMs = *ms;
          return std::string();
      }},
     {"--start-time", true, true,
      [](LaunchOptions& o, std::string_view v) {
          auto ms = ParseNumber<int64_t>(v);
-         if (!ms || *ms < 0) return "--start-time needs Unix UTC milliseconds, 0 or more, not '" + std::string(v) + "'";
+         if (!ms || *ms < 0 || *ms > kLastClockUtcMs)
+             return "--start-time needs Unix UTC milliseconds from 0 to " + std::to_string(kLastClockUtcMs) +
+                    " (2054-01-09, the last second entity ids can hold), not '" + std::string(v) + "'";
          o.startTime = *ms;
          return std::string();
      }},
+    {"--lose-focus-at", true, true,
+     [](LaunchOptions& o, std::string_view v) { return ParseFrame("--lose-focus-at", v, o.loseFocusAt); }},
+    {"--pause-at", true, true,
+     [](LaunchOptions& o, std::string_view v) { return ParseFrame("--pause-at", v, o.pauseAt); }},
     {"--screenshot", true, false,
      [](LaunchOptions& o, std::string_view v) {
          if (v.empty()) return std::string("--screenshot needs a file");
@@ -132,6 +148,8 @@ std::string LaunchUsage() {
            "  --frames N          run N frames, then quit (which saves)\n"
            "  --frame-ms MS       headless: virtual length of one frame (default 16.667)\n"
            "  --start-time MS     headless: virtual clock start in Unix UTC milliseconds (default: now)\n"
+           "  --lose-focus-at N   headless: after frame N the platform reports that the game lost focus\n"
+           "  --pause-at N        headless: after frame N the platform reports that the game was paused\n"
            "  --screenshot FILE   draw the window off screen and write its last frame (--frames, default 1) as PNG\n"
            "  --help              print this text\n";
 }

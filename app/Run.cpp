@@ -8,9 +8,11 @@
 #include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/QuitSignal.h"
+#include "engine/platform/SaveDataStore.h"
 
 namespace app {
 namespace {
@@ -19,12 +21,21 @@ void LogError(const std::string& message) {
     platform::Log(platform::LogLevel::Error, message);
 }
 
-// The data folder with its log file, and the content root in the engine; 0 or the exit status of what
-// failed.
-int Prepare(const LaunchOptions& options, engine::Engine& engine, std::optional<platform::LogFile>& logFile) {
+// What a run holds in its data folder while it lasts.
+struct DataFolderSession {
+    std::optional<platform::DataFolderLock> lock;
+    std::optional<platform::LogFile> logFile;
+};
+
+// The data folder, locked, with its log file, and the content root in the engine; 0 or the exit status of
+// what failed.
+int Prepare(const LaunchOptions& options, DataFolderSession& session, engine::Engine& engine) {
     platform::InstallDataFolder(options.dataDir);
     try {
-        logFile.emplace(platform::DataFolder());
+        // The lock comes first, so a second instance leaves the first one's log alone too.
+        session.lock.emplace(platform::DataFolder());
+        platform::SaveDataStore::RemoveStrayTemporaries(platform::DataFolder());
+        session.logFile.emplace(platform::DataFolder());
     } catch (const std::exception& failure) {
         LogError(failure.what());
         return kCannotWriteExitStatus;
@@ -68,24 +79,27 @@ sdl::Notice StartupStoppedNotice(const std::string& reason, const platform::LogF
 } // namespace
 
 int RunHeadless(const LaunchOptions& options, engine::GameEntry* game) {
+    DataFolderSession session;
     engine::Engine engine(headless::kScreen);
-    std::optional<platform::LogFile> logFile;
-    if (const int status = Prepare(options, engine, logFile); status != 0) return status;
+    if (const int status = Prepare(options, session, engine); status != 0) return status;
 
     platform::InstallQuitSignals();
     headless::Settings settings;
     settings.frames = options.frames;
     settings.frameMs = options.frameMs;
     settings.startTime = options.startTime;
+    settings.lastUtcMs = kLastClockUtcMs;
+    if (options.loseFocusAt) settings.notices.push_back({*options.loseFocusAt, headless::AppNotice::FocusLost});
+    if (options.pauseAt) settings.notices.push_back({*options.pauseAt, headless::AppNotice::Paused});
     const int64_t frames = headless::NullBackend(settings).Run(engine, game);
     platform::Log(platform::LogLevel::Info, "headless run ended after " + std::to_string(frames) + " frames");
     return 0;
 }
 
 int RunWindow(const LaunchOptions& options, engine::GameEntry* game, std::function<bool()> startupStopped) {
+    DataFolderSession session;
     engine::Engine engine(sdl::kScreen);
-    std::optional<platform::LogFile> logFile;
-    if (const int status = Prepare(options, engine, logFile); status != 0) return status;
+    if (const int status = Prepare(options, session, engine); status != 0) return status;
     const FirstError firstError;
 
     sdl::Settings settings;
@@ -95,7 +109,7 @@ int RunWindow(const LaunchOptions& options, engine::GameEntry* game, std::functi
     if (!settings.screenshot.empty() && !settings.frames) settings.frames = 1;
     settings.stopNotice = [&]() -> std::optional<sdl::Notice> {
         if (!startupStopped || !startupStopped()) return std::nullopt;
-        return StartupStoppedNotice(firstError.Message(), *logFile);
+        return StartupStoppedNotice(firstError.Message(), *session.logFile);
     };
     std::optional<sdl::SdlBackend> backend;
     try {

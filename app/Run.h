@@ -10,7 +10,9 @@
 
 namespace app {
 
-/// Exit statuses beside kUsageExitStatus (sysexits' EX_NOINPUT, EX_CANTCREAT and EX_UNAVAILABLE).
+/// Exit statuses beside kUsageExitStatus (sysexits' EX_NOINPUT, EX_CANTCREAT and EX_UNAVAILABLE); 73 also
+/// stands for a data folder in use by another instance, for a quit save that could not be written and for
+/// a screenshot that could not be written.
 inline constexpr int kNoContentExitStatus = 66;
 inline constexpr int kCannotWriteExitStatus = 73;
 inline constexpr int kNoDisplayExitStatus = 69;
@@ -18,7 +20,7 @@ inline constexpr int kNoDisplayExitStatus = 69;
 /// its reason is in the log at error level.
 inline constexpr int kStartupFailedExitStatus = 2;
 
-/// A headless run: the engine on the null backend, with `game` attached (null: the engine runs alone).
+/// A headless run, in a data folder no other instance uses: the engine on the null backend, with `game` attached (null: the engine runs alone).
 /// Returns the exit status.
 [[nodiscard]] int RunHeadless(const LaunchOptions& options, engine::GameEntry* game);
 

@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     entry::Launcher game;
     const int status = options.headless ? app::RunHeadless(options, &game)
                                         : app::RunWindow(options, &game, [&game] { return !game.StartedUp(); });
-    if (status == 0 && !game.StartedUp()) return app::kStartupFailedExitStatus;
-    return status;
+    if (status != 0) return status;
+    if (!game.StartedUp()) return app::kStartupFailedExitStatus;
+    // The player's latest progress is not on disk; the log says why.
+    if (game.QuitSaveFailed()) return app::kCannotWriteExitStatus;
+    return 0;
 }

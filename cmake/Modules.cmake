@@ -5,9 +5,22 @@ if(MS_WERROR)
     list(APPEND MS_WARNINGS -Werror)
 endif()
 
+# float-cast-overflow is not part of GCC's undefined group: an out-of-range float-to-integer conversion is
+# undefined behaviour like the others.
 if(MS_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+    # clang 14 cannot emit the function-type check into split coroutines ("Cannot represent a difference
+    # across sections"); GCC has no such check.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        add_compile_options(-fno-sanitize=function)
+    endif()
+endif()
+
+# Coverage for libFuzzer in every target, so the fuzzers see into the whole game (clang only).
+if(MS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Applies the project's warnings to a target of our own (never to third-party code).

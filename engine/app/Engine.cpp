@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Registration.h"
 #include "engine/tween/Registration.h"
+#include "engine/ui/Registration.h"
 
 namespace engine {
 
@@ -20,14 +21,18 @@ Engine::Engine(ScreenSize screen) : screen_(screen) {
     anim::RegisterComponents(components_, animationClock_, content);
     audio::RegisterComponents(components_, audio_, content);
     render::RegisterComponents(components_);
+    uikit::RegisterComponents(components_);
+    touch_.SetPointerSink(&ui_.TouchSink());
 }
 
 Engine::~Engine() {
     Quit();
+    touch_.SetPointerSink(nullptr);
 }
 
 void Engine::OpenContent(const std::filesystem::path& root) {
     content_ = std::make_unique<assets::ContentLibrary>(root, components_);
+    ui_.SetSpriteSource([library = content_.get()](std::string_view key) { return library->LoadSprite(key); });
 }
 
 assets::ContentLibrary& Engine::Content() {
@@ -59,6 +64,7 @@ void Engine::Frame(double unscaledSeconds) {
     scene_.Update();
     scene_.LateUpdate();
     CallGame("LateUpdate", [](GameEntry& g) { g.LateUpdate(); });
+    ui_.Update(time_.UnscaledDeltaTime());
     scene_.FlushDestroyed();
 }
 

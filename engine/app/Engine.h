@@ -6,12 +6,13 @@
 //
 // One frame: the frame clocks advance, and with them the sound sources and the tweens; the game's
 // Update; the behaviours' start and update hooks (skeletons and animators among them); their late
-// update hooks; the game's LateUpdate; then the objects destroyed during the frame go.
+// update hooks; the game's LateUpdate; the UI's layouts and scrolling; then the objects destroyed during
+// the frame go.
 //
 // The engine holds the services below the game: the screen, touch input, the device (focus, pause,
-// sleep, haptics), the tweens, the animation clock and the sound sources; their component types are
-// known to templates from the start. A focus or pause notice reaches the device first, then the game,
-// then the behaviours.
+// sleep, haptics), the tweens, the animation clock, the sound sources and the scene's UI, to which touch
+// input reports first; their component types are known to templates from the start. A focus or pause
+// notice reaches the device first, then the game, then the behaviours.
 
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -50,6 +52,8 @@ public:
     [[nodiscard]] device::Device& Device() { return device_; }
     [[nodiscard]] tween::Tweens& Tweens() { return tweens_; }
     [[nodiscard]] audio::AudioSystem& Audio() { return audio_; }
+    /// The scene's UI: canvases, layouts, the pointer's dispatch and the draw list.
+    [[nodiscard]] uikit::UiSystem& Ui() { return ui_; }
     /// The engine's random source; backends seed it (the headless one from its start time).
     [[nodiscard]] EngineRandom& Random() { return random_; }
 
@@ -88,6 +92,7 @@ private:
     assets::ComponentRegistry components_;
     std::unique_ptr<assets::ContentLibrary> content_;
     scene::Scene scene_{"Game"};
+    uikit::UiSystem ui_{scene_, screen_};
     GameEntry* game_ = nullptr;
     bool quitRequested_ = false;
     bool hasQuit_ = false;

@@ -17,7 +17,9 @@ public:
     virtual void Update() {}
     /// Once per frame, after the frame's other work.
     virtual void LateUpdate() {}
+    /// When the application gains or loses focus (another window or app comes to the front).
     virtual void Focus(bool /*hasFocus*/) {}
+    /// When the application is paused (sent to the background) or resumed.
     virtual void Pause(bool /*paused*/) {}
     /// Once, when the application quits, before the scene is torn down.
     virtual void Quit() {}

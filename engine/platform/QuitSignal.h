@@ -1,12 +1,12 @@
 #pragma once
 
-// The platform's quit request from outside the program: Ctrl-C or a polite kill (SIGINT, SIGTERM). The
-// loop reads it once per frame and then quits as it would on any other quit, so the game saves on its
-// way out instead of dying mid-frame.
+// The platform's quit request from outside the program: Ctrl-C, a polite kill or the terminal closing
+// (SIGINT, SIGTERM, SIGHUP). The loop reads it once per frame and then quits as it would on any other quit,
+// so the game saves on its way out instead of dying mid-frame.
 
 namespace platform {
 
-/// Routes SIGINT and SIGTERM to the quit request. Safe to call more than once.
+/// Routes SIGINT, SIGTERM and SIGHUP to the quit request. Safe to call more than once.
 void InstallQuitSignals();
 
 /// True once a quit signal has arrived.

@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <stdio.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -31,6 +34,20 @@ SaveDataErrorKind KindOf(int error) {
 
 [[noreturn]] void Fail(const char* what, const fs::path& path, int error) {
     throw SaveDataError(KindOf(error), std::string(what) + " " + path.string() + ": " + std::strerror(error));
+}
+
+const char* FileTypeName(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+[[noreturn]] void FailNotAFile(const fs::path& path, mode_t mode) {
+    throw SaveDataError(SaveDataErrorKind::Io,
+                        "save path " + path.string() + " is " + FileTypeName(mode) + ", not a regular file");
 }
 
 /// Closes the descriptor when the scope is left early; Close() reports the result on the normal path.
@@ -58,11 +75,18 @@ int OpenRetrying(const char* path, int flags) {
 }
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
-    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY));
+    // Without blocking, so a named pipe at the path cannot hold the start-up; the type is checked before
+    // anything is read.
+    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (fd.Get() < 0) Fail("cannot open save file", path, errno);
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) Fail("cannot inspect save file", path, errno);
-    if (!S_ISREG(info.st_mode)) Fail("save path is not a regular file:", path, EISDIR);
+    if (!S_ISREG(info.st_mode)) FailNotAFile(path, info.st_mode);
+    if (static_cast<uint64_t>(info.st_size) > SaveDataStore::kMaxSaveBytes)
+        throw SaveDataError(SaveDataErrorKind::Io, "save file " + path.string() + " holds " +
+                                                       std::to_string(info.st_size) + " bytes, more than the " +
+                                                       std::to_string(SaveDataStore::kMaxSaveBytes) +
+                                                       " a save can hold");
 
     std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
     size_t done = 0;
@@ -86,19 +110,43 @@ void WriteFully(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
     }
 }
 
+// Once a file is renamed into place its bytes are safe; only the name may not yet have reached the disk,
+// which the next save or the system's own flush settles. So a folder that cannot be synced is a warning.
 void SyncFolder(const fs::path& folder) {
     FileDescriptor fd(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
-    if (fd.Get() < 0) Fail("cannot open save folder", folder, errno);
-    if (::fsync(fd.Get()) != 0) Fail("cannot sync save folder", folder, errno);
-    if (fd.Close() != 0) Fail("cannot close save folder", folder, errno);
+    if (fd.Get() < 0 || ::fsync(fd.Get()) != 0 || fd.Close() != 0)
+        Log(LogLevel::Warning, "cannot sync save folder " + folder.string() + ": " + std::strerror(errno));
 }
 
-// Temporary files of writes that a crash interrupted; nothing reads them.
-void RemoveStrayTemporaries(const fs::path& path) {
-    const std::string prefix = path.filename().string() + ".tmp-";
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
-        if (entry.path().filename().string().starts_with(prefix)) fs::remove(entry.path(), error);
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr size_t kTemporarySuffixLength = 6; // the XXXXXX of mkostemp
+
+bool IsTemporaryName(std::string_view name) {
+    const size_t marker = name.rfind(kTemporaryMarker);
+    return marker != std::string_view::npos && marker > 0 &&
+           name.size() == marker + kTemporaryMarker.size() + kTemporarySuffixLength;
+}
+
+// The first free "<name>.damaged-N" beside `path`; RENAME_NOREPLACE never lets it replace an earlier one.
+fs::path MoveAside(const fs::path& path) {
+    for (int n = 1;; ++n) {
+        fs::path aside = path;
+        aside += ".damaged-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            SyncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+            return aside;
+        }
+        if (errno != EEXIST) Fail("cannot move aside the unreadable save file", path, errno);
+    }
+}
+
+std::string MessageOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown failure";
     }
 }
 
@@ -111,13 +159,15 @@ bool IsPresent(const fs::path& path) {
 bool HoldsSaveFile(const fs::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return false;
-    if (!S_ISREG(info.st_mode)) Fail("save path is not a regular file:", path, EISDIR);
+    if (!S_ISREG(info.st_mode)) FailNotAFile(path, info.st_mode);
     return true;
 }
 
 } // namespace
 
-SaveDataSettings DefaultSaveDataSettings() { return {DataFolder()}; }
+SaveDataSettings DefaultSaveDataSettings() {
+    return {DataFolder()};
+}
 
 namespace SaveDataStore {
 
@@ -136,6 +186,29 @@ std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
     // A write was interrupted between keeping the backup and putting the new file in place.
     Log(LogLevel::Warning, "save file " + path.string() + " is missing; loading its backup");
     return ReadFile(BackupPath(path));
+}
+
+void ReadSave(const fs::path& path, const std::function<void(std::span<const uint8_t>, const fs::path&)>& use) {
+    std::exception_ptr failure;
+    try {
+        const bool fromBackup = !IsPresent(path) && IsPresent(BackupPath(path));
+        use(ReadAllBytes(path), fromBackup ? BackupPath(path) : path);
+        return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const fs::path backup = BackupPath(path);
+    if (!IsPresent(path) || !IsPresent(backup)) std::rethrow_exception(failure);
+    try {
+        use(ReadFile(backup), backup);
+    } catch (const std::exception& backupFailure) {
+        Log(LogLevel::Warning, "the backup " + backup.string() + " cannot be read either: " + backupFailure.what());
+        std::rethrow_exception(failure);
+    }
+    const fs::path aside = MoveAside(path);
+    Log(LogLevel::Warning, "save file " + path.string() + " cannot be read (" + MessageOf(failure) +
+                               "); it is kept as " + aside.string() + ", and its backup " + backup.string() +
+                               " is loaded instead");
 }
 
 void WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
@@ -165,7 +238,14 @@ void WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
     if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot replace save file", path, errno);
     cleanup.kept = true;
     SyncFolder(folder);
-    RemoveStrayTemporaries(path);
+}
+
+void RemoveStrayTemporaries(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && IsTemporaryName(entry.path().filename().string()))
+            fs::remove(entry.path(), error);
+    }
 }
 
 } // namespace SaveDataStore

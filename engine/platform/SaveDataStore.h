@@ -5,10 +5,13 @@
 // A write never touches the current file until the new bytes are safely on disk: they go to a temporary
 // file in the same folder, which is flushed, synced and then renamed over the save; the previous save is
 // kept beside it as "<name>.bak". A crash or a full disk at any moment leaves either the old or the new
-// save readable. Reading a save whose main file is gone falls back to the backup.
+// save readable. Reading a save whose main file is gone falls back to the backup, and so does reading one
+// whose main file cannot be used: the damaged file is then moved aside, never deleted. Only regular files
+// are read, never blocking on a special file, and never more than kMaxSaveBytes of them.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -42,6 +45,10 @@ struct SaveDataSettings {
 
 namespace SaveDataStore {
 
+/// A save file larger than this is refused before it is read, as one that cannot be a save: the game's
+/// saves are a few hundred kilobytes at the most.
+inline constexpr uint64_t kMaxSaveBytes = 64ull << 20;
+
 /// Where the previous good save of `path` is kept.
 [[nodiscard]] std::filesystem::path BackupPath(const std::filesystem::path& path);
 
@@ -51,9 +58,21 @@ namespace SaveDataStore {
 /// All bytes of the save at `path`; the backup when the file itself is missing (logged). Throws SaveDataError.
 [[nodiscard]] std::vector<uint8_t> ReadAllBytes(const std::filesystem::path& path);
 
+/// Reads the save at `path` and hands its bytes, with the file they came from, to `use`, which throws when
+/// they do not hold a save. When the file cannot be read or used and its backup can, the file is moved
+/// aside under a name that keeps it, the backup is used and a warning names both files; otherwise the
+/// file's failure passes on and both files stay as they were.
+void ReadSave(const std::filesystem::path& path,
+              const std::function<void(std::span<const uint8_t> bytes, const std::filesystem::path& file)>& use);
+
 /// Durably replaces the save at `path` with `bytes` (creating its folder if needed) and keeps the
-/// previous file as the backup. Throws SaveDataError; on failure the previous save is left as it was.
+/// previous file as the backup. Throws SaveDataError; on failure the previous save is left as it was. A
+/// folder that cannot be synced once the new file is in place is only a warning: the save is written.
 void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+/// Removes the temporary files that interrupted writes left in `folder`. Only for the holder of the
+/// folder's lock (DataFolderLock.h): no other live instance can then own one.
+void RemoveStrayTemporaries(const std::filesystem::path& folder);
 
 } // namespace SaveDataStore
 

@@ -33,6 +33,14 @@ Vec3 Quat::Rotate(Vec3 v) const {
 
 Affine Affine::FromTrs(Vec3 translation, Quat rotation, Vec3 scale) {
     Affine result;
+    // Most objects are not turned (every UI node, most sprites): their map is a scale and a move.
+    if (rotation == Quat{}) {
+        result.m[0][0] = scale.x;
+        result.m[1][1] = scale.y;
+        result.m[2][2] = scale.z;
+        result.t = translation;
+        return result;
+    }
     const Vec3 columns[3] = {rotation.Rotate({scale.x, 0, 0}), rotation.Rotate({0, scale.y, 0}),
                              rotation.Rotate({0, 0, scale.z})};
     for (int c = 0; c < 3; ++c) {

@@ -62,6 +62,7 @@ SceneObject& Scene::Attach(std::unique_ptr<SceneObject> object, SceneObject* par
                                     target.scene_->name_ + "'");
     SceneObject& attached = *object;
     target.AdoptChild(std::move(object));
+    attached.transform_->OnParentChanged();
     attached.RefreshActiveInHierarchy(target.activeInHierarchy_);
     return attached;
 }

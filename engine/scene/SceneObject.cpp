@@ -129,6 +129,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     const Vec3 worldScale = keepWorld ? transform_->LossyScale() : Vec3{};
 
     target.AdoptChild(DetachFromParent());
+    transform_->OnParentChanged();
 
     if (keepWorld) {
         transform_->SetPosition(worldPosition);

@@ -20,6 +20,8 @@ public:
 
     [[nodiscard]] ComponentType Type() const { return type_; }
     [[nodiscard]] SceneObject& Owner() const { return *owner_; }
+    /// False only while a specialised transform is being built, before its object exists.
+    [[nodiscard]] bool HasOwner() const { return owner_ != nullptr; }
     /// A detached copy with the same local values.
     [[nodiscard]] virtual std::unique_ptr<Transform> Clone() const {
         return std::unique_ptr<Transform>(new Transform(*this));
@@ -49,8 +51,14 @@ protected:
     explicit Transform(ComponentType type) : type_(type) {}
     Transform(const Transform& other) = default;
 
+    /// The object has just moved under another parent (or into the scene); local values are as they were
+    /// and a world value to keep is restored afterwards. A specialised transform re-derives here what it
+    /// takes from its parent (a rect transform re-anchors in the parent's rectangle).
+    virtual void OnParentChanged() {}
+
 private:
     friend class SceneObject;
+    friend class Scene;
     [[nodiscard]] const Transform* ParentTransform() const;
 
     ComponentType type_;

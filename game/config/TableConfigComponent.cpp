@@ -58,6 +58,21 @@ void TableConfigComponent::SwitchLanguage(LanguageType language) {
         return;
     }
     CurrentLanguageType = language;
+    if (language == LanguageType::En) {
+        SwitchLanguageToEn();
+    } else {
+        SwitchLanguageToCn();
+    }
+}
+
+void TableConfigComponent::SwitchLanguageToCn() {
+    if (tables)
+        tables->TranslateText([this](std::string_view key, std::string_view text) { return TextL10NCn(key, text); });
+}
+
+void TableConfigComponent::SwitchLanguageToEn() {
+    if (tables)
+        tables->TranslateText([this](std::string_view key, std::string_view text) { return TextL10NEn(key, text); });
 }
 
 namespace {

@@ -58,9 +58,12 @@ public:
     void LoadText(std::span<const ByteAsset> assets);
     [[nodiscard]] const Tables* GetTables() const { return tables.get(); }
 
-    /// Sets the language the text lookup reads. A value other than Cn or En is logged and the previous
-    /// language is kept, so later text lookups still work.
+    /// Sets the language the text lookup reads, then translates the tables into it. A value other than Cn
+    /// or En is logged and the previous language is kept, so later text lookups still work.
     void SwitchLanguage(LanguageType language);
+    /// Translates the tables with TextL10NCn or TextL10NEn; the language the text lookup reads stays as is.
+    void SwitchLanguageToCn();
+    void SwitchLanguageToEn();
 
     /// Translators: the row's text of the key in one language, or the untranslated text when the key has
     /// no row.

@@ -24,6 +24,9 @@
 #include "game/config/WorldConfig.h"
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 namespace config {
@@ -148,6 +151,9 @@ template <class... Tables> struct TableTuple<TableList<Tables...>> {
 };
 } // namespace detail
 
+/// Gives the text to show for a text key and its untranslated text.
+using TextTranslator = std::function<std::string(std::string_view key, std::string_view untranslated)>;
+
 class Tables {
 public:
     /// Reads every table of ConfigTableList in order. The first missing or bad file ends the
@@ -155,6 +161,10 @@ public:
     explicit Tables(const ConfigFileLoader& loader);
 
     template <ConfigTable Table> [[nodiscard]] const Table& Get() const { return std::get<Table>(tables_); }
+
+    /// The step that puts translated text in place of the rows' text keys. No field of the game's tables is
+    /// translated in place (the windows look their keys up as they show them), so every row stays as read.
+    void TranslateText(const TextTranslator& /*translator*/) {}
 
 private:
     detail::TableTuple<ConfigTableList>::Type tables_;

@@ -1,6 +1,6 @@
 #include "game/economy/CurrencyComponent.h"
 
-#include "game/economy/LoadedTables.h"
+#include "game/economy/feature/LoadedTables.h"
 
 namespace economy {
 

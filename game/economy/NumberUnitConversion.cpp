@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/config/SharedRecords.h"
-#include "game/economy/LoadedTables.h"
 #include "game/economy/Numeric.h"
+#include "game/economy/feature/LoadedTables.h"
 #include "game/framework/StringFormat.h"
 
 namespace economy::NumberUnitConversion {

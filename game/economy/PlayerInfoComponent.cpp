@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/economy/GameStatsComponent.h"
-#include "game/economy/LoadedTables.h"
 #include "game/economy/Numeric.h"
 #include "game/economy/WalletEvents.h"
+#include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/LogPrinter.h"

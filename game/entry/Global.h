@@ -11,6 +11,7 @@
 
 #include "engine/assets/AuthoredValues.h"
 #include "engine/assets/ContentLibrary.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/Handle.h"
 #include "game/config/L10N.h"
 #include "game/entry/ScriptSingleton.h"
@@ -29,7 +30,8 @@ public:
     static constexpr std::string_view kTypeName = "Global";
 
     /// Reads the scene's values: "gameShortenedName", "languageType" (a LanguageType number, English when
-    /// absent) and the paths below the object of the five window layer roots ("uiUnderRoot", ...).
+    /// absent) and the paths below the object of the two cameras ("mainCam", "uiCam") and of the five
+    /// window layer roots ("uiUnderRoot", ...).
     explicit Global(const assets::AuthoredValues& values);
     Global(const Global&) = default;
 
@@ -43,6 +45,10 @@ public:
 
     std::string gameShortenedName;
     config::LanguageType languageType = config::LanguageType::En;
+    /// The scene camera and the user-interface camera, found below the object when it wakes (null where the
+    /// scene has none).
+    scene::Ref<camera::Camera> mainCam;
+    scene::Ref<camera::Camera> uiCam;
     /// The window layer roots, found below the object when it wakes (null where the scene has none).
     scene::ObjectRef uiUnderRoot;
     scene::ObjectRef uiNormalRoot;
@@ -56,6 +62,7 @@ protected:
     void OnAwake() override;
 
 private:
+    std::array<std::string, 2> cameraPaths_;
     std::array<std::string, 5> layerRootPaths_;
 };
 

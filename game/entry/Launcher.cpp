@@ -8,6 +8,8 @@
 #include "game/entry/StartupProgress.h"
 #include "game/framework/EngineFrame.h"
 #include "game/framework/LogPrinter.h"
+#include "game/framework/Root.h"
+#include "game/framework/SaveIOComponent.h"
 
 namespace entry {
 namespace {
@@ -50,6 +52,14 @@ void Launcher::LateUpdate() {
     if (Global* global = Global::Instance()) global->LateUpdate();
 }
 
+void Launcher::Focus(bool hasFocus) {
+    if (framework::Root* root = framework::Root::Instance()) root->Focus(hasFocus);
+}
+
+void Launcher::Pause(bool paused) {
+    if (framework::Root* root = framework::Root::Instance()) root->Pause(paused);
+}
+
 void Launcher::Quit() {
     if (Global* global = Global::Instance()) {
         const StartupStage stage = StartupProgress::Current();
@@ -63,6 +73,10 @@ void Launcher::Quit() {
 
 bool Launcher::StartedUp() const {
     return StartupProgress::Current() == StartupStage::Running;
+}
+
+bool Launcher::QuitSaveFailed() const {
+    return framework::SaveIOComponent::lastSaveFailed;
 }
 
 void Launcher::QuitIfStartupFailed() {

@@ -2,7 +2,8 @@
 
 // The game as the engine sees it: the launcher registers the game's scripts, loads the scene "Game"
 // (whose object "Global" wakes and brings the process up) and forwards the engine's frame, late frame and
-// quit to the global script. A start-up that failed asks the engine to end the run.
+// quit to the global script, and the platform's focus and pause notices to Root. A start-up that failed
+// asks the engine to end the run.
 
 #include <string_view>
 
@@ -20,10 +21,14 @@ public:
     void Wake(engine::Engine& engine) override;
     void Update() override;
     void LateUpdate() override;
+    void Focus(bool hasFocus) override;
+    void Pause(bool paused) override;
     void Quit() override;
 
     /// The start-up ran to its end (it stays so after the quit).
     [[nodiscard]] bool StartedUp() const;
+    /// After the quit: the quit save could not be written.
+    [[nodiscard]] bool QuitSaveFailed() const;
 
 private:
     void QuitIfStartupFailed();

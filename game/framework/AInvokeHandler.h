@@ -3,6 +3,8 @@
 // Invoke handlers: the one handler bound to an argument type and an integer key. Timers reach their
 // handlers this way, with TimerCallback as the argument and a TimerInvokeType as the key.
 
+#include <memory>
+
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/TypeOf.h"
@@ -32,8 +34,9 @@ struct TimerCallback {
 template <class T> class ATimer : public AInvokeHandler<TimerCallback> {
 public:
     void Handle(const TimerCallback& callback) final {
-        Entity* entity = callback.Args.Get();
-        Run(entity && IsA<T>(*entity) ? static_cast<T*>(entity) : nullptr);
+        // Held for the call: a handler may dispose its entity and go on using it.
+        const std::shared_ptr<Entity> entity = callback.Args.Lock();
+        Run(entity && IsA<T>(*entity) ? static_cast<T*>(entity.get()) : nullptr);
     }
 
 protected:

@@ -32,13 +32,19 @@ size_t BlockClass(size_t bytes) {
     return (bytes - 1) / kBlockStep;
 }
 
+// A request of no bytes is served as one byte, as the heap does: it still gets a block of its own.
+size_t AtLeastOne(size_t bytes) {
+    return bytes == 0 ? 1 : bytes;
+}
+
 size_t ClassBytes(size_t blockClass) {
     return (blockClass + 1) * kBlockStep;
 }
 
 } // namespace
 
-void* detail::TakeBlock(size_t bytes) {
+void* detail::TakeBlock(size_t requested) {
+    const size_t bytes = AtLeastOne(requested);
     if (!kPoolBlocks || bytes > kMaxPooledBlock) return ::operator new(bytes);
     const size_t blockClass = BlockClass(bytes);
     FreeBlock* block = freeLists[blockClass];
@@ -48,7 +54,8 @@ void* detail::TakeBlock(size_t bytes) {
     return block;
 }
 
-void detail::GiveBlock(void* block, size_t bytes) noexcept {
+void detail::GiveBlock(void* block, size_t given) noexcept {
+    const size_t bytes = AtLeastOne(given);
     if (!kPoolBlocks || bytes > kMaxPooledBlock) {
         ::operator delete(block);
         return;

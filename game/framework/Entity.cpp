@@ -42,7 +42,13 @@ int64_t detail::NewPersistentId() {
     return IdGenerator::Instance()->GenerateId();
 }
 
-Entity::~Entity() = default;
+// An entity dropped while still registered (never disposed) must not stay behind in the registry that the
+// per-frame queues and the handles read.
+Entity::~Entity() {
+    if (!IsRegister()) return;
+    Root* root = Root::Instance();
+    if (root && root->Get(instanceId_) == this) root->Remove(instanceId_);
+}
 
 const ChildMap& Entity::Children() const {
     return children_ ? *children_ : kNoChildren;
@@ -66,7 +72,10 @@ void Entity::CheckParent(const Entity* parent) const {
     CheckBuilt();
     if (!parent) ThrowNamed("cant set parent null: ", *this);
     if (parent == this) ThrowNamed("cant set parent self: ", *this);
-    if (!parent->Domain()) ThrowNamed("cant set parent because parent domain is null: ", *this, parent);
+    // A parent being disposed still has its domain until its own destroy systems have run; what joined it
+    // then would outlive it, registered and queued.
+    if (!parent->Domain() || parent->IsDisposed())
+        ThrowNamed("cant set parent because parent domain is null: ", *this, parent);
 }
 
 void Entity::SetParent(Entity* parent) {

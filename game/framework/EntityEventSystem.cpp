@@ -123,10 +123,11 @@ template <class Interface> void EntityEventSystem::RunQueue(InstanceQueueIndex i
         const std::vector<ISystemType*>* systems = SystemsOf(entity->Type(), systemType);
         if (!systems) continue;
         queue.push_back(instanceId);
-        // A system may dispose (and so free) its entity: before the next system runs, the registry tells
-        // whether it is still the live entity, without touching it.
+        // A system may dispose its entity and go on using it: the pass holds it until its systems are done,
+        // and a disposed entity gets no further systems.
+        const std::shared_ptr<Entity> keep = entity->shared_from_this();
         for (size_t i = 0; i < systems->size(); ++i) {
-            if (i > 0 && root->Get(instanceId) != entity) break;
+            if (i > 0 && entity->IsDisposed()) break;
             Guarded([&] { static_cast<Interface&>(*(*systems)[i]).Run(*entity); });
         }
     }

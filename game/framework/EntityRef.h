@@ -33,6 +33,8 @@ public:
     }
 
     [[nodiscard]] T* operator->() const { return Get(); }
+    /// Only for a handle known to be live.
+    [[nodiscard]] T& operator*() const { return *Get(); }
     [[nodiscard]] explicit operator bool() const { return Get() != nullptr; }
     [[nodiscard]] int64_t InstanceId() const { return instanceId_; }
 

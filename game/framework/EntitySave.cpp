@@ -65,6 +65,12 @@ std::shared_ptr<Entity> ReadSavedEntity(SaveReader& reader) {
     return entity;
 }
 
+void ForEachSavedEntity(const SaveTagTable& tags, const Entity& entity, const HeldEntityVisit& visit) {
+    visit(entity);
+    if (const SaveTagTable::SavedClass* savedClass = tags.FindByType(entity.Type()))
+        savedClass->visitHeld(entity, [&](const Entity& held) { ForEachSavedEntity(tags, held, visit); });
+}
+
 void WriteSavedSet(SaveWriter& writer, const EntitySet* set) {
     if (!set) {
         writer.WriteNoCollection();

@@ -13,6 +13,7 @@
 #include "game/framework/SaveSchema.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +23,55 @@
 
 namespace framework {
 
+/// Receives each entity that a saved value holds (EntitySave's walk over a loaded tree).
+using HeldEntityVisit = std::function<void(const Entity& entity)>;
+
+template <class V> inline constexpr bool kIsSharedPtr = false;
+template <class V> inline constexpr bool kIsSharedPtr<std::shared_ptr<V>> = true;
+template <class V> inline constexpr bool kIsOptional = false;
+template <class V> inline constexpr bool kIsOptional<std::optional<V>> = true;
+template <class V> inline constexpr bool kIsVector = false;
+template <class V> inline constexpr bool kIsVector<std::vector<V>> = true;
+
+template <SavedRecord T> void VisitMembersHeldEntities(const T& value, const HeldEntityVisit& visit);
+
+/// Calls `visit` for every entity `value` holds: itself when it is one, else the entities inside its
+/// pointers, lists, maps and records. What the visited entities hold in turn is the caller's to walk.
+template <class V> void VisitHeldEntities(const V& value, const HeldEntityVisit& visit) {
+    if constexpr (std::is_base_of_v<Entity, V>) {
+        visit(value);
+    } else if constexpr (kIsSharedPtr<V> || kIsOptional<V>) {
+        if (value) VisitHeldEntities(*value, visit);
+    } else if constexpr (kIsVector<V>) {
+        if constexpr (!std::is_arithmetic_v<typename V::value_type>) {
+            for (const auto& element : value)
+                VisitHeldEntities(element, visit);
+        }
+    } else if constexpr (SavedMap<V>) {
+        for (const auto& entry : value)
+            VisitHeldEntities(entry.value, visit);
+    } else if constexpr (SavedRecord<V>) {
+        VisitMembersHeldEntities(value, visit);
+    }
+}
+
+/// The entities held by the saved members of a record (an entity's saved sets among them).
+template <SavedRecord T> void VisitMembersHeldEntities(const T& value, const HeldEntityVisit& visit) {
+    std::apply(
+        [&](const auto&... member) {
+            (
+                [&](const auto& one) {
+                    if constexpr (std::is_member_object_pointer_v<std::remove_cvref_t<decltype(one)>>) {
+                        VisitHeldEntities(value.*one, visit);
+                    } else if constexpr (requires { one.VisitHeld(value, visit); }) {
+                        one.VisitHeld(value, visit);
+                    }
+                }(member),
+                ...);
+        },
+        SaveLayout<T>::members);
+}
+
 class SaveTagTable {
 public:
     struct SavedClass {
@@ -30,6 +80,8 @@ public:
         size_t memberCount;
         void (*writeMembers)(SaveWriter& writer, const Entity& entity);
         void (*readMembers)(SaveReader& reader, Entity& entity, size_t count);
+        /// Visits the entities the entity's saved members hold.
+        void (*visitHeld)(const Entity& entity, const HeldEntityVisit& visit);
     };
 
     /// Enters the saved class `T` under its `kSaveTag`.
@@ -40,6 +92,9 @@ public:
              [](SaveWriter& writer, const Entity& entity) { WriteSaveMembers(writer, static_cast<const T&>(entity)); },
              [](SaveReader& reader, Entity& entity, size_t count) {
                  ReadSaveMembers(reader, static_cast<T&>(entity), count);
+             },
+             [](const Entity& entity, const HeldEntityVisit& visit) {
+                 VisitMembersHeldEntities(static_cast<const T&>(entity), visit);
              }});
     }
 
@@ -70,6 +125,10 @@ template <class T> void AddSavedClass(ClassList& classes, SaveTagTable& tags) {
 /// Writing fails for a class that is not in the tag table; reading fails for a tag that is not.
 void WriteSavedEntity(SaveWriter& writer, const Entity* entity);
 [[nodiscard]] std::shared_ptr<Entity> ReadSavedEntity(SaveReader& reader);
+
+/// Calls `visit` for `entity` and every entity below it in the saved tree, depth first: the members of its
+/// saved sets, and the entities its class's saved members hold (filed entities, records in place).
+void ForEachSavedEntity(const SaveTagTable& tags, const Entity& entity, const HeldEntityVisit& visit);
 
 /// A saved set: -1 when it does not exist, else the count and each entity by reference in set order.
 void WriteSavedSet(SaveWriter& writer, const EntitySet* set);
@@ -135,6 +194,9 @@ namespace EntityMember {
 
 struct ComponentsDBMember {
     void Write(SaveWriter& writer, const Entity& entity) const { WriteSavedSet(writer, entity.ComponentsDB()); }
+    void VisitHeld(const Entity& entity, const HeldEntityVisit& visit) const {
+        if (const EntitySet* set = entity.ComponentsDB()) VisitHeldEntities(*set, visit);
+    }
     void Read(SaveReader& reader, Entity& entity) const {
         ReadSavedSet(reader, [&]() -> EntitySet& { return entity.EnsureComponentsDB(); });
     }
@@ -143,6 +205,9 @@ struct ComponentsDBMember {
 
 struct ChildrenDBMember {
     void Write(SaveWriter& writer, const Entity& entity) const { WriteSavedSet(writer, entity.ChildrenDB()); }
+    void VisitHeld(const Entity& entity, const HeldEntityVisit& visit) const {
+        if (const EntitySet* set = entity.ChildrenDB()) VisitHeldEntities(*set, visit);
+    }
     void Read(SaveReader& reader, Entity& entity) const {
         ReadSavedSet(reader, [&]() -> EntitySet& { return entity.EnsureChildrenDB(); });
     }
@@ -171,8 +236,9 @@ template <class T> [[nodiscard]] std::vector<uint8_t> Serialize(const SaveTagTab
     return writer.Take();
 }
 
-/// Reads a `T` record from the start of `bytes`. Throws SaveFormatError, also when the record holds no
-/// object: the caller asked for a value.
+/// Reads the `T` record that `bytes` hold, and nothing after it. Throws SaveFormatError, also when the
+/// record holds no object (the caller asked for a value) and when bytes follow it (a record carries no
+/// length, so they mean a damaged record read as a shorter one).
 template <class T>
 [[nodiscard]] std::shared_ptr<T> Deserialize(const SaveTagTable& tags, std::span<const uint8_t> bytes) {
     SaveReader reader(bytes, &tags);
@@ -180,6 +246,9 @@ template <class T>
     if (!count) reader.Fail(std::string("the data holds no ") + std::string(SaveClassName<T>()));
     auto value = std::static_pointer_cast<T>(TypeOf<T>().Construct());
     ReadSaveMembers(reader, *value, *count);
+    if (reader.Remaining() != 0)
+        reader.Fail("bytes after the " + std::string(SaveClassName<T>()) +
+                    " record: " + std::to_string(reader.Remaining()));
     return value;
 }
 

@@ -12,6 +12,10 @@ namespace {
 constexpr int64_t kEpoch2020Ms = 1'577'836'800'000;
 constexpr uint32_t kProcess = 1;
 constexpr uint16_t kCounterLimit = 65535;
+// A save written with the device clock set forward may hold ids up to this far ahead of the clock. An id
+// further ahead is damage or tampering: following it would move every later id toward the end of the id
+// range, and past it ids wrap around.
+constexpr uint32_t kMaxSavedIdLeadSeconds = 2 * 366 * 86'400;
 
 // 1 January 00:00 UTC of the UTC year of `utcMs`. The UTC year (not the local one) keeps the instance-id
 // seconds from ever going negative in the first hours of a year east of UTC.
@@ -141,6 +145,12 @@ int64_t IdGenerator::GenerateUnitId(int32_t zone) {
 void IdGenerator::NoteSavedId(int64_t savedId) {
     if (savedId < IdStruct(lastIdTime_, kProcess, value_).ToLong()) return;
     const IdStruct saved(savedId);
+    const uint32_t now = TimeSince2020();
+    if (saved.Time > now && saved.Time - now > kMaxSavedIdLeadSeconds) {
+        LogPrinter::Warning("saved id " + std::to_string(savedId) + " lies " + std::to_string(saved.Time - now) +
+                            " s ahead of the clock; new ids do not follow it");
+        return;
+    }
     // The next id continues the counter of the saved id's second; a saved id with a process number above
     // ours is passed by moving to the following second.
     lastIdTime_ = saved.Time;

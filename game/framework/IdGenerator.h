@@ -63,7 +63,8 @@ public:
     [[nodiscard]] int64_t GenerateUnitId(int32_t zone);
 
     /// Tells the generator a persistent id found in a loaded save: no id at or below it is issued later in
-    /// the run, even when the device clock was set back since that save was written.
+    /// the run, even when the device clock was set back since that save was written. An id whose second
+    /// lies implausibly far ahead of the clock (two years) is logged and not followed.
     void NoteSavedId(int64_t savedId);
 
     [[nodiscard]] uint32_t TimeSince2020() const;

@@ -25,6 +25,7 @@ async::Task<> RefreshTimeScale(EntityScene& scene) {
 
 void RegisterClasses(ClassList& classes) {
     classes.AddSystem<ScaleTimerComponentAwakeSystem>();
+    classes.AddSystem<ScaleTimerComponentDestroySystem>();
     classes.AddSystem<TimeScaleComponentAwakeSystem>();
     classes.AddSystem<TimeScaleComponentUpdateSystem>();
     classes.AddSystem<TimeScaleComponentDestroySystem>();

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/framework/LogPrinter.h"
+#include "game/framework/EntityEventSystem.h"
+#include "game/framework/SaveEvents.h"
 #include "game/framework/SaveIOComponent.h"
 
 namespace framework {
@@ -16,10 +17,25 @@ void Root::Dispose() {
     if (scene_) {
         // The quit save runs while every other singleton is still alive, and before the tree goes.
         if (SaveIOComponent* io = scene_->GetComponent<SaveIOComponent>())
-            Guarded([io] { SaveIOComponentSystem::SaveImmediate(*io); });
+            (void)SaveIOComponentSystem::TrySaveImmediate(*io);
         scene_->Dispose();
     }
     scene_.reset();
+}
+
+void Root::Focus(bool hasFocus) {
+    if (!scene_ || scene_->IsDisposed()) return;
+    if (EntityEventSystem* events = EntityEventSystem::Instance()) events->Publish(*scene_, AppFocusEvent{hasFocus});
+    // The player may never come back.
+    if (!hasFocus) {
+        if (SaveIOComponent* io = scene_->GetComponent<SaveIOComponent>())
+            (void)SaveIOComponentSystem::TrySaveImmediate(*io);
+    }
+}
+
+void Root::Pause(bool pauseStatus) {
+    if (!scene_ || scene_->IsDisposed()) return;
+    if (EntityEventSystem* events = EntityEventSystem::Instance()) events->Publish(*scene_, AppPauseEvent{pauseStatus});
 }
 
 void Root::Add(Entity& entity) {

@@ -7,7 +7,7 @@ namespace framework {
 namespace {
 
 void SaveNow(EntityScene& scene) {
-    if (SaveIOComponent* io = scene.GetComponent<SaveIOComponent>()) SaveIOComponentSystem::SaveImmediate(*io);
+    if (SaveIOComponent* io = scene.GetComponent<SaveIOComponent>()) (void)SaveIOComponentSystem::TrySaveImmediate(*io);
 }
 
 } // namespace

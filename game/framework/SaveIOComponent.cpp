@@ -8,24 +8,32 @@
 #include "game/framework/TimerInvokeType.h"
 
 #include <exception>
+#include <span>
 #include <stdexcept>
+#include <string>
 
 namespace framework {
 namespace {
 
-// Ids issued later in the run must not repeat a loaded child's Id, even with the device clock set back.
-void NoteSavedIds(const Entity& entity, IdGenerator& ids) {
-    ids.NoteSavedId(entity.Id());
-    for (const EntitySet* set : {entity.ComponentsDB(), entity.ChildrenDB()}) {
-        if (!set) continue;
-        for (const auto& entry : *set)
-            NoteSavedIds(*entry.value, ids);
+// Reads the Save of slot `index` from the bytes of `file`; every failure names the file.
+std::shared_ptr<framework::Save> DecodeSave(std::span<const uint8_t> bytes, const std::filesystem::path& file,
+                                            int32_t index) {
+    std::shared_ptr<framework::Save> save;
+    try {
+        save = BinaryPackHelper::Deserialize<framework::Save>(SavedClasses(), bytes);
+    } catch (const SaveFormatError& failure) {
+        throw SaveFormatError(file.string() + ": " + failure.what());
     }
+    // A Save filed under another slot would never be found again, so nothing would ever be saved.
+    if (save->Index() != index)
+        throw SaveFormatError(file.string() + ": the save is for slot " + std::to_string(save->Index()) +
+                              ", not slot " + std::to_string(index));
+    return save;
 }
 
 ScaleTimerComponent* UnscaledTimers(const SaveIOComponent& self) {
     const TimeScaleComponent* timeScale = EntitySceneHelper::DomainScene(self)->GetComponent<TimeScaleComponent>();
-    return timeScale ? timeScale->UnscaleTimerComponent : nullptr;
+    return timeScale ? timeScale->UnscaleTimerComponent.Get() : nullptr;
 }
 
 } // namespace
@@ -45,13 +53,22 @@ bool SaveIOComponentSystem::FileExist(const SaveIOComponent& self, int32_t index
 }
 
 void SaveIOComponentSystem::Save(SaveIOComponent& self) {
+    SaveIOComponent::lastSaveFailed = true;
     framework::SaveComponent* saves = self.SaveComponent.Get();
-    if (!saves) return;
-    framework::Save* save = SaveComponentSystem::GetCurrent(*saves);
-    if (!save) return;
-    const std::filesystem::path path = GetSaveFilePath(self, save->Index());
+    if (!saves) {
+        LogPrinter::Error("nothing saved: no SaveComponent is linked to the SaveIOComponent");
+        return;
+    }
+    const std::filesystem::path path = GetSaveFilePath(self, saves->currentIndex);
     if (self.keepUnreadableFile) {
+        SaveIOComponent::lastSaveFailed = false;
         LogPrinter::Warning("not saving: " + path.string() + " could not be read and is kept as it is");
+        return;
+    }
+    framework::Save* save = SaveComponentSystem::GetCurrent(*saves);
+    if (!save) {
+        LogPrinter::Error("nothing saved to " + path.string() + ": there is no Save for slot " +
+                          std::to_string(saves->currentIndex));
         return;
     }
     try {
@@ -67,9 +84,10 @@ void SaveIOComponentSystem::Save(SaveIOComponent& self) {
         }
         throw;
     } catch (const std::exception& failure) {
-        LogPrinter::Error(failure.what());
+        LogPrinter::Error("cannot save " + path.string() + ": " + failure.what());
         throw;
     }
+    SaveIOComponent::lastSaveFailed = false;
 }
 
 void SaveIOComponentSystem::SaveImmediate(SaveIOComponent& self) {
@@ -85,6 +103,15 @@ void SaveIOComponentSystem::SaveImmediate(SaveIOComponent& self) {
         throw;
     }
     StartSaveTimer(self);
+}
+
+bool SaveIOComponentSystem::TrySaveImmediate(SaveIOComponent& self) {
+    try {
+        SaveImmediate(self);
+    } catch (const std::exception&) {
+        // Save logged it and recorded it in lastSaveFailed.
+    }
+    return !SaveIOComponent::lastSaveFailed;
 }
 
 void SaveIOComponentSystem::StartSaveTimer(SaveIOComponent& self) {
@@ -108,28 +135,31 @@ bool SaveIOComponentSystem::HasSaveTimer(const SaveIOComponent& self) {
 }
 
 void SaveFileTimer::Run(SaveIOComponent* self) {
-    if (self) SaveIOComponentSystem::Save(*self);
+    if (!self) return;
+    try {
+        SaveIOComponentSystem::Save(*self);
+    } catch (const std::exception&) {
+        // Save logged it and recorded it in lastSaveFailed; the next period tries again.
+    }
 }
 
 std::shared_ptr<framework::Save> SaveIOComponentSystem::Load(SaveIOComponent& self, const std::filesystem::path& path) {
     try {
-        std::vector<uint8_t> bytes;
+        framework::SaveComponent* saves = self.SaveComponent.Get();
+        if (!saves) throw std::logic_error("a save is loaded into the root scene's SaveComponent, and none is linked");
+        std::shared_ptr<framework::Save> save;
         try {
-            bytes = platform::SaveDataStore::ReadAllBytes(path);
+            platform::SaveDataStore::ReadSave(path,
+                                              [&](std::span<const uint8_t> bytes, const std::filesystem::path& file) {
+                                                  save = DecodeSave(bytes, file, saves->currentIndex);
+                                              });
         } catch (const platform::SaveDataError& failure) {
             LogPrinter::Error(failure.what());
             throw;
         }
-        std::shared_ptr<framework::Save> save = BinaryPackHelper::Deserialize<framework::Save>(SavedClasses(), bytes);
-        if (IdGenerator* ids = IdGenerator::Instance()) {
-            NoteSavedIds(*save, *ids);
-            if (save->entities) {
-                for (const auto& entry : *save->entities)
-                    NoteSavedIds(*entry.value, *ids);
-            }
-        }
-        framework::SaveComponent* saves = self.SaveComponent.Get();
-        if (!saves) throw std::logic_error("a save is loaded into the root scene's SaveComponent, and none is linked");
+        // Ids issued later in the run must not repeat a loaded Id, even with the device clock set back.
+        if (IdGenerator* ids = IdGenerator::Instance())
+            ForEachSavedEntity(SavedClasses(), *save, [ids](const Entity& entity) { ids->NoteSavedId(entity.Id()); });
         SaveComponentSystem::Load(*saves, save);
         return save;
     } catch (...) {
@@ -140,6 +170,7 @@ std::shared_ptr<framework::Save> SaveIOComponentSystem::Load(SaveIOComponent& se
 
 void SaveIOComponentAwakeSystem::Awake(SaveIOComponent& self) {
     SaveIOComponent::Instance = EntityRef<SaveIOComponent>(self);
+    SaveIOComponent::lastSaveFailed = false;
     self.storeSettings = platform::DefaultSaveDataSettings();
 }
 

@@ -39,6 +39,9 @@ public:
     void (*beforeSave)(EntityScene& scene) = nullptr;
     /// Set once the save file failed to load: it is kept as it is and no later save writes over it.
     bool keepUnreadableFile = false;
+    /// Whether the last save request of the run failed: it wrote nothing, or found nothing to write. Kept
+    /// after the component is gone, so the process can report a quit save that failed.
+    static inline bool lastSaveFailed = false;
 };
 
 namespace SaveIOComponentSystem {
@@ -48,14 +51,19 @@ namespace SaveIOComponentSystem {
 /// Whether there is a save to load for the slot: its file, or the backup of an interrupted write.
 [[nodiscard]] bool FileExist(const SaveIOComponent& self, int32_t index);
 
-/// Writes the current Save to its file; nothing without a linked SaveComponent or a current Save. A
-/// failure is logged ("IO {0}" for the disk, "{0}" for anything else) and passes on to the caller.
+/// Writes the current Save to its file. A failure is logged once, naming the file ("IO {0}" for the disk,
+/// "{0}" for anything else), recorded in lastSaveFailed and passed on to the caller. Without a linked
+/// SaveComponent or a current Save nothing is written, which is logged and recorded as a failure too.
 void Save(SaveIOComponent& self);
 /// Saves now; a running periodic save starts its interval again from this moment, whether the save
 /// succeeded or not, so saves never come in pairs and a failed save does not end the periodic ones.
 void SaveImmediate(SaveIOComponent& self);
-/// Reads the file at `path`, puts its Save into the tree and returns it. A store failure is logged as
-/// "{0}"; every failure passes on, and marks the file as one never to overwrite.
+/// SaveImmediate for the moments the game saves on its own (focus loss, pause, quit): the failure Save
+/// logged and recorded goes no further. Returns whether the save was written.
+bool TrySaveImmediate(SaveIOComponent& self);
+/// Reads the file at `path` (its backup when the file cannot be used), puts its Save into the tree and
+/// returns it. The Save must be the one of the SaveComponent's current slot. A store failure is logged as
+/// "{0}"; every failure names its file, passes on, and marks the file as one never to overwrite.
 std::shared_ptr<framework::Save> Load(SaveIOComponent& self, const std::filesystem::path& path);
 
 /// Starts the periodic save on the root scene's unscaled game clock, unless it runs already. Fails when

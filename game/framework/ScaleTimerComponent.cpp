@@ -54,4 +54,8 @@ void ScaleTimerComponentAwakeSystem::Awake(ScaleTimerComponent& self) {
     self.awakeTime = static_cast<double>(TimeHelper::ClientFrameTime());
 }
 
+void ScaleTimerComponentDestroySystem::Destroy(ScaleTimerComponent& self) {
+    self.timers.AbandonWaits();
+}
+
 } // namespace framework

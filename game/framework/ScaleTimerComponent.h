@@ -16,7 +16,7 @@
 
 namespace framework {
 
-class ScaleTimerComponent final : public Entity {
+class ScaleTimerComponent final : public Entity, public IDestroy {
 public:
     bool useUnscaleTime = false;
     TimerQueue<double> timers;
@@ -49,6 +49,13 @@ void Update(ScaleTimerComponent& c);
 class ScaleTimerComponentAwakeSystem final : public AwakeSystem<ScaleTimerComponent> {
 protected:
     void Awake(ScaleTimerComponent& self) override;
+};
+
+/// The pending waits end when the component is disposed, not whenever its memory goes: the game may be
+/// quitting, and the clock is gone by then.
+class ScaleTimerComponentDestroySystem final : public DestroySystem<ScaleTimerComponent> {
+protected:
+    void Destroy(ScaleTimerComponent& self) override;
 };
 
 } // namespace framework

@@ -54,17 +54,19 @@ double GetDeltaTimeMS(const TimeScaleComponent& c) {
 void TimeScaleComponentAwakeSystem::Awake(TimeScaleComponent& self) {
     TimeScaleComponent::Instance = &self;
     self.isTimePause = false;
-    self.ScaleTimerComponent = &self.AddChild<ScaleTimerComponent>();
-    self.UnscaleTimerComponent = &self.AddChild<ScaleTimerComponent>();
-    self.UnscaleTimerComponent->useUnscaleTime = true;
+    self.ScaleTimerComponent = self.AddChild<ScaleTimerComponent>();
+    ScaleTimerComponent& unscaled = self.AddChild<ScaleTimerComponent>();
+    unscaled.useUnscaleTime = true;
+    self.UnscaleTimerComponent = unscaled;
     self.timeScaleMultiValue = 1;
     self.timeScaleValue = 1;
 }
 
 void TimeScaleComponentUpdateSystem::Update(TimeScaleComponent& self) {
     self.deltaTime = EngineFrame::DeltaTime();
-    ScaleTimerComponentSystem::Update(*self.ScaleTimerComponent);
-    ScaleTimerComponentSystem::Update(*self.UnscaleTimerComponent);
+    for (const EntityRef<ScaleTimerComponent>* timers : {&self.ScaleTimerComponent, &self.UnscaleTimerComponent}) {
+        if (ScaleTimerComponent* live = timers->Get()) ScaleTimerComponentSystem::Update(*live);
+    }
 }
 
 void TimeScaleComponentDestroySystem::Destroy(TimeScaleComponent& self) {

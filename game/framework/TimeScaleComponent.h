@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/framework/Entity.h"
+#include "game/framework/EntityRef.h"
 #include "game/framework/ScaleTimerComponent.h"
 #include "game/framework/SystemTypes.h"
 
@@ -24,8 +25,9 @@ public:
     static inline TimeScaleComponent* Instance = nullptr;
 
     bool isTimePause = false;
-    framework::ScaleTimerComponent* ScaleTimerComponent = nullptr;
-    framework::ScaleTimerComponent* UnscaleTimerComponent = nullptr;
+    /// The two child timer components; a handle reads null once its component is gone.
+    EntityRef<framework::ScaleTimerComponent> ScaleTimerComponent;
+    EntityRef<framework::ScaleTimerComponent> UnscaleTimerComponent;
     float timeScaleMultiValue = 1;
     float timeScaleValue = 1;
     /// The engine's duration of the current frame, in seconds.

@@ -26,4 +26,8 @@ void TimerComponent::Update() {
     timers_.Pass(TimeHelper::ClientFrameTime(), [] { return TimeHelper::ClientFrameTime(); });
 }
 
+void TimerComponent::Dispose() {
+    timers_.AbandonWaits();
+}
+
 } // namespace framework

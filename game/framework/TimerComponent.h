@@ -25,6 +25,8 @@ public:
 
     /// Fires the due timers; run by the frame loop after the event system's update pass.
     void Update() override;
+    /// At quit: the pending waits end here, while the clock and the other singletons are still there.
+    void Dispose() override;
 
     [[nodiscard]] std::size_t LiveCount() const { return timers_.LiveCount(); }
 

@@ -42,6 +42,17 @@ public:
     TimerQueue& operator=(const TimerQueue&) = delete;
     ~TimerQueue() { AbandonWaits(); }
 
+    /// Forgets every timer; the waits still pending resume with TaskCancelled. The owner calls it while it
+    /// goes, when the singletons the waiters may still read are all there; the queue is emptied first, so
+    /// whatever those waiters do to it meets a valid (empty) queue.
+    void AbandonWaits() {
+        while (!timerActions_.empty()) {
+            std::unordered_map<int64_t, Action> abandoned = std::move(timerActions_);
+            timerActions_.clear();
+            timeId_.clear();
+        }
+    }
+
     [[nodiscard]] bool HasPending() const { return !timeId_.empty(); }
     [[nodiscard]] std::size_t LiveCount() const { return timerActions_.size(); }
 
@@ -157,16 +168,6 @@ private:
         async::CompletionSource<> done = std::move(*found->second.Wait);
         timerActions_.erase(found);
         done.SetResult();
-    }
-
-    // Waits still pending when the queue goes are resumed with TaskCancelled. The queue is emptied first,
-    // so whatever those waiters do to it meets a valid (empty) queue.
-    void AbandonWaits() {
-        while (!timerActions_.empty()) {
-            std::unordered_map<int64_t, Action> abandoned = std::move(timerActions_);
-            timerActions_.clear();
-            timeId_.clear();
-        }
     }
 
     std::map<TimeValue, std::vector<int64_t>> timeId_;

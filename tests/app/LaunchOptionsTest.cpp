@@ -39,6 +39,12 @@ TEST(LaunchOptions, CommandLinesGiveTheirOutcome) {
         {"--headless --frame-ms 0", Kind::Error, "--frame-ms needs a positive number"},
         {"--headless --frame-ms nan", Kind::Error, "--frame-ms needs a positive number"},
         {"--headless --start-time soon", Kind::Error, "--start-time needs Unix UTC milliseconds"},
+        {"--headless --frame-ms 86400000 --start-time 2651578623000", Kind::Run, ""},
+        // Past these the virtual clock or the entity ids overflow.
+        {"--headless --frame-ms 1e300", Kind::Error, "up to 86400000 (a day), not '1e300'"},
+        {"--headless --frame-ms 86400001", Kind::Error, "up to 86400000 (a day)"},
+        {"--headless --start-time 2651578623001", Kind::Error, "from 0 to 2651578623000 (2054-01-09"},
+        {"--headless --start-time 9223372036854775807", Kind::Error, "the last second entity ids can hold"},
         {"--headless=yes", Kind::Error, "--headless takes no value"},
         {"--data-dir=", Kind::Error, "--data-dir needs a folder"},
         {"--frames 10", Kind::Run, ""},
@@ -47,6 +53,10 @@ TEST(LaunchOptions, CommandLinesGiveTheirOutcome) {
         {"--screenshot=", Kind::Error, "--screenshot needs a file"},
         {"--headless --screenshot shot.png", Kind::Error, "--screenshot pictures the window"},
         {"--frame-ms=20", Kind::Error, "--frame-ms is for --headless runs only"},
+        {"--headless --lose-focus-at 0 --pause-at 7", Kind::Run, ""},
+        {"--headless --lose-focus-at -1", Kind::Error, "--lose-focus-at needs a frame number, 0 or more, not '-1'"},
+        {"--headless --pause-at soon", Kind::Error, "--pause-at needs a frame number"},
+        {"--pause-at 3", Kind::Error, "--pause-at is for --headless runs only"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> storage;
@@ -59,8 +69,10 @@ TEST(LaunchOptions, CommandLinesGiveTheirOutcome) {
 
 TEST(LaunchOptions, ValuesReachTheOptions) {
     std::vector<std::string> storage;
-    const auto args = Split(
-        "--headless --data-dir /d --content /c --frames 120000 --frame-ms 16.7 --start-time 1700000000000", storage);
+    const auto args =
+        Split("--headless --data-dir /d --content /c --frames 120000 --frame-ms 16.7 --start-time 1700000000000 "
+              "--lose-focus-at 30 --pause-at 40",
+              storage);
     const app::LaunchOptions o = app::ParseLaunchOptions(args).options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/d");
@@ -68,6 +80,8 @@ TEST(LaunchOptions, ValuesReachTheOptions) {
     EXPECT_EQ(o.frames, 120000);
     EXPECT_DOUBLE_EQ(o.frameMs, 16.7);
     EXPECT_EQ(o.startTime, 1700000000000);
+    EXPECT_EQ(o.loseFocusAt, 30);
+    EXPECT_EQ(o.pauseAt, 40);
 }
 
 TEST(LaunchOptions, DefaultsWhenNothingIsGiven) {

@@ -1,6 +1,7 @@
 #include "app/Run.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogFile.h"
 
@@ -68,6 +69,22 @@ TEST_F(HeadlessRun, AMissingContentRootEndsTheRunWithItsReason) {
     EXPECT_EQ(app::RunHeadless(options, &game), app::kNoContentExitStatus);
     EXPECT_EQ(game.updates, 0);
     EXPECT_NE(LogText().find("[error] no content folder at"), std::string::npos) << LogText();
+}
+
+TEST_F(HeadlessRun, ADataFolderInUseEndsTheRunAndTheHolderClearsStrayTemporaries) {
+    std::filesystem::create_directories(base / "data");
+    std::ofstream(base / "data" / "SaveFile1.data.tmp-Ab12Cd") << "left by a run that died mid-write";
+    {
+        const platform::DataFolderLock other(base / "data");
+        CountingGame game;
+        EXPECT_EQ(app::RunHeadless(options, &game), app::kCannotWriteExitStatus);
+        EXPECT_EQ(game.updates, 0);
+        EXPECT_TRUE(std::filesystem::exists(base / "data" / "SaveFile1.data.tmp-Ab12Cd"));
+        EXPECT_EQ(LogText(), "") << "the holder's log is left alone";
+    }
+    CountingGame game;
+    EXPECT_EQ(app::RunHeadless(options, &game), 0);
+    EXPECT_FALSE(std::filesystem::exists(base / "data" / "SaveFile1.data.tmp-Ab12Cd"));
 }
 
 TEST_F(HeadlessRun, AnUnwritableDataFolderEndsTheRun) {

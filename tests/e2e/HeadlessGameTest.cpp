@@ -17,52 +17,31 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SaveDataStore.h"
+#include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-using Bytes = std::vector<uint8_t>;
+using e2e::Bytes;
+using e2e::LastLoginTime;
+using e2e::ReadBytes;
+using e2e::WriteBytes;
 
 constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
-
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Where the role record's last member, the UTC seconds of the save, begins: the record (tag 2001, four
-// members, no saved sets) is followed by its Id and then the time.
-size_t LoginTimeAt(const Bytes& save) {
-    const Bytes role = {0xFA, 0xD1, 0x07, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    const auto found = std::search(save.begin(), save.end(), role.begin(), role.end());
-    if (found == save.end()) throw std::runtime_error("the save holds no role record");
-    return static_cast<size_t>(found - save.begin()) + role.size() + 8;
-}
-
-int64_t LastLoginTime(const Bytes& save) {
-    const size_t at = LoginTimeAt(save);
-    uint64_t value = 0;
-    for (size_t i = 0; i < 8; ++i)
-        value |= static_cast<uint64_t>(save.at(at + i)) << (8 * i);
-    return static_cast<int64_t>(value);
-}
 
 class HeadlessGame : public ::testing::Test {
 protected:
     /// Runs music-studio for `frames` frames of `frameMs` and returns its exit status; an empty `content`
-    /// is the content beside the executable.
-    int Start(int64_t frames, int64_t startUtcMs = kStartUtcMs, const std::string& content = {},
-              double frameMs = 16.7) const {
+    /// is the content beside the executable. `more` are further options.
+    int Start(int64_t frames, int64_t startUtcMs = kStartUtcMs, const std::string& content = {}, double frameMs = 16.7,
+              const std::string& more = {}) const {
         std::ostringstream command;
         command << "'" << MS_STUDIO_EXECUTABLE << "' --headless --data-dir '" << data_.string() << "' --frames "
                 << frames << " --frame-ms " << frameMs << " --start-time " << startUtcMs;
         if (!content.empty()) command << " --content '" << content << "'";
+        if (!more.empty()) command << " " << more;
         command << " 2>/dev/null";
         const int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -102,10 +81,7 @@ TEST_F(HeadlessGame, ASecondStartLoadsTheSaveAndChangesOnlyTheSaveTime) {
     const Bytes second = ReadBytes(SavePath());
 
     // A new save would carry a new Id and new components; the loaded one keeps everything but the time.
-    ASSERT_EQ(second.size(), first.size());
-    const auto time = static_cast<std::ptrdiff_t>(LoginTimeAt(first));
-    EXPECT_TRUE(std::equal(first.begin(), first.begin() + time, second.begin()));
-    EXPECT_TRUE(std::equal(first.begin() + time + 8, first.end(), second.begin() + time + 8));
+    EXPECT_TRUE(e2e::SameGameSaved(first, second));
     EXPECT_EQ(LastLoginTime(first), kStartUtcMs / 1000);
     EXPECT_EQ(LastLoginTime(second), later / 1000);
 }
@@ -173,6 +149,18 @@ TEST_F(HeadlessGame, QuittingSaves) {
     // Ten seconds of play: no periodic save is due yet, so only the quit can have written this.
     ASSERT_EQ(Start(600, kStartUtcMs + 5'000, {}, 1000.0 / 60.0), 0) << Log();
     EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 15);
+}
+
+TEST_F(HeadlessGame, LosingFocusOrBeingPausedSavesAtThatMoment) {
+    for (const char* option : {"--lose-focus-at", "--pause-at"}) {
+        SCOPED_TRACE(option);
+        fs::remove_all(data_);
+        // 5 s in (300 frames of 16.7 ms), long before a periodic save; the quit 5 s later writes the save
+        // again and keeps the one before it as the backup.
+        ASSERT_EQ(Start(600, kStartUtcMs, {}, 16.7, std::string(option) + " 300"), 0) << Log();
+        EXPECT_EQ(LastLoginTime(ReadBytes(platform::SaveDataStore::BackupPath(SavePath()))), kStartUtcMs / 1000 + 5);
+        EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 10);
+    }
 }
 
 TEST_F(HeadlessGame, HalfAnHourOfFramesRunsWithThePeriodicSaves) {

@@ -146,7 +146,8 @@ template <class T> void FromJson(const Json& j, T& out, const std::string& path)
         const std::string prefix = path.empty() ? path : path + ".";
         // An unknown member is named in preference to the field it may be a misspelling of.
         auto failOnUnknownMember = [&] {
-            for (const auto& [name, value] : j.items()) {
+            for (const auto& item : j.items()) {
+                const std::string& name = item.key(); // a named variable: clang 14 lambdas cannot capture bindings
                 bool isField = false;
                 T::Fields([&](std::string_view fieldName, auto) { isField = isField || fieldName == name; });
                 if (!isField) Fail(prefix + name, "not a field of " + std::string(T::TypeName));

@@ -1,5 +1,9 @@
 #include "engine/app/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +131,27 @@ TEST(Engine, InstantiatesTemplatesOfItsContentIntoTheRunningScene) {
     engine.Content().Instantiate("Pop", engine.GetScene());
     engine.Frame(0.016);
     EXPECT_EQ(journal, (Journal{"b:start", "b:update", "b:late"}));
+}
+
+// A finger on the screen goes through touch input to the UI first: a tap on a button clicks it.
+TEST(Engine, TouchesReachTheUi) {
+    engine::Engine engine({1080, 1920});
+    scene::SceneObject& canvas =
+        engine.GetScene().CreateObject("Canvas", std::make_unique<uikit::RectTransform>(), nullptr);
+    canvas.AddComponent<uikit::Canvas>();
+    auto button = std::make_unique<uikit::RectTransform>();
+    button->SetSizeDelta({200, 100});
+    scene::SceneObject& node = engine.GetScene().CreateObject("E_Button", std::move(button), &canvas);
+    node.AddComponent<uikit::Image>();
+    int clicks = 0;
+    node.AddComponent<uikit::Button>().OnClick().Add([&clicks] { ++clicks; });
+    engine.Frame(0.016);
+
+    engine.Touch().Down(input::Touch::kMouse, {540, 960});
+    engine.Touch().Up(input::Touch::kMouse, {540, 960});
+    engine.Touch().Down(input::Touch::kMouse, {100, 100});
+    engine.Touch().Up(input::Touch::kMouse, {100, 100});
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

@@ -112,6 +112,21 @@ TEST_F(TableConfig, SwitchLanguageKeepsThePreviousLanguageForAnInvalidValue) {
     EXPECT_EQ(host.log->errors[0], "SwitchLanguage: language 3 is not a language; keeping En");
 }
 
+TEST_F(TableConfig, TranslatingTheTablesKeepsTheirRowsAndTheLanguage) {
+    component.SwitchLanguageToCn();
+    ResultOf(component.Load(Folder(ConfigsFolder())));
+    component.SwitchLanguage(LanguageType::En);
+    component.SwitchLanguageToCn();
+    EXPECT_EQ(component.CurrentLanguageType, LanguageType::En);
+    component.SwitchLanguage(LanguageType::Cn);
+    component.SwitchLanguageToEn();
+    EXPECT_EQ(component.CurrentLanguageType, LanguageType::Cn);
+    const DocL10N& row = component.tables->Get<TbL10N>().Get("升级界面/等级");
+    EXPECT_EQ(row.TextCn, "等级");
+    EXPECT_EQ(row.TextEn, "Level");
+    EXPECT_TRUE(host.log->errors.empty());
+}
+
 TEST_F(TableConfig, TranslatorsGiveTheRowTextOrTheUntranslatedText) {
     ResultOf(component.Load(Folder(ConfigsFolder())));
     EXPECT_EQ(component.TextL10NCn("升级界面/等级", "x"), "等级");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/config/WorldConfig.h"
+#include "game/economy/FeatureHelpers.h"
 #include "tests/game/framework/HexBytes.h"
 #include "tests/support/EconomyHost.h"
 #include "tests/support/SaveRoundTrip.h"
@@ -21,8 +22,8 @@ using ::testing::IsEmpty;
 namespace Dict = ConfigIdChildDictComponentSystem;
 namespace Unlocked = ConfigIdUnlockChildDictComponentSystem;
 
-// A small config-driven owner: a shelf of books, one per row of a chained table, each with a lock that
-// stands in for the unlock stage.
+// A small config-driven owner: a shelf of books, one per row of a chained table, each with the unlock
+// stage.
 
 /// The rows the books are made from, set by each test.
 const config::TbWorld* rows = nullptr;
@@ -33,11 +34,6 @@ struct Shelf final : Entity {
 
 struct Book final : Entity, framework::ISerializeToEntity {
     static constexpr uint16_t kSaveTag = 61002;
-};
-
-struct Lock final : Entity, framework::ISerializeToEntity {
-    static constexpr uint16_t kSaveTag = 61003;
-    bool isUnlock = false;
 };
 
 /// A child whose creation gives it no ConfigIdComponent.
@@ -52,22 +48,18 @@ template <> struct framework::SaveLayout<economy::Shelf> {
 template <> struct framework::SaveLayout<economy::Book> {
     static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id};
 };
-template <> struct framework::SaveLayout<economy::Lock> {
-    static constexpr auto members =
-        std::tuple{EntityMember::componentsDB, &economy::Lock::isUnlock, EntityMember::childrenDB, EntityMember::Id};
-};
 
 namespace economy {
 namespace {
 
-/// A book's creation: its identity from its row, then its lock.
+/// A book's creation: its identity from its row, then its unlock stage.
 struct BookAwake final : framework::AwakeSystem<Book, int32_t> {
     void Awake(Book& self, const int32_t& configId) override {
         auto& id = self.AddComponent<ConfigIdComponent>(configId);
         const config::DocWorld& row = rows->Get(configId);
         ConfigIdComponentSystem::SetPreConfigId(id, row.PreId);
         ConfigIdComponentSystem::SetNextConfigId(id, row.NextId);
-        self.AddComponent<Lock>();
+        self.AddComponent<WrapUnlockComponent>();
     }
 };
 
@@ -78,23 +70,16 @@ struct ShelfDeserialize final : framework::DeserializeSystem<Shelf> {
     }
 };
 
-bool IsBookUnlocked(const Entity& child) {
-    const Lock* lock = child.GetComponent<Lock>();
-    return lock && lock->isUnlock;
-}
-
-framework::ClassList ShelfClasses(bool withUnlockTest = true) {
+framework::ClassList ShelfClasses() {
     static const bool registered = [] {
         framework::SavedClasses().Register<Shelf>();
         framework::SavedClasses().Register<Book>();
-        framework::SavedClasses().Register<Lock>();
         return true;
     }();
     static_cast<void>(registered);
     framework::ClassList classes;
     classes.AddSystem<BookAwake>();
     classes.AddSystem<ShelfDeserialize>();
-    if (withUnlockTest) classes.Slots<UnlockTests>().Fill(UnlockTestSlot::IsUnlock, &IsBookUnlocked);
     return classes;
 }
 
@@ -153,11 +138,9 @@ protected:
         Dict::AddChain<Book>(dict, shelf, *rows);
     }
 
-    /// What the unlock stage does: the flag first, then the index.
     void Unlock(int32_t configId) {
         Entity* book = Dict::Get(dict, configId);
-        book->GetComponent<Lock>()->isUnlock = true;
-        Unlocked::AddToDict(index, *book);
+        WrapUnlockComponentSystem::Unlock(*book->GetComponent<WrapUnlockComponent>(), shelf);
     }
 
     testsupport::EconomyHost host{ShelfClasses()};
@@ -292,15 +275,19 @@ TEST_F(LoopingChain, StopsAtTheRowItComesBackTo) {
     EXPECT_THAT(DictIds(dict), ElementsAre(1, 2));
 }
 
-TEST(ConfigIdUnlockIndex, NeedsTheUnlockStagesTest) {
+TEST(ConfigIdUnlockIndex, AsksTheUnlockStage) {
     rows = &chained;
-    testsupport::EconomyHost host{ShelfClasses(false)};
+    testsupport::EconomyHost host{ShelfClasses()};
     auto& shelf = host.Scene().AddComponent<Shelf>();
     auto& dict = shelf.AddComponent<ConfigIdChildDictComponent>();
     auto& index = dict.AddComponent<ConfigIdUnlockChildDictComponent>();
     Dict::SetFirstConfigId(dict, 1);
     Dict::AddChain<Book>(dict, shelf, chained);
-    EXPECT_THROW(Unlocked::AddToDict(index, *Dict::GetFirst(dict)), std::logic_error);
+    Unlocked::AddToDict(index, *Dict::GetFirst(dict));
+    EXPECT_THAT(UnlockedIds(index), IsEmpty()) << "a locked book is not entered";
+    Dict::GetFirst(dict)->GetComponent<WrapUnlockComponent>()->isUnlock = true;
+    Unlocked::AddToDict(index, *Dict::GetFirst(dict));
+    EXPECT_THAT(UnlockedIds(index), ElementsAre(1));
 }
 
 TEST(ConfigIdChildrenLoad, TheIndexesAreRebuiltInCreationOrder) {
@@ -316,8 +303,7 @@ TEST(ConfigIdChildrenLoad, TheIndexesAreRebuiltInCreationOrder) {
         Dict::SetCurrent(dict, Dict::Get(dict, 2));
         // Unlocked out of chain order: 3 last.
         for (const int32_t id : {3, 1}) {
-            Dict::Get(dict, id)->GetComponent<Lock>()->isUnlock = true;
-            Unlocked::AddToDict(index, *Dict::Get(dict, id));
+            WrapUnlockComponentSystem::Unlock(*Dict::Get(dict, id)->GetComponent<WrapUnlockComponent>(), shelf);
         }
         ASSERT_EQ(index.latestUnlockConfigId, 1);
         bytes = testsupport::SaveFileBytes({&shelf});

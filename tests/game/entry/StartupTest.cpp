@@ -59,6 +59,7 @@ std::vector<std::string> LiveSingletons() {
     return live;
 }
 
+/// The time of the role record (tag 2001, four members, the UTC seconds of the save last), or -1.
 int64_t SavedLoginTime(const fs::path& save) {
     std::ifstream file(save, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -136,14 +137,19 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
-                                        "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent"));
+    EXPECT_THAT(components,
+                ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                            "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
+                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
+                            "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
+                            "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
     EXPECT_EQ(global->Global->GameShortenedName(), "ms");
     EXPECT_NE(global->Global->uiPopupRoot.Get(), nullptr);
+    EXPECT_NE(global->Global->mainCam.Get(), nullptr);
+    EXPECT_NE(global->Global->uiCam.Get(), nullptr);
     EXPECT_TRUE(framework::SaveIOComponentSystem::HasSaveTimer(*framework::SaveIOComponent::Instance.Get()));
     EXPECT_TRUE(fs::exists(SavePath()));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
@@ -157,8 +163,13 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
     EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
-                                   "PlayerInfoComponent", "GameStatsComponent", "ConfigIdComponent",
-                                   "ConfigIdChildDictComponent"));
+                                   "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
+                                   "DailyMidnightCycleComponent", "SettingComponent", "RateComponent",
+                                   "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
+                                   "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
+                                   "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
+                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent", "BackpackComponent",
+                                   "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
@@ -223,6 +234,32 @@ TEST_F(Startup, ThePeriodicSaveComesAMinuteOfGameTimeAfterTheStart) {
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000);
     boot.Frames(1, 1000);
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 60);
+}
+
+TEST_F(Startup, LosingFocusOrPausingSavesAtOnceAndComingBackDoesNot) {
+    struct Case {
+        const char* what;
+        void (*notice)(engine::Engine&);
+        bool saves;
+    };
+    const Case cases[] = {
+        {"focus lost", [](engine::Engine& e) { e.Focus(false); }, true},
+        {"focus gained", [](engine::Engine& e) { e.Focus(true); }, false},
+        {"paused", [](engine::Engine& e) { e.Pause(true); }, true},
+        {"resumed", [](engine::Engine& e) { e.Pause(false); }, false},
+    };
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    int64_t saved = SavedLoginTime(SavePath());
+    int64_t seconds = kStartUtcMs / 1000;
+    for (const Case& c : cases) {
+        boot.Frames(5, 1000);
+        seconds += 5;
+        c.notice(boot.Engine());
+        EXPECT_EQ(SavedLoginTime(SavePath()), c.saves ? seconds : saved) << c.what;
+        saved = SavedLoginTime(SavePath());
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {

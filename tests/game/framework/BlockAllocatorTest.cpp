@@ -52,5 +52,18 @@ TEST(BlockAllocator, ReusedBlocksNeverOverlapHeldOnes) {
         detail::GiveBlock(block.bytes, block.size);
 }
 
+// As with the heap, a request of no bytes still gets a block of its own, one byte long.
+TEST(BlockAllocator, ARequestOfNoBytesGetsABlockOfOneByte) {
+    auto* first = static_cast<unsigned char*>(detail::TakeBlock(0));
+    auto* second = static_cast<unsigned char*>(detail::TakeBlock(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    *first = 1;
+    *second = 2;
+    EXPECT_EQ(*first, 1);
+    detail::GiveBlock(first, 0);
+    detail::GiveBlock(second, 0);
+}
+
 } // namespace
 } // namespace framework

@@ -45,6 +45,8 @@ struct SelfDisposerUpdate final : UpdateSystem<SelfDisposer> {
     void Update(SelfDisposer& self) override {
         journal.push_back("disposing itself");
         self.Dispose();
+        // Code after the disposal still reads its entity, which the pass keeps until the system is done.
+        journal.push_back(self.IsDisposed() ? "reads itself disposed" : "reads itself live");
     }
 };
 struct SelfDisposerSecondUpdate final : UpdateSystem<SelfDisposer> {
@@ -83,6 +85,12 @@ struct SeenTimer final : ATimer<Ticker> {
 struct FailingTimer final : ATimer<Ticker> {
     void Run(Ticker*) override { throw std::runtime_error("timer broke"); }
 };
+struct DisposingTimer final : ATimer<Ticker> {
+    void Run(Ticker* self) override {
+        self->Dispose();
+        journal.push_back("after disposing " + self->name);
+    }
+};
 
 ClassList EventClasses() {
     ClassList classes;
@@ -100,6 +108,7 @@ ClassList EventClasses() {
     classes.AddSystem<TypedPair>();
     classes.AddInvoke<SeenTimer>(7);
     classes.AddInvoke<FailingTimer>(8);
+    classes.AddInvoke<DisposingTimer>(10);
     return classes;
 }
 
@@ -143,11 +152,11 @@ TEST_F(EventSystem, DisposedEntitiesGetNoFurtherUpdatesAndLeaveTheQueue) {
     EXPECT_EQ(events.QueuedCount(InstanceQueueIndex::LateUpdate), 1u);
 }
 
-TEST_F(EventSystem, AnEntityDisposedByItsOwnUpdateGetsNoFurtherSystems) {
+TEST_F(EventSystem, AnEntityDisposedByItsOwnUpdateStaysReadableAndGetsNoFurtherSystems) {
     scene.AddChild<SelfDisposer>();
     host.Frame();
     host.Frame();
-    EXPECT_EQ(journal, std::vector<std::string>{"disposing itself"});
+    EXPECT_EQ(journal, (std::vector<std::string>{"disposing itself", "reads itself disposed"}));
     EXPECT_EQ(events.QueuedCount(InstanceQueueIndex::Update), 0u);
 }
 
@@ -209,6 +218,14 @@ TEST_F(EventSystem, InvokeReachesTheHandlerOfItsKey) {
     events.Invoke(7, callback);
     EXPECT_EQ(journal, (std::vector<std::string>{"timer t", "timer null", "timer null"}));
     EXPECT_THROW(events.Invoke(8, TimerCallback{}), std::runtime_error);
+}
+
+TEST_F(EventSystem, ATimerHandlerMayTouchItsEntityAfterDisposingIt) {
+    Ticker& ticker = scene.AddChild<Ticker>();
+    // Long enough to live outside the entity, where reading it after the entity is freed shows.
+    ticker.name = "a ticker with a name too long for the string itself";
+    events.Invoke(10, TimerCallback{EntityRef<Entity>(ticker)});
+    EXPECT_EQ(journal, std::vector<std::string>{"after disposing a ticker with a name too long for the string itself"});
 }
 
 TEST_F(EventSystem, InvokeAndRegistrationFailuresCarryTheirMessages) {

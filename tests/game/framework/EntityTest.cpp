@@ -26,6 +26,9 @@ struct Other final : Entity {};
 struct Watcher final : Entity, IDestroy {};
 // Disposes its parent when it is loaded: lifecycle code reaching back into the tree being attached.
 struct ParentKiller final : Entity, ISerializeToEntity {};
+// Adopts a new child, which is updated every frame, from its own destroy system.
+struct Adopter final : Entity, IDestroy {};
+struct Ticking final : Entity {};
 
 template <class T> struct DestroyJournal final : DestroySystem<T> {
     void Destroy(T& self) override { journal.push_back("destroy " + self.name); }
@@ -44,6 +47,13 @@ struct ParentKillerDeserialize final : DeserializeSystem<ParentKiller> {
     }
 };
 
+struct AdopterDestroy final : DestroySystem<Adopter> {
+    void Destroy(Adopter& self) override { self.AddChild<Ticking>(); }
+};
+struct TickingUpdate final : UpdateSystem<Ticking> {
+    void Update(Ticking&) override { journal.push_back("ticking"); }
+};
+
 struct WatcherDestroy final : DestroySystem<Watcher> {
     void Destroy(Watcher& self) override {
         const Entity& parent = *self.Parent();
@@ -60,6 +70,8 @@ ClassList TreeClasses() {
     classes.AddSystem<AwakeJournal<Saved>>();
     classes.AddSystem<ParentKillerDeserialize>();
     classes.AddSystem<WatcherDestroy>();
+    classes.AddSystem<AdopterDestroy>();
+    classes.AddSystem<TickingUpdate>();
     return classes;
 }
 
@@ -266,6 +278,28 @@ TEST_F(EntityTree, ChildrenOfADisposingParentLeaveItsMapsAlone) {
     Other& live = scene.AddChild<Other>();
     live.AddChild<Watcher>().Dispose();
     EXPECT_TRUE(live.Children().Empty());
+}
+
+TEST_F(EntityTree, AParentBeingDisposedTakesNoNewMembers) {
+    const size_t registered = Root::Instance()->AllEntities().Size();
+    scene.AddChild<Adopter>().Dispose();
+    EXPECT_EQ(host.log->errors,
+              std::vector<std::string>{"cant set parent because parent domain is null: Ticking Adopter"});
+    EXPECT_EQ(Root::Instance()->AllEntities().Size(), registered);
+    host.Frame();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(EntityTree, AnEntityThatDiesRegisteredLeavesTheRegistry) {
+    const size_t registered = Root::Instance()->AllEntities().Size();
+    int64_t instanceId = 0;
+    {
+        const std::shared_ptr<EntityScene> dropped = EntitySceneFactory::CreateScene("Dropped", nullptr);
+        instanceId = dropped->InstanceId();
+        ASSERT_EQ(Root::Instance()->Get(instanceId), dropped.get());
+    }
+    EXPECT_EQ(Root::Instance()->Get(instanceId), nullptr);
+    EXPECT_EQ(Root::Instance()->AllEntities().Size(), registered);
 }
 
 TEST_F(EntityTree, DisposingTwiceAndRemovingWhatIsAbsentDoNothing) {

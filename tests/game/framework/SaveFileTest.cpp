@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/SaveDataStore.h"
 #include "game/framework/DBComponent.h"
 #include "game/framework/EngineFrame.h"
@@ -22,13 +22,17 @@
 #include "game/framework/SaveEvents.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "tests/game/framework/FrameworkHost.h"
+#include "tests/game/framework/HexBytes.h"
 #include "tests/game/framework/SaveTestClasses.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace framework {
 namespace {
 namespace fs = std::filesystem;
+using test::Hex;
 using ::testing::HasSubstr;
+using testing::RecordingLogOutput;
 using testing::Studio;
 
 std::vector<uint8_t> FileBytes(const fs::path& path) {
@@ -120,15 +124,127 @@ TEST_F(SaveFile, IdsAfterALoadNeverRepeatSavedOnesWhenTheClockWentBack) {
     EXPECT_EQ(studio.Children().Size(), 2u);
 }
 
-TEST_F(SaveFile, SaveWithoutACurrentSaveDoesNothing) {
+TEST_F(SaveFile, ASaveRequestWithNothingToSaveIsAnErrorAndAFailedSave) {
     testing::FrameworkHost host{testing::SaveTestClassList()};
     auto& io = host.Scene().AddComponent<SaveIOComponent>();
     SaveIOComponentSystem::Save(io); // no SaveComponent linked
+    EXPECT_TRUE(SaveIOComponent::lastSaveFailed);
     io.SaveComponent = EntityRef<SaveComponent>(host.Scene().AddComponent<SaveComponent>());
-    SaveIOComponentSystem::Save(io); // no Save for the current slot
+    EXPECT_FALSE(SaveIOComponentSystem::TrySaveImmediate(io)); // no Save for the current slot
     EXPECT_FALSE(fs::exists(SavePath()));
-    EXPECT_TRUE(host.log->errors.empty());
-    EXPECT_TRUE(host.log->warnings.empty());
+    ASSERT_EQ(host.log->errors.size(), 2u);
+    EXPECT_THAT(host.log->errors[0], HasSubstr("no SaveComponent is linked"));
+    EXPECT_THAT(host.log->errors[1],
+                HasSubstr("nothing saved to " + SavePath().string() + ": there is no Save for slot 1"));
+}
+
+TEST_F(SaveFile, ASaveOfAnotherSlotIsUnreadableAndKept) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    // A Save filed under another slot than the one it was read for would never be found, so never saved.
+    const Case cases[] = {
+        {"one zero byte: a Save record with no members", {0x00}},
+        {"slot 2", Hex("05 FF FF FF FF 02 00 00 00 FF FF FF FF 07 00 00 00 00 00 00 00 00 00 00 00")},
+        {"slot 0", Hex("05 FF FF FF FF 00 00 00 00 FF FF FF FF 07 00 00 00 00 00 00 00 00 00 00 00")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(SavePath(), c.bytes);
+        testing::FrameworkHost host{testing::SaveTestClassList()};
+        Game game = StartGame(host.Scene());
+        EXPECT_THAT(
+            [&] { (void)SaveIOComponentSystem::Load(game.io, SavePath()); },
+            ::testing::ThrowsMessage<SaveFormatError>(HasSubstr(SavePath().string() + ": the save is for slot")));
+        EXPECT_EQ(SaveComponentSystem::GetCurrent(game.saves), nullptr);
+        EXPECT_TRUE(game.saves.saveFiles.Empty());
+        EXPECT_TRUE(game.io.keepUnreadableFile);
+        EXPECT_EQ(FileBytes(SavePath()), c.bytes);
+    }
+}
+
+TEST_F(SaveFile, ADamagedFileWithAGoodBackupLoadsTheBackupAndKeepsTheDamagedFileAside) {
+    {
+        testing::FrameworkHost host{testing::SaveTestClassList()};
+        Game game = NewGame(host.Scene(), "backed up");
+        SaveIOComponentSystem::Save(game.io);
+        SaveIOComponentSystem::Save(game.io); // the first file becomes the backup
+    }
+    const std::vector<uint8_t> damaged = {0x05, 0xFF};
+    WriteFile(SavePath(), damaged);
+
+    testsupport::LogCapture log;
+    testing::FrameworkHost host{testing::SaveTestClassList()};
+    Game game = StartGame(host.Scene());
+    (void)SaveIOComponentSystem::Load(game.io, SavePath());
+    ASSERT_NE(host.Scene().GetComponent<Studio>(), nullptr);
+    EXPECT_EQ(host.Scene().GetComponent<Studio>()->name, "backed up");
+    const fs::path aside = SavePath().string() + ".damaged-1";
+    EXPECT_EQ(FileBytes(aside), damaged);
+    const std::vector<std::string> warnings = log.Messages(platform::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0],
+                HasSubstr(SavePath().string() + " cannot be read (" + SavePath().string() + ": save data"));
+    EXPECT_THAT(warnings[0], HasSubstr(platform::SaveDataStore::BackupPath(SavePath()).string() + " is loaded"));
+
+    // The game goes on saving as usual.
+    EXPECT_TRUE(SaveIOComponentSystem::TrySaveImmediate(game.io));
+    EXPECT_EQ(BinaryPackHelper::Deserialize<Save>(SavedClasses(), FileBytes(SavePath()))->Index(), 1);
+    EXPECT_EQ(FileBytes(aside), damaged);
+}
+
+TEST_F(SaveFile, IdsFiledInTheDatabaseCountAsSavedIdsAndFarFutureOnesDoNot) {
+    constexpr int64_t kLater = testing::FrameworkHost::kDefaultStartUtcMs + 86'400'000;
+    int64_t filedId = 0;
+    {
+        testing::FrameworkHost host{testing::SaveTestClassList(), kLater};
+        Game game = NewGame(host.Scene(), "studio");
+        auto room = Entity::Create<testing::Room>();
+        filedId = IdGenerator::Instance()->GenerateId();
+        room->SetId(filedId);
+        DBComponentSystem::Save(*host.Scene().GetComponent<DBComponent>(), room);
+        auto future = Entity::Create<testing::Room>();
+        future->SetId(IdStruct(IdGenerator::Instance()->TimeSince2020() + 10 * 366 * 86'400, 1, 0).ToLong());
+        DBComponentSystem::Save(*host.Scene().GetComponent<DBComponent>(), future);
+        SaveIOComponentSystem::Save(game.io);
+    }
+    testing::FrameworkHost host{testing::SaveTestClassList()}; // a day earlier
+    Game game = StartGame(host.Scene());
+    (void)SaveIOComponentSystem::Load(game.io, SavePath());
+    const int64_t next = IdGenerator::Instance()->GenerateId();
+    EXPECT_GT(next, filedId);
+    EXPECT_EQ(IdStruct(next).Time, IdStruct(filedId).Time) << "the far-future id is not followed";
+    ASSERT_EQ(host.log->warnings.size(), 1u);
+    EXPECT_THAT(host.log->warnings[0], HasSubstr("s ahead of the clock; new ids do not follow it"));
+}
+
+TEST_F(SaveFile, EachFailedSaveIsLoggedOnceAndRemembered) {
+    struct Case {
+        const char* what;
+        std::function<void(EntityScene&, SaveIOComponent&)> save;
+    };
+    const Case cases[] = {
+        {"focus lost",
+         [](EntityScene& s, SaveIOComponent&) { EntityEventSystem::Instance()->Publish(s, AppFocusEvent{false}); }},
+        {"paused",
+         [](EntityScene& s, SaveIOComponent&) { EntityEventSystem::Instance()->Publish(s, AppPauseEvent{true}); }},
+        {"quit", [](EntityScene&, SaveIOComponent&) { framework::Game::Close(); }},
+    };
+    WriteFile(folder_ / "blocked", {1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::FrameworkHost host{testing::SaveTestClassList()};
+        Game game = NewGame(host.Scene(), "studio");
+        EXPECT_TRUE(SaveIOComponentSystem::TrySaveImmediate(game.io));
+        EXPECT_FALSE(SaveIOComponent::lastSaveFailed);
+        game.io.storeSettings.fullPath = folder_ / "blocked";
+        RecordingLogOutput& log = *host.log;
+        c.save(host.Scene(), game.io);
+        EXPECT_TRUE(SaveIOComponent::lastSaveFailed);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_THAT(log.errors[0], HasSubstr("IO cannot create save folder " + (folder_ / "blocked").string()));
+    }
 }
 
 TEST_F(SaveFile, EverySaveRunsTheRefreshFirst) {
@@ -151,7 +267,8 @@ TEST_F(SaveFile, DamagedFileFailsToLoadAndIsNeverOverwritten) {
     testing::FrameworkHost host{testing::SaveTestClassList()};
     Game game = StartGame(host.Scene());
     ASSERT_TRUE(SaveIOComponentSystem::FileExist(game.io, 1));
-    EXPECT_THROW((void)SaveIOComponentSystem::Load(game.io, SavePath()), SaveFormatError);
+    EXPECT_THAT([&] { (void)SaveIOComponentSystem::Load(game.io, SavePath()); },
+                ::testing::ThrowsMessage<SaveFormatError>(HasSubstr(SavePath().string() + ": save data ends inside")));
     EXPECT_TRUE(host.log->errors.empty()) << "a damaged file is not a store failure";
 
     // Whatever the game does next, the file stays as the player had it.

@@ -182,6 +182,12 @@ TEST_F(SaveRecord, DamagedRecordsFailWithAClearError) {
          "collection count 1000 exceeds the 4 bytes left"},
         {"no entity in a saved set", SaveWithCollection("FF"), "a saved set holds an empty entry"},
         {"a newer Save layout", Hex("06 FF FF FF FF"), "Save has 5 members, the record announces 6"},
+        // A flipped bit can make a record end early; whatever follows it would be dropped without a word.
+        {"bytes after the record", Hex("00 00"), "bytes after the Save record: 1 (at byte 1)"},
+        {"a Save record with junk appended",
+         Hex("05 FF FF FF FF 01 00 00 00 FF FF FF FF 07 00 00 00 00 00 00 00 01 00 00 00 FA 11 27 03 FF FF FF FF FF"
+             " FF FF FF 00 00 00 00 00 00 00 00 0A 0B"),
+         "bytes after the Save record: 2 (at byte 45)"},
     };
     for (const auto& c : cases)
         EXPECT_THAT(ReadFailure(c.bytes), ::testing::HasSubstr(c.message)) << c.what;
@@ -232,13 +238,28 @@ TEST_F(SaveRecord, EveryTruncationOfAWrittenSaveFails) {
     }
 }
 
-TEST(SaveTagTable, ATagOrClassRegisteredTwiceFails) {
-    SaveTagTable tags;
-    tags.Register<DBComponent>();
-    EXPECT_THAT([&] { tags.Register<SameTagAsDatabase>(); },
-                ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr("save tag 10001 is registered twice")));
-    EXPECT_THAT([&] { tags.Register<DBComponent>(); }, ::testing::Throws<std::logic_error>());
-    EXPECT_EQ(tags.Size(), 1u);
+TEST(SaveTagTable, ATagRegisteredTwiceFailsNamingBothClassesAndKeepsTheFirst) {
+    const std::string database(TypeOf<DBComponent>().FullName());
+    struct Case {
+        const char* what;
+        void (*registerAgain)(SaveTagTable&);
+        std::string message;
+    };
+    const Case cases[] = {
+        {"another class with the tag", [](SaveTagTable& t) { t.Register<SameTagAsDatabase>(); },
+         "save tag 10001 is registered twice: " + database + " and " +
+             std::string(TypeOf<SameTagAsDatabase>().FullName())},
+        {"the class again", [](SaveTagTable& t) { t.Register<DBComponent>(); },
+         "save tag 10001 is registered twice: " + database + " and " + database},
+    };
+    for (const Case& c : cases) {
+        SaveTagTable tags;
+        tags.Register<DBComponent>();
+        EXPECT_THAT([&] { c.registerAgain(tags); }, ::testing::ThrowsMessage<std::logic_error>(c.message)) << c.what;
+        EXPECT_EQ(tags.Size(), 1u) << c.what;
+        ASSERT_NE(tags.FindByTag(DBComponent::kSaveTag), nullptr) << c.what;
+        EXPECT_EQ(tags.FindByTag(DBComponent::kSaveTag)->type, &TypeOf<DBComponent>()) << c.what;
+    }
 }
 
 } // namespace

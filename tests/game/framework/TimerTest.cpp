@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
@@ -326,6 +328,35 @@ TEST_F(Timers, WaitStillPendingWhenItsComponentGoesIsCancelled) {
     EXPECT_EQ(TimeScaleComponent::Instance, nullptr);
 }
 
+// Reads the clock once the wait has ended, however it ended.
+async::Task<> ReadClockAfter(async::Task<> wait, int64_t& seen) {
+    try {
+        co_await std::move(wait);
+    } catch (const async::TaskCancelled&) {
+    }
+    seen = TimeHelper::ClientFrameTime();
+}
+
+TEST_F(Timers, WaitsPendingAtQuitEndWhileTheClockIsStillThere) {
+    int64_t realTime = 0;
+    int64_t gameTime = 0;
+    ReadClockAfter(RealTime().WaitAsync(60'000), realTime).Forget();
+    ReadClockAfter(ScaleTimerComponentSystem::WaitAsync(Scaled(), 60'000), gameTime).Forget();
+    // Something still holds the game-time component when the game quits.
+    const std::shared_ptr<ScaleTimerComponent> held = EntityRef<ScaleTimerComponent>(Scaled()).Lock();
+    const int64_t now = host.clock.NowUtcMs();
+    Game::Close();
+    EXPECT_EQ(realTime, now);
+    EXPECT_EQ(gameTime, now);
+}
+
+TEST_F(Timers, ADisposedTimerComponentIsSkippedAndTheOtherStillRuns) {
+    ScaleTimerComponentSystem::NewOnceTimer(Unscaled(), Now(Unscaled()) + 100, kRecord, &NewMark("unscaled"));
+    Scaled().Dispose();
+    Frame(200);
+    EXPECT_EQ(fired, std::vector<std::string>{"unscaled"});
+}
+
 TEST_F(Timers, RealTimeTimersRunOnTheFrameTime) {
     const int64_t start = host.clock.NowUtcMs();
     RealTime().NewOnceTimer(start + 250, kRecord, &NewMark("once"));
@@ -337,17 +368,64 @@ TEST_F(Timers, RealTimeTimersRunOnTheFrameTime) {
     EXPECT_EQ(fired, (std::vector<std::string>{"repeat", "repeat", "once", "repeat"}));
 }
 
-TEST(TimerInvokeType, KeysAreUniqueAndInRange) {
-    for (std::size_t i = 0; i < TimerInvokeType::All.size(); ++i) {
-        const TimerInvokeType::Entry& entry = TimerInvokeType::All[i];
-        EXPECT_GE(entry.key, 100);
-        EXPECT_LE(entry.key, 10000);
-        if (i > 0) {
-            EXPECT_LT(TimerInvokeType::All[i - 1].key, entry.key) << entry.name;
-        }
-        EXPECT_EQ(TimerInvokeType::NameOf(entry.key), entry.name);
+TEST(TimerInvokeType, TheFortyThreeKeysHaveTheirNumbers) {
+    struct Key {
+        int32_t key;
+        std::string_view name;
+    };
+    const Key expected[] = {
+        {100, "SaveFile"},
+        {200, "DailyMidnightCycle"},
+        {1001, "AdInterstitialLoopSpawn"},
+        {1002, "AdInterstitialLoopSpeedUp"},
+        {1229, "CoolDown"},
+        {1230, "UnitAI"},
+        {1231, "StatusEffectTimer"},
+        {1232, "SideBarAdStart"},
+        {1233, "SideBarAdReappear"},
+        {1234, "SideBarInformationSpawn"},
+        {1235, "FlyingObjectStart"},
+        {1236, "FlyingObjectReappear"},
+        {1237, "SideBarSelectiveFeatureStart"},
+        {1238, "SideBarSelectiveFeatureReappear"},
+        {1239, "ProducerAvailable"},
+        {1240, "ProductionLineAvailable"},
+        {1241, "ProductionOnce"},
+        {1242, "AccumulateSecond"},
+        {1243, "FirstChargePackageForDaysAction"},
+        {1244, "ESTimeImg"},
+        {1245, "StoreProfitBoostAction"},
+        {1246, "ESUpgradeBarFiveUpgrade"},
+        {1247, "ESUpgradeBarCatAd"},
+        {1248, "Audience"},
+        {1249, "Live"},
+        {1250, "LiveLike"},
+        {1251, "LiveGift"},
+        {1252, "SpecialAdStart"},
+        {1253, "SpecialAdReappear"},
+        {1254, "SpecialAdSpawn"},
+        {1255, "NumberOneAction"},
+        {1256, "NumberOneSendGiftTimer"},
+        {1257, "NumberOneCoolDown"},
+        {1258, "ESTurntableTipTimer"},
+        {1259, "ESResearchTipTimer"},
+        {1260, "PiggyBankComponentSpawn"},
+        {1261, "GemTradeAdItemTimer"},
+        {1262, "RewardInEnvironmentSpawn"},
+        {1263, "CommonSideBarInformationSpawn"},
+        {1264, "AddScoreTimer"},
+        {1265, "DiamondBankComponentSpawn"},
+        {1266, "AutoLikeMachineSpawn"},
+        {1267, "GetStarsTimer"},
+    };
+    ASSERT_EQ(TimerInvokeType::All.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(TimerInvokeType::All[i].key, expected[i].key) << expected[i].name;
+        EXPECT_EQ(TimerInvokeType::All[i].name, expected[i].name) << expected[i].key;
+        EXPECT_EQ(TimerInvokeType::NameOf(expected[i].key), expected[i].name);
     }
-    EXPECT_EQ(TimerInvokeType::NameOf(1267), "GetStarsTimer");
+    EXPECT_EQ(TimerInvokeType::SaveFile, 100);
+    EXPECT_EQ(TimerInvokeType::GetStarsTimer, 1267);
     EXPECT_EQ(TimerInvokeType::NameOf(99), "");
 }
 

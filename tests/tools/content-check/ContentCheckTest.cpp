@@ -100,6 +100,12 @@ const BrokenSet BrokenSets[] = {
      "tbproducer row 2 field WorldId: no line of world 1 reaches this producer"},
     {"ProducerOutsideItsBlock", [](Sources& s) { s["tbproductionline"][0]["FirstChildId"] = 11; },
      "tbproducer row 11 field Id: outside the ids 1..10 of world 1"},
+    {"ProducerNamesAnotherLine", [](Sources& s) { s["tbproducer"][2]["ProductionLineId"] = 1; },
+     "tbproducer row 3 field ProductionLineId: names line 1, but line 2 holds it"},
+    {"FirstLineNamesALineBefore", [](Sources& s) { s["tbproductionline"][0]["PreId"] = 4; },
+     "tbproductionline row 1 field PreId: names line 4, but the first line of world 1 names none (0 or less)"},
+    {"LineNamesTheWrongLineBefore", [](Sources& s) { s["tbproductionline"][2]["PreId"] = 1; },
+     "tbproductionline row 3 field PreId: names line 1, but line 2 comes before it"},
     {"ProducerIdsShrinkAlongTheLines",
      [](Sources& s) {
          s["tbproductionline"][0]["FirstChildId"] = 2;
@@ -175,6 +181,11 @@ const BrokenSet BrokenSets[] = {
      "tblivegift row 2 field FeatureList: a Normal gift needs 2 entries (producer number, level), has 1"},
     {"GiftProducerMissing", [](Sources& s) { s["tblivegift"][1]["FeatureList"][0] = 12; },
      "tblivegift row 2 field FeatureList[0]: producer 12 of world 3 is no row 32 in tbproducer"},
+    {"GiftBeyondItsProducersLevels", [](Sources& s) { s["tblivegift"][1]["FeatureList"][1] = 50; },
+     "tblivegift row 2 field FeatureList[1]: level 50 of producer 2 of world 1, whose MaxLevel is 40; the gift never "
+     "unlocks"},
+    {"LikeLevelWithoutTarget", [](Sources& s) { s["tblivelike"][0]["NeedLikeUnlock"] = 0; },
+     "tblivelike row 101 field NeedLikeUnlock: must be above 0"},
     {"GiftProducerOfAnotherWorld", [](Sources& s) { s["tblivegift"][1]["FeatureList"][0] = 11; },
      "tblivegift row 2 field FeatureList[0]: producer 11 of world 1 is tbproducer row 11, which belongs to world 2"},
     {"NoGiftCanBeDrawn",
@@ -202,6 +213,18 @@ const BrokenSet BrokenSets[] = {
      "tbresearchpage row 1 field Type: the first page of a research tree must be One"},
     {"ConductorNeverUnlocks", [](Sources& s) { s["tbresearchitem"][3]["Type"] = "AddTicketValue"; },
      "tbresearchpage row 1 field ItemStartId..ItemEndId: no SpecialConductor item on the first page of world 1"},
+    {"ResearchPricedInGems", [](Sources& s) { s["tbresearchitem"][0]["CostType"] = "Gem"; },
+     "tbresearchitem row 101 field CostType: the money price is charged as money; must be Money"},
+    {"AudienceListensNoTime",
+     [](Sources& s) {
+         for (auto& item : s["tbresearchitem"]) {
+             if (item["Id"] == 110) item["AddValue"] = 1.0;
+         }
+     },
+     "tbresearchpage row 1 field ItemStartId..ItemEndId: its AddAudiencesSpeed items add up to 1; the listening "
+     "time is multiplied by 1 minus that, so it must stay below 1"},
+    {"AlarmClockNotInMoney", [](Sources& s) { s["tbbackpack"][1]["ValueType"] = "Gem"; },
+     "tbbackpack row 202 field ValueType: an alarm clock must be valued in Money"},
     {"TwoAdTickets", [](Sources& s) { s["tbbackpack"][1]["Type"] = "AdTicket"; },
      "tbbackpack field Type: needs exactly one AdTicket row, has 2"},
     {"AdTicketNotInGems", [](Sources& s) { s["tbbackpack"][0]["ValueType"] = "Money"; },
@@ -274,6 +297,28 @@ const BrokenSet BrokenSets[] = {
      "worldconfig_tbworldconfig field AudienceInterval: a timer period of 50 ms; timers need at least 100"},
     {"SecondsOverflowMilliseconds", [](Sources& s) { s["tbstoreconfig"]["FirstChargePackageDuration"] = 3000000; },
      "tbstoreconfig field FirstChargePackageDuration: 3000000 s overflows 32-bit milliseconds; at most 2147483"},
+    {"FreeTimeOverflowsMilliseconds", [](Sources& s) { s["tbcommonconfig"]["FeatureFirstFreeTime"] = 2147484; },
+     "tbcommonconfig field FeatureFirstFreeTime: 2147484 s overflows 32-bit milliseconds; at most 2147483"},
+    {"NegativeIntervalOverflowsMilliseconds", [](Sources& s) { s["tbcommonconfig"]["DiamondBankInterval"] = -2147484; },
+     "tbcommonconfig field DiamondBankInterval: -2147484 s overflows 32-bit milliseconds; at least -2147483"},
+    {"InformationIntervalOverflows",
+     [](Sources& s) { s["tbsidebarinformationconfig"]["CommonSideBarInformationInterval"] = 3000000; },
+     "tbsidebarinformationconfig field CommonSideBarInformationInterval: 3000000 s overflows 32-bit milliseconds; "
+     "at most 2147483"},
+    {"SpecialAdExtensionOverflows", [](Sources& s) { s["tbspecialad"][0]["ExtendDuration"] = 3000000; },
+     "tbspecialad row " + std::to_string(ShippedSources().at("tbspecialad")[0]["Id"].get<int>()) +
+         " field ExtendDuration: 3000000 s overflows 32-bit milliseconds; at most 2147483"},
+    {"SideBarAdRewardOverflows", [](Sources& s) { s["tbsidebarad"][0]["RewardDuration"] = 3000000; },
+     "tbsidebarad row 1 field RewardDuration: 3000000 s overflows 32-bit milliseconds; at most 2147483"},
+    {"SelectiveRewardOverflows", [](Sources& s) { s["tbsidebarselectivefeature"][0]["RewardDuration"] = 3000000; },
+     "tbsidebarselectivefeature row 1 field RewardDuration: 3000000 s overflows 32-bit milliseconds; at most "
+     "2147483"},
+    {"MoneyBeyondEveryNumber",
+     [](Sources& s) {
+         s["tbspawngrid"][0]["UnlockCondition"]["Cost"]["Value"] = 2;
+         s["tbspawngrid"][0]["UnlockCondition"]["Cost"]["ValuePower"] = 400;
+     },
+     "tbspawngrid row 1 field UnlockCondition.Cost.ValuePower: 2 × 10^400 money is more than a number holds"},
     {"ItemsStandStill", [](Sources& s) { s["tbproducerconfig"]["ItemSpeed"] = 0; },
      "tbproducerconfig field ItemSpeed: must be above 0"},
     {"PlacementUnnamed", [](Sources& s) { s["tbadeventconfig"]["SitAdUnlock"] = ""; },

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,6 +33,7 @@ headless::Settings Frames(std::optional<int64_t> frames, std::optional<int64_t> 
 class SamplingGame : public engine::GameEntry {
 public:
     std::vector<Sample> samples;
+    std::vector<std::string> notices; // focus and pause, with the frame they came after
     int64_t wakeUtcMs = -1;
     bool quit = false;
     std::function<void(engine::Engine&, int64_t frame)> onFrame;
@@ -47,7 +49,13 @@ private:
             {platform::Clock().NowUtcMs(), t.DeltaTime(), t.UnscaledDeltaTime(), t.Time(), t.TimeScale()});
         if (onFrame) onFrame(*engine_, static_cast<int64_t>(samples.size()));
     }
+    void Focus(bool hasFocus) override { Note(hasFocus ? "focus gained" : "focus lost"); }
+    void Pause(bool paused) override { Note(paused ? "paused" : "resumed"); }
     void Quit() override { quit = true; }
+
+    void Note(const std::string& notice) {
+        notices.push_back(notice + " after frame " + std::to_string(samples.size()));
+    }
 
     engine::Engine* engine_ = nullptr;
 };
@@ -71,6 +79,44 @@ TEST(NullBackend, AdvancesTheVirtualClockByTheFrameLength) {
     EXPECT_EQ(engine.Screen().Width(), 1080);
     EXPECT_EQ(engine.Screen().Height(), 1920);
     EXPECT_NE(&platform::Clock(), &backend.Clock()); // the real clock is back after the run
+}
+
+TEST(NullBackend, TheClockNeverPassesItsLastTimeNorOverflows) {
+    struct Case {
+        const char* what;
+        headless::Settings settings;
+        int64_t framesRun;
+        int64_t lastSeen;
+    };
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    const Case cases[] = {
+        {"the last time is reached exactly",
+         {.frames = 10, .frameMs = 1000, .startTime = 0, .lastUtcMs = 3000},
+         3,
+         3000},
+        {"a frame past the last time is not run",
+         {.frames = 10, .frameMs = 1500, .startTime = 0, .lastUtcMs = 4000},
+         2,
+         3000},
+        // Without the checks the frame time overflows a 64-bit integer at once.
+        {"the end of the 64-bit range",
+         {.frames = 10, .frameMs = 86'400'000, .startTime = kMax - 100'000'000, .lastUtcMs = kMax},
+         1,
+         kMax - 13'600'000},
+        {"a frame length that no clock can hold",
+         {.frames = 10, .frameMs = 1e300, .startTime = 0, .lastUtcMs = kMax},
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SamplingGame game;
+        engine::Engine engine(headless::kScreen);
+        EXPECT_EQ(headless::NullBackend(c.settings).Run(engine, &game), c.framesRun) << c.what;
+        EXPECT_EQ(game.samples.empty() ? game.wakeUtcMs : game.samples.back().utcMs, c.lastSeen) << c.what;
+        EXPECT_TRUE(game.quit) << c.what;
+    }
+    EXPECT_THROW(headless::NullBackend({.frames = 1, .frameMs = 1000, .startTime = 5, .lastUtcMs = 4}),
+                 std::invalid_argument);
 }
 
 TEST(NullBackend, TimeScaleZeroStopsTheScaledDeltaAndGameTimeButNotTheUnscaledDelta) {
@@ -142,6 +188,24 @@ TEST(NullBackend, ZeroFramesWakesAndQuitsAndRunsWithoutAGame) {
         still.frameMs = frameMs;
         EXPECT_THROW(headless::NullBackend{still}, std::invalid_argument) << frameMs;
     }
+}
+
+TEST(NullBackend, SendsThePlatformsNoticesAfterTheirFrames) {
+    using headless::AppNotice;
+    SamplingGame game;
+    engine::Engine engine(headless::kScreen);
+    headless::Settings settings = Frames(4, 0);
+    settings.notices = {{2, AppNotice::Resumed},
+                        {2, AppNotice::FocusGained},
+                        {0, AppNotice::FocusLost},
+                        {1, AppNotice::Paused},
+                        {9, AppNotice::FocusLost}};
+    headless::NullBackend(settings).Run(engine, &game);
+    EXPECT_EQ(game.notices, (std::vector<std::string>{"focus lost after frame 0", "paused after frame 1",
+                                                      "resumed after frame 2", "focus gained after frame 2"}));
+
+    settings.notices = {{-1, AppNotice::Paused}};
+    EXPECT_THROW(headless::NullBackend{settings}, std::invalid_argument);
 }
 
 TEST(NullBackend, TheSameStartTimeGivesTheSameEngineDraws) {

@@ -1,13 +1,13 @@
 #pragma once
 
-// One untrusted input through the save reader, as the fuzzer and the corpus replay test both run it.
-// Damaged input may only ever fail with SaveFormatError; whatever reads must write and read back to the
-// same bytes. Anything else (a crash, another exception, a sanitizer report) is a fault.
+// One untrusted input through the save reader, as the fuzzer and the corpus replay test both run it, with
+// every saved class of the game registered as the code loader registers them, so a real save reads through
+// to its last component. Damaged input may only ever fail with SaveFormatError; whatever reads must write
+// and read back to the same bytes. Anything else (a crash, another exception, a sanitizer report) is a fault.
 
-#include "game/framework/ClassList.h"
+#include "game/entry/CodeLoader.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/Save.h"
-#include "game/framework/SaveRegistration.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +19,7 @@ namespace framework::fuzz {
 inline const SaveTagTable& FuzzTags() {
     static const SaveTagTable tags = [] {
         SaveTagTable table;
-        ClassList classes;
-        AddSaveClasses(classes, table);
+        (void)entry::CodeLoader::GetAssemblyTypes(table);
         return table;
     }();
     return tags;

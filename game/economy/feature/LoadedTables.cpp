@@ -1,4 +1,4 @@
-#include "game/economy/LoadedTables.h"
+#include "game/economy/feature/LoadedTables.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,477 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/RectConversions.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace uikit {
+namespace {
+
+std::vector<UiSystem*>& Systems() {
+    static std::vector<UiSystem*> systems;
+    return systems;
+}
+
+template <class T> void Remove(std::vector<T*>& list, T* item) {
+    const auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+template <class T> void Add(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// The sibling indexes from the scene root down to a node: comparing two gives their order in the scene.
+std::vector<size_t> ScenePath(const scene::SceneObject& node) {
+    std::vector<size_t> path;
+    for (const scene::SceneObject* o = &node; o; o = o->Parent())
+        path.push_back(o->SiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// A canvas group on the way down: its alpha and whether it lets the pointer through.
+template <class State> void ApplyGroup(const CanvasGroup& group, State& state) {
+    if (group.IgnoreParentGroups()) {
+        state.alpha = 1.0f;
+        state.blocksRaycasts = true;
+    }
+    state.alpha *= group.Alpha();
+    state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
+}
+
+// A point of a node's local plane on screen.
+Vec2 Project(Vec2 local, const scene::Affine& toWorld, const camera::Camera* camera) {
+    return WorldToScreenPoint(camera, toWorld.TransformPoint({local.x, local.y, 0.0f}));
+}
+
+Quad ProjectRect(const Rect& r, const scene::Affine& toWorld, const camera::Camera* camera) {
+    return {{Project({r.x, r.y}, toWorld, camera), Project({r.x, r.YMax()}, toWorld, camera),
+             Project({r.XMax(), r.YMax()}, toWorld, camera), Project({r.XMax(), r.y}, toWorld, camera)}};
+}
+
+template <class T> T* EnabledOn(const scene::SceneObject& node) {
+    T* component = node.GetComponent<T>();
+    return component && component->Enabled() ? component : nullptr;
+}
+
+scene::SceneObject* NearestWith(scene::SceneObject* node, bool (*has)(const scene::SceneObject&)) {
+    for (scene::SceneObject* o = node; o; o = o->Parent())
+        if (has(*o)) return o;
+    return nullptr;
+}
+
+bool HasClickHandler(const scene::SceneObject& node) {
+    return EnabledOn<Button>(node) || EnabledOn<Toggle>(node);
+}
+
+bool HasDragHandler(const scene::SceneObject& node) {
+    return EnabledOn<ScrollRect>(node) || EnabledOn<DragEvents>(node);
+}
+
+void TrackLive(scene::SceneObject& node, UiSystem& ui) {
+    if (!node.ActiveInHierarchy()) return;
+    for (const auto& component : node.Components()) {
+        if (!component->IsBehaviour() || !static_cast<scene::Behaviour&>(*component).IsLive()) continue;
+        const scene::ComponentType type = component->Type();
+        if (type == scene::TypeOf<Canvas>()) {
+            ui.Track(static_cast<Canvas&>(*component));
+        } else if (type == scene::TypeOf<ScrollRect>()) {
+            ui.Track(static_cast<ScrollRect&>(*component));
+        } else if (type == scene::TypeOf<VerticalLayoutGroup>() || type == scene::TypeOf<HorizontalLayoutGroup>() ||
+                   type == scene::TypeOf<GridLayoutGroup>()) {
+            ui.Track(static_cast<LayoutGroup&>(*component));
+        }
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        TrackLive(node.Child(i), ui);
+}
+
+} // namespace
+
+// The state a walk carries down a canvas's tree.
+struct UiSystem::Walk {
+    const camera::Camera* camera = nullptr;
+    bool worldSpace = false;
+    int32_t sortingOrder = 0;
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;
+};
+
+UiSystem::UiSystem(scene::Scene& scene, const camera::Screen& screen) : scene_(scene), screen_(screen) {
+    if (Of(scene)) throw std::logic_error("the scene '" + scene.Name() + "' has a UI already");
+    Systems().push_back(this);
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+        TrackLive(scene.Root(i), *this);
+}
+
+UiSystem::~UiSystem() {
+    std::erase(Systems(), this);
+}
+
+UiSystem* UiSystem::Of(const scene::Scene& scene) {
+    for (UiSystem* system : Systems())
+        if (&system->scene_ == &scene) return system;
+    return nullptr;
+}
+
+void UiSystem::Track(Canvas& canvas) {
+    Add(canvases_, &canvas);
+}
+void UiSystem::Untrack(Canvas& canvas) {
+    Remove(canvases_, &canvas);
+}
+void UiSystem::Track(LayoutGroup& group) {
+    Add(groups_, &group);
+}
+void UiSystem::Untrack(LayoutGroup& group) {
+    Remove(groups_, &group);
+}
+void UiSystem::Track(ScrollRect& scroll) {
+    Add(scrolls_, &scroll);
+}
+void UiSystem::Untrack(ScrollRect& scroll) {
+    Remove(scrolls_, &scroll);
+}
+
+// ---- Frame
+
+void UiSystem::DriveScreenCanvases() {
+    for (Canvas* canvas : canvases_) {
+        if (canvas->GetRenderMode() != RenderMode::ScreenSpace || !canvas->IsRootCanvas()) continue;
+        auto* rect = canvas->Owner().GetTransformAs<RectTransform>();
+        if (!rect) continue;
+        const float scale = canvas->ScaleFactor();
+        const Vec2 screen = ScreenSize();
+        const Vec2 size{screen.x / scale, screen.y / scale};
+        const Vec2 centre{0.5f, 0.5f};
+        if (!(rect->SizeDelta() == size) || !(rect->Pivot() == centre)) {
+            rect->SetPivot(centre);
+            rect->SetSizeDelta(size);
+        }
+        // Screen space is screen pixels, wherever the canvas hangs in the scene.
+        rect->SetRotation({});
+        rect->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+        const scene::SceneObject* parent = canvas->Owner().Parent();
+        const scene::Vec3 parentScale = parent ? parent->GetTransform().LossyScale() : scene::Vec3{1, 1, 1};
+        const auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        rect->SetLocalScale({divide(scale, parentScale.x), divide(scale, parentScale.y), divide(scale, parentScale.z)});
+    }
+}
+
+void UiSystem::Refresh() {
+    DriveScreenCanvases();
+    groupScratch_.assign(groups_.begin(), groups_.end());
+    RebuildLayouts(groupScratch_, false);
+}
+
+void UiSystem::Update(float unscaledDeltaTime) {
+    Refresh();
+    scrollScratch_.assign(scrolls_.begin(), scrolls_.end());
+    for (ScrollRect* scroll : scrollScratch_)
+        scroll->Step(unscaledDeltaTime);
+}
+
+// ---- Walk
+
+void UiSystem::BuildRecords() {
+    records_.clear();
+    struct Entry {
+        Canvas* canvas;
+        bool worldSpace;
+        std::vector<size_t> path;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* canvas : canvases_) {
+        if (!canvas->IsSortingRoot()) continue;
+        const bool world = canvas->RootCanvas().GetRenderMode() == RenderMode::WorldSpace;
+        entries.push_back({canvas, world, ScenePath(canvas->Owner())});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.worldSpace != b.worldSpace) return a.worldSpace;
+        if (a.canvas->SortingOrder() != b.canvas->SortingOrder())
+            return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+        return a.path < b.path;
+    });
+
+    std::vector<const scene::SceneObject*> ancestors;
+    for (const Entry& entry : entries) {
+        scene::SceneObject& node = entry.canvas->Owner();
+        Walk walk;
+        walk.camera = entry.canvas->EventCamera();
+        walk.worldSpace = entry.worldSpace;
+        walk.sortingOrder = entry.canvas->SortingOrder();
+        // What the nodes above the canvas pass down: their groups' alpha and pointer blocking, their masks.
+        ancestors.clear();
+        for (const scene::SceneObject* o = node.Parent(); o; o = o->Parent())
+            ancestors.push_back(o);
+        for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+            if (const CanvasGroup* group = EnabledOn<CanvasGroup>(**it)) ApplyGroup(*group, walk);
+            const auto* rect = (*it)->GetTransformAs<RectTransform>();
+            if (rect && EnabledOn<RectMask2D>(**it)) {
+                const Rect bounds = ProjectRect(rect->GetRect(), rect->LocalToWorld(), walk.camera).Bounds();
+                walk.clip = walk.clipped ? Intersect(walk.clip, bounds) : bounds;
+                walk.clipped = true;
+            }
+        }
+        const scene::SceneObject* parent = node.Parent();
+        VisitNode(node, parent ? parent->GetTransform().LocalToWorld() : scene::Affine{}, walk, true);
+    }
+}
+
+void UiSystem::VisitNode(scene::SceneObject& node, const scene::Affine& parentToWorld, Walk& walk, bool entryRoot) {
+    if (!node.ActiveInHierarchy()) return;
+    if (!entryRoot) {
+        // A nested canvas that sorts itself is walked as an entry of its own.
+        if (const Canvas* canvas = EnabledOn<Canvas>(node); canvas && canvas->OverrideSorting()) return;
+    }
+    const scene::Affine toWorld = parentToWorld * node.GetTransform().LocalMatrix();
+    Walk inner = walk;
+    const RectTransform* rect = node.GetTransformAs<RectTransform>();
+    if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) ApplyGroup(*group, inner);
+    if (rect) {
+        for (const auto& component : node.Components()) {
+            const scene::ComponentType type = component->Type();
+            const bool text = type == scene::TypeOf<Text>();
+            if (!text && type != scene::TypeOf<Image>()) continue;
+            auto* graphic = static_cast<Graphic*>(component.get());
+            if (!graphic->Enabled()) continue;
+            records_.push_back({graphic, text, toWorld, ProjectRect(rect->GetRect(), toWorld, inner.camera),
+                                inner.camera, inner.clipped, inner.clip, inner.alpha,
+                                graphic->RaycastTarget() && inner.blocksRaycasts, inner.worldSpace,
+                                inner.sortingOrder});
+        }
+        if (EnabledOn<RectMask2D>(node)) {
+            const Rect bounds = ProjectRect(rect->GetRect(), toWorld, inner.camera).Bounds();
+            inner.clip = inner.clipped ? Intersect(inner.clip, bounds) : bounds;
+            inner.clipped = true;
+        }
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        VisitNode(node.Child(i), toWorld, inner, false);
+}
+
+// ---- Queries
+
+UiSystem::Hit UiSystem::HitRecords(Vec2 screen) const {
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it) {
+        if (!it->raycast || (it->clipped && !it->clip.Contains(screen)) || !it->quad.Contains(screen)) continue;
+        scene::SceneObject* node = &it->graphic->Owner();
+        return {it->graphic, NearestWith(node, HasClickHandler), NearestWith(node, HasDragHandler), it->camera};
+    }
+    return {};
+}
+
+UiSystem::Hit UiSystem::HitTest(Vec2 screen) {
+    Refresh();
+    BuildRecords();
+    return HitRecords(screen);
+}
+
+bool UiSystem::ScreenQuadOf(const scene::SceneObject& node, Quad& quad) {
+    Refresh();
+    const auto* rect = node.GetTransformAs<RectTransform>();
+    if (!rect) return false;
+    quad = ProjectRect(rect->GetRect(), rect->LocalToWorld(), CameraFor(*rect));
+    return true;
+}
+
+const DrawList& UiSystem::BuildDrawList() {
+    Refresh();
+    BuildRecords();
+    drawList_.Clear();
+    for (const Record& record : records_) {
+        DrawItem item;
+        item.node = &record.graphic->Owner();
+        item.worldSpace = record.worldSpace;
+        item.sortingOrder = record.sortingOrder;
+        item.quad = record.quad;
+        item.clipped = record.clipped;
+        item.clip = record.clip;
+        item.color = record.graphic->GetColor();
+        item.color.a *= record.alpha;
+        if (item.color.a <= 0.0f) continue;
+        if (record.text) {
+            AppendText(record, item);
+        } else {
+            AppendImage(record, item);
+        }
+        drawList_.items.push_back(item);
+    }
+    return drawList_;
+}
+
+void UiSystem::AppendImage(const Record& record, DrawItem& item) {
+    auto& image = static_cast<Image&>(*record.graphic);
+    if (!image.spriteRequested_ && !image.spriteKey_.empty() && spriteSource_) {
+        image.spriteRequested_ = true;
+        try {
+            image.sprite_ = spriteSource_(image.spriteKey_);
+        } catch (const std::exception& failure) {
+            platform::Log(platform::LogLevel::Warning, "the image of '" + item.node->PathInScene() +
+                                                           "' has no sprite '" + image.spriteKey_ +
+                                                           "': " + failure.what());
+        }
+    }
+    item.kind = DrawKind::Image;
+    item.sprite = image.SpriteKey();
+    item.spriteData = image.SpriteData();
+    item.imageType = image.GetImageType();
+    item.fillMethod = image.GetFillMethod();
+    item.fillOrigin = image.FillOrigin();
+    item.fillAmount = image.FillAmount();
+    mesh_.clear();
+    image.BuildMesh(image.GetRectTransform()->GetRect(), mesh_);
+    item.firstVertex = static_cast<uint32_t>(drawList_.vertices.size());
+    item.vertexCount = static_cast<uint32_t>(mesh_.size());
+    for (const Vertex& v : mesh_)
+        drawList_.vertices.push_back({Project(v.position, record.toWorld, record.camera), v.uv});
+}
+
+void UiSystem::AppendText(const Record& record, DrawItem& item) {
+    const auto& text = static_cast<const Text&>(*record.graphic);
+    const TextLayout& layout = text.Layout();
+    item.kind = DrawKind::Text;
+    item.firstRun = static_cast<uint32_t>(drawList_.runs.size());
+    item.runCount = static_cast<uint32_t>(layout.runs.size());
+    // Pixels per unit of the text's rectangle, upwards: the size the glyphs are drawn at.
+    const Vec2 origin = Project({0.0f, 0.0f}, record.toWorld, record.camera);
+    const Vec2 up = Project({0.0f, 1.0f}, record.toWorld, record.camera) - origin;
+    const float pixelsPerUnit = std::sqrt(up.x * up.x + up.y * up.y);
+    const Font::LineMetrics& m = layout.metrics;
+    for (const TextLayoutRun& run : layout.runs) {
+        TextRun out;
+        const bool sprite = run.kind == TextLayoutRun::Kind::Sprite;
+        out.kind = sprite ? TextRun::Kind::Sprite : TextRun::Kind::Glyphs;
+        (sprite ? out.sprite : out.text) = run.text;
+        if (sprite) {
+            out.color = Color{}.WithAlpha(item.color.a);
+        } else if (run.tinted) {
+            out.color = run.tint.WithAlpha(run.tint.a * item.color.a);
+        } else {
+            out.color = item.color;
+        }
+        // A picture is a square as high as the font size, standing on the line's descent.
+        const float bottom = run.baseline - m.descent;
+        const float top = sprite ? bottom + text.Style().fontSize : run.baseline + m.ascent;
+        out.quad = ProjectRect({run.x, bottom, run.width, top - bottom}, record.toWorld, record.camera);
+        out.pixelSize = text.Style().fontSize * pixelsPerUnit;
+        drawList_.runs.push_back(out);
+    }
+}
+
+// ---- Pointer
+
+UiSystem::Pointer* UiSystem::FindPointer(int32_t id) {
+    for (Pointer& pointer : pointers_)
+        if (pointer.id == id) return &pointer;
+    return nullptr;
+}
+
+void UiSystem::PointerDown(int32_t pointerId, Vec2 screen) {
+    if (!screen.IsFinite()) return;
+    // A pointer that goes down again without coming up first lets go of what it held.
+    if (FindPointer(pointerId)) PointerUp(pointerId, {std::numeric_limits<float>::quiet_NaN(), 0.0f});
+    const Hit hit = HitTest(screen);
+    Pointer pointer{pointerId, hit.clickTarget, hit.dragTarget, screen, screen, false, hit.camera};
+    pointers_.push_back(pointer);
+    if (hit.dragTarget) {
+        if (ScrollRect* scroll = EnabledOn<ScrollRect>(*hit.dragTarget))
+            scroll->OnInitializePotentialDrag({pointerId, screen, {}, screen, hit.camera});
+    }
+}
+
+void UiSystem::PointerMove(int32_t pointerId, Vec2 screen) {
+    Pointer* pointer = FindPointer(pointerId);
+    if (!pointer || !screen.IsFinite()) return;
+    const Vec2 delta = screen - pointer->last;
+    pointer->last = screen;
+    const Vec2 moved = screen - pointer->pressPosition;
+    if (!pointer->dragging && pointer->drag &&
+        moved.x * moved.x + moved.y * moved.y >= kDragThreshold * kDragThreshold) {
+        pointer->dragging = true;
+        if (!(pointer->press == pointer->drag)) pointer->press = nullptr;
+        const Pointer copy = *pointer;
+        SendDrag(copy, DragPhase::Begin, screen, delta);
+    }
+    pointer = FindPointer(pointerId);
+    if (pointer && pointer->dragging && !(delta == Vec2{})) {
+        const Pointer copy = *pointer;
+        SendDrag(copy, DragPhase::Move, screen, delta);
+    }
+}
+
+void UiSystem::PointerUp(int32_t pointerId, Vec2 screen) {
+    Pointer* found = FindPointer(pointerId);
+    if (!found) return;
+    const Pointer pointer = *found;
+    std::erase_if(pointers_, [pointerId](const Pointer& p) { return p.id == pointerId; });
+    // Released where it can be placed, over the control it pressed: a click.
+    if (screen.IsFinite()) {
+        if (scene::SceneObject* pressed = pointer.press.Get()) {
+            if (HitTest(screen).clickTarget == pressed) Click(*pressed);
+        }
+    }
+    if (pointer.dragging) SendDrag(pointer, DragPhase::End, screen.IsFinite() ? screen : pointer.last, {});
+}
+
+void UiSystem::Click(scene::SceneObject& target) {
+    const scene::ObjectRef ref = &target;
+    if (Button* button = EnabledOn<Button>(target)) button->Press();
+    if (!ref) return;
+    if (Toggle* toggle = EnabledOn<Toggle>(target)) toggle->Press();
+}
+
+void UiSystem::SendDrag(const Pointer& pointer, DragPhase phase, Vec2 position, Vec2 delta) {
+    scene::SceneObject* target = pointer.drag.Get();
+    if (!target) return;
+    const PointerEvent event{pointer.id, position, delta, pointer.pressPosition, pointer.camera};
+    const scene::ObjectRef ref = target;
+    if (ScrollRect* scroll = EnabledOn<ScrollRect>(*target)) {
+        switch (phase) {
+        case DragPhase::Begin:
+            scroll->OnBeginDrag(event);
+            break;
+        case DragPhase::Move:
+            scroll->OnDrag(event);
+            break;
+        case DragPhase::End:
+            scroll->OnEndDrag(event);
+            break;
+        }
+    }
+    if (!ref) return;
+    if (DragEvents* events = EnabledOn<DragEvents>(*target)) {
+        switch (phase) {
+        case DragPhase::Begin:
+            events->OnBeginDrag().Invoke("onBeginDrag", ref, event);
+            break;
+        case DragPhase::Move:
+            events->OnDrag().Invoke("onDrag", ref, event);
+            break;
+        case DragPhase::End:
+            events->OnEndDrag().Invoke("onEndDrag", ref, event);
+            break;
+        }
+    }
+}
+
+} // namespace uikit

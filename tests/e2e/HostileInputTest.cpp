@@ -1,0 +1,247 @@
+// The real executable against what players' devices and tinkering hand it: damaged and foreign save files,
+// special files, a full disk, a second instance on the same data folder, the terminal closing, and
+// options at the edge of what the clock can hold.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/SaveFileBytes.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+using e2e::Bytes;
+using e2e::ReadBytes;
+using e2e::WriteBytes;
+
+constexpr const char* kStartTime = "1705320000000"; // 2024-01-15 12:00:00 UTC
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+struct Outcome {
+    int status = -1;    // the exit status; -1 when the process did not exit by itself
+    std::string errors; // what it wrote to standard error (the log among it)
+};
+
+class HostileInput : public ::testing::Test {
+protected:
+    /// music-studio --headless with the test's data folder and `extra` options.
+    [[nodiscard]] std::vector<std::string> Command(std::vector<std::string> extra) const {
+        std::vector<std::string> args = {MS_STUDIO_EXECUTABLE, "--headless",   "--data-dir",
+                                         data_.string(),       "--start-time", kStartTime};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
+
+    /// Starts the command with standard error into `errorFd` (-1: nowhere); with `fileSizeLimit`, no file
+    /// it writes may grow past that many bytes, as on a full disk.
+    static pid_t Spawn(const std::vector<std::string>& args, int errorFd, std::optional<rlim_t> fileSizeLimit = {}) {
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        if (fileSizeLimit) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::dup2(errorFd >= 0 ? errorFd : nowhere, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+
+    static int Wait(pid_t pid) {
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static Outcome Run(const std::vector<std::string>& args, std::optional<rlim_t> fileSizeLimit = {}) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return {};
+        const pid_t pid = Spawn(args, pipeFds[1], fileSizeLimit);
+        ::close(pipeFds[1]);
+        Outcome outcome;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            outcome.errors.append(buffer, static_cast<size_t>(n));
+        ::close(pipeFds[0]);
+        outcome.status = Wait(pid);
+        return outcome;
+    }
+
+    /// A first start that leaves a save and, through its quit save, the first file as the backup.
+    void StartOnce() const {
+        const Outcome first = Run(Command({"--frames", "0"}));
+        ASSERT_EQ(first.status, 0) << first.errors;
+        ASSERT_TRUE(fs::exists(BackupPath()));
+    }
+
+    [[nodiscard]] fs::path SavePath() const { return data_ / "SaveFile1.data"; }
+    [[nodiscard]] fs::path BackupPath() const { return data_ / "SaveFile1.data.bak"; }
+
+    testsupport::TempFolder folder_{"e2e-hostile"};
+    const fs::path data_ = folder_.Path() / "data";
+};
+
+TEST_F(HostileInput, SavesThatHoldNoSaveOfTheSlotStopTheStartAndStay) {
+    StartOnce();
+    Bytes junkAppended = ReadBytes(SavePath());
+    junkAppended.push_back(0x00);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* logged;
+    } cases[] = {
+        {"one zero byte", {0x00}, "the save is for slot 0, not slot 1"},
+        {"zeros", Bytes(4096, 0x00), "bytes after the Save record: 4095"},
+        {"a good save with a byte appended", junkAppended, "bytes after the Save record: 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(BackupPath());
+        WriteBytes(SavePath(), c.bytes);
+        const Outcome outcome = Run(Command({"--frames", "60"}));
+        EXPECT_EQ(outcome.status, 2) << outcome.errors;
+        EXPECT_NE(outcome.errors.find(SavePath().string() + ": " + c.logged), std::string::npos) << outcome.errors;
+        EXPECT_EQ(ReadBytes(SavePath()), c.bytes);
+    }
+}
+
+TEST_F(HostileInput, ADamagedSaveWithAGoodBackupStartsFromTheBackupAndKeepsTheDamagedFile) {
+    StartOnce();
+    const Bytes backup = ReadBytes(BackupPath());
+    const Bytes damaged(ReadBytes(SavePath()).size(), 0xEE);
+    WriteBytes(SavePath(), damaged);
+
+    const Outcome outcome = Run(Command({"--frames", "60"}));
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const fs::path aside = data_ / "SaveFile1.data.damaged-1";
+    EXPECT_EQ(ReadBytes(aside), damaged);
+    EXPECT_NE(outcome.errors.find(SavePath().string() + " cannot be read"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("its backup " + BackupPath().string() + " is loaded"), std::string::npos)
+        << outcome.errors;
+    // The game went on from the backup and saved again on its way out.
+    EXPECT_TRUE(e2e::SameGameSaved(backup, ReadBytes(SavePath())));
+
+    // With the backup damaged too, nothing can be loaded: the start stops, and both files stay.
+    const Bytes badBackup(backup.size(), 0xDD);
+    WriteBytes(SavePath(), damaged);
+    WriteBytes(BackupPath(), badBackup);
+    EXPECT_EQ(Run(Command({"--frames", "60"})).status, 2);
+    EXPECT_EQ(ReadBytes(SavePath()), damaged);
+    EXPECT_EQ(ReadBytes(BackupPath()), badBackup);
+    EXPECT_FALSE(fs::exists(data_ / "SaveFile1.data.damaged-2"));
+}
+
+TEST_F(HostileInput, AQuitSaveOnAFullDiskEndsWithStatus73AndIsLoggedOnce) {
+    StartOnce();
+    const Bytes before = ReadBytes(SavePath());
+    // No file may grow at all: every write of the run fails as on a full disk.
+    const Outcome outcome = Run(Command({"--frames", "60"}), 0);
+    EXPECT_EQ(outcome.status, 73) << outcome.errors;
+    EXPECT_EQ(Occurrences(outcome.errors, "cannot write save file"), 1u) << outcome.errors;
+    EXPECT_EQ(ReadBytes(SavePath()), before);
+}
+
+TEST_F(HostileInput, ASecondInstanceOnTheSameDataFolderIsRefusedAndHangUpQuitsSaving) {
+    const pid_t first = Spawn(Command({}), -1);
+    // The first start writes its save at once; then the folder is surely taken.
+    for (int i = 0; i < 500 && !fs::exists(SavePath()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(SavePath()));
+
+    const Outcome second = Run(Command({"--frames", "10"}));
+    EXPECT_EQ(second.status, 73);
+    EXPECT_NE(second.errors.find("data folder " + data_.string() + " is in use"), std::string::npos) << second.errors;
+
+    // Closing the terminal quits as the platform would: the quit save, then a clean end.
+    ASSERT_EQ(::kill(first, SIGHUP), 0);
+    EXPECT_EQ(Wait(first), 0);
+    std::ifstream log(data_ / "music-studio.log");
+    const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("headless run ended after"), std::string::npos) << text;
+    EXPECT_EQ(text.find("is in use"), std::string::npos) << "the second instance wrote into the first one's log";
+}
+
+TEST_F(HostileInput, WhatIsNoSaveFileAtTheSavePathStopsTheStartUnreadAndStays) {
+    const struct {
+        const char* what;
+        void (*make)(const fs::path&);
+        const char* logged;
+    } cases[] = {
+        // Opened for reading, a named pipe without a writer blocks the start for ever.
+        {"named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "is a named pipe, not a regular file"},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is a character device"},
+        // Sparse, so it takes no disk; read whole, it would take a gigabyte of memory.
+        {"a gigabyte",
+         [](const fs::path& p) {
+             std::ofstream(p).close();
+             fs::resize_file(p, uintmax_t{1} << 30);
+         },
+         "holds 1073741824 bytes, more than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+        c.make(SavePath());
+        const auto type = fs::symlink_status(SavePath()).type();
+        const Outcome outcome = Run(Command({"--frames", "60"}));
+        EXPECT_EQ(outcome.status, 2) << outcome.errors;
+        EXPECT_NE(outcome.errors.find(SavePath().string() + " " + c.logged), std::string::npos) << outcome.errors;
+        EXPECT_EQ(fs::symlink_status(SavePath()).type(), type);
+    }
+    EXPECT_EQ(fs::file_size(SavePath()), uintmax_t{1} << 30);
+}
+
+TEST_F(HostileInput, OptionsBeyondWhatTheClockCanHoldAreRefusedWithTheReason) {
+    const struct {
+        std::vector<std::string> options;
+        const char* reason;
+    } cases[] = {
+        {{"--frame-ms", "1e300"}, "--frame-ms needs a positive number of milliseconds up to 86400000"},
+        {{"--start-time", "9223372036854775807"}, "the last second entity ids can hold"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--frames", "10"});
+        const Outcome outcome = Run(Command(options));
+        EXPECT_EQ(outcome.status, 64) << outcome.errors;
+        EXPECT_NE(outcome.errors.find(c.reason), std::string::npos) << outcome.errors;
+        EXPECT_FALSE(fs::exists(SavePath()));
+    }
+    // At the edge itself the game runs, and the clock stops at the last time the ids can hold.
+    const Outcome edge = Run({MS_STUDIO_EXECUTABLE, "--headless", "--data-dir", data_.string(), "--start-time",
+                              "2651578600000", "--frame-ms", "86400000", "--frames", "10"});
+    EXPECT_EQ(edge.status, 0) << edge.errors;
+    EXPECT_NE(edge.errors.find("the virtual clock reached its last time"), std::string::npos) << edge.errors;
+}
+
+} // namespace

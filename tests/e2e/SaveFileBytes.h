@@ -1,0 +1,54 @@
+#pragma once
+
+// The save file as the end-to-end tests look at it from outside: whole files of bytes, and where the role
+// record keeps the time of the last save, the one member that differs between two saves of one game.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+namespace e2e {
+
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes ReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Where the role record's last member, the UTC seconds of the save, begins: the record (tag 2001, four
+/// members, no saved sets) is followed by its Id and then the time.
+inline size_t LoginTimeAt(const Bytes& save) {
+    const Bytes role = {0xFA, 0xD1, 0x07, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const auto found = std::search(save.begin(), save.end(), role.begin(), role.end());
+    if (found == save.end()) throw std::runtime_error("the save holds no role record");
+    return static_cast<size_t>(found - save.begin()) + role.size() + 8;
+}
+
+inline int64_t LastLoginTime(const Bytes& save) {
+    const size_t at = LoginTimeAt(save);
+    uint64_t value = 0;
+    for (size_t i = 0; i < 8; ++i)
+        value |= static_cast<uint64_t>(save.at(at + i)) << (8 * i);
+    return static_cast<int64_t>(value);
+}
+
+/// Two saves of one game that differ at most in the time of the save.
+inline bool SameGameSaved(const Bytes& first, const Bytes& second) {
+    if (first.size() != second.size()) return false;
+    const auto time = static_cast<std::ptrdiff_t>(LoginTimeAt(first));
+    return std::equal(first.begin(), first.begin() + time, second.begin()) &&
+           std::equal(first.begin() + time + 8, first.end(), second.begin() + time + 8);
+}
+
+} // namespace e2e

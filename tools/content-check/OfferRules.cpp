@@ -1,0 +1,158 @@
+// Content rules of the offers, the store, the battle pass and the feature switches.
+
+#include "tools/content-check/RuleChecks.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace contentcheck::rules {
+
+// ---- offers, store, battle pass --------------------------------------------------------------------------
+
+void StoreKeysExist(const Tables& tables, Report& report) {
+    const DocStoreConfig& store = Only<TbStoreConfig>(tables);
+    const Where where = Whole<TbStoreConfig>();
+    Exists<TbRemoveAd>(tables, report, where, "RemoveAllAdsPermanentlyId", store.RemoveAllAdsPermanentlyId);
+    Exists<TbRemoveAd>(tables, report, where, "RemoveInterstitialAdId", store.RemoveInterstitialAdId);
+    Exists<TbRemoveAd>(tables, report, where, "RemoveRewardAdId", store.RemoveRewardAdId);
+    Exists<TbOtherPackage>(tables, report, where, "NewbiePackId", store.NewbiePackId);
+    Exists<TbOtherPackage>(tables, report, where, "FirstPurchasePackageId", store.FirstPurchasePackageId);
+    Exists<TbRandomGift>(tables, report, where, "RandomGiftId", store.RandomGiftId);
+}
+
+/// Store items shown by their first reward, picked out by the store's keys: the newbie pack and the two ad
+/// removals that grant bonus gems (the interstitial removal grants none and reads no reward).
+void StoreItemsHaveFirstReward(const Tables& tables, Report& report) {
+    const DocStoreConfig& store = Only<TbStoreConfig>(tables);
+    for (const std::int32_t id : {store.RemoveAllAdsPermanentlyId, store.RemoveRewardAdId}) {
+        if (const DocRemoveAd* row = tables.Get<TbRemoveAd>().GetOrDefault(id)) {
+            HasFirstReward<TbRemoveAd>(report, *row);
+        }
+    }
+    if (const DocOtherPackage* newbie = tables.Get<TbOtherPackage>().GetOrDefault(store.NewbiePackId)) {
+        HasFirstReward<TbOtherPackage>(report, *newbie);
+    }
+}
+
+void BattlePassTiersHaveBothRewards(const Tables& tables, Report& report) {
+    for (const DocBattlePass& tier : Rows<TbBattlePass>(tables)) {
+        AtLeast(report, At<TbBattlePass>(tier), "RewardSet.RewardList", tier.RewardSet.RewardList.size(), 2,
+                "(the normal and the high reward)");
+    }
+}
+
+void BattlePassTaskLevels(const Tables& tables, Report& report) {
+    const auto& levels = tables.Get<TbBattlePassTaskLevel>();
+    for (const DocBattlePassTask& task : Rows<TbBattlePassTask>(tables)) {
+        const Where where = At<TbBattlePassTask>(task);
+        if (!RangeFits<TbBattlePassTaskLevel>(tables, report, where, "LevelStartId..LevelEndId", task.LevelStartId,
+                                              task.LevelEndId)) {
+            continue;
+        }
+        const std::int64_t size = std::int64_t{task.LevelEndId} - task.LevelStartId + 1;
+        if (task.MaxLevel > size) {
+            report.Fail(where, "MaxLevel",
+                        Text(task.MaxLevel) + " levels, but LevelStartId..LevelEndId holds " + Text(size) + " rows");
+            continue;
+        }
+        std::vector<std::int32_t> seen(static_cast<std::size_t>(std::max(task.MaxLevel, 0)) + 1, 0);
+        for (std::int64_t id = task.LevelStartId; id <= task.LevelEndId; ++id) {
+            const DocBattlePassTaskLevel* level = levels.GetOrDefault(static_cast<std::int32_t>(id));
+            if (level == nullptr) {
+                report.Fail(where, "LevelStartId..LevelEndId", NoRow(id, TbBattlePassTaskLevel::FileName));
+                continue;
+            }
+            if (level->Exp <= 0) report.Fail(At<TbBattlePassTaskLevel>(*level), "Exp", "must be above 0");
+            if (level->Level < 1 || level->Level > task.MaxLevel) {
+                report.Fail(At<TbBattlePassTaskLevel>(*level), "Level",
+                            "outside 1..MaxLevel " + Text(task.MaxLevel) + " of " + RowName<TbBattlePassTask>(task.Id));
+            } else if (++seen[static_cast<std::size_t>(level->Level)] == 2) {
+                report.Fail(At<TbBattlePassTaskLevel>(*level), "Level",
+                            "level " + Text(level->Level) + " of " + RowName<TbBattlePassTask>(task.Id) + " twice");
+            }
+        }
+        for (std::int32_t level = 1; level <= task.MaxLevel; ++level) {
+            if (seen[static_cast<std::size_t>(level)] == 0) {
+                report.Fail(where, "LevelStartId..LevelEndId", "no row for level " + Text(level));
+            }
+        }
+    }
+}
+
+// The window's wheel has six sector objects, laid out 60 degrees apart.
+void LuckyWheelHasSixSectors(const Tables& tables, Report& report) {
+    const DocTurntableConfig& config = Only<TbTurntableConfig>(tables);
+    if (!Exists<TbTurntableReward>(tables, report, Whole<TbTurntableConfig>(), "LuckyTurntableId",
+                                   config.LuckyTurntableId)) {
+        return;
+    }
+    const DocTurntable& wheel = tables.Get<TbTurntableReward>().Get(config.LuckyTurntableId);
+    const Where where = At<TbTurntableReward>(wheel);
+    if (wheel.Rewards.size() != 6) {
+        report.Fail(where, "Rewards",
+                    "the wheel has 6 sectors; the row has " + Text(static_cast<std::int64_t>(wheel.Rewards.size())) +
+                        " rewards");
+    }
+    for (std::size_t i = 0; i < wheel.Rewards.size(); ++i) {
+        const auto& sector = wheel.Rewards[i];
+        const std::string field = "Rewards[" + Text(static_cast<std::int64_t>(i)) + "]";
+        if (sector.Weight <= 0) report.Fail(where, field + ".Weight", "must be above 0");
+        if (sector.Reward.Type != TurntableRewardType::Money && sector.Reward.Type != TurntableRewardType::Diamond) {
+            report.Fail(where, field + ".Reward.Type", "the wheel grants only Money or Diamond");
+        }
+    }
+}
+
+// ---- feature switches ------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t CollectionFeatureId = 21;
+
+template <ConfigTable Table>
+void FeatureFieldsExist(const Tables& tables, Report& report, std::initializer_list<std::string_view> fields) {
+    ForNamedFields<Table, std::int32_t>(tables, fields,
+                                        [&](const Where& where, std::string_view field, std::int32_t id) {
+                                            Exists<TbFeature>(tables, report, where, field, id);
+                                        });
+}
+
+} // namespace
+
+void FeatureSwitchesExist(const Tables& tables, Report& report) {
+    FeatureFieldsExist<TbWorldConfig>(
+        tables, report,
+        {"WorldProgressFeatureId", "SecondWorldUnlockFeatureId", "ThirdWorldUnlockFeatureId", "GetStarsFeatureId"});
+    FeatureFieldsExist<TbProducerConfig>(tables, report, {"ProducerRareItemFeatureId", "CatAdFeatureId"});
+    FeatureFieldsExist<TbSitConfig>(tables, report, {"FeatureId"});
+    FeatureFieldsExist<TbResearchConfig>(tables, report, {"ResearchFeatureId", "ResearchAddOptionFeatureId"});
+    FeatureFieldsExist<TbAchievementConfig>(tables, report, {"AchievementFeatureId"});
+    FeatureFieldsExist<TbRateConfig>(tables, report, {"RateFeatureId"});
+    FeatureFieldsExist<TbBackpackConfig>(tables, report, {"BackpackFeatureId"});
+    FeatureFieldsExist<TbAdConfig>(tables, report, {"AdInterstitialFeatureId"});
+    FeatureFieldsExist<TbSideBarAd>(tables, report, {"FeatureId"});
+    FeatureFieldsExist<TbSideBarSelectiveFeature>(tables, report, {"FeatureId"});
+    FeatureFieldsExist<TbSideBarInformationConfig>(tables, report, {"SideBarInformationFeatureId"});
+    FeatureFieldsExist<TbStoreConfig>(tables, report,
+                                      {"StoreFeatureId", "UIMainNoAdFeatureId", "UIMainAdGemFeatureId"});
+    FeatureFieldsExist<TbBattlePassConfig>(tables, report, {"FeatureId"});
+    FeatureFieldsExist<TbFlyingObject>(tables, report, {"FeatureId"});
+    FeatureFieldsExist<TbRewardInEnvironmentConfig>(tables, report, {"RewardInEnvironmentFeatureId"});
+    FeatureFieldsExist<TbTurntableConfig>(tables, report, {"FeatureId"});
+    FeatureFieldsExist<TbPiggyBankConfig>(tables, report, {"PiggyBankFeatureId"});
+    if (tables.Get<TbFeature>().GetOrDefault(CollectionFeatureId) == nullptr) {
+        report.Fail(Whole<TbFeature>(), "Id", "no row 21, the collection book's switch");
+    }
+}
+
+// A switch turns on when the producer it names reaches the level it names.
+void FeatureSwitchesNameProducers(const Tables& tables, Report& report) {
+    for (const DocFeature& feature : Rows<TbFeature>(tables)) {
+        Exists<TbProducer>(tables, report, At<TbFeature>(feature), "ActiveId", feature.ActiveId);
+    }
+}
+
+} // namespace contentcheck::rules
