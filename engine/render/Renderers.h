@@ -8,8 +8,9 @@
 // Renderers with a higher sorting order draw above those with a lower one; within one order the farther
 // from the camera draws first.
 //
-// Authored values: SpriteRenderer "sprite" (a sprite key), "color" ("#RRGGBBAA" or "#RRGGBB"), "flipX",
-// "flipY", "sortingOrder", "pixelsPerUnit" (default 100); MeshRenderer "sortingOrder".
+// Authored values: SpriteRenderer "sprite" (a sprite key), "color" ("#RRGGBB" or "#RRGGBBAA"), "flipX",
+// "flipY", "sortingOrder", "pixelsPerUnit" (default 100); MeshRenderer "sortingOrder". Like the UI's
+// components, both refuse values they do not know.
 
 #include <cstdint>
 #include <memory>
@@ -18,21 +19,11 @@
 #include "engine/assets/AuthoredValues.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Geometry.h"
 
 namespace render {
 
-/// Red, green, blue and alpha, each 0 to 1.
-struct Color {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-
-    friend constexpr bool operator==(Color x, Color y) = default;
-};
-
-/// Reads a colour value ("#RRGGBBAA" or "#RRGGBB"); throws assets::ContentError for any other text.
-[[nodiscard]] Color ReadColor(const assets::AuthoredValues& values, std::string_view name, Color fallback);
+using uikit::Color;
 
 class SpriteRenderer : public scene::ComponentOf<SpriteRenderer, scene::Behaviour> {
 public:

@@ -1,11 +1,8 @@
 #include "engine/render/WorldDrawList.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/SceneObject.h"
 
 namespace render {
@@ -54,16 +51,16 @@ const camera::Camera* FindMainCamera(const scene::Scene& scene) {
 }
 
 const std::vector<WorldSprite>& WorldDrawList::Build(const scene::Scene& scene, const camera::Camera& camera) {
-    sprites_.clear();
+    list_.clear();
     Walk walk{static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight())};
     const scene::Affine worldToScreen = WorldToScreen(camera);
     for (size_t i = 0; i < scene.RootCount(); ++i)
         Visit(scene.Root(i), worldToScreen, walk);
-    std::stable_sort(sprites_.begin(), sprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {
+    std::stable_sort(list_.begin(), list_.end(), [](const WorldSprite& a, const WorldSprite& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.depth > b.depth;
     });
-    return sprites_;
+    return list_;
 }
 
 void WorldDrawList::Visit(const scene::SceneObject& node, const scene::Affine& parentToScreen, Walk& walk) {
@@ -74,7 +71,7 @@ void WorldDrawList::Visit(const scene::SceneObject& node, const scene::Affine& p
             const auto& renderer = static_cast<const SpriteRenderer&>(*component);
             if (!renderer.IsLive()) continue;
             const assets::Sprite* sprite = renderer.GivenSprite().get();
-            if (!sprite && !renderer.SpriteKey().empty()) sprite = &SpriteOf(renderer.SpriteKey());
+            if (!sprite && !renderer.SpriteKey().empty()) sprite = &sprites_.Get(renderer.SpriteKey());
             if (!sprite) continue;
             Add(node, toScreen, *sprite, renderer.PixelsPerUnit(), renderer.FlipX() ? -1.0f : 1.0f,
                 renderer.FlipY() ? -1.0f : 1.0f, renderer.GetColor(), renderer.SortingOrder(), walk);
@@ -83,7 +80,7 @@ void WorldDrawList::Visit(const scene::SceneObject& node, const scene::Affine& p
             if (!skeleton.IsLive() || !skeleton.HasData()) continue;
             const MeshRenderer* mesh = node.GetComponent<MeshRenderer>();
             const int32_t order = mesh && mesh->IsLive() ? mesh->SortingOrder() : 0;
-            Add(node, toScreen, SpriteOf(skeleton.CurrentSprite()), 100.0f, skeleton.ScaleX() < 0.0f ? -1.0f : 1.0f,
+            Add(node, toScreen, sprites_.Get(skeleton.CurrentSprite()), 100.0f, skeleton.ScaleX() < 0.0f ? -1.0f : 1.0f,
                 1.0f, Color{}, order, walk);
         }
     }
@@ -114,20 +111,7 @@ void WorldDrawList::Add(const scene::SceneObject& node, const scene::Affine& toS
     item.color = color;
     item.sortingOrder = sortingOrder;
     item.node = &node;
-    sprites_.push_back(item);
-}
-
-const assets::Sprite& WorldDrawList::SpriteOf(std::string_view key) {
-    if (auto found = spritesByKey_.find(key); found != spritesByKey_.end()) return *found->second;
-    std::shared_ptr<const assets::Sprite> sprite;
-    try {
-        sprite = source_(key);
-    } catch (const std::exception& failure) {
-        platform::Log(platform::LogLevel::Warning,
-                      "the sprite '" + std::string(key) + "' is drawn as a placeholder: " + failure.what());
-    }
-    if (!sprite) sprite = std::make_shared<const assets::Sprite>(assets::PlaceholderSprite(std::string(key)));
-    return *spritesByKey_.emplace(std::string(key), std::move(sprite)).first->second;
+    list_.push_back(item);
 }
 
 } // namespace render

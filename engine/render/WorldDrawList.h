@@ -11,16 +11,12 @@
 // The main camera is the first camera on an active object, in scene order.
 
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Renderers.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Scene.h"
 
@@ -45,31 +41,21 @@ struct WorldSprite {
 
 class WorldDrawList {
 public:
-    /// The pixels of a sprite key (the content library's LoadSprite); may throw.
-    using SpriteSource = std::function<std::shared_ptr<const assets::Sprite>(std::string_view key)>;
-
-    explicit WorldDrawList(SpriteSource source) : source_(std::move(source)) {}
+    /// Sprites known by key come from `sprites`, which must outlive the list.
+    explicit WorldDrawList(SpriteCache& sprites) : sprites_(sprites) {}
 
     /// Collects what `camera` sees of `scene`; the list stays valid until the next call.
     const std::vector<WorldSprite>& Build(const scene::Scene& scene, const camera::Camera& camera);
-    [[nodiscard]] const std::vector<WorldSprite>& Sprites() const { return sprites_; }
+    [[nodiscard]] const std::vector<WorldSprite>& Sprites() const { return list_; }
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
     struct Walk;
 
     void Visit(const scene::SceneObject& node, const scene::Affine& parentToScreen, Walk& walk);
     void Add(const scene::SceneObject& node, const scene::Affine& toScreen, const assets::Sprite& sprite,
              float pixelsPerUnit, float mirrorX, float mirrorY, Color color, int32_t sortingOrder, Walk& walk);
-    /// The pixels of a key; a key the source cannot give is a placeholder, logged once.
-    const assets::Sprite& SpriteOf(std::string_view key);
-
-    SpriteSource source_;
-    std::unordered_map<std::string, std::shared_ptr<const assets::Sprite>, KeyHash, std::equal_to<>> spritesByKey_;
-    std::vector<WorldSprite> sprites_;
+    SpriteCache& sprites_;
+    std::vector<WorldSprite> list_;
 };
 
 } // namespace render

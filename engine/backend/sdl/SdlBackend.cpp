@@ -18,10 +18,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // While nothing runs (minimised, a notice on show) the loop waits this long for an event.
 constexpr int kIdleWaitMs = 100;
 
-constexpr render::Color kClear{0.12f, 0.12f, 0.16f, 1.0f};
+constexpr uikit::Color kClear{0.12f, 0.12f, 0.16f, 1.0f};
 // The notice lies over the game as it stopped, which shows through.
-constexpr render::Color kNoticeFill{0.10f, 0.11f, 0.16f, 0.88f};
-constexpr render::Color kAdFill{0.08f, 0.08f, 0.08f, 1.0f};
+constexpr uikit::Color kNoticeFill{0.10f, 0.11f, 0.16f, 0.88f};
+constexpr uikit::Color kAdFill{0.08f, 0.08f, 0.08f, 1.0f};
 
 } // namespace
 
@@ -62,13 +62,15 @@ SdlBackend::SdlBackend(Settings settings) : settings_(std::move(settings)) {
     }
     textures_ = std::make_unique<SpriteTextures>(window_->Renderer());
     text_ = std::make_unique<TtfText>(window_->Renderer());
-    painter_ = std::make_unique<Painter>(window_->Renderer(), *textures_, *text_);
 }
 
 SdlBackend::~SdlBackend() {
     if (engine_) engine_->Quit();
+    if (text_->HasFont()) uikit::InstallFont(nullptr);
     mixer_.reset();
     painter_.reset();
+    world_.reset();
+    sprites_.reset();
     text_.reset();
     textures_.reset();
     captureTarget_.reset();
@@ -100,8 +102,12 @@ void SdlBackend::Start(engine::Engine& engine, engine::GameEntry* game) {
     engine_ = &engine;
     window_->SetScreen(engine.Screen().Size());
     mixer_ = std::make_unique<Mixer>(engine.Audio());
-    world_ = std::make_unique<render::WorldDrawList>(
+    sprites_ = std::make_unique<render::SpriteCache>(
         [&engine](std::string_view key) { return engine.Content().LoadSprite(key); });
+    world_ = std::make_unique<render::WorldDrawList>(*sprites_);
+    painter_ = std::make_unique<Painter>(window_->Renderer(), *textures_, *text_, *sprites_);
+    // What the UI lays out is then what the window draws.
+    if (text_->HasFont()) uikit::InstallFont(text_.get());
     engine.Random().Seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     engine.Start(game);
 }
@@ -141,6 +147,7 @@ void SdlBackend::Finish() {
 }
 
 std::vector<uint8_t> SdlBackend::Capture() {
+    if (!engine_) throw std::logic_error("a frame is drawn once the backend has started");
     const camera::ScreenSize screen = window_->Screen();
     SDL_Renderer* renderer = window_->Renderer();
     if (!captureTarget_)
@@ -281,12 +288,20 @@ void SdlBackend::SetPaused(bool paused) {
 
 void SdlBackend::Draw(const Viewport& viewport) {
     painter_->Begin(viewport, kClear);
-    if (!engine_) {
-        painter_->End();
-        return;
-    }
     scene::Scene& scene = engine_->GetScene();
-    if (const camera::Camera* camera = render::FindMainCamera(scene)) painter_->World(world_->Build(scene, *camera));
+    const uikit::DrawList& ui = engine_->Ui().BuildDrawList();
+    size_t next = 0;
+    if (const camera::Camera* camera = render::FindMainCamera(scene)) {
+        for (const render::WorldSprite& sprite : world_->Build(scene, *camera)) {
+            for (; next < ui.items.size() && ui.items[next].worldSpace &&
+                   ui.items[next].sortingOrder < sprite.sortingOrder;
+                 ++next)
+                painter_->Item(ui, ui.items[next]);
+            painter_->Sprite(sprite);
+        }
+    }
+    for (; next < ui.items.size(); ++next)
+        painter_->Item(ui, ui.items[next]);
     if (notice_) {
         painter_->Panel(kNoticeFill, notice_->title, notice_->body);
     } else if (const std::optional<int> seconds = platform::AdScreen::SecondsLeft()) {

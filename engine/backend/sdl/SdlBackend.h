@@ -6,9 +6,11 @@
 //
 // One frame: the window's events (input, focus, pause, close); the engine's frame, as long as the real
 // clock's last step (at most a third of a second, so a stall does not throw the game forward); the sound
-// device brought in line with the sources; then the picture: the world's sprites through the main camera,
-// and over everything the ad placeholder while the local ad service shows an ad (touches do not reach the
-// game meanwhile). While minimised, no frames run.
+// device brought in line with the sources; then the picture: the world's sprites through the main camera
+// with the world-space canvases among them by sorting order (a canvas after the sprites of its own order),
+// the screen-space canvases above, in the UI's order, and over everything the ad placeholder while the
+// local ad service shows an ad (touches do not reach the game meanwhile). While minimised, no frames run.
+// The window's font measures the UI's texts while the backend runs.
 //
 // A run the engine asks to end may leave a notice for the player instead (the stop notice hook): the game
 // then stays where it stopped, no frame runs any more and the game hears nothing more of the window, which
@@ -31,6 +33,7 @@
 #include "engine/backend/sdl/SpriteTextures.h"
 #include "engine/backend/sdl/TtfText.h"
 #include "engine/backend/sdl/Window.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/WorldDrawList.h"
 
 namespace sdl {
@@ -80,7 +83,8 @@ public:
     /// Writes the screenshot if one is asked for, and quits the engine.
     void Finish();
 
-    /// The current frame drawn off screen at the screen's size: RGBA bytes, top row first.
+    /// The current frame drawn off screen at the screen's size: RGBA bytes, top row first. Throws
+    /// std::logic_error before Start or after Finish, std::runtime_error when SDL cannot draw or read it.
     [[nodiscard]] std::vector<uint8_t> Capture();
     /// Writes the current frame as a PNG file; false (logged) when it cannot.
     bool WriteScreenshot(const std::filesystem::path& file);
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<TtfText> text_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<render::SpriteCache> sprites_;
     std::unique_ptr<render::WorldDrawList> world_;
     TexturePtr captureTarget_;
     engine::Engine* engine_ = nullptr;

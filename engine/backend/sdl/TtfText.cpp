@@ -41,7 +41,7 @@ int TtfText::SizeFont(float size) const {
     return pixels;
 }
 
-TtfText::Metrics TtfText::Line(float size) const {
+uikit::Font::LineMetrics TtfText::Line(float size) const {
     if (!font_ || !(size > 0.0f)) return {};
     const int pixels = SizeFont(size);
     const float scale = size / static_cast<float>(pixels);

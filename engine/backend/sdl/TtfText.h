@@ -1,9 +1,10 @@
 #pragma once
 
 // Text through SDL_ttf with a font that has both the Latin and the CJK glyphs the game's languages need
-// (a Debian font package; the first one found of a short list). It measures text at any size and makes
-// white textures of text that the painter tints; textures unused for a few seconds are freed. Without
-// any of the fonts installed, text measures as nothing and is not drawn, which the log says once.
+// (a Debian font package; the first one found of a short list). It measures text at any size for the UI's
+// text layout (as its font) and makes white textures of text that the painter tints; textures unused for a
+// few seconds are freed. Without any of the fonts installed, text measures as nothing and is not drawn,
+// which the log says once.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,16 +13,12 @@
 #include <unordered_map>
 
 #include "engine/backend/sdl/Sdl.h"
+#include "engine/ui/Font.h"
 
 namespace sdl {
 
-class TtfText {
+class TtfText final : public uikit::Font {
 public:
-    struct Metrics {
-        float ascent = 0.0f;     // above the baseline
-        float descent = 0.0f;    // below the baseline, positive
-        float lineHeight = 0.0f; // baseline to baseline
-    };
     struct Texture {
         SDL_Texture* texture = nullptr; // null: nothing to draw
         int width = 0;
@@ -37,9 +34,9 @@ public:
     [[nodiscard]] bool HasFont() const { return font_ != nullptr; }
     [[nodiscard]] const std::filesystem::path& FontFile() const { return fontFile_; }
 
-    [[nodiscard]] Metrics Line(float size) const;
+    [[nodiscard]] LineMetrics Line(float size) const override;
     /// The advance of a UTF-8 text on one line at `size` pixels.
-    [[nodiscard]] float Width(std::string_view utf8, float size) const;
+    [[nodiscard]] float Width(std::string_view utf8, float size) const override;
 
     /// The text on one line at `pixelSize`, from the font's ascent to its descent.
     [[nodiscard]] Texture Glyphs(std::string_view utf8, int pixelSize);

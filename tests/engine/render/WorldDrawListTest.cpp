@@ -28,12 +28,13 @@ protected:
     camera::Camera& camera = cameraObject.AddComponent<camera::Camera>(screen, 9.6f);
     std::map<std::string, std::shared_ptr<const assets::Sprite>, std::less<>> files;
     int loads = 0;
-    render::WorldDrawList list{[this](std::string_view key) {
+    render::SpriteCache cache{[this](std::string_view key) {
         ++loads;
         const auto found = files.find(key);
         if (found == files.end()) throw assets::ContentError("no asset key '" + std::string(key) + "'");
         return found->second;
     }};
+    render::WorldDrawList list{cache};
 
     void SetUp() override {
         cameraObject.GetTransform().SetPosition({0, 0, -10});
@@ -195,7 +196,7 @@ TEST(SpriteRenderers, AuthoredValuesAndTheirErrors) {
     EXPECT_EQ(static_cast<const SpriteRenderer&>(*make(R"({"color": "#00FF00"})")).GetColor(),
               (render::Color{0, 1, 0, 1}));
     for (const char* bad : {R"({"color": "red"})", R"({"color": "#12345"})", R"({"color": "#GG0000"})",
-                            R"({"pixelsPerUnit": 0})", R"({"sortingOrder": "front"})"})
+                            R"({"pixelsPerUnit": 0})", R"({"sortingOrder": "front"})", R"({"colour": "#FF0000"})"})
         EXPECT_THROW(static_cast<void>(make(bad)), assets::ContentError) << bad;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/platform/AdScreen.h"
+#include "engine/ui/Controls.h"
 #include "tests/engine/backend/sdl/WindowFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -23,6 +24,8 @@ constexpr Rgba kGreen{30, 200, 60, 255};
 constexpr Rgba kClear{31, 31, 41, 255};
 constexpr Rgba kMagenta{255, 0, 255, 255};
 constexpr Rgba kPlaceholderGrey{96, 96, 96, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kPanel{48, 80, 160, 255};
 
 class Window : public sdl_test::WindowFixture {
 protected:
@@ -62,6 +65,9 @@ TEST_F(Window, DrawsTheWorldThroughTheMainCameraInItsOrder) {
         {"the skeleton's first frame", 240, 1160, kGreen},
         {"the placeholder's frame", 616, 1336, kMagenta},
         {"the placeholder's grey", 650, 1480, kPlaceholderGrey},
+        {"a world-space canvas above the sprites of its sorting order", 220, 1490, kWhite},
+        {"and below those of a higher one", 255, 1490, kBlue},
+        {"red below the canvas", 225, 1465, kRed},
     };
     for (const Probe& probe : probes)
         EXPECT_TRUE(sdl_test::Near(AtScreen(probe.x, probe.y), probe.color))
@@ -73,6 +79,54 @@ TEST_F(Window, DrawsTheWorldThroughTheMainCameraInItsOrder) {
         ASSERT_TRUE(backend->Step(kFrame));
     Capture();
     EXPECT_TRUE(sdl_test::Near(AtScreen(240, 1160), kBlue)) << "the skeleton's second frame: " << AtScreen(240, 1160);
+}
+
+TEST_F(Window, DrawsTheScreenSpaceUiInTheToolkitsOrder) {
+    OpenTestScene();
+    ASSERT_TRUE(backend->Step(kFrame));
+    Capture();
+    const Probe probes[] = {
+        {"the window", 560, 400, kPanel},
+        {"the filled quarter of the bar", 200, 710, {32, 192, 64, 255}},
+        {"the empty rest of the bar", 600, 710, kPanel},
+        {"the back sibling alone", 240, 280, {192, 32, 32, 255}},
+        {"the later sibling over the earlier", 340, 280, {224, 224, 64, 255}},
+        {"the button", 770, 280, {128, 128, 128, 255}},
+        {"half-transparent white over the window", 540, 160, {152, 168, 208, 255}},
+        {"a canvas of a higher sorting order, earlier in the scene, above", 900, 750, {64, 224, 224, 255}},
+    };
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(sdl_test::Near(AtScreen(probe.x, probe.y), probe.color))
+            << probe.what << ": " << AtScreen(probe.x, probe.y);
+
+    // Both scripts are drawn, with the font that has them; the sprite tag shows its picture inline.
+    EXPECT_FALSE(backend->Text().FontFile().empty());
+    EXPECT_GT(WhitePixels(140, 540, 940, 640), 400) << "the Chinese text";
+    EXPECT_GT(WhitePixels(140, 430, 940, 530), 400) << "the English text";
+    int coin = 0;
+    for (int y = 430; y < 530; ++y)
+        for (int x = 140; x < 940; ++x)
+            if (sdl_test::Near(AtScreen(static_cast<float>(x), static_cast<float>(y)), {250, 200, 20, 255}, 6)) ++coin;
+    EXPECT_GT(coin, 1000) << "the coin of the sprite tag";
+}
+
+TEST_F(Window, AClickThroughSdlsEventQueueReachesTheButtonsListener) {
+    OpenTestScene();
+    int clicks = 0;
+    engine.GetScene().Find("TestScene/UI/Window/Button")->GetComponent<uikit::Button>()->OnClick().Add([&clicks] {
+        ++clicks;
+    });
+    ASSERT_TRUE(backend->Step(kFrame));
+    PushMouse(SDL_MOUSEBUTTONDOWN, {770, 280});
+    PushMouse(SDL_MOUSEBUTTONUP, {770, 280});
+    ASSERT_TRUE(backend->Step(kFrame));
+    EXPECT_EQ(clicks, 1);
+    PushMouse(SDL_MOUSEBUTTONDOWN, {600, 600});
+    PushMouse(SDL_MOUSEBUTTONUP, {600, 600});
+    PushFinger(SDL_FINGERDOWN, 3, {800, 300});
+    PushFinger(SDL_FINGERUP, 3, {800, 300});
+    ASSERT_TRUE(backend->Step(kFrame));
+    EXPECT_EQ(clicks, 2) << "beside the button nothing is clicked; a touch on it clicks it";
 }
 
 TEST_F(Window, TheScreenFitsTheWindowWithBars) {
@@ -232,8 +286,7 @@ TEST_F(Window, AnAdCoversTheScreenWithItsSecondsAndKeepsTheTouches) {
 TEST_F(Window, AScreenshotIsTheLastOfTheFramesAsked) {
     testsupport::TempFolder folder("screenshot");
     const std::filesystem::path file = folder.Path() / "frame.png";
-    engine.OpenContent(MS_SDL_FIXTURES);
-    engine.Content().Instantiate("TestScene", engine.GetScene());
+    LoadTestScene();
     Open({.frames = 3, .screenshot = file});
     EXPECT_EQ(backend->Run(engine, &game), 3);
     EXPECT_EQ(game.updates, 3);

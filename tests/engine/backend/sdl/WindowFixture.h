@@ -16,6 +16,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace sdl_test {
 
@@ -80,10 +82,17 @@ protected:
     }
     /// Opens the window on the test scene and wakes the recording game.
     void OpenTestScene(sdl::Settings settings = {}) {
-        engine.OpenContent(MS_SDL_FIXTURES);
-        engine.Content().Instantiate("TestScene", engine.GetScene());
+        LoadTestScene();
         Open(std::move(settings));
         backend->Start(engine, &game);
+    }
+    /// The test scene in the engine, its world-space canvas seen by its main camera as the game would set.
+    void LoadTestScene() {
+        engine.OpenContent(MS_SDL_FIXTURES);
+        scene::SceneObject& root = engine.Content().Instantiate("TestScene", engine.GetScene());
+        root.Find("World/WorldCanvas")
+            ->GetComponent<uikit::Canvas>()
+            ->SetWorldCamera(root.Find("Main Camera")->GetComponent<camera::Camera>());
     }
 
     /// Captures the current frame for At.
