@@ -3,10 +3,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "engine/platform/AdScreen.h"
+#include "engine/platform/AdMediationService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/QuitSignal.h"
 
@@ -22,6 +23,13 @@ constexpr uikit::Color kClear{0.12f, 0.12f, 0.16f, 1.0f};
 // The notice lies over the game as it stopped, which shows through.
 constexpr uikit::Color kNoticeFill{0.10f, 0.11f, 0.16f, 0.88f};
 constexpr uikit::Color kAdFill{0.08f, 0.08f, 0.08f, 1.0f};
+
+// The seconds left, rounded up, of the ad the ad service has on screen; none while it shows none.
+std::optional<int> AdOnScreen() {
+    const platform::AdMediationService* ads = platform::AdMediation();
+    if (!ads || !ads->Playback().showing) return std::nullopt;
+    return static_cast<int>(std::ceil(std::max(0.0, ads->Playback().secondsLeft)));
+}
 
 } // namespace
 
@@ -257,7 +265,7 @@ void SdlBackend::Pointer(Uint32 type, int64_t pointer, input::ScreenPoint point)
     switch (type) {
     case SDL_FINGERDOWN: {
         // Nothing of the game is there to touch under a notice or an ad, or in the bars beside the screen.
-        const bool covered = notice_ || platform::AdScreen::SecondsLeft();
+        const bool covered = notice_ || AdOnScreen();
         if (covered || !window_->CurrentViewport().Contains(point)) return;
         if (mouse) mouseDown_ = true;
         touch.Down(pointer, point);
@@ -304,7 +312,7 @@ void SdlBackend::Draw(const Viewport& viewport) {
         painter_->Item(ui, ui.items[next]);
     if (notice_) {
         painter_->Panel(kNoticeFill, notice_->title, notice_->body);
-    } else if (const std::optional<int> seconds = platform::AdScreen::SecondsLeft()) {
+    } else if (const std::optional<int> seconds = AdOnScreen()) {
         painter_->Panel(kAdFill, "Advertisement", std::to_string(*seconds) + " s");
     }
     painter_->End();

@@ -8,8 +8,9 @@
 // clock's last step (at most a third of a second, so a stall does not throw the game forward); the sound
 // device brought in line with the sources; then the picture: the world's sprites through the main camera
 // with the world-space canvases among them by sorting order (a canvas after the sprites of its own order),
-// the screen-space canvases above, in the UI's order, and over everything the ad placeholder while the
-// local ad service shows an ad (touches do not reach the game meanwhile). While minimised, no frames run.
+// the screen-space canvases above, in the UI's order, and over everything a plain placeholder with the
+// seconds left while the ad service has an ad on screen that it does not draw itself (the local one;
+// touches do not reach the game meanwhile). While minimised, no frames run.
 // The window's font measures the UI's texts while the backend runs.
 //
 // A run the engine asks to end may leave a notice for the player instead (the stop notice hook): the game

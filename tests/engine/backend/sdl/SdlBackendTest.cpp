@@ -1,7 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include "engine/assets/Sprite.h"
-#include "engine/platform/AdScreen.h"
+#include "engine/platform/LocalAdMediationService.h"
 #include "engine/ui/Controls.h"
 #include "tests/engine/backend/sdl/WindowFixture.h"
 #include "tests/support/LogCapture.h"
@@ -30,7 +30,7 @@ constexpr Rgba kPanel{48, 80, 160, 255};
 class Window : public sdl_test::WindowFixture {
 protected:
     void TearDown() override {
-        platform::AdScreen::Hide();
+        platform::InstallAdMediation(nullptr);
         WindowFixture::TearDown();
     }
 
@@ -260,9 +260,28 @@ TEST_F(Window, AStoppedRunShowsItsNoticeOverTheStoppedGameUntilTheWindowCloses) 
     EXPECT_TRUE(game.quit);
 }
 
-TEST_F(Window, AnAdCoversTheScreenWithItsSecondsAndKeepsTheTouches) {
+// What the game does with the local ad service's notices does not matter here.
+class IgnoredAdNotices final : public platform::AdMediationListener {
+    void OnInitialized() override {}
+    void OnAdLoaded(platform::AdFormat, std::string_view) override {}
+    void OnAdLoadFailed(platform::AdFormat, std::string_view) override {}
+    void OnAdDisplayed(platform::AdFormat, std::string_view) override {}
+    void OnAdHidden(platform::AdFormat, std::string_view) override {}
+    void OnAdDisplayFailed(platform::AdFormat, std::string_view) override {}
+    void OnRewardEarned(std::string_view) override {}
+};
+
+TEST_F(Window, AnAdOfTheLocalServiceCoversTheScreenWithItsSecondsAndKeepsTheTouches) {
     OpenTestScene();
-    platform::AdScreen::Show(5);
+    IgnoredAdNotices notices;
+    platform::LocalAdMediationService ads;
+    platform::InstallAdMediation(&ads);
+    ads.Initialize("", notices);
+    ads.Load(platform::AdFormat::Rewarded, "unit");
+    ads.Update(1.0);
+    ads.Show(platform::AdFormat::Rewarded, "unit");
+    ads.Update(0.0);
+    ASSERT_TRUE(ads.Playback().showing);
     FingerLog fingers;
     engine.Touch().AddListener(fingers);
     PushMouse(SDL_MOUSEBUTTONDOWN, {540, 960});
@@ -275,10 +294,11 @@ TEST_F(Window, AnAdCoversTheScreenWithItsSecondsAndKeepsTheTouches) {
     EXPECT_GT(withFive, 100) << "the seconds left";
     EXPECT_GT(WhitePixels(0, 1200, 1080, 1400), 200) << "the title";
 
-    platform::AdScreen::Show(12);
+    ads.Update(3.5);
     Capture();
     EXPECT_NE(WhitePixels(0, 1000, 1080, 1150), withFive) << "the seconds follow the service";
-    platform::AdScreen::Hide();
+    ads.Update(2.0);
+    ASSERT_FALSE(ads.Playback().showing);
     Capture();
     EXPECT_TRUE(sdl_test::Near(AtScreen(215, 1460), kRed)) << AtScreen(215, 1460);
 }
