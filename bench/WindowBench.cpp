@@ -1,9 +1,10 @@
 // One frame of the desktop window under SDL's software renderer, at the full 1080 x 1920 screen, beside a
-// baseline of the same run: the window's empty frame (the engine's frame, clearing the screen and showing
-// it). The cases draw the test scene with 2,000 more sprites of 60 x 60 pixels spread over the screen:
-// upright (as the game's figures and items stand), all of one sprite (one batch to SDL) or taking turns
-// among three in drawing order (a batch each); and turned by various angles, which the software renderer
-// draws as triangles instead of rectangle copies.
+// baseline of the same run: the window's empty frame (the engine's frame on an empty scene, clearing the
+// screen and showing it). The cases draw the test scene (its sprites, skeleton, placeholder, world-space
+// canvas and its window with texts in both scripts) with 2,000 more sprites of 60 x 60 pixels spread over
+// the screen: upright (as the game's figures and items stand), all of one sprite (one batch to SDL) or
+// taking turns among three in drawing order (a batch each); and turned by various angles, which the
+// software renderer draws as triangles instead of rectangle copies.
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +27,8 @@ public:
     Window(int sprites, int kinds, bool turned) {
         engine_.OpenContent(MS_SDL_FIXTURES);
         scene::Scene& scene = engine_.GetScene();
-        engine_.Content().Instantiate("TestScene", scene);
-        if (sprites == 0) scene.Find("TestScene/World")->SetActive(false);
+        // The empty frame has nothing in its scene; the others the test scene and the sprites.
+        if (sprites > 0) engine_.Content().Instantiate("TestScene", scene);
         static const char* const keys[] = {"T_Red", "T_Blue", "T_Green"};
         scene::SceneObject& crowd = scene.CreateObject("Crowd");
         for (int i = 0; i < sprites; ++i) {
