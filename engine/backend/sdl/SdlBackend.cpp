@@ -45,18 +45,18 @@ SdlBackend::SdlBackend(Settings settings) : settings_(std::move(settings)) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const auto fail = [](const std::string& what) {
         const std::string reason = LastError();
-        if (!settings_.hidden) throw std::runtime_error("no display to open the window on: " + reason);
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            throw std::runtime_error("cannot draw without a display: " + LastError());
-    }
-    videoStarted_ = true;
-    if (TTF_Init() != 0) {
+        TTF_Quit();
         SDL_Quit();
-        throw std::runtime_error("cannot start the font library: " + LastError());
+        return std::runtime_error(what + ": " + reason);
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!settings_.hidden) throw fail("no display to open the window on");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw fail("cannot draw without a display");
     }
+    if (TTF_Init() != 0) throw fail("cannot start the font library");
     try {
         window_ = std::make_unique<Window>(WindowSettings{.title = settings_.title,
                                                           .screen = kScreen,
@@ -74,7 +74,7 @@ SdlBackend::SdlBackend(Settings settings) : settings_(std::move(settings)) {
 
 SdlBackend::~SdlBackend() {
     if (engine_) engine_->Quit();
-    if (text_->HasFont()) uikit::InstallFont(nullptr);
+    if (&uikit::ActiveFont() == text_.get()) uikit::InstallFont(nullptr);
     mixer_.reset();
     painter_.reset();
     world_.reset();
@@ -84,7 +84,7 @@ SdlBackend::~SdlBackend() {
     captureTarget_.reset();
     window_.reset();
     TTF_Quit();
-    if (videoStarted_) SDL_Quit();
+    SDL_Quit();
 }
 
 int64_t SdlBackend::Run(engine::Engine& engine, engine::GameEntry* game) {

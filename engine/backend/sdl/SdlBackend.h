@@ -112,7 +112,6 @@ private:
     void FollowSleepSetting();
 
     Settings settings_;
-    bool videoStarted_ = false;
     std::unique_ptr<Window> window_;
     std::unique_ptr<SpriteTextures> textures_;
     std::unique_ptr<TtfText> text_;
