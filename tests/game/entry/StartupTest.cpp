@@ -139,10 +139,12 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
-                                        "SettingComponent", "CurrencyComponent", "PlayerInfoComponent",
-                                        "GameStatsComponent", "AdComponent", "TimeCycleComponent", "RateComponent"));
+    EXPECT_THAT(components,
+                ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                            "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
+                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
+                            "TimeCycleComponent", "RateComponent", "BackpackComponent",
+                            "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -168,7 +170,8 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                                    "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
                                    "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
                                    "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
-                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent", "AdComponent",
+                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent", "BackpackComponent",
+                                   "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem", "AdComponent",
                                    "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
                                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
