@@ -67,7 +67,7 @@ void EnsureParts(InGameStoreComponent& self) {
     // would otherwise wait for ever.
     if (InGameStoreComponentSystem::IsFeatureActivate(self)) {
         if (auto* firstCharge = self.GetComponent<FirstChargePackageComponent>())
-            FirstChargePackageComponentSystem::StartActionIfWaiting(*firstCharge);
+            FirstChargePackageComponentSystem::StartAction(*firstCharge);
     }
 }
 

@@ -64,13 +64,10 @@ std::string NewbiePackageComponentSystem::GetOfferId(const NewbiePackageComponen
 // -- The first-charge package ------------------------------------------------------------------------------
 
 void FirstChargePackageComponentSystem::StartAction(FirstChargePackageComponent& self) {
+    if (self.isActive || self.getReward || self.isTimeOut) return;
     if (economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get())
         economy::WrapRepeatedRestTimerSystem::Start(*timer, framework::TimerInvokeType::FirstChargePackageForDaysAction,
                                                     GetActionDuration(self), self);
-}
-
-void FirstChargePackageComponentSystem::StartActionIfWaiting(FirstChargePackageComponent& self) {
-    if (!self.isActive && !self.getReward && !self.isTimeOut) StartAction(self);
 }
 
 int64_t FirstChargePackageComponentSystem::GetActionDuration(const FirstChargePackageComponent&) {
@@ -86,10 +83,10 @@ bool FirstChargePackageComponentSystem::Active(FirstChargePackageComponent& self
     return true;
 }
 
-// The free package is a right the player earns by a grant during the countdown: the model checks it, so a
-// button shown at the wrong moment cannot hand it out.
+// The free package is a right the player earns by a grant before the countdown ran out: the model checks
+// it, so a button shown at the wrong moment cannot hand it out.
 void FirstChargePackageComponentSystem::GetReward(FirstChargePackageComponent& self) {
-    if (self.getReward || !self.isActive) return;
+    if (!self.isActive || !CanShow(self)) return;
     const config::DocOtherPackage& row = self.DocData();
     if (!StoreItemHelper::CheckedFirstReward(row.RewardSet, OfferIdentity<config::TbOtherPackage>(row.Id))) return;
     self.getReward = true;

@@ -72,20 +72,18 @@ bool Purchase(NewbiePackageComponent& self);
 
 namespace FirstChargePackageComponentSystem {
 
-/// Starts the countdown of GetActionDuration, ticking with the package as target; nothing while one runs or
-/// for a duration of 0 or less.
+/// Starts the countdown of GetActionDuration, ticking with the package as target, while the package is still
+/// waiting; nothing once it was activated, taken or timed out (a package earned before the store switch
+/// turned on stays earned), while a countdown runs, or for a duration of 0 or less.
 void StartAction(FirstChargePackageComponent& self);
-/// Starts the countdown when the package is still waiting: never activated, taken or timed out. For a
-/// store switch that turned on without its event (at creation or load), which the countdown would
-/// otherwise wait for in vain.
-void StartActionIfWaiting(FirstChargePackageComponent& self);
 /// TbStoreConfig.FirstChargePackageDuration in milliseconds, computed in 64 bits.
 [[nodiscard]] int64_t GetActionDuration(const FirstChargePackageComponent& self);
 /// Activates the package: false once active; otherwise active, the countdown stopped,
 /// FirstChargePackageActiveEvent, true. Whether it is timed out or taken does not matter.
 bool Active(FirstChargePackageComponent& self);
-/// Takes the package: nothing once taken, while not active or with an empty reward set; otherwise taken, the
-/// countdown stopped, every reward of the set (RewardHelper.GetRewards), GetFreePackageRewardEvent.
+/// Takes the package: nothing unless it is active and shown (not taken, not timed out), nor with an empty
+/// reward set; otherwise taken, the countdown stopped, every reward of the set (RewardHelper.GetRewards),
+/// GetFreePackageRewardEvent.
 void GetReward(FirstChargePackageComponent& self);
 /// Shown while neither timed out nor taken.
 [[nodiscard]] inline bool CanShow(const FirstChargePackageComponent& self) {

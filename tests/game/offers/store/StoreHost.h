@@ -7,11 +7,13 @@
 // sequence, in order; Recorded<T>() holds the records of the types with members.
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/config/SharedRecords.h"
+#include "game/config/TableConfigComponent.h"
 #include "game/economy/BackpackComponent.h"
 #include "game/economy/GameStatsComponent.h"
 #include "game/economy/PlayerInfoComponent.h"
@@ -125,7 +127,26 @@ public:
     economy::BackpackComponent* backpack = nullptr;
 };
 
-// -- Rows written out by a test ----------------------------------------------------------------------------
+// -- Items and rows ----------------------------------------------------------------------------------------
+
+/// The item of row `rowId` in a family's dictionary; fails with std::logic_error when it is not a `T`.
+template <class T> T& Item(const economy::ConfigIdChildDictComponent& dict, int32_t rowId) {
+    framework::Entity* item = economy::ConfigIdChildDictComponentSystem::Get(dict, rowId);
+    if (!item || !framework::IsA<T>(*item)) throw std::logic_error("no such item: " + std::to_string(rowId));
+    return static_cast<T&>(*item);
+}
+
+/// The shipped tables, read once per test binary.
+inline const config::Tables& ShippedTables() {
+    static const std::unique_ptr<config::Tables> tables =
+        config::TableConfigHelper::CreateTables(testsupport::ShippedConfigAssets());
+    return *tables;
+}
+
+/// A copy of the shipped row of a one-row table, for a test to change.
+template <class Table> typename Table::RowType ShippedRow() {
+    return *ShippedTables().Get<Table>();
+}
 
 inline config::DocReward Reward(config::ERewardType type, int32_t count, int32_t id = 0) {
     config::DocReward reward;
