@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/offers/ads/ADSdkWrapper.h"
-#include "tests/game/framework/FrameworkHost.h"
 #include "tests/support/AdBundleRig.h"
+#include "tests/support/FeatureHost.h"
 #include "tests/support/RecordingPorts.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,7 +39,7 @@ protected:
 
     void Run(int64_t ms) {
         for (int64_t done = 0; done < ms; done += kFrameMs)
-            rig_->Frame(*host_, kFrameMs);
+            host_->Frame(kFrameMs);
     }
 
     [[nodiscard]] std::filesystem::path Preferences() const { return folder_.Path() / "DevicePreferences.txt"; }
@@ -65,7 +65,7 @@ protected:
     std::vector<std::string> Calls() { return std::exchange(ports_.calls, {}); }
 
     testsupport::TempFolder folder_{"bundle"};
-    std::optional<framework::testing::FrameworkHost> host_{std::in_place};
+    std::optional<testsupport::FeatureHost> host_{std::in_place};
     testsupport::RecordingPorts ports_;
     std::unique_ptr<testsupport::AdBundleRig> rig_;
 };
@@ -86,11 +86,11 @@ TEST_F(Bundle, CustomEventsCarryTheShortNameAndTheirParameters) {
     ADSdkWrapper::TrackCustomEvent("E");
     ADSdkWrapper::TrackCustomEvent("E", {"DoubleIncome", -1});
     EXPECT_THAT(Events(), ElementsAre("G_E:3:7", "G_E", "G_E:DoubleIncome:-1"));
-    EXPECT_TRUE(host_->log->errors.empty());
+    EXPECT_TRUE(host_->Errors().empty());
 
     ADSdkWrapper::TrackCustomEvent("E", {1, 2, 3, 4, 5});
     EXPECT_THAT(Events(), ElementsAre("G_E:1:2:3:4:5"));
-    EXPECT_THAT(host_->log->errors, ElementsAre("Event Error: More than  4 events count, please use other methods!"));
+    EXPECT_THAT(host_->Errors(), ElementsAre("Event Error: More than  4 events count, please use other methods!"));
 }
 
 TEST_F(Bundle, AWatchedRewardedAdReportsEveryStepInOrder) {
@@ -165,9 +165,9 @@ TEST_F(Bundle, TheSuccessRunsOnce0Point1SecondsAfterTheRewardWhateverTheOrderOfC
         Run(5000);
         EXPECT_EQ(successes, 0) << static_cast<int>(c.outcome);
         // The wait starts with the next frame: two frames of 50 ms make 0.1 s.
-        rig_->Frame(*host_, 50);
+        host_->Frame(50);
         EXPECT_EQ(successes, 0);
-        rig_->Frame(*host_, 50);
+        host_->Frame(50);
         EXPECT_EQ(successes, c.successes) << static_cast<int>(c.outcome);
         Run(10000);
         EXPECT_EQ(successes, c.successes) << static_cast<int>(c.outcome);
@@ -215,14 +215,14 @@ TEST_F(Bundle, InterstitialsWaitForTheOpenCutDownAndThenTheInterval) {
     int expected = 0;
     for (const Case& c : cases) {
         Run(c.atSeconds * 1000 - nowMs);
-        host_->log->infos.clear();
+        host_->economy.host.log->infos.clear();
         ADSdkWrapper::ShowInterstitialAD();
         Run(kFrameMs);
         nowMs = c.atSeconds * 1000 + kFrameMs;
         if (c.shows) ++expected;
         EXPECT_EQ(shown, expected) << c.atSeconds;
         if (c.declined) {
-            EXPECT_THAT(host_->log->infos, testing::Contains(c.declined)) << c.atSeconds;
+            EXPECT_THAT(host_->economy.host.log->infos, testing::Contains(c.declined)) << c.atSeconds;
         }
     }
 }
@@ -250,7 +250,7 @@ TEST_F(Bundle, FailedLoadsAreRetriedAfter2ToTheFailuresSecondsUpTo64) {
     std::vector<int64_t> requests;
     std::vector<int64_t> failed;
     for (int64_t ms = 0; ms < 400'000; ms += kFrameMs) {
-        rig_->Frame(*host_, kFrameMs);
+        host_->Frame(kFrameMs);
         for (const std::string& event : Events()) {
             if (event == "ad_Total_Interstitial_Request") requests.push_back(ms);
             if (event == "ad_Total_Interstitial_LoadFailed") failed.push_back(ms);
@@ -306,9 +306,9 @@ TEST_F(Bundle, TheDevicesOwnRemovalFlagMeansAdsAreRemoved) {
     EXPECT_EQ(successes, 1);
     EXPECT_FALSE(Ads().Playback().showing);
 
-    host_->log->infos.clear();
+    host_->economy.host.log->infos.clear();
     ADSdkWrapper::ShowInterstitialAD();
-    EXPECT_THAT(host_->log->infos, testing::Contains("【Skip Inter! IsRemoveAD_True:InterTime_False"));
+    EXPECT_THAT(host_->economy.host.log->infos, testing::Contains("【Skip Inter! IsRemoveAD_True:InterTime_False"));
 }
 
 TEST_F(Bundle, RatingPromptGoesToThePlatformsPrompt) {
