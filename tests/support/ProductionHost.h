@@ -36,6 +36,8 @@ inline framework::ClassList ProductionClassesAnd(const framework::ClassList& ext
 
 class ProductionHost {
 public:
+    static constexpr int32_t kNewGameSaveIndex = 1000;
+
     explicit ProductionHost(const FeatureConfig& config = {}, const framework::ClassList& extra = {},
                             int64_t startUtcMs = framework::testing::FrameworkHost::kDefaultStartUtcMs)
         : feature(config, ProductionClassesAnd(extra), startUtcMs) {}
@@ -44,7 +46,8 @@ public:
 
     /// The saved top-level components of a new game, made in their slot order.
     void NewGame() {
-        framework::Save& save = framework::SaveComponentSystem::CreateSave(*feature.saves, 1);
+        // An index of its own: the feature host numbers its loads from 1.
+        framework::Save& save = framework::SaveComponentSystem::CreateSave(*feature.saves, kNewGameSaveIndex);
         framework::EntityEventSystem::Instance()->Slots<framework::TopLevelComponents>().ForEach(
             [&](framework::TopLevelSlot, const framework::EnsureTopLevel* ensure) {
                 if (ensure) (*ensure)(Scene(), save);
