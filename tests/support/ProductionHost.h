@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/economy/income/IncomeWorlds.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
@@ -31,6 +33,11 @@ inline const framework::ClassList& ProductionClasses() {
         return list;
     }();
     return classes;
+}
+
+/// The shipped rows of `Table`, for a test that changes a few of them.
+template <class Table> std::vector<typename Table::RowType> ShippedRows() {
+    return config::json::RowsFromSource<Table>(ShippedConfigSources().at(std::string(Table::FileName)));
 }
 
 inline framework::ClassList ProductionClassesAnd(const framework::ClassList& extra) {

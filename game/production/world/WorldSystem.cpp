@@ -273,7 +273,9 @@ double ClearMoney(World& self) {
 // -- Rare notes ---------------------------------------------------------------------------------------------
 
 int32_t GetRareItemCount(const World& self) {
-    return static_cast<int32_t>(self.itemQueue.size());
+    return static_cast<int32_t>(
+        std::count_if(self.itemQueue.begin(), self.itemQueue.end(),
+                      [](const framework::EntityRef<economy::Item>& note) { return note.Get(); }));
 }
 
 void AddRareItem(World& self, economy::Item& item) {
