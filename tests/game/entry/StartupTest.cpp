@@ -149,7 +149,8 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "InGameStoreComponent", "TimeCycleComponent", "RateComponent", "BackpackComponent",
+                            "InGameStoreComponent", "WorldComponent", "TimeCycleComponent", "RateComponent",
+                            "BackpackComponent",
                             "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
@@ -195,21 +196,24 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
     EXPECT_THAT(
-        saved, ElementsAre(
-                   "Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent", "PlayerInfoComponent",
-                   "GameStatsComponent", "TimeCycleComponent", "DailyMidnightCycleComponent", "SettingComponent",
-                   "RateComponent", "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
-                   "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent", "WrapLevelComponent",
-                   "WrapResetComponent", "WrapRepeatedRestTimer", "WrapDailyTimes", "WrapProgressComponent",
-                   "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
-                   "AdComponent", "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
-                   "RemoveInterstitialAdComponent", "RemoveRewardAdComponent", "InGameStoreComponent", "GemTradeAdItem",
-                   "GemTradeComponent", "GemTradePurchaseItem", "ProfitBoostComponent", "ProfitBoostPurchaseItem",
-                   "SpecialProductionLineComponent", "SpecialProductionLineItem", "GiftPackageComponent",
-                   "GiftPackageItem", "AdTicketPackageComponent", "AdTicketPackageItem", "NewbiePackageComponent",
-                   "FirstChargePackageComponent", "MusicalCoinTradeComponent", "MusicalCoinTradeAdItem",
-                   "MusicalCoinTradePurchaseItem", "AlarmClockTradeComponent", "AlarmClockTradePurchaseItem",
-                   "PropTradeComponent", "PropTradePurchaseItem", "RandomGiftComponent"));
+        saved,
+        ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent", "PlayerInfoComponent",
+                    "GameStatsComponent", "TimeCycleComponent", "DailyMidnightCycleComponent", "SettingComponent",
+                    "RateComponent", "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
+                    "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent", "WrapLevelComponent",
+                    "WrapResetComponent", "WrapRepeatedRestTimer", "WrapDailyTimes", "WrapProgressComponent",
+                    "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
+                    "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
+                    "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
+                    "SitComponent", "Sit", "AdComponent", "AdInterstitialComponent", "RemoveAdComponent",
+                    "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent", "RemoveRewardAdComponent",
+                    "InGameStoreComponent", "GemTradeAdItem", "GemTradeComponent", "GemTradePurchaseItem",
+                    "ProfitBoostComponent", "ProfitBoostPurchaseItem", "SpecialProductionLineComponent",
+                    "SpecialProductionLineItem", "GiftPackageComponent", "GiftPackageItem", "AdTicketPackageComponent",
+                    "AdTicketPackageItem", "NewbiePackageComponent", "FirstChargePackageComponent",
+                    "MusicalCoinTradeComponent", "MusicalCoinTradeAdItem", "MusicalCoinTradePurchaseItem",
+                    "AlarmClockTradeComponent", "AlarmClockTradePurchaseItem", "PropTradeComponent",
+                    "PropTradePurchaseItem", "RandomGiftComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
