@@ -12,6 +12,7 @@
 #include "game/offers/store/ProfitBoostComponent.h"
 #include "game/offers/store/SpecialProductionLineComponent.h"
 #include "game/offers/store/StoreHandlers.h"
+#include "game/production/world/WorldLookups.h"
 
 namespace offers {
 
@@ -50,6 +51,7 @@ void RegisterStoreClasses(framework::ClassList& classes, framework::SaveTagTable
     classes.AddEvent<DailyMidnightCycleEventRandomGiftRest>();
     classes.AddEvent<DailyMidnightCycleEventAdTicketPackageResetTimes>();
     classes.AddEvent<DailyMidnightCycleEventGiftPackageReset>();
+    classes.AddEvent<StoreSpecialProductionLineEventRefresh>();
 
     classes.AddInvoke<GemTradeAdItemStartTimer>(framework::TimerInvokeType::GemTradeAdItemTimer);
     classes.AddInvoke<ProfitBoostComponentActionTimer>(framework::TimerInvokeType::StoreProfitBoostAction);
@@ -83,6 +85,8 @@ void RegisterStoreClasses(framework::ClassList& classes, framework::SaveTagTable
     classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::InGameStoreFeatureActivate,
                                                         &FeatureContext::InGameStoreFeatureActivate);
     FillStorePackageGrants(classes.Slots<PackageGrantHandlers>());
+    classes.Slots<production::StoreGrants>().Fill(production::StoreGrantSlot::SpecialProductionLine,
+                                                  &SpecialProductionLineComponentSystem::IsPurchased);
 }
 
 } // namespace offers

@@ -10,10 +10,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/async/Task.h"
 #include "game/config/LineConfig.h"
 #include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/framework/AEvent.h"
 #include "game/framework/EntitySave.h"
+#include "game/framework/EntityScene.h"
 #include "game/framework/SystemTypes.h"
+#include "game/offers/store/StoreEvents.h"
 
 namespace offers {
 
@@ -38,6 +42,11 @@ namespace SpecialProductionLineComponentSystem {
 [[nodiscard]] economy::ConfigIdChildDictComponent& GetChildDict(const SpecialProductionLineComponent& self);
 /// The line of the row `configId`, or null.
 [[nodiscard]] SpecialProductionLineItem* GetChild(const SpecialProductionLineComponent& self, int32_t configId);
+/// Whether some line can be shown: the store shows its conductor-pack group only then.
+[[nodiscard]] bool CanShow(const SpecialProductionLineComponent& self);
+/// Whether the line of the row `configId` was granted; false without a store or without that line. The
+/// conductor asks it with its own row id for its multiplier and its skin.
+[[nodiscard]] bool IsPurchased(const framework::EntityScene& rootScene, int32_t configId);
 
 } // namespace SpecialProductionLineComponentSystem
 
@@ -46,12 +55,20 @@ namespace SpecialProductionLineItemSystem {
 /// The grant: false, and nothing published, once owned; otherwise owned for good and
 /// StoreSpecialProductionLineEvent with the row's WorldId.
 bool Purchase(SpecialProductionLineItem& self);
+/// Not owned, and the row's world exists with its conductor unlocked.
+[[nodiscard]] bool CanShow(const SpecialProductionLineItem& self);
 [[nodiscard]] inline bool CanPurchase(const SpecialProductionLineItem& self) {
     return !self.hasPurchased;
 }
 [[nodiscard]] std::string GetOfferId(const SpecialProductionLineItem& self);
 
 } // namespace SpecialProductionLineItemSystem
+
+/// Tells the conductor of the granted line's world, which announces the upgraded line to its views.
+class StoreSpecialProductionLineEventRefresh final : public framework::AEvent<StoreSpecialProductionLineEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, StoreSpecialProductionLineEvent a) override;
+};
 
 /// A new family: the dictionary and one line per row, in row order.
 class SpecialProductionLineComponentAwakeSystem final : public framework::AwakeSystem<SpecialProductionLineComponent> {
