@@ -30,9 +30,19 @@ namespace production::testing {
 
 using testsupport::Recorded;
 
-/// The shipped rows of `Table`, for a test to change and install with FeatureConfig::Rows.
+/// The shipped rows of `Table`.
 template <class Table> [[nodiscard]] std::vector<typename Table::RowType> ShippedRows() {
     return config::json::RowsFromSource<Table>(testsupport::ShippedConfigSources().at(std::string(Table::FileName)));
+}
+
+/// The shipped configuration with `change` applied to each row of `Table`.
+template <class Table, class Change> [[nodiscard]] testsupport::FeatureConfig ChangedRows(Change change) {
+    std::vector<typename Table::RowType> rows = ShippedRows<Table>();
+    for (auto& row : rows)
+        change(row);
+    testsupport::FeatureConfig config;
+    config.Rows<Table>(rows);
+    return config;
 }
 
 /// The live windows as a test sees them: every request, in order.

@@ -194,16 +194,8 @@ TEST_F(LiveStream, ShowingTheWorldAnnouncesWhatWaitsForItsAcknowledgement) {
 
 // -- A stream that gains less than a second's audience a minute -------------------------------------------------
 
-testsupport::FeatureConfig SlowStream() {
-    config::DocLiveConfig row = testing::ShippedRows<config::TbLiveConfig>().front();
-    row.LiveTimeMul = 59;
-    testsupport::FeatureConfig config;
-    config.Row<config::TbLiveConfig>(row);
-    return config;
-}
-
 TEST(SlowLiveStream, BelowSixtyAMinuteTheAudienceStandsStill) {
-    LiveHost host(SlowStream());
+    LiveHost host(testing::ChangedRows<config::TbLiveConfig>([](config::DocLiveConfig& row) { row.LiveTimeMul = 59; }));
     host.Enter();
     host.BuyUnlockLive();
     host.Play(10'000);
