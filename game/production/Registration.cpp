@@ -1,5 +1,6 @@
 #include "game/production/Registration.h"
 
+#include "game/production/live/Registration.h"
 #include "game/production/producer/Registration.h"
 #include "game/production/seat/Registration.h"
 #include "game/production/world/Registration.h"
@@ -10,6 +11,7 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     RegisterWorldClasses(classes, tags);
     RegisterProducerClasses(classes, tags);
     RegisterSeatClasses(classes, tags);
+    RegisterLiveClasses(classes, tags);
 }
 
 } // namespace production
