@@ -9,6 +9,7 @@
 #include "game/offers/store/GrantRoad.h"
 #include "game/offers/store/StoreEvents.h"
 #include "game/offers/store/StoreItemHelper.h"
+#include "game/production/live/LiveEvents.h"
 
 namespace offers {
 namespace {
@@ -129,7 +130,7 @@ bool RandomGiftComponentSystem::CanClaimReward(const RandomGiftComponent& self) 
 // The live-gift model credits the gift with the first reward's Count; the set is checked before the coins go.
 bool RandomGiftComponentSystem::Purchase(RandomGiftComponent& self) {
     if (!Pay(self, RandomGiftRowId())) return false;
-    PublishOnScene(self, MusicCoinRandomGiftEvent{self});
+    PublishOnScene(self, production::MusicCoinRandomGiftEvent{self});
     return true;
 }
 void RandomGiftComponentSystem::ResetRewardTimes(RandomGiftComponent& self) {

@@ -2,7 +2,7 @@
 
 // Three families of the store bought with musical coins, each item a limited number of times a day: the
 // alarm-clock items and the prop items grant their row's reward set; the random live gift hands the
-// purchase to the live-gift model through MusicCoinRandomGiftEvent. Each item counts the purchases LEFT
+// purchase to the live-gift model through its MusicCoinRandomGiftEvent. Each item counts the purchases LEFT
 // today in `claimedRewardTimes`, from the row's MaxTimes down to 0, restored at the daily boundary. A
 // purchase with none left is refused, so the count never goes below 0.
 //

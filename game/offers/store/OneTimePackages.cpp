@@ -7,6 +7,7 @@
 #include "game/framework/TimerInvokeType.h"
 #include "game/offers/ads/AdEvents.h"
 #include "game/offers/store/GrantRoad.h"
+#include "game/offers/store/InGameStoreComponent.h"
 #include "game/offers/store/StoreEvents.h"
 #include "game/offers/store/StoreItemHelper.h"
 
@@ -59,6 +60,11 @@ int32_t NewbiePackageComponentSystem::GetRewardOneAmount(const NewbiePackageComp
 
 std::string NewbiePackageComponentSystem::GetOfferId(const NewbiePackageComponent&) {
     return OfferIdentity<config::TbOtherPackage>(StoreConfig().NewbiePackId);
+}
+
+bool NewbiePackageComponentSystem::IsPurchased(const framework::EntityScene& rootScene) {
+    const auto* newbie = InGameStoreComponentSystem::GetFamily<NewbiePackageComponent>(rootScene);
+    return newbie && newbie->hasPurchased;
 }
 
 // -- The first-charge package ------------------------------------------------------------------------------

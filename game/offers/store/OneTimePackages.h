@@ -21,6 +21,7 @@
 #include "game/framework/AInvokeHandler.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntitySave.h"
+#include "game/framework/EntityScene.h"
 #include "game/framework/SystemTypes.h"
 
 namespace offers {
@@ -67,6 +68,8 @@ bool Purchase(NewbiePackageComponent& self);
 /// The first reward's Count, which the store's widget shows; fails with std::out_of_range for an empty set.
 [[nodiscard]] int32_t GetRewardOneAmount(const NewbiePackageComponent& self);
 [[nodiscard]] std::string GetOfferId(const NewbiePackageComponent& self);
+/// Whether the root scene's store granted its newbie package; false without a store.
+[[nodiscard]] bool IsPurchased(const framework::EntityScene& rootScene);
 
 } // namespace NewbiePackageComponentSystem
 

@@ -12,6 +12,7 @@
 #include "game/offers/store/ProfitBoostComponent.h"
 #include "game/offers/store/SpecialProductionLineComponent.h"
 #include "game/offers/store/StoreHandlers.h"
+#include "game/production/live/LiveLookups.h"
 #include "game/production/world/WorldLookups.h"
 
 namespace offers {
@@ -87,6 +88,8 @@ void RegisterStoreClasses(framework::ClassList& classes, framework::SaveTagTable
     FillStorePackageGrants(classes.Slots<PackageGrantHandlers>());
     classes.Slots<production::StoreGrants>().Fill(production::StoreGrantSlot::SpecialProductionLine,
                                                   &SpecialProductionLineComponentSystem::IsPurchased);
+    classes.Slots<production::LivePackages>().Fill(production::LivePackageSlot::NewbiePackage,
+                                                   &NewbiePackageComponentSystem::IsPurchased);
 }
 
 } // namespace offers

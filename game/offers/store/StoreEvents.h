@@ -72,11 +72,6 @@ struct AlarmClockTradePurchaseItemDailyTimesRefreshEvent {};
 struct PropTradePurchaseItemDailyTimesRefreshEvent {};
 /// The random gift's purchases were restored for the day.
 struct RandomGiftComponentDailyTimesRefreshEvent {};
-/// A random live gift was bought; the live-gift model picks the gift and credits it. `data` is the store's
-/// RandomGiftComponent.
-struct MusicCoinRandomGiftEvent {
-    framework::EntityRef<framework::Entity> data;
-};
 
 // -- Packages ----------------------------------------------------------------------------------------------
 
@@ -107,7 +102,8 @@ struct FirstChargePackageActiveEvent {};
 /// The first-charge package was taken.
 struct GetFreePackageRewardEvent {};
 
-/// A special production line was granted; `data` is its row's WorldId.
+/// A special production line was granted; `data` is its row's WorldId. The random gift's purchase is told to
+/// the live-gift model with its MusicCoinRandomGiftEvent.
 struct StoreSpecialProductionLineEvent {
     int32_t data = 0;
 };

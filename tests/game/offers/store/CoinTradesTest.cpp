@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/NumericHelper.h"
+#include "game/offers/store/InGameStoreComponent.h"
+#include "game/production/live/LiveComponentSystem.h"
+#include "game/production/live/LiveGiftSystem.h"
 #include "tests/game/offers/store/StoreHost.h"
+#include "tests/support/ProductionHost.h"
 
 namespace offers {
 namespace {
@@ -152,7 +157,7 @@ TEST(CoinPricedItems, AnEmptyRewardSetRefusesThePurchaseBeforeTheCoinsArePaid) {
     EXPECT_EQ(host.wallet->musicalCoin, 100);
     EXPECT_EQ(AlarmItem(host, 1).claimedRewardTimes, 2);
     EXPECT_EQ(host.Family<RandomGiftComponent>().claimedRewardTimes, 2);
-    EXPECT_TRUE(testsupport::Recorded<MusicCoinRandomGiftEvent>().empty());
+    EXPECT_TRUE(testsupport::Recorded<production::MusicCoinRandomGiftEvent>().empty());
     EXPECT_THAT(host.Errors(),
                 ElementsAre("the reward set of TbAlarmClockPurchase:1 is empty; nothing was taken or granted",
                             "the reward set of TbRandomGift:1 is empty; nothing was taken or granted"));
@@ -165,8 +170,22 @@ TEST(RandomGift, APurchasePaysTheCoinsAndHandsTheGiftToTheLiveModelWithoutGranti
     EXPECT_TRUE(RandomGiftComponentSystem::Purchase(gift));
     EXPECT_EQ(host.wallet->musicalCoin, 5);
     EXPECT_THAT(Sequence(), ElementsAre("MusicalCoinRefreshEvent", "MusicCoinRandomGiftEvent"));
-    ASSERT_EQ(testsupport::Recorded<MusicCoinRandomGiftEvent>().size(), 1u);
-    EXPECT_EQ(testsupport::Recorded<MusicCoinRandomGiftEvent>()[0].data.Get(), &gift);
+    ASSERT_EQ(testsupport::Recorded<production::MusicCoinRandomGiftEvent>().size(), 1u);
+    EXPECT_EQ(testsupport::Recorded<production::MusicCoinRandomGiftEvent>()[0].data.Get(), &gift);
+}
+
+TEST(RandomGift, TheLiveModelCreditsAGiftOfTheCurrentWorldWithTheFirstRewardsCount) {
+    testsupport::ProductionHost host({}, testing::StoreClasses());
+    host.NewGame();
+    economy::NumericHelper::AddCurrency({economy::CurrencyType::MusicalCoin, 0, 30});
+    auto& gift = *InGameStoreComponentSystem::GetFamily<RandomGiftComponent>(host.Scene());
+    EXPECT_TRUE(RandomGiftComponentSystem::Purchase(gift));
+    const auto& gifts =
+        production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(host.WorldOf(1)));
+    // The shipped random gift: 30 coins for 10 gifts.
+    EXPECT_DOUBLE_EQ(production::LiveGiftComponentSystem::GetTotalGifts(gifts), 10);
+    EXPECT_EQ(economy::NumericHelper::GetMusicalCoin(), 0);
+    EXPECT_THAT(host.feature.Errors(), IsEmpty());
 }
 
 TEST(CoinPricedItems, PurchasesLeftSurviveASave) {

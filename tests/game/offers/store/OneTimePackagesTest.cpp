@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "game/offers/store/InGameStoreComponent.h"
+#include "game/production/live/LiveComponentSystem.h"
+#include "game/production/live/LiveGiftSystem.h"
+#include "game/production/world/WorldEvents.h"
+#include "game/production/world/WorldSystem.h"
 #include "tests/game/offers/store/StoreHost.h"
+#include "tests/support/ProductionHost.h"
 #include "tests/support/RecordingPorts.h"
 
 namespace offers {
@@ -37,6 +42,42 @@ TEST(NewbiePackage, IsGrantedOnceInTheWholeGame) {
     host.Reload();
     EXPECT_TRUE(host.Family<NewbiePackageComponent>().hasPurchased);
     EXPECT_FALSE(NewbiePackageComponentSystem::Purchase(host.Family<NewbiePackageComponent>()));
+}
+
+/// The live-gift model of the whole game asks the store whether the newbie package was granted, and unlocks
+/// the package's gifts again in a world that was reset.
+class NewbieAfterWorldReset : public ::testing::Test {
+protected:
+    NewbieAfterWorldReset() { host.NewGame(); }
+
+    [[nodiscard]] production::LiveGiftComponent& Gifts() const {
+        return production::LiveComponentSystem::GetLiveGiftComponent(
+            *production::LiveComponentSystem::Of(host.WorldOf(1)));
+    }
+
+    /// What a world reset does to the world's components, and the event it awaits.
+    void ResetWorld() const {
+        production::World& world = host.WorldOf(1);
+        production::WorldSystem::RemoveComponents(world);
+        production::WorldSystem::AddComponents(world);
+        async::Task<> handlers =
+            framework::EntityEventSystem::Instance()->PublishAsync(host.Scene(), production::WorldResetEvent{world});
+        ASSERT_TRUE(handlers.IsCompleted());
+    }
+
+    testsupport::ProductionHost host{{}, testing::StoreClasses()};
+};
+
+TEST_F(NewbieAfterWorldReset, ItsGiftIsUnlockedAgainInTheResetWorldOnlyOnceItWasGranted) {
+    // The shipped newbie package unlocks live gift 7.
+    ResetWorld();
+    EXPECT_FALSE(production::LiveGiftSystem::IsUnlock(*production::LiveGiftComponentSystem::GetChild(Gifts(), 7)));
+
+    framework::EntityEventSystem::Instance()->Publish(host.Scene(), PackageGrantedEvent{"TbOtherPackage:1"});
+    host.feature.RoundTrip<InGameStoreComponent>();
+    ResetWorld();
+    EXPECT_TRUE(production::LiveGiftSystem::IsUnlock(*production::LiveGiftComponentSystem::GetChild(Gifts(), 7)));
+    EXPECT_THAT(host.feature.Errors(), IsEmpty());
 }
 
 // -- The first-charge package ------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "game/offers/store/InGameStoreComponent.h"
 #include "game/offers/store/Registration.h"
 #include "game/offers/store/StoreEvents.h"
+#include "game/production/live/LiveEvents.h"
 #include "tests/support/FeatureHost.h"
 #include "tests/support/RecordedEvents.h"
 
@@ -49,19 +50,21 @@ protected:
 template <class... T> struct EventList {};
 
 /// Every event the store publishes, and the wallet's, the rewards' and the backpack's that its offers cause.
-using NotedEvents = EventList<
-    InGameStoreFeatureActiveEvent, UIMainAdGemFeatureActiveEvent, UIMainNoAdFeatureActiveEvent, PackageGrantedEvent,
-    GemTradeAdItemClaimRewardEvent, GemTradeAdItemDailyTimesRefreshEvent, StoreGemAdActionStartEvent,
-    StoreGemAdActionRepeatedEvent, StoreGemAdActionStopEvent, GemTradePurchaseItemPurchaseSuccessEvent,
-    MusicalCoinTradeAdItemClaimRewardEvent, MusicalCoinTradeAdItemDailyTimesRefreshEvent,
-    MusicalCoinTradePurchaseItemPurchaseSuccessEvent, AlarmClockTradePurchaseItemDailyTimesRefreshEvent,
-    PropTradePurchaseItemDailyTimesRefreshEvent, RandomGiftComponentDailyTimesRefreshEvent, MusicCoinRandomGiftEvent,
-    AdTicketPackagePurchaseEvent, AdTicketPackageDailyTimesResetEvent, GiftPackagePurchaseEvent,
-    GiftPackageDailyTimesResetEvent, NewbiePackagePurchaseEvent, FirstChargePackageActiveEvent,
-    GetFreePackageRewardEvent, StoreSpecialProductionLineEvent, ProfitBoostStartActionEvent, ProfitBoostStopActionEvent,
-    RemoveAllAdsPermanentlyPurchaseEvent, RemoveInterstitialAdPurchaseEvent, RemoveRewardAdPurchaseEvent,
-    economy::GemRefreshEvent, economy::MusicalCoinRefreshEvent, economy::MoneyRefreshEvent, economy::RewardsEvent,
-    economy::GiftRewardEvent, economy::UnlockGiftRewardEvent, economy::PocketGainAdTicketEvent>;
+using NotedEvents =
+    EventList<InGameStoreFeatureActiveEvent, UIMainAdGemFeatureActiveEvent, UIMainNoAdFeatureActiveEvent,
+              PackageGrantedEvent, GemTradeAdItemClaimRewardEvent, GemTradeAdItemDailyTimesRefreshEvent,
+              StoreGemAdActionStartEvent, StoreGemAdActionRepeatedEvent, StoreGemAdActionStopEvent,
+              GemTradePurchaseItemPurchaseSuccessEvent, MusicalCoinTradeAdItemClaimRewardEvent,
+              MusicalCoinTradeAdItemDailyTimesRefreshEvent, MusicalCoinTradePurchaseItemPurchaseSuccessEvent,
+              AlarmClockTradePurchaseItemDailyTimesRefreshEvent, PropTradePurchaseItemDailyTimesRefreshEvent,
+              RandomGiftComponentDailyTimesRefreshEvent, production::MusicCoinRandomGiftEvent,
+              AdTicketPackagePurchaseEvent, AdTicketPackageDailyTimesResetEvent, GiftPackagePurchaseEvent,
+              GiftPackageDailyTimesResetEvent, NewbiePackagePurchaseEvent, FirstChargePackageActiveEvent,
+              GetFreePackageRewardEvent, StoreSpecialProductionLineEvent, ProfitBoostStartActionEvent,
+              ProfitBoostStopActionEvent, RemoveAllAdsPermanentlyPurchaseEvent, RemoveInterstitialAdPurchaseEvent,
+              RemoveRewardAdPurchaseEvent, economy::GemRefreshEvent, economy::MusicalCoinRefreshEvent,
+              economy::MoneyRefreshEvent, economy::RewardsEvent, economy::GiftRewardEvent,
+              economy::UnlockGiftRewardEvent, economy::PocketGainAdTicketEvent>;
 
 template <class... T> void NoteEvents(framework::ClassList& classes, EventList<T...>) {
     (classes.AddEvent<NoteEvent<T>>(), ...);
