@@ -1,6 +1,9 @@
 #include "game/production/Registration.h"
 
+#include "game/production/achievement/Registration.h"
+#include "game/production/illustrated/Registration.h"
 #include "game/production/producer/Registration.h"
+#include "game/production/research/Registration.h"
 #include "game/production/world/Registration.h"
 
 namespace production {
@@ -8,6 +11,9 @@ namespace production {
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     RegisterWorldClasses(classes, tags);
     RegisterProducerClasses(classes, tags);
+    RegisterResearchClasses(classes, tags);
+    RegisterAchievementClasses(classes, tags);
+    RegisterIllustratedClasses(classes, tags);
 }
 
 } // namespace production

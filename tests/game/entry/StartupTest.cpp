@@ -160,16 +160,17 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     std::vector<std::string> saved;
     for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
-    EXPECT_THAT(saved,
-                ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
-                            "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
-                            "DailyMidnightCycleComponent", "SettingComponent", "RateComponent", "ConfigIdComponent",
-                            "ConfigIdChildDictComponent", "WrapFeatureComponent", "WrapUnlockComponent",
-                            "AvailableComponent", "ManualAvailableComponent", "WrapLevelComponent",
-                            "WrapResetComponent", "WrapRepeatedRestTimer", "WrapDailyTimes", "WrapProgressComponent",
-                            "WrapStarComponent", "WorldComponent", "World", "ProductionLineConductor",
-                            "ProductionLineComponent", "ProductionLine", "ProducerComponent", "Producer",
-                            "ProductionListComponent", "ProducerPeopleComponent"));
+    EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
+                                   "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
+                                   "DailyMidnightCycleComponent", "SettingComponent", "RateComponent",
+                                   "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
+                                   "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
+                                   "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
+                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent", "WorldComponent",
+                                   "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
+                                   "ProducerComponent", "Producer", "ProductionListComponent",
+                                   "ProducerPeopleComponent", "ResearchComponent", "ResearchItem", "ResearchPage",
+                                   "AchievementComponent", "Achievement", "IllustratedComponent", "Illustrated"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,

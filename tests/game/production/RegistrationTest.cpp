@@ -9,6 +9,7 @@
 #include "game/economy/RewardGrants.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/production/world/PerWorldComponents.h"
+#include "game/production/world/WorldLookups.h"
 #include "tests/support/ProductionHost.h"
 
 namespace production {
@@ -29,10 +30,13 @@ TEST(ProductionRegistration, FillsTheSlotsOfWhatItOwns) {
     EXPECT_EQ(FilledSlots<framework::TopLevelComponents>(classes), std::vector<std::string>{"WorldComponent"});
     EXPECT_EQ(FilledSlots<PerWorldComponents>(classes),
               (std::vector<std::string>{"AccumulateSecondComponent", "ProductionLineComponent",
-                                        "ProductionLineConductor", "WrapProgressComponent", "WrapStarComponent"}));
+                                        "ProductionLineConductor", "ResearchComponent", "AchievementComponent",
+                                        "WrapProgressComponent", "IllustratedComponent", "WrapStarComponent"}));
     EXPECT_EQ(FilledSlots<economy::FeatureActivateSteps>(classes),
               (std::vector<std::string>{"UIUpgradeGetStarsFeatureActivate", "WorldUnlockFeatureActivate",
-                                        "WorldProgressFeatureActivate"}));
+                                        "ResearchFeatureActivate", "WorldProgressFeatureActivate",
+                                        "AchievementFeatureActive", "IllustratedComponentFeatureActive"}));
+    EXPECT_EQ(FilledSlots<WorldBonuses>(classes), (std::vector<std::string>{"Research", "Achievement"}));
     EXPECT_EQ(FilledSlots<economy::RewardGrants>(classes), std::vector<std::string>{"Star"});
 }
 
