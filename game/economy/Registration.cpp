@@ -1,16 +1,20 @@
 #include "game/economy/Registration.h"
 
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/ConfigIdChildDictComponent.h"
 #include "game/economy/ConfigIdComponent.h"
 #include "game/economy/CurrencyComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/FeatureHelpers.h"
 #include "game/economy/GameStatsComponent.h"
+#include "game/economy/OfflineRevenueComponent.h"
 #include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RateComponent.h"
+#include "game/economy/RewardHelper.h"
 #include "game/economy/RoleComponent.h"
 #include "game/economy/SettingComponent.h"
 #include "game/economy/TimeCycleComponent.h"
+#include "game/economy/TimeWrapComponent.h"
 #include "game/economy/feature/AccumulateSecondComponent.h"
 #include "game/economy/feature/AvailableComponent.h"
 #include "game/economy/feature/ManualAvailableComponent.h"
@@ -25,6 +29,7 @@
 #include "game/economy/feature/WrapResetComponent.h"
 #include "game/economy/feature/WrapStarComponent.h"
 #include "game/economy/feature/WrapUnlockComponent.h"
+#include "game/economy/income/Registration.h"
 #include "game/framework/StartupSteps.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
@@ -55,8 +60,14 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     classes.AddSystem<WrapCoolDownComponentAwakeSystem>();
     classes.AddSystem<WrapCounterAwakeSystem>();
     classes.AddSystem<WrapDailyTimesAwakeSystem>();
+    RegisterIncomeClasses(classes);
+    classes.AddSystem<BackpackComponentAwakeSystem>();
+    classes.AddSystem<PocketAwakeSystem>();
+    classes.AddSystem<TimeWrapComponentAwakeSystem>();
 
     classes.AddEvent<MoneyRefreshEventEventStatsRefresh>();
+    classes.AddEvent<PocketGainItemEventBackpackActive>();
+    classes.AddEvent<AppFocusEventOfflineIncomeShow>();
 
     classes.AddInvoke<DailyMidnightCycleTimer>(framework::TimerInvokeType::DailyMidnightCycle);
     classes.AddInvoke<WrapCoolDownComponentTimer>(framework::TimerInvokeType::CoolDown);
@@ -82,6 +93,10 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     framework::AddSavedClass<WrapDailyTimes>(classes, tags);
     framework::AddSavedClass<WrapProgressComponent>(classes, tags);
     framework::AddSavedClass<WrapStarComponent>(classes, tags);
+    framework::AddSavedClass<BackpackComponent>(classes, tags);
+    framework::AddSavedClass<Pocket>(classes, tags);
+    framework::AddSavedClass<TimeWrapComponent>(classes, tags);
+    framework::AddSavedClass<TimeWrapPurchaseItem>(classes, tags);
 
     using framework::TopLevelSlot;
     framework::AddTopLevelComponent<RoleComponent>(classes, TopLevelSlot::RoleComponent);
@@ -91,12 +106,16 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     framework::AddTopLevelComponent<GameStatsComponent>(classes, TopLevelSlot::GameStatsComponent);
     framework::AddTopLevelComponent<TimeCycleComponent>(classes, TopLevelSlot::TimeCycleComponent);
     framework::AddTopLevelComponent<RateComponent>(classes, TopLevelSlot::RateComponent);
+    framework::AddTopLevelComponent<BackpackComponent>(classes, TopLevelSlot::BackpackComponent);
 
-    classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::CheckDailyBoundary,
-                                                    &DailyMidnightCycleComponentSystem::CheckExpiredStep);
+    auto& enterGame = classes.Slots<framework::EnterGameSteps>();
+    enterGame.Fill(framework::EnterGameStep::AddIncomeCalculation, &AddIncomeCalculation);
+    enterGame.Fill(framework::EnterGameStep::CheckDailyBoundary, &DailyMidnightCycleComponentSystem::CheckExpiredStep);
+    enterGame.Fill(framework::EnterGameStep::ShowOfflineRevenue, &ShowOfflineRevenueStep);
     classes.Slots<UnlockTests>().Fill(UnlockTestSlot::IsUnlock, &WrapUnlockComponentSystem::IsUnlock);
     classes.Slots<FeatureActivateSteps>().Fill(FeatureActivateStep::RateFeatureActivate,
                                                &FeatureContext::RateFeatureActivate);
+    RegisterRewardGrants(classes);
 }
 
 } // namespace economy

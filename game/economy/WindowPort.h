@@ -26,12 +26,13 @@ enum class WindowType : int32_t {
     UIUnlockConductor,
     UINewProducerUnlock,
     UILiveInstruction,
+    UIOfflineRevenue,
 };
 
 [[nodiscard]] constexpr std::string_view WindowName(WindowType type) {
-    constexpr std::array<std::string_view, 10> names{
-        "UIMain", "UICurrencyBar", "UIInGameStore",     "UIAdNotReady",        "UIAdInterstitialTip",
-        "UIRest", "UIAdRemove",    "UIUnlockConductor", "UINewProducerUnlock", "UILiveInstruction",
+    constexpr std::array<std::string_view, 11> names{
+        "UIMain",     "UICurrencyBar",     "UIInGameStore",       "UIAdNotReady",      "UIAdInterstitialTip", "UIRest",
+        "UIAdRemove", "UIUnlockConductor", "UINewProducerUnlock", "UILiveInstruction", "UIOfflineRevenue",
     };
     const auto index = static_cast<size_t>(type);
     return index < names.size() ? names[index] : std::string_view("(no such window)");

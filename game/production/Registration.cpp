@@ -4,6 +4,7 @@
 #include "game/production/illustrated/Registration.h"
 #include "game/production/producer/Registration.h"
 #include "game/production/research/Registration.h"
+#include "game/production/seat/Registration.h"
 #include "game/production/world/Registration.h"
 
 namespace production {
@@ -11,6 +12,7 @@ namespace production {
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     RegisterWorldClasses(classes, tags);
     RegisterProducerClasses(classes, tags);
+    RegisterSeatClasses(classes, tags);
     RegisterResearchClasses(classes, tags);
     RegisterAchievementClasses(classes, tags);
     RegisterIllustratedClasses(classes, tags);

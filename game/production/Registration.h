@@ -6,7 +6,7 @@
 namespace production {
 
 /// Appends the production model's classes to the class list, family by family in the game's order:
-/// worlds, then producers and lines.
+/// worlds, producers and their lines, seats.
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags);
 
 } // namespace production

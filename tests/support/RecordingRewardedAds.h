@@ -11,21 +11,21 @@
 #include <utility>
 #include <vector>
 
-#include "game/economy/RewardedAdPort.h"
+#include "game/production/world/RewardedAdPort.h"
 
 namespace testsupport {
 
 class RecordingRewardedAds {
 public:
-    RecordingRewardedAds() : previous_(economy::RewardedAds::Install(std::make_unique<Road>(*this))) {}
-    ~RecordingRewardedAds() { economy::RewardedAds::Install(std::move(previous_)); }
+    RecordingRewardedAds() : previous_(production::RewardedAds::Install(std::make_unique<Road>(*this))) {}
+    ~RecordingRewardedAds() { production::RewardedAds::Install(std::move(previous_)); }
 
     RecordingRewardedAds(const RecordingRewardedAds&) = delete;
     RecordingRewardedAds& operator=(const RecordingRewardedAds&) = delete;
 
     struct Request {
         std::string placement;
-        std::function<void()> successAction;
+        std::function<void()> onRewarded;
     };
 
     /// Every request, in the order it came; a watched one has run its action and holds none.
@@ -33,20 +33,20 @@ public:
 
     /// The player watched the ad of request `index` to its reward.
     void Watch(size_t index = 0) {
-        std::function<void()> action = std::exchange(requests.at(index).successAction, nullptr);
+        std::function<void()> action = std::exchange(requests.at(index).onRewarded, nullptr);
         if (action) action();
     }
 
 private:
-    struct Road final : economy::RewardedAdPort {
+    struct Road final : production::RewardedAdPort {
         explicit Road(RecordingRewardedAds& owner) : ads(owner) {}
-        void ShowRewarded(std::string_view placement, std::function<void()> successAction) override {
-            ads.requests.push_back({std::string(placement), std::move(successAction)});
+        void ShowRewarded(std::string_view placement, std::function<void()> onRewarded) override {
+            ads.requests.push_back({std::string(placement), std::move(onRewarded)});
         }
         RecordingRewardedAds& ads;
     };
 
-    std::unique_ptr<economy::RewardedAdPort> previous_;
+    std::unique_ptr<production::RewardedAdPort> previous_;
 };
 
 } // namespace testsupport

@@ -1,31 +1,21 @@
 #include "game/production/research/ResearchSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "game/config/AdConfig.h"
 #include "game/economy/FeatureHelpers.h"
-#include "game/economy/Numeric.h"
-#include "game/economy/RewardedAdPort.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/production/world/RewardedAdPort.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
 namespace {
 
 using config::CurrencyType;
-
-double WorldMul(const World& world) {
-    const config::DocWorldConfig& worldConfig = *economy::LoadedTables().Get<config::TbWorldConfig>();
-    const int64_t steps = int64_t{worldConfig.WorldIdMul} * (int64_t{WorldSystem::GetConfigId(world)} - 1) +
-                          int64_t{worldConfig.WorldResetMul} * int64_t{WorldSystem::GetReset(world)};
-    return std::pow(10.0, economy::Numeric::SaturateToInt32(int64_t{worldConfig.WorldBaseMul} *
-                                                            economy::Numeric::SaturateToInt32(steps)));
-}
 
 economy::WrapLevelComponent& Level(const ResearchItem& item) {
     auto* level = item.GetComponent<economy::WrapLevelComponent>();
@@ -141,7 +131,7 @@ config::CurrencyInfo ResearchItemSystem::GetCostValue(const ResearchItem& self, 
     case CurrencyType::Money: {
         const World* world = GetWorld(self);
         if (!world) throw std::logic_error("a research item outside a world has no money price");
-        return {row.CostType, row.Cost * WorldMul(*world), 0};
+        return {row.CostType, row.Cost * WorldSystem::GetMulValue(*world), 0};
     }
     default:
         return {};
@@ -170,7 +160,7 @@ void ResearchItemSystem::DoLevelUp(ResearchItem& self) {
 bool ResearchItemSystem::AdLevelUp(ResearchItem& self) {
     if (IsMax(self)) return false;
     const std::string& placement = economy::LoadedTables().Get<config::TbAdEventConfig>()->ResearchUpgradeReward;
-    economy::RewardedAds::Get().ShowRewarded(placement, [item = framework::EntityRef<ResearchItem>(self)] {
+    RewardedAds::Get().ShowRewarded(placement, [item = framework::EntityRef<ResearchItem>(self)] {
         // The advertisement may end after a world reset or after the item was bought with money.
         if (ResearchItem* live = item.Get(); live && !IsMax(*live)) DoLevelUp(*live);
     });

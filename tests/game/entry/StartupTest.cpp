@@ -137,10 +137,12 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
-                                        "SettingComponent", "CurrencyComponent", "PlayerInfoComponent",
-                                        "GameStatsComponent", "WorldComponent", "TimeCycleComponent", "RateComponent"));
+    EXPECT_THAT(components,
+                ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                            "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
+                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "WorldComponent",
+                            "TimeCycleComponent", "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
+                            "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -160,17 +162,18 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     std::vector<std::string> saved;
     for (const framework::TypeInfo* type : classes.SavedClasses())
         saved.emplace_back(type->ShortName());
-    EXPECT_THAT(saved, ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent",
-                                   "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
-                                   "DailyMidnightCycleComponent", "SettingComponent", "RateComponent",
-                                   "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
-                                   "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
-                                   "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
-                                   "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent", "WorldComponent",
-                                   "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
-                                   "ProducerComponent", "Producer", "ProductionListComponent",
-                                   "ProducerPeopleComponent", "ResearchComponent", "ResearchItem", "ResearchPage",
-                                   "AchievementComponent", "Achievement", "IllustratedComponent", "Illustrated"));
+    EXPECT_THAT(
+        saved,
+        ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent", "PlayerInfoComponent",
+                    "GameStatsComponent", "TimeCycleComponent", "DailyMidnightCycleComponent", "SettingComponent",
+                    "RateComponent", "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
+                    "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent", "WrapLevelComponent",
+                    "WrapResetComponent", "WrapRepeatedRestTimer", "WrapDailyTimes", "WrapProgressComponent",
+                    "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
+                    "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
+                    "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
+                    "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "AchievementComponent",
+                    "Achievement", "IllustratedComponent", "Illustrated"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,

@@ -14,7 +14,6 @@
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/game/framework/HexBytes.h"
-#include "tests/game/production/WorldRoundTrip.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
 
@@ -324,7 +323,7 @@ TEST(AchievementSave, ALoadedListKeepsSumsReachedAndClaimed) {
     ASSERT_TRUE(AchievementSystem::LevelUp(game.Of(102)));
     ASSERT_EQ(game.Reached(), (std::vector<int32_t>{102, 103, 104}));
 
-    testing::RoundTripWorlds(game.host);
+    game.host.feature.RoundTrip<WorldComponent>();
     EXPECT_TRUE(AchievementComponentSystem::IsActivate(game.Achievements()));
     EXPECT_EQ(game.Reached(), (std::vector<int32_t>{102, 103, 104})) << "indexed again in chain order";
     EXPECT_EQ(game.Listed(), (std::vector<int32_t>{102, 104, 103, 101}));

@@ -14,7 +14,6 @@
 #include "game/production/producer/Producer.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/game/framework/HexBytes.h"
-#include "tests/game/production/WorldRoundTrip.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
 
@@ -207,7 +206,7 @@ TEST(IllustratedSave, ALoadedBookKeepsItsUnlockedEntries) {
     game.Replace(2);
     IllustratedComponentSystem::GetChild(game.Book(), 9)->HasGetReward = true;
 
-    testing::RoundTripWorlds(game.host);
+    game.host.feature.RoundTrip<WorldComponent>();
     EXPECT_EQ(game.Entries().size(), kShippedItems);
     EXPECT_EQ(game.Unlocked(), (std::vector<int32_t>{2, 9})) << "indexed again in the table's order";
     EXPECT_TRUE(IllustratedComponentSystem::GetChild(game.Book(), 9)->HasGetReward);

@@ -14,7 +14,6 @@
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/game/framework/HexBytes.h"
-#include "tests/game/production/WorldRoundTrip.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/RecordingRewardedAds.h"
@@ -436,7 +435,7 @@ TEST(ResearchSave, ALoadedTreeKeepsWhatWasBoughtAndRebuildsItsLists) {
     game.Progress(1, 2, 2);
     ASSERT_TRUE(game.Research().featureComponent->active);
 
-    testing::RoundTripWorlds(game.host);
+    game.host.feature.RoundTrip<WorldComponent>();
     ResearchComponent& research = game.Research();
     ASSERT_NE(research.featureComponent.Get(), nullptr);
     ASSERT_NE(research.addOptionFeatureComponent.Get(), nullptr);

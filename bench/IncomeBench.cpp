@@ -1,0 +1,141 @@
+// The income per second that the views and offers ask for, on the shipped configuration:
+// - one full world of 40 producers (10 lines of 4, levels spread over the curve, every boost running);
+// - three such worlds, the game's total;
+// against a baseline of the same products and divisions written straight in double over values already at
+// hand ("PlainWorld"), which is what the formulas would cost without the rows, the views and the
+// single-precision steps. Each case reports ns per producer.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "bench/BaselineReporter.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
+#include "tests/game/economy/income/IncomeHost.h"
+
+namespace {
+
+using namespace economy;
+
+constexpr size_t kLines = 10;
+constexpr size_t kProducersPerLine = 4;
+constexpr size_t kProducers = kLines * kProducersPerLine;
+
+struct BenchWorld {
+    std::array<std::array<ProducerIncomeTerms, kProducersPerLine>, kLines> producers{};
+    std::array<LineIncome, kLines> lines{};
+    WorldIncome world;
+};
+
+void Fill(BenchWorld& bench, int32_t worldId) {
+    for (size_t l = 0; l < kLines; ++l) {
+        for (size_t p = 0; p < kProducersPerLine; ++p) {
+            const auto rank = static_cast<int32_t>(l * kProducersPerLine + p);
+            const auto column = static_cast<int32_t>(p);
+            ProducerIncomeTerms& producer = bench.producers[l][p];
+            producer.unlocked = true;
+            producer.manualAvailable = true;
+            producer.floor = rank + 1;
+            producer.productionActionCount = worldId;
+            producer.level = 1 + rank * 2;
+            producer.reset = column % 3;
+            producer.cats = 1 + column;
+            producer.itemReplacePriceIncrease = 1.2f;
+            producer.selectiveDoubleIncome = {p == 0, 2.0f};
+            producer.selectiveReduceTimes = {p == 1, 0.5f};
+        }
+        bench.lines[l] = {{true, 0.05f, 0.1f}, bench.producers[l]};
+    }
+    WorldIncomeTerms terms;
+    terms.worldMul = std::pow(10.0, 2 * (worldId - 1));
+    terms.conductorMul = 0.25f;
+    terms.seniorConductor = {true, 1.0f};
+    terms.researchPrice = 0.1f;
+    terms.researchSpeed = 0.2f;
+    bench.world = {true, terms, bench.lines};
+}
+
+SceneIncomeTerms Boosts() {
+    SceneIncomeTerms scene;
+    scene.sideBarDoubleIncome = {true, 2.0f};
+    scene.sideBarDoubleSpeed = {true, 2.0f};
+    scene.flyingSpeedUp = {true, 1.0f};
+    scene.currentWorldAchievementPrice = 0.5f;
+    return scene;
+}
+
+void PerProducer(benchmark::State& state, size_t producers) {
+    state.counters["ns_per_producer"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(producers),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_IncomeOfAWorld(benchmark::State& state) {
+    testing::IncomeHost income;
+    BenchWorld world;
+    Fill(world, 1);
+    const SceneIncomeTerms scene = Boosts();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NumericalCalculationComponentProducerSystem::GetTotalIncomeInSecondPerWorld(
+            income.calc, scene, world.world));
+    PerProducer(state, kProducers);
+}
+
+void BM_IncomeOfThreeWorlds(benchmark::State& state) {
+    testing::IncomeHost income;
+    std::array<BenchWorld, 3> worlds;
+    std::array<WorldIncome, 3> views;
+    for (size_t w = 0; w < 3; ++w) {
+        Fill(worlds[w], static_cast<int32_t>(w) + 1);
+        views[w] = worlds[w].world;
+    }
+    const GameIncome game{Boosts(), views};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            NumericalCalculationComponentProducerSystem::GetTotalIncomeInSecond(income.calc, game));
+    PerProducer(state, 3 * kProducers);
+}
+
+// The same terms as one world above, already multiplied out per producer except for what changes with the
+// level and the reset.
+struct PlainProducer {
+    double floorPower;  // BaseIncome ^ (floor - 1)
+    double bracket;     // BaseIncome + LevelIncomeMul (level - 1)
+    double resetMul;    // 2 ^ reset
+    double multipliers; // every other factor of the price
+    double cats;
+    double speed; // the level's speed times the speed boosts
+    double actions;
+};
+
+void BM_PlainWorld(benchmark::State& state) {
+    std::vector<PlainProducer> producers;
+    for (int i = 0; i < static_cast<int>(kProducers); ++i) {
+        const int p = i % static_cast<int>(kProducersPerLine);
+        producers.push_back({std::pow(3.0, i), 3.0 + 0.6 * (i * 2), std::pow(2.0, p % 3),
+                             1.2 * 1.25 * 2 * 1.1 * 1.05 * 1.5 * 2, 1.0 + p, (1.0 + 0.04 * (i * 2)) * 4 * 1.2 * 1.1,
+                             1.0});
+    }
+    for (auto _ : state) {
+        double total = 0;
+        for (const PlainProducer& p : producers)
+            total += p.resetMul * p.floorPower * p.bracket * p.multipliers * p.cats / (p.actions / p.speed);
+        benchmark::DoNotOptimize(total);
+    }
+    PerProducer(state, kProducers);
+}
+
+} // namespace
+
+BENCHMARK(BM_IncomeOfAWorld);
+BENCHMARK(BM_IncomeOfThreeWorlds);
+BENCHMARK(BM_PlainWorld);
+
+int main(int argc, char** argv) {
+    return bench::RunWithBaselines(
+        argc, argv, {{"BM_IncomeOfAWorld", "BM_PlainWorld"}, {"BM_IncomeOfThreeWorlds", "BM_PlainWorld"}});
+}
