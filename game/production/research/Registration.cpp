@@ -30,6 +30,8 @@ void RegisterResearchClasses(framework::ClassList& classes, framework::SaveTagTa
     classes.AddSystem<ResearchItemAwakeSystem>();
     classes.AddSystem<ResearchItemDeserializeSystem>();
 
+    classes.AddEvent<ResearchUpgradeEventCheckConductorUnlock>();
+
     framework::AddSavedClass<ResearchComponent>(classes, tags);
     framework::AddSavedClass<ResearchItem>(classes, tags);
     framework::AddSavedClass<ResearchPage>(classes, tags);

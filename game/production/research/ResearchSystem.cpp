@@ -9,6 +9,7 @@
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/production/world/ProductionLineConductor.h"
 #include "game/production/world/RewardedAdPort.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -175,7 +176,7 @@ World* ResearchItemSystem::GetWorld(const ResearchItem& self) {
     return WorldSystem::FindWorldOf(self);
 }
 
-// -- Feature activation -------------------------------------------------------------------------------------------
+// -- Feature activation and the handler -----------------------------------------------------------------------------
 
 void FeatureActivate::ResearchFeatureActivate(framework::EntityScene&, const economy::ProducerProgress& progress) {
     World* world = WorldSystem::FindWorldOf(progress.producer);
@@ -183,6 +184,12 @@ void FeatureActivate::ResearchFeatureActivate(framework::EntityScene&, const eco
     if (!research) return;
     ResearchComponentSystem::Activate(*research, progress.id, progress.level);
     ResearchComponentSystem::ActivateAddOption(*research, progress.id, progress.level);
+}
+
+async::Task<> ResearchUpgradeEventCheckConductorUnlock::Run(framework::EntityScene& scene, ResearchUpgradeEvent a) {
+    if (const ResearchItem* item = a.data.Get())
+        ProductionLineConductorSystem::CheckResearchUnlock(scene, static_cast<int32_t>(item->DocData().Type));
+    co_return;
 }
 
 } // namespace production

@@ -3,13 +3,16 @@
 // The operations of a world's research: the switches and the bonuses of the whole tree, the display list
 // of a page, and buying one item.
 //
-// Sections: ResearchComponentSystem; ResearchPageSystem; ResearchItemSystem; the feature activation step.
+// Sections: ResearchComponentSystem; ResearchPageSystem; ResearchItemSystem; the feature activation step;
+// the handler.
 
 #include <cstdint>
 
+#include "engine/async/Task.h"
 #include "game/config/ResearchConfig.h"
 #include "game/config/SharedRecords.h"
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/framework/AEvent.h"
 #include "game/framework/EntityScene.h"
 #include "game/production/research/Research.h"
 
@@ -81,5 +84,11 @@ namespace FeatureActivate {
 void ResearchFeatureActivate(framework::EntityScene& rootScene, const economy::ProducerProgress& progress);
 
 } // namespace FeatureActivate
+
+/// A bought item of the special-conductor kind unlocks the current world's conductor.
+class ResearchUpgradeEventCheckConductorUnlock final : public framework::AEvent<ResearchUpgradeEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, ResearchUpgradeEvent a) override;
+};
 
 } // namespace production

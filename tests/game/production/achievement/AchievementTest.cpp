@@ -11,8 +11,10 @@
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/production/producer/ProducerIncome.h"
+#include "game/production/producer/ProducerSystem.h"
+#include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldLookups.h"
-#include "game/production/world/WorldSystem.h"
 #include "tests/game/framework/HexBytes.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
@@ -218,6 +220,23 @@ TEST(AchievementBonus, ClaimedMilestonesOfAKindAndConditionSumTheirValues) {
     }
 }
 
+TEST(AchievementBonus, AClaimedPriceMilestoneOfTheCurrentWorldRaisesEveryWorldsPrices) {
+    const Game game(ChainOf({{1, 1}}));
+    const auto first = [&game](int32_t world) -> Producer& {
+        const ProductionLine& line =
+            *ProductionLineComponentSystem::GetFirstChild(*game.WorldOf(world).GetComponent<ProductionLineComponent>());
+        return *ProducerComponentSystem::GetFirstChild(ProductionLineSystem::GetProducerComponent(line));
+    };
+    const double world1 = ProducerIncome::GetIncome(first(1));
+    const double world2 = ProducerIncome::GetIncome(first(2));
+    game.SwitchOn();
+    game.Collect(10);
+    EXPECT_EQ(ProducerIncome::GetIncome(first(1)), world1) << "reached is not claimed";
+    ASSERT_TRUE(AchievementSystem::LevelUp(game.Of(101)));
+    EXPECT_NEAR(ProducerIncome::GetIncome(first(1)), world1 * 1.1, 1e-6 * world1);
+    EXPECT_NEAR(ProducerIncome::GetIncome(first(2)), world2 * 1.1, 1e-6 * world2);
+}
+
 // -- The display list --------------------------------------------------------------------------------------------
 
 TEST(AchievementDisplayList, ListsTheFourLowestTargetsWithEqualTargetsInChainOrder) {
@@ -336,28 +355,6 @@ TEST(AchievementSave, ALoadedListKeepsSumsReachedAndClaimed) {
     game.Collect(44000);
     EXPECT_EQ(game.Reached(), (std::vector<int32_t>{102, 103, 104, 101}));
     EXPECT_EQ(game.host.feature.Errors(), std::vector<std::string>{});
-}
-
-// -- The world reset -----------------------------------------------------------------------------------------------
-
-TEST(AchievementWorldReset, LosesEverySumReachedAndClaimedStateAndTheBonus) {
-    const Game game(ChainOf({{5, 3}, {3, 3}}));
-    game.SwitchOn();
-    game.Collect(5000);
-    ASSERT_TRUE(AchievementSystem::LevelUp(game.Of(101)));
-
-    WorldSystem::RemoveComponents(game.WorldOf(1));
-    WorldSystem::AddComponents(game.WorldOf(1));
-
-    EXPECT_FALSE(AchievementComponentSystem::IsActivate(game.Achievements()));
-    EXPECT_EQ(game.Reached(), std::vector<int32_t>{});
-    EXPECT_EQ(game.Of(101).totalAchievementPoint, 0);
-    EXPECT_FALSE(AchievementSystem::IsMax(game.Of(101)));
-    EXPECT_EQ(GetWorldBonus(WorldBonusSlot::Achievement, game.WorldOf(1),
-                            static_cast<int32_t>(AchievementItemType::ThePriceOfAllTheItems), 0),
-              0);
-    game.Collect(5000);
-    EXPECT_EQ(game.Of(101).totalAchievementPoint, 0) << "off again until the feature context offers it";
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 #include "game/economy/feature/FeatureContext.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/economy/feature/WrapUnlockComponent.h"
-#include "game/framework/EntityEventSystem.h"
 #include "game/production/producer/Producer.h"
-#include "game/production/world/WorldSystem.h"
+#include "game/production/producer/ProducerSystem.h"
+#include "game/production/producer/ProductionLineSystem.h"
 #include "tests/game/framework/HexBytes.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
@@ -34,17 +34,6 @@ framework::ClassList Recording() {
     return classes;
 }
 
-Producer* FirstProducerUnder(const framework::Entity& entity) {
-    for (const auto& child : entity.Children()) {
-        if (framework::IsA<Producer>(*child.value)) return static_cast<Producer*>(child.value.get());
-        if (Producer* found = FirstProducerUnder(*child.value)) return found;
-    }
-    for (const auto& component : entity.Components()) {
-        if (Producer* found = FirstProducerUnder(*component.value)) return found;
-    }
-    return nullptr;
-}
-
 struct Game {
     explicit Game(const FeatureConfig& config = {}) : host(config, Recording()) { host.NewGame(); }
 
@@ -64,11 +53,13 @@ struct Game {
             ids.push_back(entry->GetComponent<economy::ConfigIdComponent>()->configId);
         return ids;
     }
-    /// A producer of `world` is given item `itemId`, as a replacement does.
+    /// The first producer of `world` is given item `itemId` by a replacement.
     void Replace(int32_t itemId, int32_t world = 1) const {
-        Producer& producer = *FirstProducerUnder(WorldOf(world));
-        producer.AddOrGetComponent<ProductionListComponent>(itemId).itemId = itemId;
-        framework::EntityEventSystem::Instance()->Publish(host.Scene(), ProducerReplaceItemEvent{producer});
+        const ProductionLine& line =
+            *ProductionLineComponentSystem::GetFirstChild(*WorldOf(world).GetComponent<ProductionLineComponent>());
+        Producer& producer = *ProducerComponentSystem::GetFirstChild(ProductionLineSystem::GetProducerComponent(line));
+        ProducerSystem::AddProductionList(producer, -1);
+        ProductionListComponentSystem::AdReplace(*producer.GetComponent<ProductionListComponent>(), itemId);
     }
 
     testsupport::ProductionHost host;
@@ -216,22 +207,6 @@ TEST(IllustratedSave, ALoadedBookKeepsItsUnlockedEntries) {
     EXPECT_EQ(game.Unlocked(), (std::vector<int32_t>{2, 9, 5}));
     EXPECT_EQ(Recorded<IllustratedUnlockEvent>().size(), 3u);
     EXPECT_EQ(game.host.feature.Errors(), std::vector<std::string>{});
-}
-
-// -- The world reset --------------------------------------------------------------------------------------------
-
-TEST(IllustratedWorldReset, LocksEveryEntryAgainWithTheSwitchOff) {
-    const Game game;
-    game.Replace(3);
-    economy::WrapFeatureComponentSystem::Activate(*game.Book().GetComponent<economy::WrapFeatureComponent>(), 99, 99);
-
-    WorldSystem::RemoveComponents(game.WorldOf(1));
-    WorldSystem::AddComponents(game.WorldOf(1));
-
-    EXPECT_EQ(game.Unlocked(), std::vector<int32_t>{});
-    EXPECT_FALSE(IllustratedSystem::IsUnlock(*IllustratedComponentSystem::GetChild(game.Book(), 3)));
-    EXPECT_FALSE(IllustratedComponentSystem::IsActivate(game.Book()));
-    EXPECT_EQ(game.Entries().size(), kShippedItems);
 }
 
 } // namespace

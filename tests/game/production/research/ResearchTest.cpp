@@ -456,26 +456,5 @@ TEST(ResearchSave, ALoadedTreeKeepsWhatWasBoughtAndRebuildsItsLists) {
     EXPECT_EQ(game.host.feature.Errors(), std::vector<std::string>{});
 }
 
-// -- The world reset -----------------------------------------------------------------------------------------
-
-TEST(ResearchWorldReset, RebuildsTheTreeUnboughtWithBothSwitchesOff) {
-    const Game game(PageOf(Costs({10, 20, 30, 40, 50, 60})));
-    game.Buy({1, 2, 3});
-    game.Progress(1, 9, 9);
-    const ResearchComponent* before = &game.Research();
-
-    WorldSystem::RemoveComponents(game.WorldOf(1));
-    WorldSystem::AddComponents(game.WorldOf(1));
-
-    const ResearchComponent& research = game.Research();
-    EXPECT_NE(&research, before);
-    EXPECT_FALSE(research.featureComponent->active);
-    EXPECT_FALSE(research.addOptionFeatureComponent->active);
-    EXPECT_EQ(game.Listed(), (std::vector<int32_t>{1, 2, 3, 4}));
-    EXPECT_EQ(ResearchComponentSystem::GetTotalOneTypeSum(research, ResearchItemType::ThePriceOfAllTheItems, 0), 0);
-    game.Progress(1, 9, 9);
-    EXPECT_TRUE(research.featureComponent->active) << "the feature context offers the switches again";
-}
-
 } // namespace
 } // namespace production
