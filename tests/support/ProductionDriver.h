@@ -71,11 +71,13 @@ public:
     /// `seconds` of production: the clocks of the current world's operators and the conveyor move on.
     void Frame(float seconds) {
         MoveConveyor(seconds);
-        production::World* world = production::WorldSystem::GetCurrentWorld(scene_);
-        if (!world) return;
-        SyncOperators(*world);
-        for (Operator& one : operators_)
-            Work(one, seconds);
+        if (production::World* world = production::WorldSystem::GetCurrentWorld(scene_)) {
+            SyncOperators(*world);
+            for (Operator& one : operators_)
+                Work(one, seconds);
+        }
+        // What was just made without a ride to take is sold in the same frame.
+        MoveConveyor(0);
     }
 
     int32_t itemsMade = 0;
@@ -86,7 +88,7 @@ public:
 private:
     struct Operator {
         framework::EntityRef<production::Producer> producer;
-        std::shared_ptr<production::People> people; // the operator view's cat, holding its items
+        framework::EntityRef<production::People> people; // the operator view's cat, holding its items
         float elapsed = 0;
     };
     struct OnConveyor {
@@ -133,7 +135,7 @@ private:
             production::Producer* producer = one.producer.Get();
             auto found = producer ? wanted.find(producer) : wanted.end();
             if (found == wanted.end() || found->second <= 0) {
-                one.people->Dispose();
+                if (production::People* people = one.people.Get()) people->Dispose();
                 return true;
             }
             --found->second;
@@ -145,28 +147,23 @@ private:
         }
     }
 
-    std::shared_ptr<production::People> NewPeople(production::Producer& producer) {
+    framework::EntityRef<production::People> NewPeople(production::Producer& producer) {
         const auto& ids = producer.DocData().PeopleIdList;
-        auto people = framework::Entity::Create<production::People>();
-        people->configId = ids.empty() ? 0 : ids.front();
-        holder().AddChild(people);
-        return people;
+        return holder().AddChild<production::People>(ids.empty() ? 0 : ids.front());
     }
 
     // The producer views, under which the cats and their items hang.
     struct OperatorViews final : framework::Entity {};
 
     framework::Entity& holder() {
-        if (!holder_) {
-            holder_ = framework::Entity::Create<OperatorViews>();
-            scene_.AddChild(holder_);
-        }
-        return *holder_;
+        if (!holder_) holder_ = scene_.AddChild<OperatorViews>();
+        return *holder_.Get();
     }
 
     void Work(Operator& one, float seconds) {
         production::Producer* producer = one.producer.Get();
-        if (!producer) return;
+        production::People* people = one.people.Get();
+        if (!producer || !people) return;
         auto* stats = scene_.GetComponent<economy::GameStatsComponent>();
         const bool first =
             stats && !economy::GameStatsComponentSystem::GetBool(*stats, economy::GameStatsType::FirstTimeProduction);
@@ -176,7 +173,7 @@ private:
         if (one.elapsed < finish) return;
         one.elapsed -= finish;
         if (stats) economy::GameStatsComponentSystem::SetBool(*stats, economy::GameStatsType::FirstTimeProduction);
-        economy::Item* item = production::ProducerSystem::GenProductionItem(*producer, *one.people);
+        economy::Item* item = production::ProducerSystem::GenProductionItem(*producer, *people);
         if (!item) return;
         ++itemsMade;
         if (economy::ItemSystem::IsRare(*item)) ++rareNotesMade;
@@ -214,7 +211,7 @@ private:
     Options options_;
     std::vector<Operator> operators_;
     std::vector<OnConveyor> conveyor_;
-    std::shared_ptr<OperatorViews> holder_;
+    framework::EntityRef<OperatorViews> holder_;
     std::unique_ptr<production::NoteViewPort> replacedNotes_;
 };
 
