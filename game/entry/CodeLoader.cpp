@@ -14,6 +14,7 @@
 #include "game/framework/Root.h"
 #include "game/framework/SaveIOComponent.h"
 #include "game/framework/SaveRegistration.h"
+#include "game/offers/Registration.h"
 #include "game/production/Registration.h"
 
 namespace entry {
@@ -36,6 +37,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     config::RegisterConfigClasses(classes);
     economy::RegisterClasses(classes, tags);
     production::RegisterClasses(classes, tags);
+    offers::RegisterClasses(classes, tags);
     return classes;
 }
 

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AdMediationService.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "game/config/TableConfigComponent.h"
 #include "game/economy/RoleComponent.h"
@@ -35,6 +37,11 @@
 #include "game/framework/TimeInfo.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/framework/TimerComponent.h"
+#include "game/offers/ads/ADSdkWrapper.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdInterstitialViewComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
+#include "game/offers/ads/PublisherBundle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -55,6 +62,7 @@ std::vector<std::string> LiveSingletons() {
     if (framework::EntityEventSystem::Instance()) live.emplace_back("EntityEventSystem");
     if (framework::TimerComponent::Instance()) live.emplace_back("TimerComponent");
     if (CodeLoader::Instance()) live.emplace_back("CodeLoader");
+    if (offers::publisher::PublisherBundle::Instance()) live.emplace_back("PublisherBundle");
     if (framework::Root::Instance()) live.emplace_back("Root");
     return live;
 }
@@ -129,20 +137,20 @@ protected:
     testsupport::LogCapture log_;
 };
 
-TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
+TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
     ASSERT_TRUE(boot.Launcher().StartedUp()) << ::testing::PrintToString(Errors());
     EXPECT_THAT(LiveSingletons(), ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem",
-                                              "TimerComponent", "CodeLoader", "Root"));
+                                              "TimerComponent", "CodeLoader", "PublisherBundle", "Root"));
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
     EXPECT_THAT(components,
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
-                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "WorldComponent",
-                            "TimeCycleComponent", "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
-                            "OfflineRevenueComponent"));
+                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
+                            "WorldComponent", "TimeCycleComponent", "RateComponent", "BackpackComponent",
+                            "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -153,6 +161,30 @@ TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) 
     EXPECT_TRUE(framework::SaveIOComponentSystem::HasSaveTimer(*framework::SaveIOComponent::Instance.Get()));
     EXPECT_TRUE(fs::exists(SavePath()));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(Startup, TheAdBundleRunsBesideTheGameAndKeepsItsPreferencesInTheDataFolder) {
+    {
+        Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+        ASSERT_TRUE(boot.Launcher().StartedUp());
+        const auto* ad = Boot::Scene().GetComponent<offers::AdComponent>();
+        ASSERT_NE(ad, nullptr);
+        EXPECT_NE(ad->GetComponent<offers::AdViewComponent>(), nullptr);
+        EXPECT_NE(ad->GetComponent<offers::AdInterstitialViewComponent>(), nullptr);
+        boot.Frames(10, 100);
+        const offers::publisher::PublisherBundle* bundle = offers::publisher::PublisherBundle::Instance();
+        ASSERT_NE(bundle, nullptr);
+        EXPECT_EQ(bundle->Settings().androidRewardAdUnitID, "local-rewarded");
+        EXPECT_EQ(platform::AdMediation(), &bundle->Ads());
+        EXPECT_TRUE(offers::ADSdkWrapper::IsRewardADReady());
+        offers::ADSdkWrapper::TrackCustomEvent("world_reset", {1, 2});
+    }
+    EXPECT_EQ(platform::AdMediation(), nullptr);
+    const platform::FileDevicePreferences preferences(base_ / "data" / platform::FileDevicePreferences::kFileName);
+    EXPECT_EQ(preferences.GetInt("AD_IS_FIRST_OPEN", 1), 0);
+    const std::vector<std::string> infos = log_.Messages(platform::LogLevel::Info);
+    EXPECT_THAT(infos, ::testing::Contains("analytics: design event ad_aa_Total_Event:ad_Total_Reward_Loaded"));
+    EXPECT_THAT(infos, ::testing::Contains("analytics: design event ms_world_reset:1:2"));
 }
 
 TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
@@ -173,11 +205,13 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
                     "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
                     "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "AchievementComponent",
-                    "Achievement", "IllustratedComponent", "Illustrated"));
+                    "Achievement", "IllustratedComponent", "Illustrated", "AdComponent", "AdInterstitialComponent",
+                    "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent",
+                    "RemoveRewardAdComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
-    // the economy.
+    // the economy, the offers.
     std::vector<std::string> owners;
     for (const auto& create : classes.Systems())
         owners.emplace_back(create()->Type().ShortName());
@@ -188,7 +222,8 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     EXPECT_LT(first("SaveIOComponent"), first("GlobalComponent"));
     EXPECT_LT(first("GlobalComponent"), first("TableConfigComponent"));
     EXPECT_LT(first("TableConfigComponent"), first("RoleComponent"));
-    EXPECT_LT(first("RoleComponent"), static_cast<std::ptrdiff_t>(owners.size()));
+    EXPECT_LT(first("RoleComponent"), first("AdComponent"));
+    EXPECT_LT(first("AdComponent"), static_cast<std::ptrdiff_t>(owners.size()));
 
     int loadHandlers = 0;
     for (const auto& create : classes.Events())
@@ -212,7 +247,7 @@ TEST_F(Startup, QuitSavesWhileEveryOtherSingletonIsAliveThenClosesThemAll) {
         EXPECT_EQ(framework::SavedClasses().Size(), 0u);
     }
     EXPECT_THAT(aliveAtSave, ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem", "TimerComponent",
-                                         "CodeLoader", "Root"));
+                                         "CodeLoader", "PublisherBundle", "Root"));
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 3);
 }
 
