@@ -15,7 +15,7 @@
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldLookups.h"
-#include "tests/game/framework/HexBytes.h"
+#include "tests/game/production/RecordBytes.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
 
@@ -303,36 +303,25 @@ TEST(AchievementSwitch, TheCurrentWorldsSwitchTurnsOnOnceWithItsEvent) {
 
 // -- Saving --------------------------------------------------------------------------------------------------------
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    return framework::test::ToHex(bytes);
-}
-
-std::string IdOf(const framework::Entity& entity) {
-    std::vector<uint8_t> bytes;
-    for (int shift = 0; shift < 64; shift += 8)
-        bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(entity.Id()) >> shift));
-    return Hex(bytes);
-}
-
 TEST(AchievementSave, RecordsHoldTheirMembersInOrder) {
     const Game game(ChainOf({{5, 3}}));
     game.SwitchOn();
     game.Collect(1.5);
     Achievement& achievement = game.Of(101);
-    const std::string components =
-        "03 00 00 00 " + Hex(testsupport::SavedEntityBytes(*achievement.GetComponent<economy::WrapLevelComponent>())) +
-        " " + Hex(testsupport::SavedEntityBytes(*achievement.GetComponent<economy::WrapUnlockComponent>())) + " " +
-        Hex(testsupport::SavedEntityBytes(*achievement.GetComponent<economy::ConfigIdComponent>()));
+    const std::string components = "03 00 00 00 " +
+                                   testing::SavedHex(*achievement.GetComponent<economy::WrapLevelComponent>()) + " " +
+                                   testing::SavedHex(*achievement.GetComponent<economy::WrapUnlockComponent>()) + " " +
+                                   testing::SavedHex(*achievement.GetComponent<economy::ConfigIdComponent>());
     // componentsDB (level, unlock stage, row id), configId, childrenDB (none), Id, totalAchievementPoint.
-    EXPECT_EQ(testsupport::RecordHex(achievement),
-              "05 " + components + " 65 00 00 00 FF FF FF FF " + IdOf(achievement) + " 00 00 00 00 00 00 F8 3F");
+    EXPECT_EQ(testsupport::RecordHex(achievement), "05 " + components + " 65 00 00 00 FF FF FF FF " +
+                                                       testing::IdHex(achievement) + " 00 00 00 00 00 00 F8 3F");
 
     AchievementComponent& list = game.Achievements();
-    const std::string listComponents =
-        "02 00 00 00 " + Hex(testsupport::SavedEntityBytes(*list.GetComponent<economy::ConfigIdChildDictComponent>())) +
-        " " + Hex(testsupport::SavedEntityBytes(*list.GetComponent<economy::WrapFeatureComponent>()));
-    EXPECT_EQ(testsupport::RecordHex(list), "03 " + listComponents + " 01 00 00 00 " +
-                                                Hex(testsupport::SavedEntityBytes(achievement)) + " " + IdOf(list));
+    const std::string listComponents = "02 00 00 00 " +
+                                       testing::SavedHex(*list.GetComponent<economy::ConfigIdChildDictComponent>()) +
+                                       " " + testing::SavedHex(*list.GetComponent<economy::WrapFeatureComponent>());
+    EXPECT_EQ(testsupport::RecordHex(list),
+              "03 " + listComponents + " 01 00 00 00 " + testing::SavedHex(achievement) + " " + testing::IdHex(list));
 }
 
 TEST(AchievementSave, ALoadedListKeepsSumsReachedAndClaimed) {

@@ -13,7 +13,7 @@
 #include "game/production/producer/Producer.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
-#include "tests/game/framework/HexBytes.h"
+#include "tests/game/production/RecordBytes.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
 
@@ -157,17 +157,6 @@ TEST(IllustratedSwitch, TheCurrentWorldsSwitchTurnsOnOnceWithTheBook) {
 
 // -- Saving -----------------------------------------------------------------------------------------------------
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    return framework::test::ToHex(bytes);
-}
-
-std::string IdOf(const framework::Entity& entity) {
-    std::vector<uint8_t> bytes;
-    for (int shift = 0; shift < 64; shift += 8)
-        bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(entity.Id()) >> shift));
-    return Hex(bytes);
-}
-
 TEST(IllustratedSave, RecordsHoldTheirMembersInOrder) {
     FeatureConfig config;
     config::DocItem item;
@@ -179,16 +168,14 @@ TEST(IllustratedSave, RecordsHoldTheirMembersInOrder) {
     entry.HasGetReward = true;
     // componentsDB (row id, unlock stage), HasGetReward, childrenDB (none), Id.
     EXPECT_EQ(testsupport::RecordHex(entry),
-              "04 02 00 00 00 " +
-                  Hex(testsupport::SavedEntityBytes(*entry.GetComponent<economy::ConfigIdComponent>())) + " " +
-                  Hex(testsupport::SavedEntityBytes(*entry.GetComponent<economy::WrapUnlockComponent>())) +
-                  " 01 FF FF FF FF " + IdOf(entry));
+              "04 02 00 00 00 " + testing::SavedHex(*entry.GetComponent<economy::ConfigIdComponent>()) + " " +
+                  testing::SavedHex(*entry.GetComponent<economy::WrapUnlockComponent>()) + " 01 FF FF FF FF " +
+                  testing::IdHex(entry));
     // componentsDB (the dictionary, then the switch), childrenDB (the entry), Id.
     EXPECT_EQ(testsupport::RecordHex(book),
-              "03 02 00 00 00 " +
-                  Hex(testsupport::SavedEntityBytes(*book.GetComponent<economy::ConfigIdChildDictComponent>())) + " " +
-                  Hex(testsupport::SavedEntityBytes(*book.GetComponent<economy::WrapFeatureComponent>())) +
-                  " 01 00 00 00 " + Hex(testsupport::SavedEntityBytes(entry)) + " " + IdOf(book));
+              "03 02 00 00 00 " + testing::SavedHex(*book.GetComponent<economy::ConfigIdChildDictComponent>()) + " " +
+                  testing::SavedHex(*book.GetComponent<economy::WrapFeatureComponent>()) + " 01 00 00 00 " +
+                  testing::SavedHex(entry) + " " + testing::IdHex(book));
 }
 
 TEST(IllustratedSave, ALoadedBookKeepsItsUnlockedEntries) {

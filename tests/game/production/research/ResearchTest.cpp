@@ -13,7 +13,7 @@
 #include "game/economy/feature/WrapResetComponent.h"
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
-#include "tests/game/framework/HexBytes.h"
+#include "tests/game/production/RecordBytes.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/RecordingRewardedAds.h"
@@ -392,20 +392,9 @@ TEST(ResearchBonus, EachTypeSumsItsBoughtItemsOfItsCondition) {
 
 // -- Saving --------------------------------------------------------------------------------------------------
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    return framework::test::ToHex(bytes);
-}
-
 /// A saved set of one entity, as a record holds it.
 std::string SetOf(const framework::Entity& entity) {
-    return "01 00 00 00 " + Hex(testsupport::SavedEntityBytes(entity));
-}
-
-std::string IdOf(const framework::Entity& entity) {
-    std::vector<uint8_t> bytes;
-    for (int shift = 0; shift < 64; shift += 8)
-        bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(entity.Id()) >> shift));
-    return Hex(bytes);
+    return "01 00 00 00 " + testing::SavedHex(entity);
 }
 
 TEST(ResearchSave, RecordsHoldTheirMembersInOrder) {
@@ -413,20 +402,19 @@ TEST(ResearchSave, RecordsHoldTheirMembersInOrder) {
     ResearchItem& item = game.ItemOf(1);
     const auto& level = *item.GetComponent<economy::WrapLevelComponent>();
     // componentsDB (the level), configId, childrenDB (none), Id.
-    EXPECT_EQ(testsupport::RecordHex(item), "04 " + SetOf(level) + " 01 00 00 00 FF FF FF FF " + IdOf(item));
+    EXPECT_EQ(testsupport::RecordHex(item), "04 " + SetOf(level) + " 01 00 00 00 FF FF FF FF " + testing::IdHex(item));
 
     ResearchPage& page = game.Page();
-    EXPECT_EQ(testsupport::RecordHex(page), "04 FF FF FF FF 01 00 00 00 " + SetOf(item) + " " + IdOf(page));
+    EXPECT_EQ(testsupport::RecordHex(page), "04 FF FF FF FF 01 00 00 00 " + SetOf(item) + " " + testing::IdHex(page));
 
     ResearchComponent& research = game.Research();
     const std::string feature = testsupport::RecordHex(*research.featureComponent.Get());
     const std::string addOption = testsupport::RecordHex(*research.addOptionFeatureComponent.Get());
     // componentsDB, configId, childrenDB (page, switch, add-option switch), Id, the two switches in place.
-    EXPECT_EQ(testsupport::RecordHex(research),
-              "06 FF FF FF FF 01 00 00 00 03 00 00 00 " + Hex(testsupport::SavedEntityBytes(page)) + " " +
-                  Hex(testsupport::SavedEntityBytes(*research.featureComponent.Get())) + " " +
-                  Hex(testsupport::SavedEntityBytes(*research.addOptionFeatureComponent.Get())) + " " + IdOf(research) +
-                  " " + feature + " " + addOption);
+    EXPECT_EQ(testsupport::RecordHex(research), "06 FF FF FF FF 01 00 00 00 03 00 00 00 " + testing::SavedHex(page) +
+                                                    " " + testing::SavedHex(*research.featureComponent.Get()) + " " +
+                                                    testing::SavedHex(*research.addOptionFeatureComponent.Get()) + " " +
+                                                    testing::IdHex(research) + " " + feature + " " + addOption);
 }
 
 TEST(ResearchSave, ALoadedTreeKeepsWhatWasBoughtAndRebuildsItsLists) {
