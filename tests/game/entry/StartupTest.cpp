@@ -204,8 +204,15 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
                     "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
                     "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
+<<<<<<< HEAD
                     "SitComponent", "Sit", "AdComponent", "AdInterstitialComponent", "RemoveAdComponent",
                     "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
+=======
+                    "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "AchievementComponent",
+                    "Achievement", "IllustratedComponent", "Illustrated", "AdComponent", "AdInterstitialComponent",
+                    "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent",
+                    "RemoveRewardAdComponent"));
+>>>>>>> research
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,

@@ -32,14 +32,18 @@ TEST(ProductionRegistration, FillsTheSlotsOfWhatItOwns) {
               (std::vector<std::string>{"WorldComponent", "AutoLikeComponent"}));
     EXPECT_EQ(FilledSlots<PerWorldComponents>(classes),
               (std::vector<std::string>{"AccumulateSecondComponent", "ProductionLineComponent",
-                                        "ProductionLineConductor", "SitComponent", "WrapProgressComponent",
+                                        "ProductionLineConductor", "SitComponent", "ResearchComponent",
+                                        "AchievementComponent", "WrapProgressComponent", "IllustratedComponent",
                                         "WrapStarComponent", "LiveComponent"}));
     EXPECT_EQ(FilledSlots<economy::FeatureActivateSteps>(classes),
               (std::vector<std::string>{"UIUpgradeGetStarsFeatureActivate", "WorldUnlockFeatureActivate",
-                                        "WorldProgressFeatureActivate", "ProducerRareItemFeatureActive",
-                                        "SitComponentFeatureActive", "LiveGiftFeatureActive"}));
+                                        "ResearchFeatureActivate", "WorldProgressFeatureActivate",
+                                        "AchievementFeatureActive", "ProducerRareItemFeatureActive",
+                                        "IllustratedComponentFeatureActive", "SitComponentFeatureActive",
+                                        "LiveGiftFeatureActive"}));
     EXPECT_EQ(FilledSlots<economy::SelfCheckLookups>(classes), std::vector<std::string>{"UnlockedProducer"});
     EXPECT_EQ(FilledSlots<WorldLineTable>(classes), std::vector<std::string>{"ProductionLines"});
+    EXPECT_EQ(FilledSlots<WorldBonuses>(classes), (std::vector<std::string>{"Research", "Achievement"}));
     EXPECT_EQ(FilledSlots<economy::RewardGrants>(classes),
               (std::vector<std::string>{"Star", "AudieceLimit", "AutoLikeMachine"}));
 }
