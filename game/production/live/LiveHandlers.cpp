@@ -1,6 +1,7 @@
 #include "game/production/live/LiveHandlers.h"
 
 #include "game/config/ResearchConfig.h"
+#include "game/production/research/Research.h"
 #include "game/config/StoreConfig.h"
 #include "game/economy/WindowPort.h"
 #include "game/economy/feature/LoadedTables.h"
@@ -49,6 +50,11 @@ void AddLikesAndShow(LiveComponent* live, int32_t count) {
 } // namespace
 
 // -- The live stream -----------------------------------------------------------------------------------------
+
+async::Task<> ResearchUpgradeEventLiveCheckUnlock::Run(framework::EntityScene& scene, ResearchUpgradeEvent a) {
+    if (const ResearchItem* item = a.data.Get()) LiveComponentSystem::CheckUnlockByResearch(scene, item->DocData().Type);
+    co_return;
+}
 
 async::Task<> LiveAudienceAddEventView::Run(framework::EntityScene&, LiveAudienceAddEvent a) {
     if (LiveComponent* live = a.data.Get()) LiveComponentSystem::AddLiveAudience(*live);

@@ -13,11 +13,18 @@
 #include "game/framework/EntityScene.h"
 #include "game/production/live/AutoLikeComponent.h"
 #include "game/production/live/LiveEvents.h"
+#include "game/production/research/Research.h"
 #include "game/production/world/WorldEvents.h"
 
 namespace production {
 
 // -- The live stream -----------------------------------------------------------------------------------------
+
+/// An UnlockLive item unlocks the current world's stream.
+class ResearchUpgradeEventLiveCheckUnlock final : public framework::AEvent<ResearchUpgradeEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, ResearchUpgradeEvent a) override;
+};
 
 class LiveAudienceAddEventView final : public framework::AEvent<LiveAudienceAddEvent> {
 protected:

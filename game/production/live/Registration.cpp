@@ -31,6 +31,7 @@ void RegisterLiveClasses(framework::ClassList& classes, framework::SaveTagTable&
     classes.AddSystem<AutoLikeComponentAwakeSystem>();
     classes.AddSystem<AutoLikeComponentDeserializeSystem>();
 
+    classes.AddEvent<ResearchUpgradeEventLiveCheckUnlock>();
     classes.AddEvent<LiveAudienceAddEventView>();
     classes.AddEvent<ShowWorldEventLiveComponentStart>();
     classes.AddEvent<HideWorldEventLiveComponentStop>();

@@ -20,6 +20,7 @@
 #include "game/production/live/LiveGiftSystem.h"
 #include "game/production/live/LiveLikeSystem.h"
 #include "game/production/live/LiveWindowPort.h"
+#include "game/production/research/ResearchSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/LiveDriver.h"
 #include "tests/support/ProductionHost.h"
@@ -123,8 +124,19 @@ public:
         WorldSystem::Show(next);
     }
 
-    /// What buying the UnlockLive research item does in the current world.
-    void BuyUnlockLive() { LiveComponentSystem::CheckUnlockByResearch(Scene(), config::ResearchItemType::UnlockLive); }
+    /// Buys the current world's first research item of `type`, as a watched advertisement does.
+    void BuyResearch(config::ResearchItemType type) {
+        const World& current = *WorldSystem::GetCurrentWorld(Scene());
+        const ResearchPage& page = *ResearchComponentSystem::GetPage(*current.GetComponent<ResearchComponent>(),
+                                                                    static_cast<int32_t>(config::ResearchPageType::One));
+        for (const auto& item : page.childList) {
+            if (item->DocData().Type != type) continue;
+            ResearchItemSystem::DoLevelUp(*item.Get());
+            return;
+        }
+        ADD_FAILURE() << "no research item of type " << static_cast<int32_t>(type);
+    }
+    void BuyUnlockLive() { BuyResearch(config::ResearchItemType::UnlockLive); }
 
     [[nodiscard]] LiveComponent& Live(int32_t worldId) const {
         return *LiveComponentSystem::Of(production.WorldOf(worldId));

@@ -68,7 +68,7 @@ TEST_F(LiveStream, InTheSecondWorldTheLikesAndGiftsUnlockWithTheStreamAndNoWindo
 }
 
 TEST_F(LiveStream, OtherResearchAndASecondUnlockChangeNothing) {
-    LiveComponentSystem::CheckUnlockByResearch(host.Scene(), config::ResearchItemType::ThePriceOfAllTheItems);
+    host.BuyResearch(config::ResearchItemType::ThePriceOfAllTheItems);
     EXPECT_FALSE(LiveComponentSystem::IsUnlock(host.Live(1)));
 
     host.BuyUnlockLive();
