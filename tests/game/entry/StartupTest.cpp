@@ -150,7 +150,7 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
                             "WorldComponent", "TimeCycleComponent", "RateComponent", "BackpackComponent",
-                            "NumericalCalculationComponent", "OfflineRevenueComponent"));
+                            "AutoLikeComponent", "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -204,15 +204,11 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
                     "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
                     "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
-<<<<<<< HEAD
-                    "SitComponent", "Sit", "AdComponent", "AdInterstitialComponent", "RemoveAdComponent",
-                    "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
-=======
-                    "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "AchievementComponent",
-                    "Achievement", "IllustratedComponent", "Illustrated", "AdComponent", "AdInterstitialComponent",
-                    "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent",
-                    "RemoveRewardAdComponent"));
->>>>>>> research
+                    "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "LiveComponent",
+                    "LiveLikeComponent", "LiveLike", "LiveGiftComponent", "LiveGift", "AutoLikeComponent",
+                    "AchievementComponent", "Achievement", "IllustratedComponent", "Illustrated", "AdComponent",
+                    "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
+                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
