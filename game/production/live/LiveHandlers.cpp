@@ -1,7 +1,6 @@
 #include "game/production/live/LiveHandlers.h"
 
 #include "game/config/ResearchConfig.h"
-#include "game/production/research/Research.h"
 #include "game/config/StoreConfig.h"
 #include "game/economy/WindowPort.h"
 #include "game/economy/feature/LoadedTables.h"
@@ -11,6 +10,7 @@
 #include "game/production/live/LiveLikeSystem.h"
 #include "game/production/live/LiveLookups.h"
 #include "game/production/live/LiveWindowPort.h"
+#include "game/production/research/Research.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
@@ -52,7 +52,8 @@ void AddLikesAndShow(LiveComponent* live, int32_t count) {
 // -- The live stream -----------------------------------------------------------------------------------------
 
 async::Task<> ResearchUpgradeEventLiveCheckUnlock::Run(framework::EntityScene& scene, ResearchUpgradeEvent a) {
-    if (const ResearchItem* item = a.data.Get()) LiveComponentSystem::CheckUnlockByResearch(scene, item->DocData().Type);
+    if (const ResearchItem* item = a.data.Get())
+        LiveComponentSystem::CheckUnlockByResearch(scene, item->DocData().Type);
     co_return;
 }
 

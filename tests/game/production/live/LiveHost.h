@@ -127,8 +127,8 @@ public:
     /// Buys the current world's first research item of `type`, as a watched advertisement does.
     void BuyResearch(config::ResearchItemType type) {
         const World& current = *WorldSystem::GetCurrentWorld(Scene());
-        const ResearchPage& page = *ResearchComponentSystem::GetPage(*current.GetComponent<ResearchComponent>(),
-                                                                    static_cast<int32_t>(config::ResearchPageType::One));
+        const ResearchPage& page = *ResearchComponentSystem::GetPage(
+            *current.GetComponent<ResearchComponent>(), static_cast<int32_t>(config::ResearchPageType::One));
         for (const auto& item : page.childList) {
             if (item->DocData().Type != type) continue;
             ResearchItemSystem::DoLevelUp(*item.Get());
