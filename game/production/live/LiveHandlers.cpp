@@ -2,6 +2,7 @@
 
 #include "game/config/ResearchConfig.h"
 #include "game/config/StoreConfig.h"
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/WindowPort.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
@@ -21,8 +22,8 @@ LiveGiftComponent* GiftsOf(const World& world) {
     return live ? &LiveComponentSystem::GetLiveGiftComponent(*live) : nullptr;
 }
 
-/// Calls `give(kind)` with the kind `configId` of every world in list order, up to the first world without
-/// it: the reward road of the gift kinds, which are the same chain in every world.
+/// Calls `give(gifts, kind)` with the kind `configId` of every world in list order, up to the first world
+/// without it: the reward road of the gift kinds, which are the same chain in every world.
 template <class Give> void ForEachWorldsKind(const framework::EntityScene& rootScene, int32_t configId, Give&& give) {
     const WorldComponent* worlds = WorldSystem::GetWorldComponent(rootScene);
     if (!worlds) return;
@@ -102,6 +103,12 @@ async::Task<> MusicCoinRandomGiftEventRandom::Run(framework::EntityScene& scene,
                               .Count;
     LiveGiftSystem::SetValue(*kind, count);
     LiveWindows::Get().ShowRandomGiftReward(kind->DocData().SpritePath, count);
+}
+
+async::Task<> LiveGiftAddCountEventBackpackActive::Run(framework::EntityScene& scene, LiveGiftAddCountEvent) {
+    if (auto* backpack = scene.GetComponent<economy::BackpackComponent>())
+        economy::BackpackComponentSystem::FeatureActivate(*backpack);
+    co_return;
 }
 
 async::Task<> WorldResetEventCheckLiveGift::Run(framework::EntityScene& scene, WorldResetEvent a) {

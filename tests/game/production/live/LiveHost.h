@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/config/json/ConfigJson.h"
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/production/live/LiveComponentSystem.h"
@@ -72,7 +73,8 @@ using LiveEvents =
               LiveGiftManualAvailableEvent, LiveGiftLevelUpEvent, LiveGiftAddMoneyEvent, LiveGiftAddCountEvent,
               LiveGiftClearMoneyEvent, SendLiveGiftEvent, NumberOneActionStartEvent, NumberOneActionStopEvent,
               NumberOneCoolDownStartEvent, NumberOneCoolDownStopEvent, NumberOneSendLiveGiftEvent,
-              AutoLikeActivateEvent, AutoLikeLevelUpEvent, AutoLikeMachineSpawnEvent>;
+              AutoLikeActivateEvent, AutoLikeLevelUpEvent, AutoLikeMachineSpawnEvent,
+              economy::BackpackFeatureActiveEvent>;
 
 inline framework::ClassList LiveTestClasses(const framework::ClassList& extra) {
     LiveEvents::Clear();
