@@ -59,14 +59,13 @@ protected:
     Worlds() {
         host.NewGame();
         slowHandlerDone = 0;
-        Recorded<WorldUnlockEvent>().clear();
-        Recorded<WorldUnlockFeatureEvent>().clear();
-        Recorded<WorldSaleMoneyRefreshEvent>().clear();
-        Recorded<ShowWorldEvent>().clear();
-        Recorded<HideWorldEvent>().clear();
-        Recorded<WorldResetEvent>().clear();
-        Recorded<GetStarsSpawnEvent>().clear();
-        Recorded<StarAdDailyTimesResetEvent>().clear();
+        Clear();
+    }
+    ~Worlds() override { Clear(); }
+    static void Clear() {
+        testsupport::ClearRecorded<WorldUnlockEvent, WorldUnlockFeatureEvent, WorldSaleMoneyRefreshEvent,
+                                   ShowWorldEvent, HideWorldEvent, WorldResetEvent, GetStarsSpawnEvent,
+                                   StarAdDailyTimesResetEvent>();
     }
 
     [[nodiscard]] World& WorldOf(int32_t id) const { return host.WorldOf(id); }
@@ -81,22 +80,6 @@ protected:
         economy::NumericHelper::AddCurrency({CurrencyType::Money, money, 0});
         economy::NumericHelper::AddCurrency({CurrencyType::Gem, 0, gems});
     }
-    /// Every line and producer of the world unlocked, available and acknowledged.
-    void AcquireEverything(int32_t world) {
-        Give(1e15);
-        WorldSystem::UnlockFirstChild(WorldOf(world));
-        ProductionLineComponentSystem::ForEachLine(Lines(world), [&](ProductionLine& line) {
-            if (!ProductionLineSystem::IsUnlock(line)) ProductionLineSystem::Unlock(line, Lines(world));
-            ProductionLineSystem::OnAdAvailable(line);
-            ProducerComponent& producers = ProductionLineSystem::GetProducerComponent(line);
-            ProducerComponentSystem::ForEachProducer(producers, [&](Producer& producer) {
-                if (!ProducerSystem::IsUnlock(producer)) ProducerSystem::Unlock(producer, producers);
-                ProducerSystem::OnAdAvailable(producer);
-                ProducerSystem::ManualAvailable(producer);
-            });
-        });
-    }
-
     testsupport::ProductionHost host{{}, WorldClasses()};
 };
 
@@ -285,7 +268,7 @@ TEST_F(Worlds, AResetNeedsEveryLineAndProducerAndItsPrice) {
 }
 
 TEST_F(Worlds, AResetRebuildsTheWorldAndWaitsForEveryHandlerBeforeItsFirstLineOpens) {
-    AcquireEverything(1);
+    host.AcquireEverything(1);
     WorldSystem::Show(WorldOf(1));
     WorldSystem::GetAddStar(WorldOf(1));
     const framework::EntityRef<ProductionLineComponent> oldLines(Lines(1));
