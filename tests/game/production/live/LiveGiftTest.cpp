@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/ProbabilityHelper.h"
@@ -146,6 +147,15 @@ TEST_F(GemGifts, AClaimPaysMoneyOrWholeGemsAndStartsTheCountAgain) {
         EXPECT_DOUBLE_EQ(kind.totalCount, 9);
     }
     EXPECT_EQ(Recorded<LiveGiftClearMoneyEvent>().size(), 3u);
+}
+
+TEST_F(LiveGifts, TheFirstGiftTurnsTheBackpackOn) {
+    const auto& backpack = *host.Scene().GetComponent<economy::BackpackComponent>();
+    EXPECT_FALSE(backpack.active);
+    LiveGiftSystem::SetValue(Kind(1), 1);
+    LiveGiftSystem::SetValue(Kind(1), 1);
+    EXPECT_TRUE(backpack.active);
+    EXPECT_EQ(Recorded<economy::BackpackFeatureActiveEvent>().size(), 1u);
 }
 
 TEST_F(LiveGifts, TheRedDotShowsForAnyKindWithACollectedValue) {
