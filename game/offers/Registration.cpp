@@ -1,6 +1,7 @@
 #include "game/offers/Registration.h"
 
 #include "game/offers/ads/Registration.h"
+#include "game/offers/battlepass/Registration.h"
 #include "game/offers/store/Registration.h"
 
 namespace offers {
@@ -8,6 +9,7 @@ namespace offers {
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     RegisterAdClasses(classes, tags);
     RegisterStoreClasses(classes, tags);
+    RegisterBattlePassClasses(classes, tags);
 }
 
 } // namespace offers
