@@ -53,8 +53,7 @@ template <class Item> bool ClaimAdItem(Item& self) {
     if (self.claimedRewardTimes <= 0) return false;
     // Checked before the claim is counted: an empty set refuses it instead of failing halfway.
     const config::DocReward* reward = StoreItemHelper::CheckedFirstReward(
-        self.DocData().RewardSet,
-        OfferIdentity<typename AdItemKind<Item>::Table>(StoreItemHelper::ConfigIdOf(self)));
+        self.DocData().RewardSet, OfferIdentity<typename AdItemKind<Item>::Table>(StoreItemHelper::ConfigIdOf(self)));
     if (!reward) return false;
     --self.claimedRewardTimes;
     if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(self))

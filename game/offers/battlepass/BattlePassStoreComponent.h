@@ -233,8 +233,9 @@ protected:
 
 namespace offers::detail {
 template <class T>
-inline constexpr auto kCountedItemMembers = std::tuple{framework::EntityMember::componentsDB, &T::claimedRewardTimes,
-                                                       framework::EntityMember::childrenDB, framework::EntityMember::Id};
+inline constexpr auto kCountedItemMembers =
+    std::tuple{framework::EntityMember::componentsDB, &T::claimedRewardTimes, framework::EntityMember::childrenDB,
+               framework::EntityMember::Id};
 inline constexpr auto kHolderMembers =
     std::tuple{framework::EntityMember::componentsDB, framework::EntityMember::childrenDB, framework::EntityMember::Id};
 } // namespace offers::detail

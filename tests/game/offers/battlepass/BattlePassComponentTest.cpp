@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/NumericHelper.h"
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/NumericHelper.h"
 #include "tests/game/offers/battlepass/BattlePassHost.h"
 
 namespace offers {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using bptest::BattlePassHost;
 using bptest::LevelOf;
 using bptest::Noted;
 using bptest::TierRow;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 std::vector<int32_t> TierIds(const BattlePassComponent& pass) {
     std::vector<int32_t> ids;

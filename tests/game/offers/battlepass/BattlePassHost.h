@@ -70,8 +70,7 @@ inline const framework::ClassList& BattlePassClasses() {
 
 class BattlePassHost {
 public:
-    explicit BattlePassHost(const testsupport::FeatureConfig& config = {})
-        : production(config, BattlePassClasses()) {
+    explicit BattlePassHost(const testsupport::FeatureConfig& config = {}) : production(config, BattlePassClasses()) {
         production.NewGame();
         Noted().clear();
     }
@@ -83,7 +82,8 @@ public:
     [[nodiscard]] BattlePassTaskComponent& Tasks() const { return *Scene().GetComponent<BattlePassTaskComponent>(); }
     template <class T> [[nodiscard]] T& StoreItem() const {
         T* item = BattlePassStoreComponentSystem::GetItem<T>(Scene());
-        if (!item) throw std::logic_error("the battle-pass store has no " + std::string(framework::TypeOf<T>().ShortName()));
+        if (!item)
+            throw std::logic_error("the battle-pass store has no " + std::string(framework::TypeOf<T>().ShortName()));
         return *item;
     }
     [[nodiscard]] BattlePassPurchase& Premium() const { return StoreItem<BattlePassPurchase>(); }
