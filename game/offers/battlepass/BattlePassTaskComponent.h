@@ -83,9 +83,10 @@ namespace BattlePassTaskSystem {
 bool AddExp(BattlePassTask& self, float exp);
 /// The progress meets the level's requirement below the maximum level: the level can be claimed.
 [[nodiscard]] bool CanLevelUpByExp(const BattlePassTask& self);
-/// One level for the level's requirement: the surplus stays as progress, the requirement becomes the new
-/// level's, and BattlePassTaskLevelUpEvent is published. False, and nothing changes, while the level cannot
-/// be claimed. A level row missing for the new level fails with std::out_of_range before anything changes.
+/// One level for the level's requirement, without its rewards (the task row claims through Claim): the
+/// surplus stays as progress, the requirement becomes the new level's, and BattlePassTaskLevelUpEvent is
+/// published. False, and nothing changes, while the level cannot be claimed. A level row missing for the new
+/// level fails with std::out_of_range before anything changes.
 bool LevelUpByAddExp(BattlePassTask& self);
 /// The claim of the task row: the reward list of the present level (the one its requirement measures) is
 /// granted through RewardHelper.GetRewards after LevelUpByAddExp. False, and nothing granted, while the
