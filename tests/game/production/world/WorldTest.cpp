@@ -81,22 +81,6 @@ protected:
         economy::NumericHelper::AddCurrency({CurrencyType::Money, money, 0});
         economy::NumericHelper::AddCurrency({CurrencyType::Gem, 0, gems});
     }
-    /// Every line and producer of the world unlocked, available and acknowledged.
-    void AcquireEverything(int32_t world) {
-        Give(1e15);
-        WorldSystem::UnlockFirstChild(WorldOf(world));
-        ProductionLineComponentSystem::ForEachLine(Lines(world), [&](ProductionLine& line) {
-            if (!ProductionLineSystem::IsUnlock(line)) ProductionLineSystem::Unlock(line, Lines(world));
-            ProductionLineSystem::OnAdAvailable(line);
-            ProducerComponent& producers = ProductionLineSystem::GetProducerComponent(line);
-            ProducerComponentSystem::ForEachProducer(producers, [&](Producer& producer) {
-                if (!ProducerSystem::IsUnlock(producer)) ProducerSystem::Unlock(producer, producers);
-                ProducerSystem::OnAdAvailable(producer);
-                ProducerSystem::ManualAvailable(producer);
-            });
-        });
-    }
-
     testsupport::ProductionHost host{{}, WorldClasses()};
 };
 
@@ -285,7 +269,7 @@ TEST_F(Worlds, AResetNeedsEveryLineAndProducerAndItsPrice) {
 }
 
 TEST_F(Worlds, AResetRebuildsTheWorldAndWaitsForEveryHandlerBeforeItsFirstLineOpens) {
-    AcquireEverything(1);
+    host.AcquireEverything(1);
     WorldSystem::Show(WorldOf(1));
     WorldSystem::GetAddStar(WorldOf(1));
     const framework::EntityRef<ProductionLineComponent> oldLines(Lines(1));
