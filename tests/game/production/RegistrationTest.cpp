@@ -33,14 +33,17 @@ TEST(ProductionRegistration, FillsTheSlotsOfWhatItOwns) {
     EXPECT_EQ(
         FilledSlots<PerWorldComponents>(classes),
         (std::vector<std::string>{"AccumulateSecondComponent", "ProductionLineComponent", "ProductionLineConductor",
-                                  "SitComponent", "WrapProgressComponent", "WrapStarComponent"}));
+                                  "SitComponent", "ResearchComponent", "AchievementComponent", "WrapProgressComponent",
+                                  "IllustratedComponent", "WrapStarComponent"}));
     EXPECT_EQ(FilledSlots<economy::FeatureActivateSteps>(classes),
               (std::vector<std::string>{"UIUpgradeGetStarsFeatureActivate", "WorldUnlockFeatureActivate",
-                                        "WorldProgressFeatureActivate", "ProducerRareItemFeatureActive",
-                                        "SitComponentFeatureActive"}));
+                                        "ResearchFeatureActivate", "WorldProgressFeatureActivate",
+                                        "AchievementFeatureActive", "ProducerRareItemFeatureActive",
+                                        "IllustratedComponentFeatureActive", "SitComponentFeatureActive"}));
     EXPECT_EQ(FilledSlots<economy::SelfCheckLookups>(classes), std::vector<std::string>{"UnlockedProducer"});
     EXPECT_EQ(FilledSlots<WorldLineTable>(classes), std::vector<std::string>{"ProductionLines"});
     EXPECT_EQ(FilledSlots<framework::EnterGameSteps>(classes), std::vector<std::string>{"LoadWorldViews"});
+    EXPECT_EQ(FilledSlots<WorldBonuses>(classes), (std::vector<std::string>{"Research", "Achievement"}));
     EXPECT_EQ(FilledSlots<economy::RewardGrants>(classes), std::vector<std::string>{"Star"});
 }
 
