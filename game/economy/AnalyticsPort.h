@@ -1,6 +1,6 @@
 #pragma once
 
-// The analytics service the model reports to.
+// The analytics and attribution services the model reports to.
 
 #include <string>
 #include <string_view>
@@ -16,6 +16,10 @@ public:
 
     /// Sends one design event, identified by its text: the event's name, then ":" and each parameter.
     virtual void TrackDesignEvent(std::string_view eventId) = 0;
+    /// Enters an ad display in the analytics service's ad report.
+    virtual void TrackAdDisplay(std::string_view text) = 0;
+    /// Sends an event (a milestone, an ad display) to the attribution services.
+    virtual void TrackAttributionEvent(std::string_view eventName) = 0;
 };
 
 /// No analytics service.
@@ -23,6 +27,12 @@ class NullAnalyticsPort final : public AnalyticsPort {
 public:
     void TrackDesignEvent(std::string_view eventId) override {
         framework::LogPrinter::Info("no analytics service: " + std::string(eventId));
+    }
+    void TrackAdDisplay(std::string_view text) override {
+        framework::LogPrinter::Info("no analytics service: ad display " + std::string(text));
+    }
+    void TrackAttributionEvent(std::string_view eventName) override {
+        framework::LogPrinter::Info("no attribution service: " + std::string(eventName));
     }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the model asks of the scene views of its entities.
+// What the model asks of the scene views of its entities, and what the scene's input tells the model.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,14 @@
 #include "game/framework/TypeOf.h"
 
 namespace economy {
+
+/// Published on the root scene by the touch input on every finger down anywhere on the screen: the point in
+/// screen pixels and the finger's index.
+struct TouchFingerDownEvent {
+    float screenX = 0;
+    float screenY = 0;
+    int32_t finger = 0;
+};
 
 class ViewPort {
 public:

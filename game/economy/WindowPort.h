@@ -1,6 +1,7 @@
 #pragma once
 
-// The windows the model opens, hides, asks about and refreshes.
+// The windows the model opens, hides, asks about and refreshes, and the window manager's notices of every
+// window shown or hidden.
 
 #include <array>
 #include <cstdint>
@@ -37,6 +38,15 @@ enum class WindowType : int32_t {
     const auto index = static_cast<size_t>(type);
     return index < names.size() ? names[index] : std::string_view("(no such window)");
 }
+
+/// Published on the root scene by the window manager whenever any window is shown or hidden, with the
+/// window's type name ("UIInGameStore"; WindowName gives the names of the windows above).
+struct ShowWindowEvent {
+    std::string windowName;
+};
+struct HideWindowEvent {
+    std::string windowName;
+};
 
 class WindowPort {
 public:

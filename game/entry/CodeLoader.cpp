@@ -14,6 +14,7 @@
 #include "game/framework/Root.h"
 #include "game/framework/SaveIOComponent.h"
 #include "game/framework/SaveRegistration.h"
+#include "game/offers/Registration.h"
 
 namespace entry {
 namespace {
@@ -34,6 +35,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     RegisterEntryClasses(classes);
     config::RegisterConfigClasses(classes);
     economy::RegisterClasses(classes, tags);
+    offers::RegisterClasses(classes, tags);
     return classes;
 }
 

@@ -1,7 +1,10 @@
 #include "game/entry/ProcessEntry.h"
 
 #include "engine/async/FailureHook.h"
+#include "game/entry/AdBundleStart.h"
 #include "game/entry/CodeLoader.h"
+#include "game/entry/Global.h"
+#include "game/entry/PlatformPorts.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/IdGenerator.h"
 #include "game/framework/LogPrinter.h"
@@ -9,6 +12,7 @@
 #include "game/framework/Singleton.h"
 #include "game/framework/TimeInfo.h"
 #include "game/framework/TimerComponent.h"
+#include "game/offers/ads/ADSdkWrapper.h"
 
 namespace entry::ProcessEntry {
 
@@ -20,7 +24,16 @@ void Start() {
     framework::Game::AddSingleton<framework::IdGenerator>();
     framework::Game::AddSingleton<framework::EntityEventSystem>();
     framework::Game::AddSingleton<framework::TimerComponent>();
-    framework::Game::AddSingleton<CodeLoader>().Start();
+    CodeLoader& loader = framework::Game::AddSingleton<CodeLoader>();
+    // The ad bundle comes up beside the game, before the game's start-up subscribes to its notifications.
+    PlatformPorts::Install();
+    const Global* global = Global::Instance();
+    framework::Game::AddSingleton(AdBundleStart::NewBundle(global ? global->resourcesReferenceContainer : nullptr));
+    offers::ADSdkWrapper::InstallGameShortenedName([] {
+        const Global* running = Global::Instance();
+        return running ? running->GameShortenedName() : std::string();
+    });
+    loader.Start();
 }
 
 } // namespace entry::ProcessEntry

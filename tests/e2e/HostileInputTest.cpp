@@ -166,7 +166,9 @@ TEST_F(HostileInput, AQuitSaveOnAFullDiskEndsWithStatus73AndIsLoggedOnce) {
     // No file may grow at all: every write of the run fails as on a full disk.
     const Outcome outcome = Run(Command({"--frames", "60"}), 0);
     EXPECT_EQ(outcome.status, 73) << outcome.errors;
-    EXPECT_EQ(Occurrences(outcome.errors, "cannot write save file"), 1u) << outcome.errors;
+    // The device preferences fail to write too, and say so on their own line.
+    EXPECT_EQ(Occurrences(outcome.errors, "cannot write save file " + (data_ / "SaveFile1.data").string()), 1u)
+        << outcome.errors;
     EXPECT_EQ(ReadBytes(SavePath()), before);
 }
 

@@ -82,6 +82,10 @@ private:
     struct Analytics final : economy::AnalyticsPort {
         explicit Analytics(RecordingPorts& owner) : ports(owner) {}
         void TrackDesignEvent(std::string_view eventId) override { ports.Record("TrackDesignEvent", eventId); }
+        void TrackAdDisplay(std::string_view text) override { ports.Record("TrackAdDisplay", text); }
+        void TrackAttributionEvent(std::string_view eventName) override {
+            ports.Record("TrackAttributionEvent", eventName);
+        }
         RecordingPorts& ports;
     };
 

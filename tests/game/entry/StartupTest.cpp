@@ -35,6 +35,7 @@
 #include "game/framework/TimeInfo.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/framework/TimerComponent.h"
+#include "game/offers/ads/PublisherBundle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -55,6 +56,7 @@ std::vector<std::string> LiveSingletons() {
     if (framework::EntityEventSystem::Instance()) live.emplace_back("EntityEventSystem");
     if (framework::TimerComponent::Instance()) live.emplace_back("TimerComponent");
     if (CodeLoader::Instance()) live.emplace_back("CodeLoader");
+    if (offers::publisher::PublisherBundle::Instance()) live.emplace_back("PublisherBundle");
     if (framework::Root::Instance()) live.emplace_back("Root");
     return live;
 }
@@ -129,19 +131,19 @@ protected:
     testsupport::LogCapture log_;
 };
 
-TEST_F(Startup, TheSevenSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
+TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
     ASSERT_TRUE(boot.Launcher().StartedUp()) << ::testing::PrintToString(Errors());
     EXPECT_THAT(LiveSingletons(), ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem",
-                                              "TimerComponent", "CodeLoader", "Root"));
+                                              "TimerComponent", "CodeLoader", "PublisherBundle", "Root"));
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
     EXPECT_THAT(components,
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
-                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "TimeCycleComponent",
-                            "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
+                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
+                            "TimeCycleComponent", "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
                             "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
@@ -169,11 +171,13 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                                    "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
                                    "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
                                    "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent", "BackpackComponent",
-                                   "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem"));
+                                   "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem", "AdComponent",
+                                   "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
+                                   "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
-    // the economy.
+    // the economy, the offers.
     std::vector<std::string> owners;
     for (const auto& create : classes.Systems())
         owners.emplace_back(create()->Type().ShortName());
@@ -184,7 +188,8 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     EXPECT_LT(first("SaveIOComponent"), first("GlobalComponent"));
     EXPECT_LT(first("GlobalComponent"), first("TableConfigComponent"));
     EXPECT_LT(first("TableConfigComponent"), first("RoleComponent"));
-    EXPECT_LT(first("RoleComponent"), static_cast<std::ptrdiff_t>(owners.size()));
+    EXPECT_LT(first("RoleComponent"), first("AdComponent"));
+    EXPECT_LT(first("AdComponent"), static_cast<std::ptrdiff_t>(owners.size()));
 
     int loadHandlers = 0;
     for (const auto& create : classes.Events())
@@ -208,7 +213,7 @@ TEST_F(Startup, QuitSavesWhileEveryOtherSingletonIsAliveThenClosesThemAll) {
         EXPECT_EQ(framework::SavedClasses().Size(), 0u);
     }
     EXPECT_THAT(aliveAtSave, ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem", "TimerComponent",
-                                         "CodeLoader", "Root"));
+                                         "CodeLoader", "PublisherBundle", "Root"));
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 3);
 }
 

@@ -1,0 +1,58 @@
+#include "game/offers/ads/Registration.h"
+
+#include "game/economy/FeatureActivateSteps.h"
+#include "game/framework/StartupSteps.h"
+#include "game/framework/TimerInvokeType.h"
+#include "game/framework/TopLevelComponents.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdHandlers.h"
+#include "game/offers/ads/AdInterstitialComponent.h"
+#include "game/offers/ads/AdInterstitialLoopComponent.h"
+#include "game/offers/ads/AdInterstitialViewComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
+#include "game/offers/ads/RemoveAdComponent.h"
+#include "game/offers/ads/RemoveAdUIAfterInterstitialComponent.h"
+
+namespace offers {
+
+void RegisterAdClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
+    classes.AddSystem<AdComponentAwakeSystem>();
+    classes.AddSystem<AdComponentDeserializeSystem>();
+    classes.AddSystem<AdInterstitialComponentAwakeSystem>();
+    classes.AddSystem<AdInterstitialComponentDeserializeSystem>();
+    classes.AddSystem<AdInterstitialCounterComponentAwakeSystem>();
+    classes.AddSystem<AdInterstitialLoopComponentAwakeSystem>();
+    classes.AddSystem<AdInterstitialLoopIdleSpeedUpComponentAwakeSystem>();
+    classes.AddSystem<RemoveAdUIAfterInterstitialComponentAwakeSystem>();
+    classes.AddSystem<AdViewComponentAwakeSystem>();
+    classes.AddSystem<AdInterstitialViewComponentAwakeSystem>();
+    classes.AddSystem<RemoveAdComponentAwakeSystem>();
+
+    classes.AddEvent<AdInterstitialShowEventRefresh>();
+    classes.AddEvent<ShowWindowEventEventAdInterstitialShow>();
+    classes.AddEvent<HideWindowEventAdInterstitialShow>();
+    classes.AddEvent<TouchFingerDownEventAdInterstitialRefresh>();
+    classes.AddEvent<RemoveAdEventAdInterStop>();
+    classes.AddEvent<RemoveInterstitialAdEventAdInterStop>();
+
+    classes.AddInvoke<AdInterstitialSpawnTimer>(framework::TimerInvokeType::AdInterstitialLoopSpawn);
+    classes.AddInvoke<AdInterstitialLoopIdleSpeedUpComponentTimer>(
+        framework::TimerInvokeType::AdInterstitialLoopSpeedUp);
+
+    framework::AddSavedClass<AdComponent>(classes, tags);
+    framework::AddSavedClass<AdInterstitialComponent>(classes, tags);
+    framework::AddSavedClass<RemoveAdComponent>(classes, tags);
+    framework::AddSavedClass<RemoveAllAdsPermanentlyComponent>(classes, tags);
+    framework::AddSavedClass<RemoveInterstitialAdComponent>(classes, tags);
+    framework::AddSavedClass<RemoveRewardAdComponent>(classes, tags);
+
+    framework::AddTopLevelComponent<AdComponent>(classes, framework::TopLevelSlot::AdComponent);
+
+    auto& enterGame = classes.Slots<framework::EnterGameSteps>();
+    enterGame.Fill(framework::EnterGameStep::AddAdViews, &AdViewComponentSystem::AddStep);
+    enterGame.Fill(framework::EnterGameStep::StartInterstitialLoop, &AdInterstitialLoopComponentSystem::StartStep);
+    classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::AdInterstitialFeatureActivate,
+                                                        &FeatureContext::AdInterstitialFeatureActivate);
+}
+
+} // namespace offers
