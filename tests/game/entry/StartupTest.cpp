@@ -174,8 +174,8 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
                     "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
                     "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
-                    "AdComponent", "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
-                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
+                    "SitComponent", "Sit", "AdComponent", "AdInterstitialComponent", "RemoveAdComponent",
+                    "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
