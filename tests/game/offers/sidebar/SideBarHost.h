@@ -211,6 +211,11 @@ private:
             term.productionActionCount = producer.DocData().ProductionActionCount;
             term.level = producer.GetComponent<economy::WrapLevelComponent>()->level;
             term.reset = producer.GetComponent<economy::WrapResetComponent>()->reset;
+            term.cats = producer.GetComponent<production::ProducerPeopleComponent>()->count;
+            if (const auto* list = producer.GetComponent<production::ProductionListComponent>()) {
+                term.itemReplacePriceIncrease = list->itemReplacePriceIncrease;
+                term.chosenItemPriceIncrease = list->chosenItemPriceIncrease;
+            }
             OfferIncome::FillProducer(producer, term);
             terms.push_back(term);
         }
