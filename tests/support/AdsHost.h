@@ -2,7 +2,8 @@
 
 // The ads model for one test: the feature host (shipped tables, game clocks, timers, saves) with the offer
 // classes registered after the economy's, the ad bundle on a scripted local service (AdBundleRig), the
-// wallet and the root scene's AdComponent as the save check makes them, and the game entry's ad views. A test changes tables
+// wallet, the backpack and the root scene's AdComponent as the save check makes them, and the game entry's
+// ad views. A test changes tables
 // with FeatureConfig and scripts the ad service through `bundle.ads`.
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/framework/ClassList.h"
@@ -48,6 +50,7 @@ public:
                      const offers::publisher::PublisherSettings& settings = AdBundleRig::TestSettings())
         : feature(config, AdClassesAnd(extra)), bundle(settings, folder.Path() / "DevicePreferences.txt") {
         Scene().AddComponent<economy::PlayerInfoComponent>();
+        Scene().AddComponent<economy::BackpackComponent>();
         ad = &Scene().AddComponent<offers::AdComponent>();
         static_cast<void>(offers::AdViewComponentSystem::AddStep(Scene()));
         view = ad->GetComponent<offers::AdViewComponent>();
@@ -69,6 +72,11 @@ public:
     }
     [[nodiscard]] offers::AdInterstitialCounterComponent& NoThanks() const {
         return *Interstitial().noThanksAdInterCounterComponent.Get();
+    }
+    /// The backpack's ad-ticket pocket.
+    [[nodiscard]] economy::Pocket& AdTickets() const {
+        return *economy::BackpackComponentSystem::GetChildByType(*Scene().GetComponent<economy::BackpackComponent>(),
+                                                                 config::ERewardType::AdTicket);
     }
     /// Turns the interstitial switch on, as producer progress does when it reaches the switch's row.
     void ActivateInterstitials() const { Interstitial().GetComponent<economy::WrapFeatureComponent>()->active = true; }

@@ -21,7 +21,7 @@ class AdInterstitialLoopComponent;
 /// Counts declined ad offers up to TbAdConfig.NoThanksCount, then starts again at 0. Not saved.
 class AdInterstitialCounterComponent final : public framework::Entity {};
 
-class AdInterstitialComponent final : public framework::Entity {
+class AdInterstitialComponent final : public framework::Entity, public framework::ISerializeToEntity {
 public:
     static constexpr uint16_t kSaveTag = 3003;
 

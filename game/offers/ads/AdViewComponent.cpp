@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/WindowPort.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/LogPrinter.h"
@@ -89,6 +90,15 @@ bool ShowRewarded(AdViewComponent& self, std::string_view eventName, AdAction su
     }
     const auto* ad = self.GetParent<AdComponent>();
     if (ad && !AdComponentSystem::IsRewardAdEnable(*ad) && doActionIfAdRemoved && !notAffectedByRemovingAds) {
+        if (successAction) successAction();
+        return true;
+    }
+    framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(self);
+    const auto* backpack = scene ? scene->GetComponent<economy::BackpackComponent>() : nullptr;
+    economy::Pocket* tickets =
+        backpack ? economy::BackpackComponentSystem::GetChildByType(*backpack, config::ERewardType::AdTicket) : nullptr;
+    if (doActionIfAdRemoved && tickets && economy::PocketSystem::CanUse(*tickets)) {
+        economy::PocketSystem::Use(*tickets, 1);
         if (successAction) successAction();
         return true;
     }

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AdMediationService.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "game/config/TableConfigComponent.h"
 #include "game/economy/RoleComponent.h"
@@ -35,6 +37,10 @@
 #include "game/framework/TimeInfo.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/framework/TimerComponent.h"
+#include "game/offers/ads/ADSdkWrapper.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdInterstitialViewComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/ads/PublisherBundle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -156,6 +162,30 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     EXPECT_TRUE(framework::SaveIOComponentSystem::HasSaveTimer(*framework::SaveIOComponent::Instance.Get()));
     EXPECT_TRUE(fs::exists(SavePath()));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(Startup, TheAdBundleRunsBesideTheGameAndKeepsItsPreferencesInTheDataFolder) {
+    {
+        Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+        ASSERT_TRUE(boot.Launcher().StartedUp());
+        const auto* ad = Boot::Scene().GetComponent<offers::AdComponent>();
+        ASSERT_NE(ad, nullptr);
+        EXPECT_NE(ad->GetComponent<offers::AdViewComponent>(), nullptr);
+        EXPECT_NE(ad->GetComponent<offers::AdInterstitialViewComponent>(), nullptr);
+        boot.Frames(10, 100);
+        const offers::publisher::PublisherBundle* bundle = offers::publisher::PublisherBundle::Instance();
+        ASSERT_NE(bundle, nullptr);
+        EXPECT_EQ(bundle->Settings().androidRewardAdUnitID, "local-rewarded");
+        EXPECT_EQ(platform::AdMediation(), &bundle->Ads());
+        EXPECT_TRUE(offers::ADSdkWrapper::IsRewardADReady());
+        offers::ADSdkWrapper::TrackCustomEvent("world_reset", {1, 2});
+    }
+    EXPECT_EQ(platform::AdMediation(), nullptr);
+    const platform::FileDevicePreferences preferences(base_ / "data" / platform::FileDevicePreferences::kFileName);
+    EXPECT_EQ(preferences.GetInt("AD_IS_FIRST_OPEN", 1), 0);
+    const std::vector<std::string> infos = log_.Messages(platform::LogLevel::Info);
+    EXPECT_THAT(infos, ::testing::Contains("analytics: design event ad_aa_Total_Event:ad_Total_Reward_Loaded"));
+    EXPECT_THAT(infos, ::testing::Contains("analytics: design event ms_world_reset:1:2"));
 }
 
 TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {

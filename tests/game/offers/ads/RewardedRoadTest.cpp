@@ -29,16 +29,20 @@ TEST(RewardedRoad, TheRoadTakesTheFirstWayThatIsOpen) {
         bool removed;
         bool doActionIfAdRemoved;
         bool notAffectedByRemovingAds;
+        int32_t tickets;
         bool loaded;
         bool result;
         Then then;
+        int32_t ticketsLeft;
     };
     const Case cases[] = {
-        {"ads on, one loaded", false, true, false, true, false, Then::AfterTheAd},
-        {"ads on, none loaded", false, true, false, false, false, Then::NotReadyWindow},
-        {"ads removed", true, true, false, false, true, Then::AtOnce},
-        {"ads removed, but not for this offer", true, true, true, true, false, Then::AfterTheAd},
-        {"ads removed, but the offer wants an ad", true, false, false, false, false, Then::NotReadyWindow},
+        {"ads on, one loaded", false, true, false, 0, true, false, Then::AfterTheAd, 0},
+        {"ads on, none loaded", false, true, false, 0, false, false, Then::NotReadyWindow, 0},
+        {"ads on, a ticket comes before a loaded ad", false, true, false, 1, true, true, Then::AtOnce, 0},
+        {"ads removed: free, the tickets stay", true, true, false, 2, false, true, Then::AtOnce, 2},
+        {"ads removed, but not for this offer: a ticket pays", true, true, true, 1, false, true, Then::AtOnce, 0},
+        {"ads removed, but not for this offer: an ad pays", true, true, true, 0, true, false, Then::AfterTheAd, 0},
+        {"the offer takes no free way", true, false, false, 1, false, false, Then::NotReadyWindow, 1},
     };
     for (const Case& c : cases) {
         testsupport::AdsHost host(testing::AdConfigWith());
@@ -49,26 +53,46 @@ TEST(RewardedRoad, TheRoadTakesTheFirstWayThatIsOpen) {
         }
         host.Run(1000);
         host.ad->isRemoveReward = c.removed;
+        host.AdTickets().count = c.tickets;
         int successes = 0;
         const bool result = AdViewComponentSystem::ShowRewarded(
             *host.view, "X", [&] { ++successes; }, {}, c.doActionIfAdRemoved, c.notAffectedByRemovingAds);
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_EQ(successes, c.then == Then::AtOnce ? 1 : 0) << c.what;
         EXPECT_EQ(windows.IsOpen(economy::WindowType::UIAdNotReady), c.then == Then::NotReadyWindow) << c.what;
+        EXPECT_EQ(host.AdTickets().count, c.ticketsLeft) << c.what;
         host.Run(6000);
         EXPECT_EQ(successes, c.then == Then::NotReadyWindow ? 0 : 1) << c.what;
+        EXPECT_EQ(host.bundle.bundle->Coordinator().m_rewardAdCount, c.then == Then::AfterTheAd ? 1 : 0) << c.what;
         EXPECT_FALSE(windows.IsOpen(economy::WindowType::UIAdNotReady)) << c.what << ": the tip hides itself";
     }
+}
+
+TEST(RewardedRoad, TwoTicketsPayForTwoOffersAndTheThirdNeedsAnAd) {
+    testsupport::AdsHost host(testing::AdConfigWith());
+    host.Run(1000);
+    host.AdTickets().count = 2;
+    int successes = 0;
+    EXPECT_TRUE(AdViewComponentSystem::ShowRewarded(*host.view, "X", [&] { ++successes; }));
+    EXPECT_TRUE(AdViewComponentSystem::ShowRewarded(*host.view, "Y", [&] { ++successes; }));
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(host.AdTickets().count, 0);
+    EXPECT_FALSE(AdViewComponentSystem::ShowRewarded(*host.view, "Z", [&] { ++successes; }));
+    host.Run(500);
+    EXPECT_TRUE(host.bundle.ads->Playback().showing);
+    EXPECT_EQ(host.bundle.bundle->Coordinator().AdName, "G_Z");
 }
 
 TEST(RewardedRoad, AnEmptyPlacementIsRefusedWithItsError) {
     testsupport::AdsHost host(testing::AdConfigWith());
     testsupport::AdWindowsDriver windows(host.Scene());
     host.Run(1000);
+    host.AdTickets().count = 1;
     bool succeeded = false;
     EXPECT_FALSE(AdViewComponentSystem::ShowRewarded(*host.view, "", [&] { succeeded = true; }));
     host.Run(6000);
     EXPECT_FALSE(succeeded);
+    EXPECT_EQ(host.AdTickets().count, 1);
     EXPECT_THAT(host.feature.Errors(), ElementsAre(kEmptyName));
     EXPECT_TRUE(windows.calls.empty());
     EXPECT_FALSE(host.bundle.ads->Playback().showing);
