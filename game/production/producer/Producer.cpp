@@ -9,7 +9,8 @@
 #include "game/economy/feature/WrapResetComponent.h"
 #include "game/economy/feature/WrapStarComponent.h"
 #include "game/economy/feature/WrapUnlockComponent.h"
-#include "game/framework/TimerInvokeType.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/production/producer/ProducerSystem.h"
 
 namespace production {
 namespace {
@@ -24,7 +25,7 @@ economy::WrapFeatureComponent* ChildSwitch(const framework::Entity& parent, int3
 }
 
 int32_t StarInterval(int32_t star) {
-    return economy::LoadedTables().Get<config::TbProducerStar>().Get(star).StarInterval;
+    return economy::NumericalCalculationComponentProducerSystem::GetProducerStarInterval(economy::LoadedTables(), star);
 }
 
 // The limits that come from the row, at creation and again after every load.
@@ -38,18 +39,6 @@ void SetRowLimits(Producer& self) {
         economy::WrapStarComponentSystem::SetStarInterval(*stars, StarInterval(stars->star));
     if (auto* people = self.GetComponent<ProducerPeopleComponent>())
         people->maxPeople = static_cast<int32_t>(row.PeopleIdList.size());
-}
-
-void AddRuntimeParts(Producer& self) {
-    const config::DocProducer& row = self.DocData();
-    auto& rare = self.AddComponent<ProducerRareItemComponent>();
-    if (auto* items = rare.itemRandomChooseList.Get())
-        economy::WrapRandomChooseListSystem::OnInitialize(*items, row.ItemIdList);
-    if (auto* notes = rare.rareItemRandomChooseList.Get())
-        economy::WrapRandomChooseListSystem::OnInitialize(*notes, row.RareItemIdList);
-    self.AddComponent<ProducerProductionSpeedUpComponent>();
-    self.fiveUpgradeAdTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
-    self.catAdTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
 }
 
 } // namespace
@@ -73,13 +62,12 @@ void ProducerAwakeSystem::Awake(Producer& self, const int32_t& configId) {
     self.AddComponent<economy::ManualAvailableComponent>();
     self.AddComponent<ProducerPeopleComponent>();
     SetRowLimits(self);
-    AddRuntimeParts(self);
+    ProducerSystem::AddRuntimeComponent(self);
 }
 
 void ProducerDeserializeSystem::Deserialize(Producer& self) {
-    if (auto* available = self.GetComponent<economy::AvailableComponent>())
-        economy::AvailableComponentSystem::ContinueAction(*available, framework::TimerInvokeType::ProducerAvailable);
-    AddRuntimeParts(self);
+    ProducerSystem::ContinueAvailable(self);
+    ProducerSystem::AddRuntimeComponent(self);
     SetRowLimits(self);
 }
 

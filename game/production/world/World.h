@@ -16,13 +16,10 @@
 #include "game/economy/feature/WrapDailyTimes.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
+#include "game/economy/income/Item.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/SystemTypes.h"
-
-namespace economy {
-class Item;
-}
 
 namespace production {
 

@@ -6,14 +6,15 @@
 // reads them through the functions at the end. An empty slot means the family is not there: no lines, a
 // bonus of 0, no boost, nothing granted.
 //
-// Sections: the world's lines; bonuses (research and achievements); store grants; task progress (the
-// battle pass); lookups.
+// Sections: the world's lines; bonuses (research and achievements); income boosts (the timed offers);
+// store grants; task progress (the battle pass); lookups.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "game/config/BattlePassConfig.h"
+#include "game/economy/income/IncomeInputs.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/SlotTable.h"
@@ -56,6 +57,27 @@ struct WorldBonusSlotNames {
 using WorldBonus = float (*)(const World& world, int32_t type, int32_t condition);
 using WorldBonuses = framework::SlotTable<WorldBonusSlot, WorldBonus, WorldBonusSlotNames>;
 
+// -- Income boosts ------------------------------------------------------------------------------------------
+
+enum class IncomeBoostSlot : uint8_t { SideBarAd, SpecialAd, SelectiveFeature, FlyingObject };
+
+struct IncomeBoostSlotNames {
+    static constexpr std::array<std::string_view, 4> kSlots{"SideBarAd", "SpecialAd", "SelectiveFeature",
+                                                            "FlyingObject"};
+};
+
+/// A timed offer's part in the income terms; each filled function sets the terms it runs on.
+struct IncomeBoost {
+    void (*scene)(const framework::EntityScene& rootScene, economy::SceneIncomeTerms& terms) = nullptr;
+    void (*world)(const World& world, economy::WorldIncomeTerms& terms) = nullptr;
+    /// `producer` is a Producer of `world`.
+    void (*producer)(const World& world, const framework::Entity& producer,
+                     economy::ProducerIncomeTerms& terms) = nullptr;
+    void (*live)(const World& world, economy::LiveIncomeTerms& terms) = nullptr;
+};
+
+using IncomeBoosts = framework::SlotTable<IncomeBoostSlot, IncomeBoost, IncomeBoostSlotNames>;
+
 // -- Store grants -------------------------------------------------------------------------------------------
 
 enum class StoreGrantSlot : uint8_t { SpecialProductionLine };
@@ -97,6 +119,13 @@ template <class Table> [[nodiscard]] const Table& Slots() {
 [[nodiscard]] inline float GetWorldBonus(WorldBonusSlot slot, const World& world, int32_t type, int32_t condition) {
     const WorldBonus* bonus = detail::Slots<WorldBonuses>().Find(slot);
     return bonus ? (*bonus)(world, type, condition) : 0.0f;
+}
+
+/// Calls `apply(boost)` for every filled boost slot, in slot order.
+template <class Apply> void ForEachIncomeBoost(Apply&& apply) {
+    detail::Slots<IncomeBoosts>().ForEach([&](IncomeBoostSlot, const IncomeBoost* boost) {
+        if (boost) apply(*boost);
+    });
 }
 
 /// Whether the filled slot grants `configId`; false for an empty one.

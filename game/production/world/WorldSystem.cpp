@@ -1,5 +1,5 @@
-// The world list and a world's everyday operations: the current world, unlocking, showing and hiding and
-// the sale pot.
+// The world list and a world's everyday operations: the current world, unlocking, showing and hiding, the
+// sale pot and the rare notes on the conveyor.
 
 #include "game/production/world/WorldSystem.h"
 
@@ -17,8 +17,10 @@
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapProgressComponent.h"
 #include "game/economy/feature/WrapResetComponent.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/LogPrinter.h"
+#include "game/production/world/NoteViewPort.h"
 #include "game/production/world/PerWorldComponents.h"
 #include "game/production/world/WorldEvents.h"
 #include "game/production/world/WorldLookups.h"
@@ -40,6 +42,14 @@ template <class Event> void PublishWorld(World& world) {
 
 double PowerOfTen(int64_t exponent) {
     return std::pow(10.0, economy::Numeric::SaturateToInt32(exponent));
+}
+
+// One tap of a note's view, as a task of its own: the note may be gone, or its world reset, by the time
+// the view has played it, so it holds only handles.
+async::Task<> TapNote(framework::EntityRef<economy::Item> note) {
+    economy::Item* item = note.Get();
+    if (!item) co_return;
+    co_await NoteViews::Get().Tap(*item);
 }
 
 } // namespace
@@ -178,6 +188,11 @@ bool IsCurrent(const World& self) {
     return worlds && WorldComponentSystem::GetCurrent(*worlds) == &self;
 }
 
+double GetMulValue(const World& self) {
+    return economy::WorldMulValue(*economy::LoadedTables().Get<config::TbWorldConfig>(), GetConfigId(self),
+                                  GetReset(self));
+}
+
 int32_t GetReset(const World& self) {
     const auto* reset = self.GetComponent<economy::WrapResetComponent>();
     return reset ? reset->reset : 0;
@@ -253,6 +268,49 @@ double ClearMoney(World& self) {
     economy::NumericHelper::AddCurrency({config::CurrencyType::Money, amount, 0});
     PublishWorld<WorldSaleMoneyRefreshEvent>(self);
     return amount;
+}
+
+// -- Rare notes ---------------------------------------------------------------------------------------------
+
+int32_t GetRareItemCount(const World& self) {
+    return static_cast<int32_t>(
+        std::count_if(self.itemQueue.begin(), self.itemQueue.end(),
+                      [](const framework::EntityRef<economy::Item>& note) { return note.Get(); }));
+}
+
+void AddRareItem(World& self, economy::Item& item) {
+    self.itemQueue.emplace_back(item);
+}
+
+void RemoveRareItem(World& self, const economy::Item& item) {
+    std::erase_if(self.itemQueue, [&](const framework::EntityRef<economy::Item>& note) {
+        const economy::Item* live = note.Get();
+        return !live || live == &item;
+    });
+}
+
+void CollectRareNote(World& self, economy::Item& item) {
+    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(self)) {
+        if (auto* stats = scene->GetComponent<economy::GameStatsComponent>())
+            economy::GameStatsComponentSystem::SetBool(*stats, economy::GameStatsType::HasClickRareItem);
+        CompleteTask(*scene, config::BattlePassTaskType::ClickBigNote, 1);
+    }
+    const economy::NumericalCalculationComponent& calculation = economy::NumericalCalculationComponent::Required();
+    economy::NumericHelper::AddCurrency(
+        {config::CurrencyType::Money, economy::ItemSystem::GetRareNoteValue(item, calculation), 0});
+    RemoveRareItem(self, item);
+    item.Dispose();
+}
+
+void AutoCollectNote(World& self) {
+    if (self.isAutoCollectNote) return;
+    self.isAutoCollectNote = true;
+    const std::vector<framework::EntityRef<economy::Item>> notes = self.itemQueue;
+    for (const framework::EntityRef<economy::Item>& note : notes) {
+        const economy::Item* item = note.Get();
+        if (item && NoteViews::Get().HasView(*item)) TapNote(note).Forget();
+    }
+    self.isAutoCollectNote = false;
 }
 
 // -- Progress -------------------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // The operations of the world list and of one world.
 //
 // Sections: WorldComponentSystem (the list, the current world, unlocking, the world offers);
-// WorldSystem (multiplier and unlock; showing and hiding; the sale pot; progress; reset;
+// WorldSystem (multiplier and unlock; showing and hiding; the sale pot; rare notes; progress; reset;
 // stars and the get-stars offer); the feature activation steps and the star reward.
 
 #include <cstdint>
@@ -75,6 +75,8 @@ namespace WorldSystem {
 
 // -- Multiplier and unlock ---------------------------------------------------------------------------
 
+/// 10 ^ (WorldBaseMul x (WorldIdMul x (configId - 1) + WorldResetMul x reset)).
+[[nodiscard]] double GetMulValue(const World& self);
 [[nodiscard]] int32_t GetReset(const World& self);
 [[nodiscard]] bool IsUnlock(const World& self);
 /// Money: UnlockCost x 10 ^ UnlockCostUnit, rounded half to even.
@@ -101,6 +103,17 @@ void Hide(World& self);
 void AddMoney(World& self, double v);
 /// Empties the pot into the wallet and returns what it held.
 double ClearMoney(World& self);
+
+// -- Rare notes on the conveyor ------------------------------------------------------------------------
+
+[[nodiscard]] int32_t GetRareItemCount(const World& self);
+void AddRareItem(World& self, economy::Item& item);
+void RemoveRareItem(World& self, const economy::Item& item);
+/// Pays a tapped rare note (its price times the rare-note multiplier) into the wallet, takes it off the
+/// world's list and disposes it: what the note view does when it is tapped.
+void CollectRareNote(World& self, economy::Item& item);
+/// Taps every rare note on the conveyor that has a note view, each as a task of its own.
+void AutoCollectNote(World& self);
 
 // -- Progress -------------------------------------------------------------------------------------------
 

@@ -7,8 +7,10 @@
 
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/RewardGrants.h"
+#include "game/economy/feature/FeatureContext.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/production/world/PerWorldComponents.h"
+#include "game/production/world/WorldLookups.h"
 #include "tests/support/ProductionHost.h"
 
 namespace production {
@@ -27,12 +29,16 @@ template <class Table> std::vector<std::string> FilledSlots(const framework::Cla
 TEST(ProductionRegistration, FillsTheSlotsOfWhatItOwns) {
     const framework::ClassList& classes = testsupport::ProductionClasses();
     EXPECT_EQ(FilledSlots<framework::TopLevelComponents>(classes), std::vector<std::string>{"WorldComponent"});
-    EXPECT_EQ(FilledSlots<PerWorldComponents>(classes),
-              (std::vector<std::string>{"AccumulateSecondComponent", "ProductionLineComponent",
-                                        "ProductionLineConductor", "WrapProgressComponent", "WrapStarComponent"}));
+    EXPECT_EQ(
+        FilledSlots<PerWorldComponents>(classes),
+        (std::vector<std::string>{"AccumulateSecondComponent", "ProductionLineComponent", "ProductionLineConductor",
+                                  "SitComponent", "WrapProgressComponent", "WrapStarComponent"}));
     EXPECT_EQ(FilledSlots<economy::FeatureActivateSteps>(classes),
               (std::vector<std::string>{"UIUpgradeGetStarsFeatureActivate", "WorldUnlockFeatureActivate",
-                                        "WorldProgressFeatureActivate"}));
+                                        "WorldProgressFeatureActivate", "ProducerRareItemFeatureActive",
+                                        "SitComponentFeatureActive"}));
+    EXPECT_EQ(FilledSlots<economy::SelfCheckLookups>(classes), std::vector<std::string>{"UnlockedProducer"});
+    EXPECT_EQ(FilledSlots<WorldLineTable>(classes), std::vector<std::string>{"ProductionLines"});
     EXPECT_EQ(FilledSlots<economy::RewardGrants>(classes), std::vector<std::string>{"Star"});
 }
 
