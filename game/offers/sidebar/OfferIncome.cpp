@@ -3,7 +3,7 @@
 #include "game/offers/sidebar/SideBarAd.h"
 #include "game/offers/sidebar/SideBarSelectiveFeature.h"
 #include "game/offers/sidebar/SpecialAd.h"
-#include "game/production/world/WorldSystem.h"
+#include "game/production/producer/Producer.h"
 
 namespace offers::OfferIncome {
 namespace {
@@ -42,12 +42,13 @@ void FillWorld(const production::World& world, economy::WorldIncomeTerms& terms)
     terms.seniorConductor = SpecialBoost(world, config::ESpecialAdType::SeniorConductor);
 }
 
-void FillProducer(const production::Producer& producer, economy::ProducerIncomeTerms& terms) {
-    const production::World* world = production::WorldSystem::FindWorldOf(producer);
-    const auto* component = world ? world->GetComponent<SideBarSelectiveFeatureComponent>() : nullptr;
-    terms.selectiveDoubleIncome =
-        SelectiveBoost(component, config::ESideBarSelectiveFeatureType::DoubleIncome, producer);
-    terms.selectiveReduceTimes = SelectiveBoost(component, config::ESideBarSelectiveFeatureType::ReduceTimes, producer);
+void FillProducer(const production::World& world, const framework::Entity& producer,
+                  economy::ProducerIncomeTerms& terms) {
+    if (!framework::IsA<production::Producer>(producer)) return;
+    const auto& self = static_cast<const production::Producer&>(producer);
+    const auto* component = world.GetComponent<SideBarSelectiveFeatureComponent>();
+    terms.selectiveDoubleIncome = SelectiveBoost(component, config::ESideBarSelectiveFeatureType::DoubleIncome, self);
+    terms.selectiveReduceTimes = SelectiveBoost(component, config::ESideBarSelectiveFeatureType::ReduceTimes, self);
 }
 
 void FillLive(const production::World& world, economy::LiveIncomeTerms& terms) {

@@ -3,11 +3,13 @@
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
+#include "game/offers/sidebar/OfferIncome.h"
 #include "game/offers/sidebar/SideBarAd.h"
 #include "game/offers/sidebar/SideBarInformation.h"
 #include "game/offers/sidebar/SideBarSelectiveFeature.h"
 #include "game/offers/sidebar/SpecialAd.h"
 #include "game/production/world/PerWorldComponents.h"
+#include "game/production/world/WorldLookups.h"
 
 namespace offers {
 namespace {
@@ -73,6 +75,12 @@ void RegisterSideBarClasses(framework::ClassList& classes, framework::SaveTagTab
     production::AddPerWorldComponent<SideBarSelectiveFeatureComponent>(
         classes, PerWorldSlot::SideBarSelectiveFeatureComponent, &AddSelectiveFeatures);
     production::AddPerWorldComponent<SpecialAdComponent>(classes, PerWorldSlot::SpecialAdComponent, &AddSpecialAds);
+
+    using production::IncomeBoostSlot;
+    auto& boosts = classes.Slots<production::IncomeBoosts>();
+    boosts.Fill(IncomeBoostSlot::SideBarAd, {&OfferIncome::FillScene, nullptr, nullptr, nullptr});
+    boosts.Fill(IncomeBoostSlot::SpecialAd, {nullptr, &OfferIncome::FillWorld, nullptr, &OfferIncome::FillLive});
+    boosts.Fill(IncomeBoostSlot::SelectiveFeature, {nullptr, nullptr, &OfferIncome::FillProducer, nullptr});
 
     using economy::FeatureActivateStep;
     auto& steps = classes.Slots<economy::FeatureActivateSteps>();

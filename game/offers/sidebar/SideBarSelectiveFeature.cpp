@@ -5,14 +5,14 @@
 
 #include "game/config/AdConfig.h"
 #include "game/economy/ConfigIdComponent.h"
-#include "game/economy/FeatureHelpers.h"
 #include "game/economy/feature/FeatureGroup.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/RandomGenerator.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/offers/sidebar/OfferSupport.h"
-#include "game/production/producer/ProductionLine.h"
+#include "game/production/producer/ProducerSystem.h"
+#include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace offers {
@@ -62,26 +62,17 @@ struct Candidate {
     const Producer* producer;
 };
 
-// The world's acknowledged producers of its unlocked lines, in dictionary order, until `visit` says stop.
+// The world's acknowledged producers of its unlocked lines, in dictionary order.
 template <class Visit> void ForEachCandidate(const World& world, Visit&& visit) {
     const auto* lines = world.GetComponent<production::ProductionLineComponent>();
     if (!lines) return;
-    bool more = true;
-    ForEachInDict<ProductionLine>(*lines, [&](const ProductionLine& line) {
-        if (!more || !economy::WrapUnlockComponentSystem::IsUnlock(line)) return;
-        const auto* producers = line.GetComponent<production::ProducerComponent>();
-        if (!producers) return;
-        ForEachInDict<Producer>(*producers, [&](const Producer& producer) {
-            if (more && economy::FeatureGroup::IsManualAvailable(producer)) more = visit(Candidate{&line, &producer});
-        });
+    production::ProductionLineComponentSystem::ForEachLine(*lines, [&](const ProductionLine& line) {
+        if (!production::ProductionLineSystem::IsUnlock(line)) return;
+        production::ProducerComponentSystem::ForEachProducer(
+            production::ProductionLineSystem::GetProducerComponent(line), [&](const Producer& producer) {
+                if (economy::FeatureGroup::IsManualAvailable(producer)) visit(Candidate{&line, &producer});
+            });
     });
-}
-
-const ProductionLine* LineOf(const Producer& producer) {
-    for (const framework::Entity* up = producer.Parent(); up; up = up->Parent()) {
-        if (framework::IsA<ProductionLine>(*up)) return static_cast<const ProductionLine*>(up);
-    }
-    return nullptr;
 }
 
 bool HasProducers(const Feature& feature) {
@@ -176,11 +167,11 @@ void Activate(SideBarSelectiveFeature& self, int32_t id, int32_t value) {
     Publish<SideBarSelectiveFeatureFeatureActivateEvent>(self);
 }
 
-// Asked on every refresh of the side-bar button: it counts, with no list, and stops at the third.
+// Asked on every refresh of the side-bar button: it counts without making a list.
 bool CanChooseItems(const SideBarSelectiveFeature& self) {
     const World* world = production::WorldSystem::FindWorldOf(self);
     size_t count = 0;
-    if (world) ForEachCandidate(*world, [&](const Candidate&) { return ++count < kChosenProducers; });
+    if (world) ForEachCandidate(*world, [&](const Candidate&) { ++count; });
     return count >= kChosenProducers;
 }
 
@@ -190,10 +181,7 @@ void ChooseItems(SideBarSelectiveFeature& self) {
     const World* world = production::WorldSystem::FindWorldOf(self);
     if (!world) return;
     std::vector<Candidate> candidates;
-    ForEachCandidate(*world, [&](const Candidate& candidate) {
-        candidates.push_back(candidate);
-        return true;
-    });
+    ForEachCandidate(*world, [&](const Candidate& candidate) { candidates.push_back(candidate); });
     if (candidates.empty()) return;
     self.hasChoseItems = true;
     const int32_t worldId = production::WorldSystem::GetConfigId(*world);
@@ -267,7 +255,7 @@ void StartNewOne(SideBarSelectiveFeature& self) {
 bool IsTakeEffect(const SideBarSelectiveFeature& self, const production::Producer& producer) {
     if (!IsRunning(self) || !HasProducers(self)) return false;
     const World* world = production::WorldSystem::FindWorldOf(producer);
-    const ProductionLine* line = LineOf(producer);
+    const ProductionLine* line = production::ProducerSystem::GetProductionLine(producer);
     if (!world || !line) return false;
     const int32_t worldId = production::WorldSystem::GetConfigId(*world);
     const int32_t lineId = ConfigIdOf(*line);
@@ -293,9 +281,11 @@ production::Producer* GetProducerFromInfo(const SideBarSelectiveFeature& self, c
     const production::WorldComponent* worlds = scene ? production::WorldSystem::GetWorldComponent(*scene) : nullptr;
     const World* world = worlds ? production::WorldComponentSystem::GetChild(*worlds, info.worldConfigId) : nullptr;
     const auto* lines = world ? world->GetComponent<production::ProductionLineComponent>() : nullptr;
-    const ProductionLine* line = lines ? ChildOfDict<ProductionLine>(*lines, info.ParentConfigId) : nullptr;
-    const auto* producers = line ? line->GetComponent<production::ProducerComponent>() : nullptr;
-    return producers ? ChildOfDict<Producer>(*producers, info.selfConfigId) : nullptr;
+    const ProductionLine* line =
+        lines ? production::ProductionLineComponentSystem::GetChild(*lines, info.ParentConfigId) : nullptr;
+    return line ? production::ProducerComponentSystem::GetChild(
+                      production::ProductionLineSystem::GetProducerComponent(*line), info.selfConfigId)
+                : nullptr;
 }
 
 int32_t GetActionDuration(const SideBarSelectiveFeature& self) {

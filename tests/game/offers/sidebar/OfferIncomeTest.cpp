@@ -12,7 +12,6 @@
 namespace offers {
 namespace {
 
-using testing::ModelIncomeSource;
 using testing::SideBarHost;
 
 /// A new game whose first world has three acknowledged producers (a selective feature chooses all of them),
@@ -37,7 +36,6 @@ struct ThreeProducers {
     }
 
     SideBarHost host;
-    ModelIncomeSource income;
 };
 
 class OfferBoosts : public ::testing::Test, protected ThreeProducers {};
@@ -92,12 +90,12 @@ TEST(OfferBoostIncome, EveryRunningBoostReachesTheGamesIncomePerSecondThroughThe
     };
     for (const Case& c : cases) {
         ThreeProducers fresh;
-        const double base = ModelIncomeSource::PerSecond();
+        const double base = testing::IncomePerSecond();
         ASSERT_GT(base, 0);
         c.start(fresh);
-        EXPECT_NEAR(ModelIncomeSource::PerSecond(), base * c.factor, base * 1e-6) << c.what;
+        EXPECT_NEAR(testing::IncomePerSecond(), base * c.factor, base * 1e-6) << c.what;
         fresh.host.Run(300'000, 1000);
-        EXPECT_NEAR(ModelIncomeSource::PerSecond(), base, base * 1e-6) << c.what << ": back once it ended";
+        EXPECT_NEAR(testing::IncomePerSecond(), base, base * 1e-6) << c.what << ": back once it ended";
     }
 }
 
@@ -110,7 +108,7 @@ TEST_F(OfferBoosts, ASelectiveBuffActsOnlyOnItsChosenProducers) {
         const production::Producer& producer =
             SideBarHost::ProducerOf(SideBarHost::LineOf(World(), id <= 2 ? 1 : 2), id);
         economy::ProducerIncomeTerms terms;
-        OfferIncome::FillProducer(producer, terms);
+        OfferIncome::FillProducer(World(), producer, terms);
         EXPECT_EQ(terms.selectiveDoubleIncome.Factor(), SideBarSelectiveFeatureSystem::GetValue(feature, producer))
             << id;
         EXPECT_FALSE(terms.selectiveReduceTimes.running) << id;

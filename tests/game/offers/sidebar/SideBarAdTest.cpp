@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityEventSystem.h"
 #include "tests/game/offers/sidebar/SideBarHost.h"
 #include "tests/support/RecordedEvents.h"
@@ -44,7 +45,7 @@ void ClearRecords() {
 
 OfferConfig CoolDownOf(int32_t seconds) {
     OfferConfig config;
-    config.sideBarAds = testing::Shipped<config::TbSideBarAd>();
+    config.sideBarAds = testsupport::ShippedRows<config::TbSideBarAd>();
     for (auto& row : config.sideBarAds)
         row.CoolDownDuration = seconds;
     return config;
@@ -85,7 +86,7 @@ TEST_F(SideBarAds, EveryRowOfTheTableIsABoostWithItsPlacement) {
 
 TEST(SideBarAdRows, AnUnknownTypeFailsItsPlacement) {
     OfferConfig config;
-    config.sideBarAds = testing::Shipped<config::TbSideBarAd>();
+    config.sideBarAds = testsupport::ShippedRows<config::TbSideBarAd>();
     config.sideBarAds.push_back(config.sideBarAds.back());
     config.sideBarAds.back().Id = 3;
     config.sideBarAds.back().Type = static_cast<ESideBarAdType>(3);

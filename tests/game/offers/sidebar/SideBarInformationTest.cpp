@@ -126,11 +126,10 @@ TEST_F(SideBarInformations, TheCommonSpawnerShowsOneAtATimeAndTheNextAFullInterv
 
 TEST_F(SideBarInformations,
        ClaimingPaysIncomePerSecondTimesValueTimesRewardValueAndDecliningIncomePerSecondTimesValue) {
-    const testing::ModelIncomeSource income;
     SwitchOn();
     SideBarHost::Acknowledge(host.WorldOf(1), 1, 1);
     SideBarHost::Acknowledge(host.WorldOf(1), 2, 3);
-    const double perSecond = testing::ModelIncomeSource::PerSecond();
+    const double perSecond = testing::IncomePerSecond();
     ASSERT_GT(perSecond, 0);
     struct Case {
         bool removed;

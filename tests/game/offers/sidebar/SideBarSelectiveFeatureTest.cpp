@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/RandomGenerator.h"
 #include "tests/game/offers/sidebar/SideBarHost.h"
@@ -328,7 +329,7 @@ TEST_F(SelectiveFeatures, TheDailyResetSendsAnAvailableOfferIntoACoolDownAndLets
 
 TEST(SelectiveFeatureCoolDown, ACoolDownPastWhat32BitMillisecondsHoldRunsItsWholeLength) {
     OfferConfig config;
-    config.selective = testing::Shipped<config::TbSideBarSelectiveFeature>();
+    config.selective = testsupport::ShippedRows<config::TbSideBarSelectiveFeature>();
     config.selective.front().CoolDownDuration = 2'200'000;
     SideBarHost host(config);
     SideBarSelectiveFeature& feature = *SidebarSelectiveFeatureComponentSystem::GetChild(

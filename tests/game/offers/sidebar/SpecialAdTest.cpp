@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapCounter.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/production/producer/ProducerEvents.h"
@@ -52,7 +53,7 @@ void ClearRecords() {
 /// World 1 with only the first row of its chain, so every draw takes that ad.
 OfferConfig SingleAdWorld() {
     OfferConfig config;
-    config.specialAds = testing::Shipped<config::TbSpecialAd>();
+    config.specialAds = testsupport::ShippedRows<config::TbSpecialAd>();
     config.specialAds.front().NextId = 0;
     return config;
 }
