@@ -23,7 +23,7 @@ bool IsRewardAdEnable(const framework::Entity& offer) {
     return !ad || AdComponentSystem::IsRewardAdEnable(*ad);
 }
 
-bool ShowRewarded(const framework::Entity& offer, std::string_view eventName, ADSdkWrapper::AdAction successAction) {
+bool ShowRewardedFor(const framework::Entity& offer, std::string_view eventName, ADSdkWrapper::AdAction successAction) {
     const AdComponent* ad = AdOf(offer);
     AdViewComponent* view = ad ? ad->GetComponent<AdViewComponent>() : nullptr;
     if (!view) {

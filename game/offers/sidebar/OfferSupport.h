@@ -26,7 +26,7 @@ namespace offers {
 /// Pays for `successAction` through the scene's rewarded road with the placement `eventName`. False, and
 /// nothing shown, when the scene has no road (before the game entry made it). The action may run inside
 /// this call or later, once the ad has paid out.
-bool ShowRewarded(const framework::Entity& offer, std::string_view eventName, ADSdkWrapper::AdAction successAction);
+bool ShowRewardedFor(const framework::Entity& offer, std::string_view eventName, ADSdkWrapper::AdAction successAction);
 
 /// Throws the argument-out-of-range failure of a row whose type has no meaning here.
 [[noreturn]] void ThrowTypeOutOfRange();

@@ -97,7 +97,7 @@ bool ClaimReward(SideBarAd& self) {
 bool Claim(SideBarAd& self) {
     if (!IsRewardAdEnable(self)) return ClaimReward(self);
     const framework::EntityRef<SideBarAd> ad(self);
-    return ShowRewarded(self, self.adRewardEvent, [ad] {
+    return ShowRewardedFor(self, self.adRewardEvent, [ad] {
         SideBarAd* live = ad.Get();
         if (!live) return;
         ClaimAdReward(*live);

@@ -179,13 +179,13 @@ void Remove(SideBarInformation& self) {
 
 bool ClaimWithAd(SideBarInformation& self) {
     const framework::EntityRef<SideBarInformation> information(self);
-    return ShowRewarded(self, economy::LoadedTables().Get<config::TbAdEventConfig>()->InformationAdReward,
-                        [information] {
-                            SideBarInformation* live = information.Get();
-                            if (!live) return;
-                            PayMoney(GetAdRewardValue(*live));
-                            Remove(*live);
-                        });
+    return ShowRewardedFor(self, economy::LoadedTables().Get<config::TbAdEventConfig>()->InformationAdReward,
+                           [information] {
+                               SideBarInformation* live = information.Get();
+                               if (!live) return;
+                               PayMoney(GetAdRewardValue(*live));
+                               Remove(*live);
+                           });
 }
 
 void Decline(SideBarInformation& self) {

@@ -228,7 +228,7 @@ bool ClaimWithAd(SideBarSelectiveFeature& self) {
     if (!HasProducers(self)) return false;
     if (!IsRewardAdEnable(self)) return ClaimReward(self);
     const framework::EntityRef<Feature> feature(self);
-    return ShowRewarded(self, self.adRewardEvent, [feature] {
+    return ShowRewardedFor(self, self.adRewardEvent, [feature] {
         if (Feature* live = feature.Get(); live && ClaimAdReward(*live))
             Track(*live, Tables().Get<config::TbDesignEventConfig>()->FlyingObjectAd);
     });
@@ -238,7 +238,7 @@ bool ClaimExtendWithAd(SideBarSelectiveFeature& self) {
     if (!HasProducers(self)) return false;
     if (!IsRewardAdEnable(self)) return ClaimExtendAdReward(self);
     const framework::EntityRef<Feature> feature(self);
-    return ShowRewarded(self, self.adRewardExtendEvent, [feature] {
+    return ShowRewardedFor(self, self.adRewardExtendEvent, [feature] {
         if (Feature* live = feature.Get(); live && ClaimExtendAdReward(*live))
             Track(*live, Tables().Get<config::TbDesignEventConfig>()->FlyingObjectExtendAd);
     });

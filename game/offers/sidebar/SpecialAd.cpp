@@ -311,7 +311,7 @@ bool ClaimWithAd(SpecialAd& self) {
     if (!IsRewardAdEnable(self)) return ClaimReward(self);
     if (!CanClaimAdReward(self)) return false;
     const framework::EntityRef<SpecialAd> ad(self);
-    return ShowRewarded(self, self.adRewardEvent, [ad] {
+    return ShowRewardedFor(self, self.adRewardEvent, [ad] {
         if (SpecialAd* live = ad.Get()) {
             ClaimAdReward(*live);
             TrackDesignEvent(Tables().Get<config::TbDesignEventConfig>()->SpecialAd);
@@ -326,7 +326,7 @@ bool ClaimExtendWithAd(SpecialAd& self) {
         return true;
     }
     const framework::EntityRef<SpecialAd> ad(self);
-    return ShowRewarded(self, self.adRewardExtendEvent, [ad] {
+    return ShowRewardedFor(self, self.adRewardExtendEvent, [ad] {
         if (SpecialAd* live = ad.Get()) {
             ClaimExtendReward(*live);
             TrackDesignEvent(Tables().Get<config::TbDesignEventConfig>()->SpecialExtendAd);
