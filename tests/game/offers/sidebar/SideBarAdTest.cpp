@@ -35,13 +35,17 @@ framework::ClassList RecordSideBarAds() {
     return classes;
 }
 
-void ClearRecords() {
-    Recorded<SideBarFeatureActivateEvent>().clear();
-    Recorded<SideBarAdActionStartEvent>().clear();
-    Recorded<SideBarAdActionStopEvent>().clear();
-    Recorded<SideBarAdReappearFinishEvent>().clear();
-    Recorded<SideBarAdDailyTimesResetEvent>().clear();
-}
+// Records hold entity handles: they are emptied when a test starts and again before its entities go.
+struct Records {
+    Records() { Clear(); }
+    ~Records() { Clear(); }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+    static void Clear() {
+        testsupport::ClearRecorded<SideBarFeatureActivateEvent, SideBarAdActionStartEvent, SideBarAdActionStopEvent,
+                                   SideBarAdReappearFinishEvent, SideBarAdDailyTimesResetEvent>();
+    }
+};
 
 OfferConfig CoolDownOf(int32_t seconds) {
     OfferConfig config;
@@ -67,12 +71,12 @@ bool CoolingDown(const SideBarAd& ad) {
 class SideBarAds : public ::testing::Test {
 protected:
     SideBarAds() {
-        ClearRecords();
         host.Run(1000); // a rewarded ad loads
     }
 
     [[nodiscard]] SideBarAd& Ad(ESideBarAdType type = ESideBarAdType::DoubleIncome) const { return AdOf(host, type); }
 
+    Records records;
     SideBarHost host{{}, RecordSideBarAds()};
 };
 
@@ -102,8 +106,8 @@ TEST(SideBarAdBoosts, AClaimStartsTheBoostAndAClaimWhileItRunsAddsItsTimeWithout
     };
     const Case cases[] = {{1, kBoostMs}, {2, 2 * kBoostMs}, {3, 3 * kBoostMs}};
     for (const Case& c : cases) {
+        const Records records;
         SideBarHost fresh({}, RecordSideBarAds());
-        ClearRecords();
         SideBarAd& ad = AdOf(fresh);
         for (int i = 0; i < c.claims; ++i)
             SideBarAdSystem::ClaimAdReward(ad);
@@ -166,8 +170,8 @@ TEST(SideBarAdBoosts, TheCoolDownEndsAtItsFirstPeriodAndASecondsOverflowNeverSho
     // A period of 0 counts as one second; 2 200 000 s is past what 32-bit milliseconds hold.
     const Case cases[] = {{300, 300'000}, {0, 1000}, {2'200'000, 2'200'000'000}};
     for (const Case& c : cases) {
+        const Records records;
         SideBarHost fresh(CoolDownOf(c.seconds), RecordSideBarAds());
-        ClearRecords();
         SideBarAd& ad = AdOf(fresh);
         SideBarAdSystem::ClaimAdReward(ad);
         fresh.Run(kBoostMs, 1000);
@@ -190,7 +194,7 @@ TEST_F(SideBarAds, ABoostRunningAtSaveTimeResumesWithItsRestAfterLoadAndStopsAtI
     host.Run(kBoostMs - 40'000, 1000);
     ASSERT_TRUE(CoolingDown(Ad(ESideBarAdType::DoubleSpeed)));
     Ad().featureComponent->active = true;
-    ClearRecords();
+    Records::Clear();
 
     host.feature.RoundTrip<SideBarAdComponent>();
     const SideBarAd& income = Ad(ESideBarAdType::DoubleIncome);

@@ -27,11 +27,20 @@ framework::ClassList RecordInformations() {
     return classes;
 }
 
+// Records hold entity handles: they are emptied when a test starts and again before its entities go.
+struct Records {
+    Records() { Clear(); }
+    ~Records() { Clear(); }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+    static void Clear() {
+        testsupport::ClearRecorded<SideBarInformationSpawnEvent, CommonSideBarInformationSpawnEvent>();
+    }
+};
+
 class SideBarInformations : public ::testing::Test {
 protected:
     SideBarInformations() {
-        Recorded<SideBarInformationSpawnEvent>().clear();
-        Recorded<CommonSideBarInformationSpawnEvent>().clear();
         host.Run(1000); // a rewarded ad loads
     }
 
@@ -52,6 +61,7 @@ protected:
         return *Recorded<SideBarInformationSpawnEvent>().back().data;
     }
 
+    Records records;
     SideBarHost host{{}, RecordInformations()};
 };
 

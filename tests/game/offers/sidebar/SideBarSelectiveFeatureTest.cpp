@@ -45,13 +45,19 @@ framework::ClassList RecordSelective() {
     return classes;
 }
 
-void ClearRecords() {
-    Recorded<SideBarSelectiveFeatureFeatureActivateEvent>().clear();
-    Recorded<SideBarSelectiveFeatureStartReappearEvent>().clear();
-    Recorded<SideBarSelectiveFeatureReappearFinishEvent>().clear();
-    Recorded<SideBarSelectiveFeatureActionStartEvent>().clear();
-    Recorded<SideBarSelectiveFeatureActionStopEvent>().clear();
-}
+// Records hold entity handles: they are emptied when a test starts and again before its entities go.
+struct Records {
+    Records() { Clear(); }
+    ~Records() { Clear(); }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+    static void Clear() {
+        testsupport::ClearRecorded<SideBarSelectiveFeatureFeatureActivateEvent,
+                                   SideBarSelectiveFeatureStartReappearEvent,
+                                   SideBarSelectiveFeatureReappearFinishEvent, SideBarSelectiveFeatureActionStartEvent,
+                                   SideBarSelectiveFeatureActionStopEvent>();
+    }
+};
 
 template <class Event> size_t CountFor(const SideBarSelectiveFeature& feature) {
     size_t count = 0;
@@ -80,7 +86,6 @@ bool CoolingDown(const SideBarSelectiveFeature& feature) {
 class SelectiveFeatures : public ::testing::Test {
 protected:
     explicit SelectiveFeatures(const OfferConfig& config = {}) : host(config, RecordSelective()) {
-        ClearRecords();
         framework::RandomGenerator::Seed(7);
         host.Run(1000); // a rewarded ad loads
     }
@@ -108,6 +113,7 @@ protected:
                                                 : SideBarSelectiveFeatureSystem::ClaimGetReward(feature));
     }
 
+    Records records;
     SideBarHost host;
 };
 
@@ -121,6 +127,7 @@ TEST(SelectiveFeatureChoice, ThreeDistinctAcknowledgedProducersAreDrawnOrAsManyA
     const Case cases[] = {{0, false, 0, false}, {1, false, 1, false}, {2, false, 2, false}, {3, false, 3, true},
                           {5, false, 3, true},  {10, false, 3, true}, {3, true, 1, false}};
     for (const Case& c : cases) {
+        const Records records;
         SideBarHost fresh({}, RecordSelective());
         framework::RandomGenerator::Seed(c.acknowledged);
         const production::World& world = fresh.WorldOf(1);
@@ -360,7 +367,7 @@ TEST_F(SelectiveFeatures, ABuffRunningAtSaveTimeResumesWithItsRestOnItsProducers
     info->selfConfigId = 4;
     EXPECT_EQ(testsupport::RecordHex(*info),
               "06 FF FF FF FF 01 00 00 00 FF FF FF FF 00 00 00 00 00 00 00 00 02 00 00 00 04 00 00 00");
-    ClearRecords();
+    Records::Clear();
 
     host.feature.RoundTrip<production::WorldComponent>();
     const SideBarSelectiveFeature& loaded = Feature();

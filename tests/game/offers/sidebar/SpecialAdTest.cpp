@@ -41,14 +41,17 @@ framework::ClassList RecordSpecialAds() {
     return classes;
 }
 
-void ClearRecords() {
-    Recorded<SpecialAdSpawnEvent>().clear();
-    Recorded<PopupSpecialAdEvent>().clear();
-    Recorded<SpecialAdActionStartEvent>().clear();
-    Recorded<SpecialAdActionStopEvent>().clear();
-    Recorded<SpecialAdReappearFinishEvent>().clear();
-    Recorded<SpecialAdEasyLikeEvent>().clear();
-}
+// Records hold entity handles: they are emptied when a test starts and again before its entities go.
+struct Records {
+    Records() { Clear(); }
+    ~Records() { Clear(); }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+    static void Clear() {
+        testsupport::ClearRecorded<SpecialAdSpawnEvent, PopupSpecialAdEvent, SpecialAdActionStartEvent,
+                                   SpecialAdActionStopEvent, SpecialAdReappearFinishEvent, SpecialAdEasyLikeEvent>();
+    }
+};
 
 /// World 1 with only the first row of its chain, so every draw takes that ad.
 OfferConfig SingleAdWorld() {
@@ -61,7 +64,6 @@ OfferConfig SingleAdWorld() {
 class SpecialAds : public ::testing::Test {
 protected:
     explicit SpecialAds(const OfferConfig& config = {}) : host(config, RecordSpecialAds()) {
-        ClearRecords();
         host.Run(1000); // a rewarded ad loads
     }
 
@@ -87,6 +89,7 @@ protected:
         framework::EntityEventSystem::Instance()->Publish(host.Scene(), economy::DailyMidnightCycleEvent{});
     }
 
+    Records records;
     SideBarHost host;
 };
 
@@ -305,7 +308,7 @@ TEST_F(SpecialAds, ABoostRunningAtSaveTimeResumesShownWithItsRestAndTheIdleAdsAr
     SpecialAdComponentSystem::Add(Ads(), Ad(kEasyLike));
     SpecialAdSystem::StartReappear(Ad(103));
     host.Run(kRewardMs - 25'000, 1000);
-    ClearRecords();
+    Records::Clear();
 
     host.feature.RoundTrip<production::WorldComponent>();
     const SpecialAd& loaded = Ad(kSuper);
