@@ -149,8 +149,9 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "WorldComponent", "TimeCycleComponent", "RateComponent", "BackpackComponent",
-                            "NumericalCalculationComponent", "OfflineRevenueComponent"));
+                            "SideBarAdComponent", "SideBarInformationComponent", "WorldComponent", "TimeCycleComponent",
+                            "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
+                            "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -207,7 +208,9 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "AchievementComponent",
                     "Achievement", "IllustratedComponent", "Illustrated", "AdComponent", "AdInterstitialComponent",
                     "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent",
-                    "RemoveRewardAdComponent"));
+                    "RemoveRewardAdComponent", "SideBarAdComponent", "SideBarAd", "SpecialAdComponent", "SpecialAd",
+                    "SideBarSelectiveFeatureComponent", "SideBarSelectiveFeature", "EntityInfo",
+                    "SideBarInformationComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
