@@ -44,8 +44,8 @@ TEST(ProductionRegistration, FillsTheSlotsOfWhatItOwns) {
                                         "LiveGiftFeatureActive"}));
     EXPECT_EQ(FilledSlots<economy::SelfCheckLookups>(classes), std::vector<std::string>{"UnlockedProducer"});
     EXPECT_EQ(FilledSlots<WorldLineTable>(classes), std::vector<std::string>{"ProductionLines"});
-    EXPECT_EQ(FilledSlots<WorldBonuses>(classes), (std::vector<std::string>{"Research", "Achievement"}));
     EXPECT_EQ(FilledSlots<framework::EnterGameSteps>(classes), std::vector<std::string>{"LoadWorldViews"});
+    EXPECT_EQ(FilledSlots<WorldBonuses>(classes), (std::vector<std::string>{"Research", "Achievement"}));
     EXPECT_EQ(FilledSlots<economy::RewardGrants>(classes),
               (std::vector<std::string>{"Star", "AudieceLimit", "AutoLikeMachine"}));
 }
