@@ -150,7 +150,7 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
                             "SideBarAdComponent", "SideBarInformationComponent", "WorldComponent", "TimeCycleComponent",
-                            "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
+                            "RateComponent", "BackpackComponent", "AutoLikeComponent", "NumericalCalculationComponent",
                             "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
@@ -205,12 +205,13 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
                     "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
                     "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
-                    "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "AchievementComponent",
-                    "Achievement", "IllustratedComponent", "Illustrated", "AdComponent", "AdInterstitialComponent",
-                    "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent",
-                    "RemoveRewardAdComponent", "SideBarAdComponent", "SideBarAd", "SpecialAdComponent", "SpecialAd",
-                    "SideBarSelectiveFeatureComponent", "SideBarSelectiveFeature", "EntityInfo",
-                    "SideBarInformationComponent"));
+                    "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "LiveComponent",
+                    "LiveLikeComponent", "LiveLike", "LiveGiftComponent", "LiveGift", "AutoLikeComponent",
+                    "AchievementComponent", "Achievement", "IllustratedComponent", "Illustrated", "AdComponent",
+                    "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
+                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent", "SideBarAdComponent", "SideBarAd",
+                    "SpecialAdComponent", "SpecialAd", "SideBarSelectiveFeatureComponent", "SideBarSelectiveFeature",
+                    "EntityInfo", "SideBarInformationComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
