@@ -2,12 +2,14 @@
 
 #include "game/offers/ads/Registration.h"
 #include "game/offers/battlepass/Registration.h"
+#include "game/offers/sidebar/Registration.h"
 #include "game/offers/store/Registration.h"
 
 namespace offers {
 
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     RegisterAdClasses(classes, tags);
+    RegisterSideBarClasses(classes, tags);
     RegisterStoreClasses(classes, tags);
     RegisterBattlePassClasses(classes, tags);
 }

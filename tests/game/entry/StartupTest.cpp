@@ -149,10 +149,10 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "InGameStoreComponent", "WorldComponent", "TimeCycleComponent", "RateComponent",
-                            "BattlePassComponent", "BattlePassTaskComponent", "BattlePassStoreComponent",
-                            "BackpackComponent", "AutoLikeComponent", "NumericalCalculationComponent",
-                            "OfflineRevenueComponent"));
+                            "SideBarAdComponent", "SideBarInformationComponent", "InGameStoreComponent",
+                            "WorldComponent", "TimeCycleComponent", "RateComponent", "BattlePassComponent",
+                            "BattlePassTaskComponent", "BattlePassStoreComponent", "BackpackComponent",
+                            "AutoLikeComponent", "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -210,15 +210,17 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "LiveLikeComponent", "LiveLike", "LiveGiftComponent", "LiveGift", "AutoLikeComponent",
                     "AchievementComponent", "Achievement", "IllustratedComponent", "Illustrated", "AdComponent",
                     "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
-                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent", "InGameStoreComponent",
-                    "GemTradeAdItem", "GemTradeComponent", "GemTradePurchaseItem", "ProfitBoostComponent",
-                    "ProfitBoostPurchaseItem", "SpecialProductionLineComponent", "SpecialProductionLineItem",
-                    "GiftPackageComponent", "GiftPackageItem", "AdTicketPackageComponent", "AdTicketPackageItem",
-                    "NewbiePackageComponent", "FirstChargePackageComponent", "MusicalCoinTradeComponent",
-                    "MusicalCoinTradeAdItem", "MusicalCoinTradePurchaseItem", "AlarmClockTradeComponent",
-                    "AlarmClockTradePurchaseItem", "PropTradeComponent", "PropTradePurchaseItem", "RandomGiftComponent",
-                    "BattlePassComponent", "BattlePass", "BattlePassPurchase", "BattlePassTaskComponent",
-                    "BattlePassTask", "BattlePassStoreComponent", "BattlePassPointPurchase", "BattlePassPointAdItem",
+                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent", "SideBarAdComponent", "SideBarAd",
+                    "SpecialAdComponent", "SpecialAd", "SideBarSelectiveFeatureComponent", "SideBarSelectiveFeature",
+                    "EntityInfo", "SideBarInformationComponent", "InGameStoreComponent", "GemTradeAdItem",
+                    "GemTradeComponent", "GemTradePurchaseItem", "ProfitBoostComponent", "ProfitBoostPurchaseItem",
+                    "SpecialProductionLineComponent", "SpecialProductionLineItem", "GiftPackageComponent",
+                    "GiftPackageItem", "AdTicketPackageComponent", "AdTicketPackageItem", "NewbiePackageComponent",
+                    "FirstChargePackageComponent", "MusicalCoinTradeComponent", "MusicalCoinTradeAdItem",
+                    "MusicalCoinTradePurchaseItem", "AlarmClockTradeComponent", "AlarmClockTradePurchaseItem",
+                    "PropTradeComponent", "PropTradePurchaseItem", "RandomGiftComponent", "BattlePassComponent",
+                    "BattlePass", "BattlePassPurchase", "BattlePassTaskComponent", "BattlePassTask",
+                    "BattlePassStoreComponent", "BattlePassPointPurchase", "BattlePassPointAdItem",
                     "BattlePassMusicalCoinTradeAdItem", "BattlePassCurrencyPackComponent",
                     "BattlePassCurrencyPackPurchaseItem"));
     EXPECT_EQ(tags.Size(), saved.size());
