@@ -1,8 +1,8 @@
 #include "game/production/live/LiveHandlers.h"
 
 #include "game/config/ResearchConfig.h"
-#include "game/production/research/Research.h"
 #include "game/config/StoreConfig.h"
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/WindowPort.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
@@ -11,6 +11,7 @@
 #include "game/production/live/LiveLikeSystem.h"
 #include "game/production/live/LiveLookups.h"
 #include "game/production/live/LiveWindowPort.h"
+#include "game/production/research/Research.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
@@ -21,8 +22,8 @@ LiveGiftComponent* GiftsOf(const World& world) {
     return live ? &LiveComponentSystem::GetLiveGiftComponent(*live) : nullptr;
 }
 
-/// Calls `give(kind)` with the kind `configId` of every world in list order, up to the first world without
-/// it: the reward road of the gift kinds, which are the same chain in every world.
+/// Calls `give(gifts, kind)` with the kind `configId` of every world in list order, up to the first world
+/// without it: the reward road of the gift kinds, which are the same chain in every world.
 template <class Give> void ForEachWorldsKind(const framework::EntityScene& rootScene, int32_t configId, Give&& give) {
     const WorldComponent* worlds = WorldSystem::GetWorldComponent(rootScene);
     if (!worlds) return;
@@ -52,7 +53,8 @@ void AddLikesAndShow(LiveComponent* live, int32_t count) {
 // -- The live stream -----------------------------------------------------------------------------------------
 
 async::Task<> ResearchUpgradeEventLiveCheckUnlock::Run(framework::EntityScene& scene, ResearchUpgradeEvent a) {
-    if (const ResearchItem* item = a.data.Get()) LiveComponentSystem::CheckUnlockByResearch(scene, item->DocData().Type);
+    if (const ResearchItem* item = a.data.Get())
+        LiveComponentSystem::CheckUnlockByResearch(scene, item->DocData().Type);
     co_return;
 }
 
@@ -101,6 +103,12 @@ async::Task<> MusicCoinRandomGiftEventRandom::Run(framework::EntityScene& scene,
                               .Count;
     LiveGiftSystem::SetValue(*kind, count);
     LiveWindows::Get().ShowRandomGiftReward(kind->DocData().SpritePath, count);
+}
+
+async::Task<> LiveGiftAddCountEventBackpackActive::Run(framework::EntityScene& scene, LiveGiftAddCountEvent) {
+    if (auto* backpack = scene.GetComponent<economy::BackpackComponent>())
+        economy::BackpackComponentSystem::FeatureActivate(*backpack);
+    co_return;
 }
 
 async::Task<> WorldResetEventCheckLiveGift::Run(framework::EntityScene& scene, WorldResetEvent a) {

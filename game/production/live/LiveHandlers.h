@@ -63,6 +63,12 @@ protected:
     async::Task<> Run(framework::EntityScene& scene, MusicCoinRandomGiftEvent a) override;
 };
 
+/// The first gift received turns the backpack on, which lists the gifts.
+class LiveGiftAddCountEventBackpackActive final : public framework::AEvent<LiveGiftAddCountEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, LiveGiftAddCountEvent a) override;
+};
+
 /// After a reset, the gift kinds of a granted newbie package are unlocked again in the reset world.
 class WorldResetEventCheckLiveGift final : public framework::AEvent<WorldResetEvent> {
 protected:

@@ -1,11 +1,10 @@
 #include "game/production/live/LiveIncome.h"
 
-#include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/production/live/LiveLikeSystem.h"
-#include "game/production/live/LiveLookups.h"
 #include "game/production/live/LiveViewPort.h"
+#include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production::LiveIncome {
@@ -29,9 +28,11 @@ economy::LiveIncomeTerms Terms(const LiveComponent& live) {
     terms.liveTime = LiveViews::Get().GetLiveTime(live);
     terms.liveAudienceCount = live.liveAudienceCount;
     terms.extraAddLimitCount = live.extraAddLimitCount;
+    // The special ads of the stream's world (a super advertisement, a hot live) set their own terms.
     if (const World* world = WorldSystem::FindWorldOf(live)) {
-        terms.superAdvertise = GetSpecialAdBoost(*world, config::ESpecialAdType::SuperAdvertise);
-        terms.hotLive = GetSpecialAdBoost(*world, config::ESpecialAdType::HotLive);
+        ForEachIncomeBoost([&](const IncomeBoost& boost) {
+            if (boost.live) boost.live(*world, terms);
+        });
     }
     return terms;
 }
@@ -60,15 +61,10 @@ int64_t GetLiveLikeInterval(const LiveLikeComponent& likes) {
     return Live::GetLiveLikeInterval(Calculation(), LiveLikeComponentSystem::GetTotalPerMinLike(likes));
 }
 
-double GetWorldMul(const World& world) {
-    return economy::WorldMulValue(*economy::LoadedTables().Get<config::TbWorldConfig>(),
-                                  WorldSystem::GetConfigId(world), WorldSystem::GetReset(world));
-}
-
 double GetGiftItemPrice(const LiveGift& gift) {
     const World* world = WorldSystem::FindWorldOf(gift);
     return Live::GetGiftItemPrice(Calculation(), gift.DocData().BasePrice, LevelOf(gift),
-                                  world ? GetWorldMul(*world) : 1);
+                                  world ? WorldSystem::GetMulValue(*world) : 1);
 }
 
 int64_t GetAutoLikeMachineInterval(const AutoLikeComponent& machine) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The live-stream formulas of the income calculation, over the entities: each builds the formulas' view of
-// a stream (the live view's running time, the audience, the special ads of its world) and asks
+// a stream (the live view's running time, the audience, the boosts of its world) and asks
 // NumericalCalculationComponent. They fail with std::logic_error before the game entry made it.
 
 #include <cstdint>
@@ -24,8 +24,6 @@ namespace production::LiveIncome {
 /// Likes per tick of the like view, and the milliseconds between its ticks.
 [[nodiscard]] int32_t GetAddLiveLike(const LiveLikeComponent& likes);
 [[nodiscard]] int64_t GetLiveLikeInterval(const LiveLikeComponent& likes);
-/// The money multiplier of `world`.
-[[nodiscard]] double GetWorldMul(const World& world);
 /// A gift's price at its level now, in its world.
 [[nodiscard]] double GetGiftItemPrice(const LiveGift& gift);
 /// Milliseconds between the auto-like machine's likes at its level.

@@ -38,6 +38,7 @@ void RegisterLiveClasses(framework::ClassList& classes, framework::SaveTagTable&
     classes.AddEvent<GiftRewardEventAddGift>();
     classes.AddEvent<UnlockGiftRewardEventUnlockGift>();
     classes.AddEvent<MusicCoinRandomGiftEventRandom>();
+    classes.AddEvent<LiveGiftAddCountEventBackpackActive>();
     classes.AddEvent<WorldResetEventCheckLiveGift>();
     classes.AddEvent<AutoLikeMachineSpawnEventAddLiveLike>();
     classes.AddEvent<SpecialAdEasyLikeEventAddLiveLike>();

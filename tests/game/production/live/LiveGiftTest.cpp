@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/ProbabilityHelper.h"
@@ -148,6 +149,15 @@ TEST_F(GemGifts, AClaimPaysMoneyOrWholeGemsAndStartsTheCountAgain) {
     EXPECT_EQ(Recorded<LiveGiftClearMoneyEvent>().size(), 3u);
 }
 
+TEST_F(LiveGifts, TheFirstGiftTurnsTheBackpackOn) {
+    const auto& backpack = *host.Scene().GetComponent<economy::BackpackComponent>();
+    EXPECT_FALSE(backpack.active);
+    LiveGiftSystem::SetValue(Kind(1), 1);
+    LiveGiftSystem::SetValue(Kind(1), 1);
+    EXPECT_TRUE(backpack.active);
+    EXPECT_EQ(Recorded<economy::BackpackFeatureActiveEvent>().size(), 1u);
+}
+
 TEST_F(LiveGifts, TheRedDotShowsForAnyKindWithACollectedValue) {
     EXPECT_FALSE(LiveGiftComponentSystem::HasRedDot(Gifts()));
     Kind(10).collectMoney = 1;
@@ -231,6 +241,40 @@ TEST_F(WeightlessKinds, TheGiftClockSendsNothingFromAWheelWithoutWeight) {
     host.Play(60'000);
     EXPECT_GT(testsupport::LiveDriver::ViewOf(Gifts())->clock.ticks, 0);
     EXPECT_TRUE(Recorded<SendLiveGiftEvent>().empty());
+}
+
+TEST_F(LiveGifts, OnceTheWorldIsShownGiftsFlowBeforeTheAcknowledgement) {
+    EXPECT_FALSE(testsupport::LiveDriver::ViewOf(Gifts())->clock.Runs());
+    World& world = host.production.WorldOf(1);
+    WorldSystem::Hide(world);
+    WorldSystem::Show(world);
+    ASSERT_TRUE(testsupport::LiveDriver::ViewOf(Gifts())->clock.Runs());
+    ASSERT_FALSE(LiveGiftComponentSystem::IsManualAvailable(Gifts()));
+    host.Play(60'000);
+    EXPECT_FALSE(Recorded<SendLiveGiftEvent>().empty());
+    EXPECT_GT(Kind(1).totalCount, 0);
+}
+
+class HighGifts : public LiveGifts {
+protected:
+    HighGifts()
+        : LiveGifts(testing::ChangedRows<config::TbLiveConfig>(
+              [](config::DocLiveConfig& row) { row.RareGiftPossibility = 1; })) {}
+};
+
+TEST_F(HighGifts, TheGiftClockShowsOneHighGiftAtATime) {
+    host.Live(1).liveAudienceCount = 400; // a gift every 3 s
+    SetGems(50);
+    LiveGiftComponentSystem::UnlockChild(Gifts(), kHighLevel);
+    LiveGiftComponentSystem::ManualAvailable(Gifts());
+    host.Play(30'000);
+    // Each high gift stays on screen for 8 s: at 3, 12, 21 and 30 s.
+    EXPECT_EQ(testsupport::LiveDriver::ViewOf(Gifts())->clock.ticks, 10);
+    ASSERT_EQ(Recorded<SendLiveGiftEvent>().size(), 4u);
+    for (const SendLiveGiftEvent& send : Recorded<SendLiveGiftEvent>()) {
+        EXPECT_EQ(send.data.Get(), &Kind(kHighLevel));
+        EXPECT_EQ(send.count, 1);
+    }
 }
 
 // -- The unlock roads --------------------------------------------------------------------------------------------

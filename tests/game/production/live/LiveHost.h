@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/config/json/ConfigJson.h"
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/production/live/LiveComponentSystem.h"
@@ -72,7 +73,8 @@ using LiveEvents =
               LiveGiftManualAvailableEvent, LiveGiftLevelUpEvent, LiveGiftAddMoneyEvent, LiveGiftAddCountEvent,
               LiveGiftClearMoneyEvent, SendLiveGiftEvent, NumberOneActionStartEvent, NumberOneActionStopEvent,
               NumberOneCoolDownStartEvent, NumberOneCoolDownStopEvent, NumberOneSendLiveGiftEvent,
-              AutoLikeActivateEvent, AutoLikeLevelUpEvent, AutoLikeMachineSpawnEvent>;
+              AutoLikeActivateEvent, AutoLikeLevelUpEvent, AutoLikeMachineSpawnEvent,
+              economy::BackpackFeatureActiveEvent>;
 
 inline framework::ClassList LiveTestClasses(const framework::ClassList& extra) {
     LiveEvents::Clear();
@@ -127,8 +129,8 @@ public:
     /// Buys the current world's first research item of `type`, as a watched advertisement does.
     void BuyResearch(config::ResearchItemType type) {
         const World& current = *WorldSystem::GetCurrentWorld(Scene());
-        const ResearchPage& page = *ResearchComponentSystem::GetPage(*current.GetComponent<ResearchComponent>(),
-                                                                    static_cast<int32_t>(config::ResearchPageType::One));
+        const ResearchPage& page = *ResearchComponentSystem::GetPage(
+            *current.GetComponent<ResearchComponent>(), static_cast<int32_t>(config::ResearchPageType::One));
         for (const auto& item : page.childList) {
             if (item->DocData().Type != type) continue;
             ResearchItemSystem::DoLevelUp(*item.Get());

@@ -8,7 +8,7 @@
 
 #include "game/economy/RewardHelper.h"
 #include "game/production/live/LiveIncome.h"
-#include "game/production/live/LiveLookups.h"
+#include "game/production/world/WorldLookups.h"
 #include "tests/game/production/live/LiveHost.h"
 
 // The shipped live row: the likes unlock at an audience of 50, the gifts at 200, the audience limit is
@@ -207,13 +207,16 @@ TEST(SlowLiveStream, BelowSixtyAMinuteTheAudienceStandsStill) {
 
 economy::TimedBoost hotLive;
 
-economy::TimedBoost FakeSpecialAd(const World&, config::ESpecialAdType type) {
-    return type == config::ESpecialAdType::HotLive ? hotLive : economy::TimedBoost{};
+// The special ads' part in a stream's terms, as the special-ad family fills it.
+void FakeSpecialAds(const World&, economy::LiveIncomeTerms& terms) {
+    terms.hotLive = hotLive;
 }
 
 framework::ClassList WithSpecialAds() {
     framework::ClassList classes;
-    classes.Slots<LiveBoosts>().Fill(LiveBoostSlot::SpecialAd, &FakeSpecialAd);
+    IncomeBoost boost;
+    boost.live = &FakeSpecialAds;
+    classes.Slots<IncomeBoosts>().Fill(IncomeBoostSlot::SpecialAd, boost);
     return classes;
 }
 

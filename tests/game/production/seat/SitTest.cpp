@@ -71,13 +71,15 @@ class Seats : public ::testing::Test {
 protected:
     Seats() {
         host.NewGame();
-        Recorded<SitUnlockEvent>().clear();
-        Recorded<SitFeatureActiveEvent>().clear();
+        testsupport::ClearRecorded<SitUnlockEvent, SitFeatureActiveEvent>();
         auto installed = std::make_unique<LoadedMembers>();
         view = installed.get();
         replaced = AudienceViews::Install(std::move(installed));
     }
-    ~Seats() override { AudienceViews::Install(std::move(replaced)); }
+    ~Seats() override {
+        AudienceViews::Install(std::move(replaced));
+        testsupport::ClearRecorded<SitUnlockEvent, SitFeatureActiveEvent>();
+    }
 
     [[nodiscard]] World& First() const { return host.WorldOf(1); }
     [[nodiscard]] SitComponent& List() const { return *First().GetComponent<SitComponent>(); }

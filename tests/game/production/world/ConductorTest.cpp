@@ -54,9 +54,10 @@ protected:
         host.NewGame();
         specialLineGranted = false;
         seniorConductorRuns = false;
-        Recorded<ConductorUnlockEvent>().clear();
-        Recorded<ConductorLevelUpEvent>().clear();
+        Clear();
     }
+    ~Conductors() override { Clear(); }
+    static void Clear() { testsupport::ClearRecorded<ConductorUnlockEvent, ConductorLevelUpEvent>(); }
 
     [[nodiscard]] ProductionLineConductor& Of(int32_t world) const {
         return *host.WorldOf(world).GetComponent<ProductionLineConductor>();

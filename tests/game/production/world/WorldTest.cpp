@@ -59,14 +59,13 @@ protected:
     Worlds() {
         host.NewGame();
         slowHandlerDone = 0;
-        Recorded<WorldUnlockEvent>().clear();
-        Recorded<WorldUnlockFeatureEvent>().clear();
-        Recorded<WorldSaleMoneyRefreshEvent>().clear();
-        Recorded<ShowWorldEvent>().clear();
-        Recorded<HideWorldEvent>().clear();
-        Recorded<WorldResetEvent>().clear();
-        Recorded<GetStarsSpawnEvent>().clear();
-        Recorded<StarAdDailyTimesResetEvent>().clear();
+        Clear();
+    }
+    ~Worlds() override { Clear(); }
+    static void Clear() {
+        testsupport::ClearRecorded<WorldUnlockEvent, WorldUnlockFeatureEvent, WorldSaleMoneyRefreshEvent,
+                                   ShowWorldEvent, HideWorldEvent, WorldResetEvent, GetStarsSpawnEvent,
+                                   StarAdDailyTimesResetEvent>();
     }
 
     [[nodiscard]] World& WorldOf(int32_t id) const { return host.WorldOf(id); }
