@@ -1,12 +1,14 @@
 #include "game/offers/Registration.h"
 
 #include "game/offers/ads/Registration.h"
+#include "game/offers/sidebar/Registration.h"
 #include "game/offers/store/Registration.h"
 
 namespace offers {
 
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     RegisterAdClasses(classes, tags);
+    RegisterSideBarClasses(classes, tags);
     RegisterStoreClasses(classes, tags);
 }
 

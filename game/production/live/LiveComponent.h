@@ -84,6 +84,8 @@ public:
     double collectMoney = 0; // the collected value not yet claimed
     double totalCount = 0;   // gifts ever received
     double count = 0;        // gifts received since the last claim
+    /// The sender on the gift's bubble, chosen by the bubble widget; not saved.
+    const config::DocGiftSender* senderData = nullptr;
 
     /// The kind's TbLiveGift row; fails with the table's missing-key error.
     [[nodiscard]] const config::DocLiveGift& DocData() const;

@@ -145,12 +145,13 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(components, ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                                        "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent",
-                                        "SettingComponent", "CurrencyComponent", "PlayerInfoComponent",
-                                        "GameStatsComponent", "AdComponent", "InGameStoreComponent", "WorldComponent",
-                                        "TimeCycleComponent", "RateComponent", "BackpackComponent", "AutoLikeComponent",
-                                        "NumericalCalculationComponent", "OfflineRevenueComponent"));
+    EXPECT_THAT(components,
+                ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                            "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
+                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
+                            "SideBarAdComponent", "SideBarInformationComponent", "InGameStoreComponent",
+                            "WorldComponent", "TimeCycleComponent", "RateComponent", "BackpackComponent",
+                            "AutoLikeComponent", "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -196,25 +197,27 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
         saved.emplace_back(type->ShortName());
     EXPECT_THAT(
         saved,
-        ElementsAre(
-            "Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent", "PlayerInfoComponent",
-            "GameStatsComponent", "TimeCycleComponent", "DailyMidnightCycleComponent", "SettingComponent",
-            "RateComponent", "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
-            "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent", "WrapLevelComponent",
-            "WrapResetComponent", "WrapRepeatedRestTimer", "WrapDailyTimes", "WrapProgressComponent",
-            "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
-            "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
-            "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent", "SitComponent",
-            "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "LiveComponent", "LiveLikeComponent",
-            "LiveLike", "LiveGiftComponent", "LiveGift", "AutoLikeComponent", "AchievementComponent", "Achievement",
-            "IllustratedComponent", "Illustrated", "AdComponent", "AdInterstitialComponent", "RemoveAdComponent",
-            "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent", "RemoveRewardAdComponent",
-            "InGameStoreComponent", "GemTradeAdItem", "GemTradeComponent", "GemTradePurchaseItem",
-            "ProfitBoostComponent", "ProfitBoostPurchaseItem", "SpecialProductionLineComponent",
-            "SpecialProductionLineItem", "GiftPackageComponent", "GiftPackageItem", "AdTicketPackageComponent",
-            "AdTicketPackageItem", "NewbiePackageComponent", "FirstChargePackageComponent", "MusicalCoinTradeComponent",
-            "MusicalCoinTradeAdItem", "MusicalCoinTradePurchaseItem", "AlarmClockTradeComponent",
-            "AlarmClockTradePurchaseItem", "PropTradeComponent", "PropTradePurchaseItem", "RandomGiftComponent"));
+        ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent", "PlayerInfoComponent",
+                    "GameStatsComponent", "TimeCycleComponent", "DailyMidnightCycleComponent", "SettingComponent",
+                    "RateComponent", "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
+                    "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent", "WrapLevelComponent",
+                    "WrapResetComponent", "WrapRepeatedRestTimer", "WrapDailyTimes", "WrapProgressComponent",
+                    "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
+                    "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
+                    "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
+                    "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "LiveComponent",
+                    "LiveLikeComponent", "LiveLike", "LiveGiftComponent", "LiveGift", "AutoLikeComponent",
+                    "AchievementComponent", "Achievement", "IllustratedComponent", "Illustrated", "AdComponent",
+                    "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
+                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent", "SideBarAdComponent", "SideBarAd",
+                    "SpecialAdComponent", "SpecialAd", "SideBarSelectiveFeatureComponent", "SideBarSelectiveFeature",
+                    "EntityInfo", "SideBarInformationComponent", "InGameStoreComponent", "GemTradeAdItem",
+                    "GemTradeComponent", "GemTradePurchaseItem", "ProfitBoostComponent", "ProfitBoostPurchaseItem",
+                    "SpecialProductionLineComponent", "SpecialProductionLineItem", "GiftPackageComponent",
+                    "GiftPackageItem", "AdTicketPackageComponent", "AdTicketPackageItem", "NewbiePackageComponent",
+                    "FirstChargePackageComponent", "MusicalCoinTradeComponent", "MusicalCoinTradeAdItem",
+                    "MusicalCoinTradePurchaseItem", "AlarmClockTradeComponent", "AlarmClockTradePurchaseItem",
+                    "PropTradeComponent", "PropTradePurchaseItem", "RandomGiftComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
