@@ -176,6 +176,7 @@ TEST(RandomGift, APurchasePaysTheCoinsAndHandsTheGiftToTheLiveModelWithoutGranti
 
 TEST(RandomGift, TheLiveModelCreditsAGiftOfTheCurrentWorldWithTheFirstRewardsCount) {
     testsupport::ProductionHost host({}, testing::StoreClasses());
+    const testing::NotedRecords records;
     host.NewGame();
     economy::NumericHelper::AddCurrency({economy::CurrencyType::MusicalCoin, 0, 30});
     auto& gift = *InGameStoreComponentSystem::GetFamily<RandomGiftComponent>(host.Scene());

@@ -66,6 +66,7 @@ protected:
     }
 
     testsupport::ProductionHost host{{}, testing::StoreClasses()};
+    testing::NotedRecords records;
 };
 
 TEST_F(NewbieAfterWorldReset, ItsGiftIsUnlockedAgainInTheResetWorldOnlyOnceItWasGranted) {

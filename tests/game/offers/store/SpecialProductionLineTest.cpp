@@ -40,9 +40,10 @@ class SpecialLines : public ::testing::Test {
 protected:
     SpecialLines() {
         host.NewGame();
-        testing::ClearRecorded(testing::NotedEvents{});
-        testsupport::Recorded<production::SpecialProductionLinePurchaseEvent>().clear();
+        testing::NotedRecords::Clear();
+        testsupport::ClearRecorded<production::SpecialProductionLinePurchaseEvent>();
     }
+    ~SpecialLines() override { testsupport::ClearRecorded<production::SpecialProductionLinePurchaseEvent>(); }
 
     [[nodiscard]] ProductionLineConductor& Conductor(int32_t world) const {
         return *host.WorldOf(world).GetComponent<ProductionLineConductor>();
@@ -59,6 +60,7 @@ protected:
     }
 
     testsupport::ProductionHost host{WithLineOfNoWorld(), SpecialLineClasses()};
+    testing::NotedRecords records;
     const float base = testing::ShippedTables().Get<config::TbCommonConfig>()->ConductorBaseMul;
     const float special = testing::ShippedTables().Get<config::TbStoreConfig>()->SpecialProductionLineMul;
 };

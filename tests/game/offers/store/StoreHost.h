@@ -71,8 +71,21 @@ template <class... T> void NoteEvents(framework::ClassList& classes, EventList<T
 }
 
 template <class... T> void ClearRecorded(EventList<T...>) {
-    (testsupport::Recorded<T>().clear(), ...);
+    testsupport::ClearRecorded<T...>();
 }
+
+/// Clears the noted events when it is made and when it goes. Records hold entity handles: declared after the
+/// host of a test, it clears them while the host's entities are still there.
+struct NotedRecords {
+    NotedRecords() { Clear(); }
+    ~NotedRecords() { Clear(); }
+    NotedRecords(const NotedRecords&) = delete;
+    NotedRecords& operator=(const NotedRecords&) = delete;
+    static void Clear() {
+        Sequence().clear();
+        ClearRecorded(NotedEvents{});
+    }
+};
 
 /// The ad family's and the store's classes, then the noting handlers; their saved classes are entered in
 /// framework::SavedClasses once per test binary.
@@ -97,8 +110,6 @@ class StoreHost {
 public:
     explicit StoreHost(const testsupport::FeatureConfig& config = {}, const framework::ClassList& extra = {})
         : feature(config, StoreClassesAnd(extra)) {
-        Sequence().clear();
-        ClearRecorded(NotedEvents{});
         framework::EntityScene& scene = Scene();
         scene.AddComponent<economy::GameStatsComponent>();
         wallet = &scene.AddComponent<economy::PlayerInfoComponent>();
@@ -106,8 +117,11 @@ public:
         scene.AddComponent<InGameStoreComponent>();
         backpack = &scene.AddComponent<economy::BackpackComponent>();
         wallet->money = 0;
-        Sequence().clear();
+        NotedRecords::Clear();
     }
+    ~StoreHost() { NotedRecords::Clear(); }
+    StoreHost(const StoreHost&) = delete;
+    StoreHost& operator=(const StoreHost&) = delete;
 
     [[nodiscard]] framework::EntityScene& Scene() const { return feature.Scene(); }
     [[nodiscard]] InGameStoreComponent& Store() const { return *Scene().GetComponent<InGameStoreComponent>(); }
