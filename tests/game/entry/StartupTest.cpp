@@ -149,8 +149,8 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "TimeCycleComponent", "RateComponent", "BackpackComponent", "NumericalCalculationComponent",
-                            "OfflineRevenueComponent"));
+                            "WorldComponent", "TimeCycleComponent", "RateComponent", "BackpackComponent",
+                            "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -201,7 +201,10 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                                    "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent",
                                    "WrapLevelComponent", "WrapResetComponent", "WrapRepeatedRestTimer",
                                    "WrapDailyTimes", "WrapProgressComponent", "WrapStarComponent", "BackpackComponent",
-                                   "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem", "AdComponent",
+                                   "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem", "WorldComponent", "World",
+                                   "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
+                                   "ProducerComponent", "Producer", "ProductionListComponent",
+                                   "ProducerPeopleComponent", "SitComponent", "Sit", "AdComponent",
                                    "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
                                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
