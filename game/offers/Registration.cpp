@@ -1,11 +1,13 @@
 #include "game/offers/Registration.h"
 
 #include "game/offers/ads/Registration.h"
+#include "game/offers/timed/Registration.h"
 
 namespace offers {
 
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     RegisterAdClasses(classes, tags);
+    RegisterTimedOfferClasses(classes, tags);
 }
 
 } // namespace offers

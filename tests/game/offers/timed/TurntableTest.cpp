@@ -1,0 +1,1 @@
+#include "game/offers/timed/Turntable.h"
