@@ -262,7 +262,13 @@ void AutoCollect(FlyingObject& self) {
 void FinishAction(FlyingObject& self) {
     if (economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get())
         economy::WrapRepeatedRestTimerSystem::Finish(*timer);
-    if (self.alreadyExtendTime && !IsMax(self)) AddTempOf(self);
+    if (self.alreadyExtendTime && !IsMax(self)) {
+        // No window opens for a bonus extended before, so nothing else would schedule its next flight.
+        if (FlyingObjectComponent* component = GetComponent(self)) {
+            FlyingObjectComponentSystem::AddTemp(*component, self);
+            FlyingObjectComponentSystem::StartReappear(*component);
+        }
+    }
     PublishOnScene(self, FlyingObjectActionStopEvent{self});
 }
 

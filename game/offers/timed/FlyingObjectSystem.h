@@ -97,8 +97,8 @@ void ClaimExtendAdReward(FlyingObject& self);
 /// What a running bonus does each second: every rare note of the current world collected, or the main
 /// window's sale pot collection while that window is open.
 void AutoCollect(FlyingObject& self);
-/// The countdown ended: an extended bonus goes back to the pool while today's limit is not reached;
-/// publishes FlyingObjectActionStopEvent.
+/// The countdown ended: a bonus extended before goes back to the pool, with the next flight scheduled,
+/// while today's limit is not reached; publishes FlyingObjectActionStopEvent.
 void FinishAction(FlyingObject& self);
 /// A new day: today's count back to 0, and a switched-on bonus back in the pool with the next flight.
 void DailyTimesReset(FlyingObject& self);

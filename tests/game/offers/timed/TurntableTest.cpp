@@ -1,1 +1,0 @@
-#include "game/offers/timed/Turntable.h"
