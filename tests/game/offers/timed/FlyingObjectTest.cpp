@@ -29,7 +29,6 @@ using config::EFlyingObjectType;
 using ::testing::ElementsAre;
 using testing::kAnyProducer;
 using testing::kIncome;
-using testing::kOriginMoney;
 using testsupport::Recorded;
 
 constexpr EFlyingObjectType kMoney = EFlyingObjectType::FreeMoney;

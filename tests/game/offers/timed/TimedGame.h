@@ -20,8 +20,6 @@ namespace offers::testing {
 constexpr int32_t kAnyProducer = 1'000;
 /// The first producer at level 1: one item a second worth 3.
 constexpr double kIncome = 3;
-/// TbCommonConfig.OriginMoney as shipped.
-constexpr double kOriginMoney = 100;
 
 /// The first producer of world 1, unlocked and acknowledged, as a new player gets it.
 inline production::Producer& WorkFirstProducer(testsupport::TimedOffersHost& host) {
