@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/NumericHelper.h"
 #include "game/economy/income/IncomeWorlds.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/ClassList.h"
@@ -19,6 +20,8 @@
 #include "game/framework/TopLevelComponents.h"
 #include "game/production/Registration.h"
 #include "game/production/producer/ProducerIncome.h"
+#include "game/production/producer/ProducerSystem.h"
+#include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/World.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/FeatureHost.h"
@@ -71,6 +74,27 @@ public:
                 if (ensure) (*ensure)(Scene(), save);
             });
         Scene().AddOrGetComponent<economy::NumericalCalculationComponent>();
+    }
+
+    /// Every line and producer of the world unlocked, available and acknowledged, paid from a wallet filled
+    /// for it.
+    void AcquireEverything(int32_t world) const {
+        economy::NumericHelper::AddCurrency({config::CurrencyType::Money, 1e15, 0});
+        production::World& self = WorldOf(world);
+        production::WorldSystem::UnlockFirstChild(self);
+        auto& lines = *self.GetComponent<production::ProductionLineComponent>();
+        production::ProductionLineComponentSystem::ForEachLine(lines, [&](production::ProductionLine& line) {
+            if (!production::ProductionLineSystem::IsUnlock(line))
+                production::ProductionLineSystem::Unlock(line, lines);
+            production::ProductionLineSystem::OnAdAvailable(line);
+            auto& producers = production::ProductionLineSystem::GetProducerComponent(line);
+            production::ProducerComponentSystem::ForEachProducer(producers, [&](production::Producer& producer) {
+                if (!production::ProducerSystem::IsUnlock(producer))
+                    production::ProducerSystem::Unlock(producer, producers);
+                production::ProducerSystem::OnAdAvailable(producer);
+                production::ProducerSystem::ManualAvailable(producer);
+            });
+        });
     }
 
     [[nodiscard]] production::WorldComponent& Worlds() const {

@@ -8,6 +8,7 @@
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/RewardGrants.h"
 #include "game/economy/feature/FeatureContext.h"
+#include "game/framework/StartupSteps.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/production/world/PerWorldComponents.h"
 #include "game/production/world/WorldLookups.h"
@@ -39,6 +40,7 @@ TEST(ProductionRegistration, FillsTheSlotsOfWhatItOwns) {
                                         "SitComponentFeatureActive"}));
     EXPECT_EQ(FilledSlots<economy::SelfCheckLookups>(classes), std::vector<std::string>{"UnlockedProducer"});
     EXPECT_EQ(FilledSlots<WorldLineTable>(classes), std::vector<std::string>{"ProductionLines"});
+    EXPECT_EQ(FilledSlots<framework::EnterGameSteps>(classes), std::vector<std::string>{"LoadWorldViews"});
     EXPECT_EQ(FilledSlots<economy::RewardGrants>(classes), std::vector<std::string>{"Star"});
 }
 

@@ -34,9 +34,12 @@ class Lines : public ::testing::Test {
 protected:
     Lines() {
         host.NewGame();
-        Recorded<ProductionLineUnlockEvent>().clear();
-        Recorded<ProductionLineManuelAvailableEvent>().clear();
-        Recorded<ProductionLineAvailableFinishEvent>().clear();
+        Clear();
+    }
+    ~Lines() override { Clear(); }
+    static void Clear() {
+        testsupport::ClearRecorded<ProductionLineUnlockEvent, ProductionLineManuelAvailableEvent,
+                                   ProductionLineAvailableFinishEvent>();
     }
 
     [[nodiscard]] ProductionLineComponent& List(int32_t world = 1) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ using testsupport::Recorded;
 
 constexpr int64_t kInterval = 5000; // TbWorldConfig.AudienceInterval as shipped
 
-enum Seat : int32_t { kFree = 1, kMoney = 2, kGems = 3, kSpecial = 4 };
+enum Seat : int32_t { kFree = 1, kMoney = 2, kGems = 3, kSpecial = 4, kPriceless = 5 };
 
 config::DocSit SeatRow(int32_t id, int32_t nextId, bool isNormal, CurrencyType costType, int32_t cost, int32_t unit) {
     config::DocSit row;
@@ -41,7 +42,8 @@ testsupport::FeatureConfig SeatRows() {
     config.Rows<config::TbSit>({SeatRow(kFree, kMoney, true, CurrencyType::None, 0, 0),
                                 SeatRow(kMoney, kGems, true, CurrencyType::Money, 15, 1),
                                 SeatRow(kGems, kSpecial, true, CurrencyType::Gem, 15, 1),
-                                SeatRow(kSpecial, 0, false, CurrencyType::Money, 0, 0)});
+                                SeatRow(kSpecial, kPriceless, false, CurrencyType::Money, 0, 0),
+                                SeatRow(kPriceless, 0, true, CurrencyType::Gem, 3, 10)});
     return config;
 }
 
@@ -69,13 +71,15 @@ class Seats : public ::testing::Test {
 protected:
     Seats() {
         host.NewGame();
-        Recorded<SitUnlockEvent>().clear();
-        Recorded<SitFeatureActiveEvent>().clear();
+        testsupport::ClearRecorded<SitUnlockEvent, SitFeatureActiveEvent>();
         auto installed = std::make_unique<LoadedMembers>();
         view = installed.get();
         replaced = AudienceViews::Install(std::move(installed));
     }
-    ~Seats() override { AudienceViews::Install(std::move(replaced)); }
+    ~Seats() override {
+        AudienceViews::Install(std::move(replaced));
+        testsupport::ClearRecorded<SitUnlockEvent, SitFeatureActiveEvent>();
+    }
 
     [[nodiscard]] World& First() const { return host.WorldOf(1); }
     [[nodiscard]] SitComponent& List() const { return *First().GetComponent<SitComponent>(); }
@@ -94,7 +98,9 @@ TEST_F(Seats, PricesFollowTheCostType) {
     };
     const Case cases[] = {{kFree, {CurrencyType::Money, 0, 0}},
                           {kMoney, {CurrencyType::Money, 150, 0}},
-                          {kGems, {CurrencyType::Gem, 0, 150}}};
+                          {kGems, {CurrencyType::Gem, 0, 150}},
+                          // 3 x 10 ^ 10 gems are more than a gem count holds.
+                          {kPriceless, {CurrencyType::Gem, 0, std::numeric_limits<int32_t>::max()}}};
     for (const Case& c : cases)
         EXPECT_EQ(SitSystem::GetUnlockCost(SeatOf(c.seat)), c.cost) << c.seat;
 }
