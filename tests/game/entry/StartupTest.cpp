@@ -149,7 +149,8 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "WorldComponent", "TimeCycleComponent", "RateComponent", "BackpackComponent",
+                            "WorldComponent", "TimeCycleComponent", "RateComponent", "FlyingObjectComponent",
+                            "TurntableComponent", "PiggyBankComponent", "DiamondBankComponent", "BackpackComponent",
                             "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
@@ -205,7 +206,9 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
                     "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
                     "SitComponent", "Sit", "AdComponent", "AdInterstitialComponent", "RemoveAdComponent",
-                    "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent", "RemoveRewardAdComponent"));
+                    "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent", "RemoveRewardAdComponent",
+                    "FlyingObjectComponent", "FlyingObject", "RewardInEnvironmentComponent", "TurntableComponent",
+                    "LuckyTurntable", "RedoubleTurntable", "PiggyBankComponent", "DiamondBankComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,

@@ -87,9 +87,12 @@ public:
     explicit FlyingGame(const Tuning& tuning = {}) : host(FlyingRows(tuning), Recording()) {
         host.NewGame();
         first = &testing::WorkFirstProducer(host);
-        Recorded<FlyingObjectActionStartEvent>().clear();
-        Recorded<FlyingObjectActionStopEvent>().clear();
+        Clear();
     }
+    ~FlyingGame() { Clear(); }
+    FlyingGame(const FlyingGame&) = delete;
+    FlyingGame& operator=(const FlyingGame&) = delete;
+    static void Clear() { testsupport::ClearRecorded<FlyingObjectActionStartEvent, FlyingObjectActionStopEvent>(); }
 
     [[nodiscard]] FlyingObjectComponent& Component() const {
         return *host.Scene().GetComponent<FlyingObjectComponent>();
@@ -594,7 +597,7 @@ TEST(FlyingObjects, ALoadResumesARunningBonusFromItsSavedTimeAndPutsTheOthersBac
     FlyingObjectSystem::ClaimActionAdReward(game.Bonus(kSpeedUp));
     game.host.Run(40'000);
     ASSERT_EQ(game.Left(kSpeedUp), 50'000);
-    Recorded<FlyingObjectActionStartEvent>().clear();
+    FlyingGame::Clear();
 
     FlyingObjectComponent& loaded = game.host.production.feature.RoundTrip<FlyingObjectComponent>();
     const FlyingObject& money = *FlyingObjectComponentSystem::GetChild(loaded, kMoney);

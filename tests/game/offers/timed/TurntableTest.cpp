@@ -61,9 +61,8 @@ framework::ClassList Recording() {
 }
 
 void ClearRecords() {
-    Recorded<TurntableUnlockEvent>().clear();
-    Recorded<TurntableResetDailyTimesEvent>().clear();
-    Recorded<TurntableRefreshDailyFreeTimesEvent>().clear();
+    testsupport::ClearRecorded<TurntableUnlockEvent, TurntableResetDailyTimesEvent,
+                               TurntableRefreshDailyFreeTimesEvent>();
 }
 
 /// A new game that earns 3 a second; the turntable as the save check makes it.
