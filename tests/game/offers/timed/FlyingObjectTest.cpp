@@ -174,6 +174,32 @@ TEST(FlyingObjects, EveryRowIsABonusWithItsPlacementsAndNothingFliesBeforeItsSwi
     EXPECT_TRUE(game.flights.prefabs.empty());
 }
 
+TEST(FlyingObjects, BadRowsAreLoggedAndTheBonusesBeforeThemStay) {
+    struct Case {
+        const char* what;
+        config::DocFlyingObject second;
+        const char* error;
+    };
+    config::DocFlyingObject unknown = Row(kSpeedUp, 14, 60, 30, 1);
+    unknown.Type = static_cast<EFlyingObjectType>(5);
+    unknown.Id = 5;
+    config::DocFlyingObject twice = Row(kMoney, 10, 60, 30, 120);
+    twice.Id = 2;
+    const Case cases[] = {{"a type outside the four", unknown, "flying object type out of range: 5"},
+                          {"a type twice", twice, "An item with the same key has already been added. Key: 1"}};
+    for (const Case& c : cases) {
+        testsupport::FeatureConfig config = FlyingRows();
+        config.Rows<config::TbFlyingObject>({Row(kMoney, 10, 60, 30, 120), c.second});
+        testsupport::TimedOffersHost host(config);
+        host.NewGame();
+        const std::vector<std::string>& errors = host.production.feature.Errors();
+        ASSERT_FALSE(errors.empty()) << c.what;
+        EXPECT_THAT(errors.back(), ::testing::HasSubstr(c.error)) << c.what;
+        const auto& component = *host.Scene().GetComponent<FlyingObjectComponent>();
+        EXPECT_NE(FlyingObjectComponentSystem::GetChild(component, kMoney), nullptr) << c.what;
+    }
+}
+
 TEST(FlyingObjects, ASwitchedOnBonusFliesOnceAfterTheSpawnDurationAndALeftGiftComesBack) {
     FlyingGame game;
     game.SwitchOn(kMoney);
