@@ -4,105 +4,35 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/economy/feature/WrapResetComponent.h"
 #include "game/economy/feature/WrapStarComponent.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/RandomGenerator.h"
 #include "game/production/producer/ProducerEvents.h"
 #include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/seat/Sit.h"
+#include "game/production/world/RewardedAdPort.h"
 #include "game/production/world/WorldLookups.h"
+#include "tests/game/production/producer/ProducerFixture.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
+#include "tests/support/RecordingPorts.h"
 
 namespace production {
 namespace {
 
-using config::CurrencyType;
+using namespace producertest;
 using testsupport::Recorded;
-
-constexpr int64_t kSecond = 1000;
-
-// The events of a producer in the order they came, by name.
-std::vector<std::string>& EventLog() {
-    static std::vector<std::string> log;
-    return log;
-}
-
-template <class T> class LogEvent final : public framework::AEvent<T> {
-protected:
-    async::Task<> Run(framework::EntityScene&, T) override {
-        EventLog().emplace_back(framework::TypeOf<T>().ShortName());
-        co_return;
-    }
-};
-
-// Musical cats counted towards the battle pass.
-int32_t catsCounted = 0;
-
-void CountTask(framework::EntityScene&, config::BattlePassTaskType type, int32_t count) {
-    if (type == config::BattlePassTaskType::NumberOfMusicalCats) catsCounted += count;
-}
-
-framework::ClassList ProducerEvents() {
-    framework::ClassList classes;
-    classes.AddEvent<LogEvent<ProducerUnlockEvent>>();
-    classes.AddEvent<LogEvent<ProducerAvailableEvent>>();
-    classes.AddEvent<LogEvent<ProducerManualAvailableEvent>>();
-    classes.AddEvent<LogEvent<UnlockFirstProducer>>();
-    classes.AddEvent<LogEvent<ProducerLevelUpEvent>>();
-    classes.AddEvent<LogEvent<ProducerStarEvent>>();
-    classes.AddEvent<LogEvent<ProducerResetEvent>>();
-    classes.AddEvent<LogEvent<ProducerAdAddPeopleEvent>>();
-    classes.Slots<TaskProgressTable>().Fill(TaskProgressSlot::BattlePass, &CountTask);
-    return classes;
-}
-
-class Producers : public ::testing::Test {
-protected:
-    explicit Producers(const testsupport::FeatureConfig& config = {}) : host(config, ProducerEvents()) {
-        host.NewGame();
-        EventLog().clear();
-        catsCounted = 0;
-    }
-
-    [[nodiscard]] ProductionLineComponent& Lines(int32_t world = 1) const {
-        return *host.WorldOf(world).GetComponent<ProductionLineComponent>();
-    }
-    [[nodiscard]] ProductionLine& Line(int32_t id, int32_t world = 1) const {
-        return *ProductionLineComponentSystem::GetChild(Lines(world), id);
-    }
-    [[nodiscard]] ProducerComponent& ListOf(int32_t line, int32_t world = 1) const {
-        return ProductionLineSystem::GetProducerComponent(Line(line, world));
-    }
-    [[nodiscard]] Producer& ProducerOf(int32_t line, int32_t id, int32_t world = 1) const {
-        return *ProducerComponentSystem::GetChild(ListOf(line, world), id);
-    }
-    /// The first line and producer 1, unlocked and acknowledged, as a new player gets them.
-    Producer& Working() {
-        WorldSystem::UnlockFirstChild(host.WorldOf(1));
-        Producer& first = ProducerOf(1, 1);
-        ProducerSystem::ManualAvailable(first);
-        EventLog().clear();
-        return first;
-    }
-    static void Give(double money, int32_t gems = 0) {
-        economy::NumericHelper::AddCurrency({CurrencyType::Money, money, 0});
-        economy::NumericHelper::AddCurrency({CurrencyType::Gem, 0, gems});
-    }
-    static void LevelTo(Producer& producer, int32_t level) {
-        while (ProducerSystem::GetLevel(producer) < level)
-            ProducerSystem::AdUpgradeLevel(producer);
-    }
-
-    testsupport::ProductionHost host;
-};
-
 // -- Unlock, availability and acknowledgement ------------------------------------------------------------
 
 TEST_F(Producers, TheFirstProducerOfTheCurrentWorldIsFreeAndNoOtherIs) {
