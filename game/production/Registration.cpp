@@ -4,8 +4,12 @@
 
 #include "game/economy/income/IncomeWorlds.h"
 #include "game/framework/StartupSteps.h"
+#include "game/production/achievement/Registration.h"
+#include "game/production/illustrated/Registration.h"
+#include "game/production/live/Registration.h"
 #include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/Registration.h"
+#include "game/production/research/Registration.h"
 #include "game/production/seat/Registration.h"
 #include "game/production/world/Registration.h"
 #include "game/production/world/WorldSystem.h"
@@ -22,6 +26,10 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     RegisterWorldClasses(classes, tags);
     RegisterProducerClasses(classes, tags);
     RegisterSeatClasses(classes, tags);
+    RegisterResearchClasses(classes, tags);
+    RegisterLiveClasses(classes, tags);
+    RegisterAchievementClasses(classes, tags);
+    RegisterIllustratedClasses(classes, tags);
     classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::LoadWorldViews, &EnterWorlds);
 }
 

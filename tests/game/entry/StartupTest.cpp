@@ -149,8 +149,9 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "WorldComponent", "TimeCycleComponent", "RateComponent", "FlyingObjectComponent",
-                            "TurntableComponent", "PiggyBankComponent", "DiamondBankComponent", "BackpackComponent",
+                            "SideBarAdComponent", "SideBarInformationComponent", "WorldComponent", "TimeCycleComponent",
+                            "RateComponent", "FlyingObjectComponent", "TurntableComponent", "PiggyBankComponent",
+                            "DiamondBankComponent", "BackpackComponent", "AutoLikeComponent",
                             "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
@@ -205,10 +206,15 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
                     "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
                     "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
-                    "SitComponent", "Sit", "AdComponent", "AdInterstitialComponent", "RemoveAdComponent",
-                    "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent", "RemoveRewardAdComponent",
-                    "FlyingObjectComponent", "FlyingObject", "RewardInEnvironmentComponent", "TurntableComponent",
-                    "LuckyTurntable", "RedoubleTurntable", "PiggyBankComponent", "DiamondBankComponent"));
+                    "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "LiveComponent",
+                    "LiveLikeComponent", "LiveLike", "LiveGiftComponent", "LiveGift", "AutoLikeComponent",
+                    "AchievementComponent", "Achievement", "IllustratedComponent", "Illustrated", "AdComponent",
+                    "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
+                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent", "SideBarAdComponent", "SideBarAd",
+                    "SpecialAdComponent", "SpecialAd", "SideBarSelectiveFeatureComponent", "SideBarSelectiveFeature",
+                    "EntityInfo", "SideBarInformationComponent", "FlyingObjectComponent", "FlyingObject",
+                    "RewardInEnvironmentComponent", "TurntableComponent", "LuckyTurntable", "RedoubleTurntable",
+                    "PiggyBankComponent", "DiamondBankComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
