@@ -3,6 +3,7 @@
 #include "game/offers/ads/Registration.h"
 #include "game/offers/sidebar/Registration.h"
 #include "game/offers/timed/Registration.h"
+#include "game/offers/store/Registration.h"
 
 namespace offers {
 
@@ -10,6 +11,7 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     RegisterAdClasses(classes, tags);
     RegisterSideBarClasses(classes, tags);
     RegisterTimedOfferClasses(classes, tags);
+    RegisterStoreClasses(classes, tags);
 }
 
 } // namespace offers

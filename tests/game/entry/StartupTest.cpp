@@ -149,10 +149,10 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "SideBarAdComponent", "SideBarInformationComponent", "WorldComponent", "TimeCycleComponent",
-                            "RateComponent", "FlyingObjectComponent", "TurntableComponent", "PiggyBankComponent",
-                            "DiamondBankComponent", "BackpackComponent", "AutoLikeComponent",
-                            "NumericalCalculationComponent", "OfflineRevenueComponent"));
+                            "SideBarAdComponent", "SideBarInformationComponent", "InGameStoreComponent",
+                            "WorldComponent", "TimeCycleComponent", "RateComponent", "FlyingObjectComponent",
+                            "TurntableComponent", "PiggyBankComponent", "DiamondBankComponent", "BackpackComponent",
+                            "AutoLikeComponent", "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -214,7 +214,13 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
                     "SpecialAdComponent", "SpecialAd", "SideBarSelectiveFeatureComponent", "SideBarSelectiveFeature",
                     "EntityInfo", "SideBarInformationComponent", "FlyingObjectComponent", "FlyingObject",
                     "RewardInEnvironmentComponent", "TurntableComponent", "LuckyTurntable", "RedoubleTurntable",
-                    "PiggyBankComponent", "DiamondBankComponent"));
+                    "PiggyBankComponent", "DiamondBankComponent", "InGameStoreComponent", "GemTradeAdItem",
+                    "GemTradeComponent", "GemTradePurchaseItem", "ProfitBoostComponent", "ProfitBoostPurchaseItem",
+                    "SpecialProductionLineComponent", "SpecialProductionLineItem", "GiftPackageComponent",
+                    "GiftPackageItem", "AdTicketPackageComponent", "AdTicketPackageItem", "NewbiePackageComponent",
+                    "FirstChargePackageComponent", "MusicalCoinTradeComponent", "MusicalCoinTradeAdItem",
+                    "MusicalCoinTradePurchaseItem", "AlarmClockTradeComponent", "AlarmClockTradePurchaseItem",
+                    "PropTradeComponent", "PropTradePurchaseItem", "RandomGiftComponent"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
@@ -230,7 +236,8 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     EXPECT_LT(first("GlobalComponent"), first("TableConfigComponent"));
     EXPECT_LT(first("TableConfigComponent"), first("RoleComponent"));
     EXPECT_LT(first("RoleComponent"), first("AdComponent"));
-    EXPECT_LT(first("AdComponent"), static_cast<std::ptrdiff_t>(owners.size()));
+    EXPECT_LT(first("AdComponent"), first("InGameStoreComponent"));
+    EXPECT_LT(first("InGameStoreComponent"), static_cast<std::ptrdiff_t>(owners.size()));
 
     int loadHandlers = 0;
     for (const auto& create : classes.Events())
