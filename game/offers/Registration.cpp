@@ -1,9 +1,10 @@
 #include "game/offers/Registration.h"
 
 #include "game/offers/ads/Registration.h"
+#include "game/offers/battlepass/Registration.h"
 #include "game/offers/sidebar/Registration.h"
-#include "game/offers/timed/Registration.h"
 #include "game/offers/store/Registration.h"
+#include "game/offers/timed/Registration.h"
 
 namespace offers {
 
@@ -12,6 +13,7 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     RegisterSideBarClasses(classes, tags);
     RegisterTimedOfferClasses(classes, tags);
     RegisterStoreClasses(classes, tags);
+    RegisterBattlePassClasses(classes, tags);
 }
 
 } // namespace offers
