@@ -52,7 +52,7 @@ const OptionRule kRules[] = {
          o.contentDir = v;
          return std::string();
      }},
-    {"--frames", true, true,
+    {"--frames", true, false,
      [](LaunchOptions& o, std::string_view v) {
          auto n = ParseNumber<int64_t>(v);
          if (!n || *n < 0) return "--frames needs a whole number of frames, 0 or more, not '" + std::string(v) + "'";
@@ -81,6 +81,12 @@ const OptionRule kRules[] = {
      [](LaunchOptions& o, std::string_view v) { return ParseFrame("--lose-focus-at", v, o.loseFocusAt); }},
     {"--pause-at", true, true,
      [](LaunchOptions& o, std::string_view v) { return ParseFrame("--pause-at", v, o.pauseAt); }},
+    {"--screenshot", true, false,
+     [](LaunchOptions& o, std::string_view v) {
+         if (v.empty()) return std::string("--screenshot needs a file");
+         o.screenshot = v;
+         return std::string();
+     }},
 };
 
 const OptionRule* FindRule(std::string_view name) {
@@ -128,6 +134,8 @@ LaunchCommand ParseLaunchOptions(std::span<const std::string_view> args) {
     }
     if (!command.options.headless && !headlessOnlyOption.empty())
         return Fail(std::string(headlessOnlyOption) + " is for --headless runs only");
+    if (command.options.headless && !command.options.screenshot.empty())
+        return Fail("--screenshot pictures the window, which a --headless run has not");
     return command;
 }
 
@@ -137,11 +145,12 @@ std::string LaunchUsage() {
            "  --headless          run without a window, on a virtual clock\n"
            "  --data-dir DIR      folder of the save file (default: the per-user data folder)\n"
            "  --content DIR       content root (default: the content folder next to the executable)\n"
-           "  --frames N          headless: run N frames, then quit (which saves)\n"
+           "  --frames N          run N frames, then quit (which saves)\n"
            "  --frame-ms MS       headless: virtual length of one frame (default 16.667)\n"
            "  --start-time MS     headless: virtual clock start in Unix UTC milliseconds (default: now)\n"
            "  --lose-focus-at N   headless: after frame N the platform reports that the game lost focus\n"
            "  --pause-at N        headless: after frame N the platform reports that the game was paused\n"
+           "  --screenshot FILE   draw the window off screen and write its last frame (--frames, default 1) as PNG\n"
            "  --help              print this text\n";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The command line of music-studio: what to run, where the content and the save live, and how the
-// headless backend paces its virtual clock.
+// The command line of music-studio: what to run, where the content and the save live, how the headless
+// backend paces its virtual clock, and what picture of the window to keep.
 
 #include <cstdint>
 #include <optional>
@@ -15,11 +15,12 @@ struct LaunchOptions {
     bool headless = false;
     std::string dataDir;                // empty: the platform's per-user data folder
     std::string contentDir;             // empty: the content folder next to the executable
-    std::optional<int64_t> frames;      // headless: quit after this many frames
+    std::optional<int64_t> frames;      // quit after this many frames
     double frameMs = 1000.0 / 60.0;     // headless: virtual length of one frame
     std::optional<int64_t> startTime;   // headless: virtual clock start, Unix UTC milliseconds
     std::optional<int64_t> loseFocusAt; // headless: the platform reports lost focus after this frame
     std::optional<int64_t> pauseAt;     // headless: the platform reports a pause after this frame
+    std::string screenshot;             // window: write the last frame as a PNG file (empty: none)
 };
 
 struct LaunchCommand {

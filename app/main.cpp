@@ -23,12 +23,9 @@ int main(int argc, char** argv) {
     }
 
     const app::LaunchOptions& options = command.options;
-    if (!options.headless) {
-        std::fputs("music-studio: the desktop window is not built yet; run with --headless\n", stderr);
-        return app::kUsageExitStatus;
-    }
     entry::Launcher game;
-    const int status = app::RunHeadless(options, &game);
+    const int status = options.headless ? app::RunHeadless(options, &game)
+                                        : app::RunWindow(options, &game, [&game] { return !game.StartedUp(); });
     if (status != 0) return status;
     if (!game.StartedUp()) return app::kStartupFailedExitStatus;
     // The player's latest progress is not on disk; the log says why.

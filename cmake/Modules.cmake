@@ -5,6 +5,11 @@ if(MS_WERROR)
     list(APPEND MS_WARNINGS -Werror)
 endif()
 
+# Debug information is compressed: a debug build of every module and test binary is several gigabytes
+# otherwise, and many worktrees and CI clones share one disk.
+add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+
 # float-cast-overflow is not part of GCC's undefined group: an out-of-range float-to-integer conversion is
 # undefined behaviour like the others.
 if(MS_SANITIZE)
@@ -62,7 +67,11 @@ function(ms_test name)
     add_executable(${name} ${TEST_SOURCES})
     target_link_libraries(${name} PRIVATE ${TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     ms_target_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    set(environment)
+    if(MS_SANITIZE)
+        set(environment ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${environment})
 endfunction()
 
 # A Google Benchmark binary: built with everything, run by hand (never by ctest).

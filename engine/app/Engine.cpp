@@ -8,6 +8,7 @@
 #include "engine/audio/Registration.h"
 #include "engine/camera/Registration.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Registration.h"
 #include "engine/tween/Registration.h"
 #include "engine/ui/Registration.h"
 
@@ -19,6 +20,7 @@ Engine::Engine(ScreenSize screen) : screen_(screen) {
     tween::RegisterComponents(components_, tweens_);
     anim::RegisterComponents(components_, animationClock_, content);
     audio::RegisterComponents(components_, audio_, content);
+    render::RegisterComponents(components_);
     uikit::RegisterComponents(components_);
     touch_.SetPointerSink(&ui_.TouchSink());
 }

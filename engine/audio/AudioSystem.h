@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace audio {
@@ -22,6 +23,8 @@ public:
     /// Seconds the clock has run.
     [[nodiscard]] double Clock() const { return clock_; }
     [[nodiscard]] size_t PlayingCount() const { return playing_.size(); }
+    /// The sources playing now, in no particular order; a device backend mirrors them.
+    [[nodiscard]] std::span<AudioSource* const> Playing() const { return playing_; }
 
     /// Moves the clock on; sources that reach the end of a clip they do not loop stop.
     void Advance(double seconds);

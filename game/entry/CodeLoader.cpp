@@ -15,6 +15,7 @@
 #include "game/framework/SaveIOComponent.h"
 #include "game/framework/SaveRegistration.h"
 #include "game/offers/Registration.h"
+#include "game/production/Registration.h"
 
 namespace entry {
 namespace {
@@ -35,6 +36,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     RegisterEntryClasses(classes);
     config::RegisterConfigClasses(classes);
     economy::RegisterClasses(classes, tags);
+    production::RegisterClasses(classes, tags);
     offers::RegisterClasses(classes, tags);
     return classes;
 }

@@ -47,7 +47,11 @@ TEST(LaunchOptions, CommandLinesGiveTheirOutcome) {
         {"--headless --start-time 9223372036854775807", Kind::Error, "the last second entity ids can hold"},
         {"--headless=yes", Kind::Error, "--headless takes no value"},
         {"--data-dir=", Kind::Error, "--data-dir needs a folder"},
-        {"--frames 10", Kind::Error, "--frames is for --headless runs only"},
+        {"--frames 10", Kind::Run, ""},
+        {"--screenshot shot.png --frames 3", Kind::Run, ""},
+        {"--screenshot", Kind::Error, "--screenshot needs a value"},
+        {"--screenshot=", Kind::Error, "--screenshot needs a file"},
+        {"--headless --screenshot shot.png", Kind::Error, "--screenshot pictures the window"},
         {"--frame-ms=20", Kind::Error, "--frame-ms is for --headless runs only"},
         {"--headless --lose-focus-at 0 --pause-at 7", Kind::Run, ""},
         {"--headless --lose-focus-at -1", Kind::Error, "--lose-focus-at needs a frame number, 0 or more, not '-1'"},
@@ -87,6 +91,7 @@ TEST(LaunchOptions, DefaultsWhenNothingIsGiven) {
     EXPECT_FALSE(o.frames.has_value());
     EXPECT_NEAR(o.frameMs, 16.667, 0.001);
     EXPECT_FALSE(o.startTime.has_value());
+    EXPECT_TRUE(o.screenshot.empty());
 }
 
 } // namespace

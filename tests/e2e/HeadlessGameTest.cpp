@@ -74,6 +74,9 @@ TEST_F(HeadlessGame, AFirstStartLeavesASaveFile) {
 }
 
 TEST_F(HeadlessGame, ASecondStartLoadsTheSaveAndChangesOnlyTheSaveTime) {
+    // The first load settles what a new game leaves open: a producer or line whose wait has no countdown
+    // is available from its first load on, locked or not. From then on a load keeps the game.
+    ASSERT_EQ(Start(0), 0) << Log();
     ASSERT_EQ(Start(0), 0) << Log();
     const Bytes first = ReadBytes(SavePath());
     const int64_t later = kStartUtcMs + 3'600'000;

@@ -135,6 +135,10 @@ TEST_F(HostileInput, SavesThatHoldNoSaveOfTheSlotStopTheStartAndStay) {
 }
 
 TEST_F(HostileInput, ADamagedSaveWithAGoodBackupStartsFromTheBackupAndKeepsTheDamagedFile) {
+    // Three starts, so the backup was written after a load: the first load of a new game makes the
+    // producers and lines without a countdown available, which a later load keeps.
+    StartOnce();
+    StartOnce();
     StartOnce();
     const Bytes backup = ReadBytes(BackupPath());
     const Bytes damaged(ReadBytes(SavePath()).size(), 0xEE);

@@ -20,8 +20,9 @@ public:
 
     LogCapture() {
         platform::SetLogToStandardError(false);
-        sink_ = platform::AddLogSink(
-            [this](platform::LogLevel level, std::string_view message) { entries_.push_back({level, std::string(message)}); });
+        sink_ = platform::AddLogSink([this](platform::LogLevel level, std::string_view message) {
+            entries_.push_back({level, std::string(message)});
+        });
     }
     ~LogCapture() {
         platform::RemoveLogSink(sink_);

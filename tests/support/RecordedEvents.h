@@ -15,6 +15,12 @@ template <class T> std::vector<T>& Recorded() {
     return records;
 }
 
+/// Clears the records of every `T`. Records that hold entity handles must be cleared before the test ends:
+/// kept until the process exits, they would outlive the entities' memory pool.
+template <class... T> void ClearRecorded() {
+    (Recorded<T>().clear(), ...);
+}
+
 template <class T> class RecordEvent final : public framework::AEvent<T> {
 protected:
     async::Task<> Run(framework::EntityScene&, T a) override {

@@ -1,0 +1,72 @@
+#pragma once
+
+// Draws one frame into the renderer's current target: the screen's area cleared inside its letterbox
+// bars, the world's sprites, the UI's draw items (images simple, sliced and filled in their colour and
+// alpha, texts as runs of glyphs and inline sprites, each clipped where its item is), placeholders with
+// their labels, and the full-screen panels of the ad placeholder and of a start-up that stopped. Quads
+// that share a texture and a blending go to SDL in one batch.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend/sdl/Sdl.h"
+#include "engine/backend/sdl/SpriteTextures.h"
+#include "engine/backend/sdl/TtfText.h"
+#include "engine/backend/sdl/Viewport.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/WorldDrawList.h"
+#include "engine/ui/DrawList.h"
+
+namespace sdl {
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, SpriteTextures& textures, TtfText& text, render::SpriteCache& sprites)
+        : renderer_(renderer), textures_(textures), text_(text), sprites_(sprites) {}
+
+    /// Bars black, the screen's area `clear`; nothing drawn later leaves the screen's area.
+    void Begin(const Viewport& viewport, uikit::Color clear);
+    void Sprite(const render::WorldSprite& sprite);
+    /// One item of the UI's draw list.
+    void Item(const uikit::DrawList& list, const uikit::DrawItem& item);
+    /// The whole screen in `fill`, a title in its upper part and a body of text below it, both centred.
+    void Panel(uikit::Color fill, std::string_view title, std::string_view body);
+    /// Sends what is batched; ends the frame's drawing.
+    void End();
+
+private:
+    void Image(const uikit::DrawList& list, const uikit::DrawItem& item);
+    void Text(const uikit::DrawList& list, const uikit::DrawItem& item);
+    /// A quad of `texture` (null: of the plain colour) between corners bottom-left, top-left, top-right and
+    /// bottom-right of the texture.
+    void Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color);
+    void Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<const uikit::Vertex> vertices, SDL_Color color);
+    /// A label that fits inside the box, centred on it.
+    void Label(std::string_view text, const SDL_FRect& box, Uint8 alpha);
+    void Blit(const TtfText::Texture& texture, float centreX, float top, SDL_Color color);
+    /// Clips what follows to a screen rectangle (or to the screen's area alone); false when nothing of it
+    /// is on the screen.
+    bool Clip(bool clipped, const uikit::Rect& clip);
+    void Batch(SDL_Texture* texture, SDL_BlendMode blend);
+    void Flush();
+    [[nodiscard]] SDL_FPoint Output(float x, float y) const { return {viewport_.OutputX(x), viewport_.OutputY(y)}; }
+    [[nodiscard]] SDL_FRect OutputBounds(const uikit::Quad& quad) const;
+
+    SDL_Renderer* renderer_;
+    SpriteTextures& textures_;
+    TtfText& text_;
+    render::SpriteCache& sprites_;
+    Viewport viewport_;
+    SDL_Rect area_{0, 0, 0, 0};
+    SDL_Rect clip_{0, 0, 0, 0};
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+/// A colour as SDL's bytes.
+[[nodiscard]] SDL_Color ToSdl(uikit::Color color);
+
+} // namespace sdl

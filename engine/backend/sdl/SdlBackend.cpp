@@ -1,0 +1,332 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/AdMediationService.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/QuitSignal.h"
+
+namespace sdl {
+namespace {
+
+constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// While nothing runs (minimised, a notice on show) the loop waits this long for an event.
+constexpr int kIdleWaitMs = 100;
+
+constexpr uikit::Color kClear{0.12f, 0.12f, 0.16f, 1.0f};
+// The notice lies over the game as it stopped, which shows through.
+constexpr uikit::Color kNoticeFill{0.10f, 0.11f, 0.16f, 0.88f};
+constexpr uikit::Color kAdFill{0.08f, 0.08f, 0.08f, 1.0f};
+
+// The seconds left, rounded up, of the ad the ad service has on screen; none while it shows none.
+std::optional<int> AdOnScreen() {
+    const platform::AdMediationService* ads = platform::AdMediation();
+    if (!ads || !ads->Playback().showing) return std::nullopt;
+    return static_cast<int>(std::ceil(std::max(0.0, ads->Playback().secondsLeft)));
+}
+
+} // namespace
+
+SdlBackend::SdlBackend(Settings settings) : settings_(std::move(settings)) {
+    if (!settings_.screenshot.empty()) settings_.hidden = true;
+    // The loop reads the platform's quit signals itself, as the headless one does.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A hidden window draws with the software renderer only; no GPU driver is loaded for it. Nobody listens
+    // to it either: its sound is mixed as usual and goes nowhere (SDL_AUDIODRIVER still picks another).
+    if (settings_.hidden) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    const auto fail = [](const std::string& what) {
+        const std::string reason = LastError();
+        TTF_Quit();
+        SDL_Quit();
+        return std::runtime_error(what + ": " + reason);
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!settings_.hidden) throw fail("no display to open the window on");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw fail("cannot draw without a display");
+    }
+    if (TTF_Init() != 0) throw fail("cannot start the font library");
+    try {
+        window_ = std::make_unique<Window>(WindowSettings{.title = settings_.title,
+                                                          .screen = kScreen,
+                                                          .width = settings_.windowWidth,
+                                                          .height = settings_.windowHeight,
+                                                          .hidden = settings_.hidden});
+    } catch (...) {
+        TTF_Quit();
+        SDL_Quit();
+        throw;
+    }
+    textures_ = std::make_unique<SpriteTextures>(window_->Renderer());
+    text_ = std::make_unique<TtfText>(window_->Renderer());
+}
+
+SdlBackend::~SdlBackend() {
+    if (engine_) engine_->Quit();
+    if (&uikit::ActiveFont() == text_.get()) uikit::InstallFont(nullptr);
+    mixer_.reset();
+    painter_.reset();
+    world_.reset();
+    sprites_.reset();
+    text_.reset();
+    textures_.reset();
+    captureTarget_.reset();
+    window_.reset();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+int64_t SdlBackend::Run(engine::Engine& engine, engine::GameEntry* game) {
+    Start(engine, game);
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double seconds = kFrameSeconds;
+    while (Step(seconds)) {
+        // Without vsync the loop keeps to the display's usual rate instead of spinning.
+        if (!window_->Vsync() || window_->Hidden()) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+            if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        seconds = std::min(static_cast<double>(now - last) / ticksPerSecond, kMaxFrameSeconds);
+        last = now;
+    }
+    Finish();
+    return frames_;
+}
+
+void SdlBackend::Start(engine::Engine& engine, engine::GameEntry* game) {
+    engine_ = &engine;
+    window_->SetScreen(engine.Screen().Size());
+    mixer_ = std::make_unique<Mixer>(engine.Audio());
+    sprites_ = std::make_unique<render::SpriteCache>(
+        [&engine](std::string_view key) { return engine.Content().LoadSprite(key); });
+    world_ = std::make_unique<render::WorldDrawList>(*sprites_);
+    painter_ = std::make_unique<Painter>(window_->Renderer(), *textures_, *text_, *sprites_);
+    // What the UI lays out is then what the window draws.
+    if (text_->HasFont()) uikit::InstallFont(text_.get());
+    engine.Random().Seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+    engine.Start(game);
+}
+
+bool SdlBackend::Step(double seconds) {
+    HandleEvents();
+    if (platform::QuitSignalled()) over_ = true;
+    if (over_) return false;
+    if (paused_) {
+        WaitForEvent();
+        return true;
+    }
+    if (!notice_) {
+        engine_->Frame(seconds);
+        mixer_->Sync();
+        FollowSleepSetting();
+        if (engine_->QuitRequested()) {
+            if (settings_.stopNotice) notice_ = settings_.stopNotice();
+            if (!notice_) over_ = true;
+        }
+    }
+    ++frames_;
+    if (!window_->Hidden()) {
+        Draw(window_->CurrentViewport());
+        SDL_RenderPresent(window_->Renderer());
+    }
+    if (settings_.frames && frames_ >= *settings_.frames) over_ = true;
+    if (notice_ && !over_ && !window_->Hidden()) WaitForEvent();
+    return !over_;
+}
+
+void SdlBackend::Finish() {
+    if (!engine_) return;
+    if (!settings_.screenshot.empty() && !WriteScreenshot(settings_.screenshot)) screenshotFailed_ = true;
+    engine_->Quit();
+    engine_ = nullptr;
+}
+
+std::vector<uint8_t> SdlBackend::Capture() {
+    if (!engine_) throw std::logic_error("a frame is drawn once the backend has started");
+    const camera::ScreenSize screen = window_->Screen();
+    SDL_Renderer* renderer = window_->Renderer();
+    if (!captureTarget_)
+        captureTarget_.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, screen.width, screen.height));
+    if (!captureTarget_ || SDL_SetRenderTarget(renderer, captureTarget_.get()) != 0)
+        throw std::runtime_error("cannot draw off screen: " + LastError());
+    Draw(FitScreen(screen, screen.width, screen.height));
+    std::vector<uint8_t> pixels(static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height) * 4);
+    const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), screen.width * 4);
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (read != 0) throw std::runtime_error("cannot read the frame back: " + LastError());
+    return pixels;
+}
+
+bool SdlBackend::WriteScreenshot(const std::filesystem::path& file) {
+    try {
+        std::vector<uint8_t> pixels = Capture();
+        const camera::ScreenSize screen = window_->Screen();
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), screen.width, screen.height, 32,
+                                                              screen.width * 4, SDL_PIXELFORMAT_RGBA32));
+        if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+            throw std::runtime_error("cannot write " + file.string() + ": " + LastError());
+        platform::Log(platform::LogLevel::Info,
+                      "screenshot of frame " + std::to_string(frames_) + " written to " + file.string());
+        return true;
+    } catch (const std::exception& failure) {
+        platform::Log(platform::LogLevel::Error, std::string("no screenshot: ") + failure.what());
+        return false;
+    }
+}
+
+void SdlBackend::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+}
+
+void SdlBackend::WaitForEvent() {
+    // Waiting without taking the event leaves later events stuck in SDL 2.26's queue, so the event is taken
+    // and handled here.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) Handle(event);
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        over_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetPaused(false);
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(false);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touches arrive as fingers; SDL's mouse copies of them are left out.
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        Pointer(event.type == SDL_MOUSEBUTTONDOWN ? SDL_FINGERDOWN : SDL_FINGERUP, input::Touch::kMouse,
+                window_->ScreenOfWindowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        Pointer(SDL_FINGERMOTION, input::Touch::kMouse,
+                window_->ScreenOfWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_->Handle(), &width, &height);
+        Pointer(event.type, event.tfinger.fingerId,
+                window_->ScreenOfWindowPoint(event.tfinger.x * static_cast<float>(width),
+                                             event.tfinger.y * static_cast<float>(height)));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SdlBackend::Pointer(Uint32 type, int64_t pointer, input::ScreenPoint point) {
+    if (!engine_) return;
+    input::Touch& touch = engine_->Touch();
+    const bool mouse = pointer == input::Touch::kMouse;
+    switch (type) {
+    case SDL_FINGERDOWN: {
+        // Nothing of the game is there to touch under a notice or an ad, or in the bars beside the screen.
+        const bool covered = notice_ || AdOnScreen();
+        if (covered || !window_->CurrentViewport().Contains(point)) return;
+        if (mouse) mouseDown_ = true;
+        touch.Down(pointer, point);
+        break;
+    }
+    case SDL_FINGERMOTION:
+        touch.Move(pointer, point);
+        break;
+    default:
+        if (mouse) mouseDown_ = false;
+        touch.Up(pointer, point);
+        break;
+    }
+}
+
+void SdlBackend::SetFocus(bool hasFocus) {
+    // A stopped game hears nothing more; the device's state spares the game repeats of what it knows.
+    if (!engine_ || notice_ || engine_->Device().HasFocus() == hasFocus) return;
+    engine_->Focus(hasFocus);
+}
+
+void SdlBackend::SetPaused(bool paused) {
+    if (!engine_ || paused_ == paused) return;
+    paused_ = paused;
+    if (mixer_) mixer_->SetPaused(paused);
+    if (!notice_ && engine_->Device().IsPaused() != paused) engine_->Pause(paused);
+}
+
+void SdlBackend::Draw(const Viewport& viewport) {
+    painter_->Begin(viewport, kClear);
+    scene::Scene& scene = engine_->GetScene();
+    const uikit::DrawList& ui = engine_->Ui().BuildDrawList();
+    size_t next = 0;
+    if (const camera::Camera* camera = render::FindMainCamera(scene)) {
+        for (const render::WorldSprite& sprite : world_->Build(scene, *camera)) {
+            for (; next < ui.items.size() && ui.items[next].worldSpace &&
+                   ui.items[next].sortingOrder < sprite.sortingOrder;
+                 ++next)
+                painter_->Item(ui, ui.items[next]);
+            painter_->Sprite(sprite);
+        }
+    }
+    for (; next < ui.items.size(); ++next)
+        painter_->Item(ui, ui.items[next]);
+    if (notice_) {
+        painter_->Panel(kNoticeFill, notice_->title, notice_->body);
+    } else if (const std::optional<int> seconds = AdOnScreen()) {
+        painter_->Panel(kAdFill, "Advertisement", std::to_string(*seconds) + " s");
+    }
+    painter_->End();
+}
+
+void SdlBackend::FollowSleepSetting() {
+    const bool never = engine_->Device().NeverSleeps();
+    if (neverSleeps_ == never) return;
+    neverSleeps_ = never;
+    if (never) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+} // namespace sdl

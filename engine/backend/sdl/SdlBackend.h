@@ -1,0 +1,133 @@
+#pragma once
+
+// The desktop backend: the engine in a window on the real clock, with the mouse and touch screen as
+// fingers, the window's focus and minimising as the application's focus and pause, and sound through the
+// device. Closing the window quits as the platform would, which lets the game save.
+//
+// One frame: the window's events (input, focus, pause, close); the engine's frame, as long as the real
+// clock's last step (at most a third of a second, so a stall does not throw the game forward); the sound
+// device brought in line with the sources; then the picture: the world's sprites through the main camera
+// with the world-space canvases among them by sorting order (a canvas after the sprites of its own order),
+// the screen-space canvases above, in the UI's order, and over everything a plain placeholder with the
+// seconds left while the ad service has an ad on screen that it does not draw itself (the local one;
+// touches do not reach the game meanwhile). While minimised, no frames run.
+// The window's font measures the UI's texts while the backend runs.
+//
+// A run the engine asks to end may leave a notice for the player instead (the stop notice hook): the game
+// then stays where it stopped, no frame runs any more and the game hears nothing more of the window, which
+// shows the notice over the game's last picture until it is closed.
+//
+// A hidden window draws only when asked (Capture, the screenshot) and plays its sound to no device; where
+// there is no display it uses SDL's offscreen driver. SDL is process-wide: one backend at a time.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/backend/sdl/Mixer.h"
+#include "engine/backend/sdl/Painter.h"
+#include "engine/backend/sdl/SpriteTextures.h"
+#include "engine/backend/sdl/TtfText.h"
+#include "engine/backend/sdl/Window.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/WorldDrawList.h"
+
+namespace sdl {
+
+/// The reference screen: a portrait phone, scaled to fit the window.
+inline constexpr engine::ScreenSize kScreen{1080, 1920};
+
+/// What the window shows when a run stops for a reason the player must read.
+struct Notice {
+    std::string title;
+    std::string body;
+};
+
+struct Settings {
+    std::string title = "music-studio";
+    /// Quit after this many frames; none: until the window closes, a quit signal or the engine asks.
+    std::optional<int64_t> frames{};
+    /// Write the last frame's picture to this PNG file (empty: none).
+    std::filesystem::path screenshot{};
+    /// No window on the desktop (screenshots, tests).
+    bool hidden = false;
+    /// The window's size in points; 0: fitted to the display.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    /// Asked when the engine asks to end the run: a notice to show instead of quitting, or none.
+    std::function<std::optional<Notice>()> stopNotice{};
+};
+
+class SdlBackend {
+public:
+    /// Starts SDL, opens the window and the font; throws std::runtime_error when no window can be opened (no
+    /// display).
+    explicit SdlBackend(Settings settings);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    /// Wakes the game (null: none attached), runs the frames on the real clock, writes the screenshot, then
+    /// quits as the platform would. Returns the number of frames shown.
+    int64_t Run(engine::Engine& engine, engine::GameEntry* game);
+
+    // The same loop in steps (Run uses them; tests drive them with chosen frame lengths).
+    /// Opens the sound device for the engine's sources and wakes the game.
+    void Start(engine::Engine& engine, engine::GameEntry* game);
+    /// Handles the waiting events, runs one frame of `seconds` and shows it; false once the run is over.
+    bool Step(double seconds);
+    /// Writes the screenshot if one is asked for, and quits the engine.
+    void Finish();
+
+    /// The current frame drawn off screen at the screen's size: RGBA bytes, top row first. Throws
+    /// std::logic_error before Start or after Finish, std::runtime_error when SDL cannot draw or read it.
+    [[nodiscard]] std::vector<uint8_t> Capture();
+    /// Writes the current frame as a PNG file; false (logged) when it cannot.
+    bool WriteScreenshot(const std::filesystem::path& file);
+
+    [[nodiscard]] const Window& GetWindow() const { return *window_; }
+    /// Null before Start.
+    [[nodiscard]] const Mixer* GetMixer() const { return mixer_.get(); }
+    [[nodiscard]] const TtfText& Text() const { return *text_; }
+    /// The notice on show, once the run has stopped with one.
+    [[nodiscard]] const std::optional<Notice>& ShownNotice() const { return notice_; }
+    [[nodiscard]] int64_t FramesShown() const { return frames_; }
+    /// A screenshot was asked for and could not be written.
+    [[nodiscard]] bool ScreenshotFailed() const { return screenshotFailed_; }
+
+private:
+    void HandleEvents();
+    /// Waits a little for the next event while nothing runs, and handles it.
+    void WaitForEvent();
+    void Handle(const SDL_Event& event);
+    void Pointer(Uint32 type, int64_t pointer, input::ScreenPoint point);
+    void SetFocus(bool hasFocus);
+    void SetPaused(bool paused);
+    void Draw(const Viewport& viewport);
+    void FollowSleepSetting();
+
+    Settings settings_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<SpriteTextures> textures_;
+    std::unique_ptr<TtfText> text_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<render::SpriteCache> sprites_;
+    std::unique_ptr<render::WorldDrawList> world_;
+    TexturePtr captureTarget_;
+    engine::Engine* engine_ = nullptr;
+    std::optional<Notice> notice_;
+    int64_t frames_ = 0;
+    bool over_ = false;
+    bool paused_ = false;
+    bool mouseDown_ = false;
+    std::optional<bool> neverSleeps_;
+    bool screenshotFailed_ = false;
+};
+
+} // namespace sdl

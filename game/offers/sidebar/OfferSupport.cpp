@@ -1,0 +1,41 @@
+#include "game/offers/sidebar/OfferSupport.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "game/framework/LogPrinter.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
+
+namespace offers {
+namespace {
+
+AdComponent* AdOf(const framework::Entity& offer) {
+    const framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(offer);
+    return scene ? scene->GetComponent<AdComponent>() : nullptr;
+}
+
+} // namespace
+
+bool IsRewardAdEnable(const framework::Entity& offer) {
+    const AdComponent* ad = AdOf(offer);
+    return !ad || AdComponentSystem::IsRewardAdEnable(*ad);
+}
+
+bool ShowRewardedFor(const framework::Entity& offer, std::string_view eventName, ADSdkWrapper::AdAction successAction) {
+    const AdComponent* ad = AdOf(offer);
+    AdViewComponent* view = ad ? ad->GetComponent<AdViewComponent>() : nullptr;
+    if (!view) {
+        framework::LogPrinter::Error("no rewarded road for the offer " + std::string(eventName));
+        return false;
+    }
+    AdViewComponentSystem::ShowRewarded(*view, eventName, std::move(successAction));
+    return true;
+}
+
+void ThrowTypeOutOfRange() {
+    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'type')");
+}
+
+} // namespace offers

@@ -1,0 +1,472 @@
+#include "game/offers/sidebar/SpecialAd.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/config/AdConfig.h"
+#include "game/config/CommonConfig.h"
+#include "game/economy/ConfigIdComponent.h"
+#include "game/economy/Numeric.h"
+#include "game/economy/feature/LoadedTables.h"
+#include "game/economy/feature/WrapCounter.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/framework/RandomGenerator.h"
+#include "game/framework/TimerInvokeType.h"
+#include "game/offers/sidebar/OfferSupport.h"
+#include "game/production/world/WorldSystem.h"
+
+namespace offers {
+namespace {
+
+using Pool = std::vector<const config::DocSpecialAd*>;
+
+template <class Event> void Publish(SpecialAd& ad) {
+    PublishOn(ad, Event{framework::EntityRef<SpecialAd>(ad)});
+}
+
+const config::Tables& Tables() {
+    return economy::LoadedTables();
+}
+
+int32_t RemoveAdCanWatchCount() {
+    return Tables().Get<config::TbAdConfig>()->RemoveAdCanWatchCount;
+}
+
+bool IsMax(const SpecialAd& ad) {
+    const economy::WrapDailyTimes* times = ad.dailyTimes.Get();
+    return !times || economy::WrapDailyTimesSystem::IsMax(*times);
+}
+
+void AddTimes(SpecialAd& ad) {
+    if (economy::WrapDailyTimes* times = ad.dailyTimes.Get()) economy::WrapDailyTimesSystem::AddTimes(*times);
+}
+
+bool InPool(const Pool& pool, const config::DocSpecialAd* row) {
+    return std::find(pool.begin(), pool.end(), row) != pool.end();
+}
+
+void TakeOutOfPool(Pool& pool, const config::DocSpecialAd* row) {
+    pool.erase(std::remove(pool.begin(), pool.end(), row), pool.end());
+}
+
+economy::ConfigIdChildDictNotSerializeComponent* Shown(const SpecialAdComponent& self) {
+    return self.configIdChildDictNotSerializeComponent.Get();
+}
+
+void EnterShown(SpecialAdComponent& self, int32_t configId) {
+    auto* shown = Shown(self);
+    if (!shown || economy::ConfigIdChildDictNotSerializeComponentSystem::ContainsKey(*shown, configId)) return;
+    economy::ConfigIdChildDictNotSerializeComponentSystem::AddToDict<SpecialAdShown>(*shown, *shown, configId);
+}
+
+template <class Visit> void ForEachAd(const SpecialAdComponent& self, Visit&& visit) {
+    const auto* dict = self.GetComponent<economy::ConfigIdChildDictComponent>();
+    if (!dict) return;
+    for (const auto& entry : dict->dict) {
+        framework::Entity* child = entry.value.Get();
+        if (child && framework::IsA<SpecialAd>(*child)) visit(static_cast<SpecialAd&>(*child));
+    }
+}
+
+// What both creation and load build again: the spawn timer, the level-up counter and the shown set.
+void Initialize(SpecialAdComponent& self) {
+    self.wrapRepeatedTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
+    self.AddComponent<economy::WrapCounter>(Tables().Get<config::TbCommonConfig>()->PopupSpecialAdMaxInterval, true);
+    self.configIdChildDictNotSerializeComponent =
+        economy::ConfigIdChildDictNotSerializeComponentFactory::NewComponent(self);
+}
+
+void SetPlacements(SpecialAdComponent& self, SpecialAd& ad) {
+    SpecialAdComponentSystem::SetAdRewardEvent(self, ad);
+    SpecialAdComponentSystem::SetAdRewardExtendEvent(self, ad);
+}
+
+// An ad picked from the pool appears, unless it could not be used today once it was claimed.
+template <class Event> void Appear(SpecialAdComponent& self, int32_t configId) {
+    SpecialAd* ad = SpecialAdComponentSystem::GetChild(self, configId);
+    if (!ad || !SpecialAdSystem::CanStartReappear(*ad)) return;
+    ad->isShow = true;
+    Publish<Event>(*ad);
+}
+
+void TrackDesignEvent(std::string_view name) {
+    ADSdkWrapper::TrackCustomEvent(name);
+}
+
+} // namespace
+
+const config::DocSpecialAd& SpecialAd::DocData() const {
+    const auto* id = GetComponent<economy::ConfigIdComponent>();
+    return Tables().Get<config::TbSpecialAd>().Get(id ? id->configId : 0);
+}
+
+// -- SpecialAdComponentSystem -------------------------------------------------------------------------------
+
+namespace SpecialAdComponentSystem {
+
+void Activate(SpecialAdComponent& self) {
+    if (self.active) return;
+    self.active = true;
+    StartSpawn(self);
+}
+
+void StartSpawn(SpecialAdComponent& self) {
+    economy::WrapRepeatedTimer* timer = self.wrapRepeatedTimer.Get();
+    if (!self.active || !timer || !economy::WrapRepeatedTimerSystem::CanStart(*timer)) return;
+    economy::WrapRepeatedTimerSystem::Start(*timer, framework::TimerInvokeType::SpecialAdSpawn,
+                                            Tables().Get<config::TbAdConfig>()->SpecialAdSpawnDuration);
+}
+
+void Restart(SpecialAdComponent& self) {
+    if (economy::WrapRepeatedTimer* timer = self.wrapRepeatedTimer.Get())
+        economy::WrapRepeatedTimerSystem::Stop(*timer);
+    StartSpawn(self);
+}
+
+void Spawn(SpecialAdComponent& self) {
+    if (GetShownCount(self) < Tables().Get<config::TbAdConfig>()->SpecialAdMaxCount &&
+        !self.tempSpecialAdIdList.empty())
+        Appear<SpecialAdSpawnEvent>(self, RandomChild(self));
+    Restart(self);
+}
+
+void AddCount(SpecialAdComponent& self) {
+    auto* counter = self.GetComponent<economy::WrapCounter>();
+    if (!self.active || !counter) return;
+    if (!economy::WrapCounterSystem::AddCount(*counter, 1) || self.tempSpecialAdIdList.empty()) return;
+    Restart(self);
+    Appear<PopupSpecialAdEvent>(self, RandomChild(self));
+}
+
+int32_t RandomChild(SpecialAdComponent& self) {
+    Pool& pool = self.tempSpecialAdIdList;
+    if (pool.empty()) return 0;
+    const auto index =
+        static_cast<size_t>(framework::RandomGenerator::RandomNumber(0, static_cast<int32_t>(pool.size())));
+    const int32_t configId = pool[index]->Id;
+    pool.erase(pool.begin() + static_cast<Pool::difference_type>(index));
+    EnterShown(self, configId);
+    return configId;
+}
+
+void Add(SpecialAdComponent& self, SpecialAd& child) {
+    child.isShow = true;
+    EnterShown(self, child.DocData().Id);
+    TakeOutOfPool(self.tempSpecialAdIdList, &child.DocData());
+    StartSpawn(self);
+}
+
+void Remove(SpecialAdComponent& self, SpecialAd& child) {
+    child.isShow = false;
+    const config::DocSpecialAd& row = child.DocData();
+    if (auto* shown = Shown(self)) economy::ConfigIdChildDictNotSerializeComponentSystem::Remove(*shown, row.Id);
+    if (!InPool(self.tempSpecialAdIdList, &row)) self.tempSpecialAdIdList.push_back(&row);
+    StartSpawn(self);
+}
+
+void ContinueChildAction(SpecialAdComponent& self) {
+    ForEachAd(self, [&](SpecialAd& ad) {
+        if (InPool(self.tempSpecialAdIdList, &ad.DocData())) return;
+        self.tempSpecialAdIdList.push_back(&ad.DocData());
+        SpecialAdSystem::ContinueActionTimer(ad);
+    });
+    StartSpawn(self);
+}
+
+SpecialAd* GetChild(const SpecialAdComponent& self, int32_t configId) {
+    const auto* dict = self.GetComponent<economy::ConfigIdChildDictComponent>();
+    framework::Entity* child = dict ? economy::ConfigIdChildDictComponentSystem::Get(*dict, configId) : nullptr;
+    return child && framework::IsA<SpecialAd>(*child) ? static_cast<SpecialAd*>(child) : nullptr;
+}
+
+SpecialAd* GetChildByType(const SpecialAdComponent& self, config::ESpecialAdType type) {
+    SpecialAd* found = nullptr;
+    ForEachAd(self, [&](SpecialAd& ad) {
+        if (!found && ad.DocData().Type == type) found = &ad;
+    });
+    return found;
+}
+
+economy::ConfigIdChildDictComponent& GetChildDict(const SpecialAdComponent& self) {
+    auto* dict = self.GetComponent<economy::ConfigIdChildDictComponent>();
+    if (!dict) throw std::logic_error("a SpecialAdComponent without its dictionary");
+    return *dict;
+}
+
+int32_t GetShownCount(const SpecialAdComponent& self) {
+    const auto* shown = Shown(self);
+    return shown ? economy::ConfigIdChildDictNotSerializeComponentSystem::GetValueCount(*shown) : 0;
+}
+
+void SetAdRewardEvent(SpecialAdComponent&, SpecialAd& data) {
+    const config::DocAdEventConfig& placements = *Tables().Get<config::TbAdEventConfig>();
+    switch (data.DocData().Type) {
+    case config::ESpecialAdType::SuperAdvertise:
+        data.adRewardEvent = placements.SpecialAdSuperAdvertise;
+        return;
+    case config::ESpecialAdType::EasyLike:
+        data.adRewardEvent = placements.SpecialAdEasyLike;
+        return;
+    case config::ESpecialAdType::HotLive:
+        data.adRewardEvent = placements.SpecialAdHotLive;
+        return;
+    case config::ESpecialAdType::SeniorConductor:
+        data.adRewardEvent = placements.SpecialAdSeniorConductor;
+        return;
+    }
+    ThrowTypeOutOfRange();
+}
+
+void SetAdRewardExtendEvent(SpecialAdComponent&, SpecialAd& data) {
+    const config::DocAdEventConfig& placements = *Tables().Get<config::TbAdEventConfig>();
+    switch (data.DocData().Type) {
+    case config::ESpecialAdType::SuperAdvertise:
+        data.adRewardExtendEvent = placements.SpecialAdSuperAdvertiseExtend;
+        return;
+    case config::ESpecialAdType::EasyLike:
+        data.adRewardExtendEvent = placements.SpecialAdEasyLikeExtend;
+        return;
+    case config::ESpecialAdType::HotLive:
+        data.adRewardExtendEvent = placements.SpecialAdHotLiveExtend;
+        return;
+    case config::ESpecialAdType::SeniorConductor:
+        data.adRewardExtendEvent = placements.SpecialAdSeniorConductorExtend;
+        return;
+    }
+    ThrowTypeOutOfRange();
+}
+
+} // namespace SpecialAdComponentSystem
+
+// -- SpecialAdSystem ----------------------------------------------------------------------------------------
+
+namespace SpecialAdSystem {
+
+float GetValue(const SpecialAd& self) {
+    return self.DocData().RewardValue;
+}
+
+bool IsRunning(const SpecialAd& self) {
+    const economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
+    return timer && economy::WrapRepeatedRestTimerSystem::HasTimer(*timer);
+}
+
+int32_t GetActionDuration(const SpecialAd& self) {
+    if (self.firstTimeFreeAction) return self.DocData().RewardDuration;
+    return economy::NumericalCalculationComponentSystem::GetFeatureFirstFreeTime(
+        economy::NumericalCalculationComponent::Required());
+}
+
+int32_t GetActionExtendDuration(const SpecialAd& self) {
+    return self.DocData().ExtendDuration;
+}
+
+int32_t GetCoolDownDuration(const SpecialAd& self) {
+    return self.DocData().CoolDownDuration;
+}
+
+void StartAction(SpecialAd& self) {
+    economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
+    if (timer && economy::WrapRepeatedRestTimerSystem::AddRestTimeAndCheckStart(
+                     *timer, framework::TimerInvokeType::SpecialAdStart, SecondsToMs(GetActionDuration(self)),
+                     framework::EntityRef<framework::Entity>(self)))
+        Publish<SpecialAdActionStartEvent>(self);
+}
+
+void ClaimGetReward(SpecialAd& self) {
+    StartAction(self);
+    self.firstTimeFreeAction = true;
+}
+
+void ClaimAdReward(SpecialAd& self) {
+    if (IsMax(self)) return;
+    StartAction(self);
+    AddTimes(self);
+}
+
+bool ClaimReward(SpecialAd& self) {
+    if (IsMax(self)) return false;
+    StartAction(self);
+    AddTimes(self);
+    return true;
+}
+
+void ClaimExtendReward(SpecialAd& self) {
+    economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
+    if (IsMax(self) || !timer) return;
+    self.alreadyExtendTime = true;
+    if (!economy::WrapRepeatedRestTimerSystem::AddRestTimeAndCheckStart(
+            *timer, framework::TimerInvokeType::SpecialAdStart, SecondsToMs(GetActionExtendDuration(self)),
+            framework::EntityRef<framework::Entity>(self)))
+        return;
+    AddTimes(self);
+    Publish<SpecialAdActionStartEvent>(self);
+}
+
+bool CanClaimAdReward(const SpecialAd& self) {
+    return !IsMax(self);
+}
+
+bool ClaimWithAd(SpecialAd& self) {
+    if (!IsRewardAdEnable(self)) return ClaimReward(self);
+    if (!CanClaimAdReward(self)) return false;
+    const framework::EntityRef<SpecialAd> ad(self);
+    return ShowRewardedFor(self, self.adRewardEvent, [ad] {
+        if (SpecialAd* live = ad.Get()) {
+            ClaimAdReward(*live);
+            TrackDesignEvent(Tables().Get<config::TbDesignEventConfig>()->SpecialAd);
+        }
+    });
+}
+
+bool ClaimExtendWithAd(SpecialAd& self) {
+    if (!CanClaimAdReward(self)) return false;
+    if (!IsRewardAdEnable(self)) {
+        ClaimExtendReward(self);
+        return true;
+    }
+    const framework::EntityRef<SpecialAd> ad(self);
+    return ShowRewardedFor(self, self.adRewardExtendEvent, [ad] {
+        if (SpecialAd* live = ad.Get()) {
+            ClaimExtendReward(*live);
+            TrackDesignEvent(Tables().Get<config::TbDesignEventConfig>()->SpecialExtendAd);
+        }
+    });
+}
+
+void FinishAction(SpecialAd& self) {
+    if (economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get())
+        economy::WrapRepeatedRestTimerSystem::Finish(*timer);
+    if (self.alreadyExtendTime && CanStartReappear(self)) StartReappear(self);
+    Publish<SpecialAdActionStopEvent>(self);
+}
+
+bool CanStartReappear(const SpecialAd& self) {
+    return IsRewardAdEnable(self) || !IsMax(self);
+}
+
+void StartReappear(SpecialAd& self) {
+    economy::WrapRepeatedTimer* timer = self.reappearTimer.Get();
+    if (timer && economy::WrapRepeatedTimerSystem::CanStart(*timer))
+        economy::WrapRepeatedTimerSystem::Start(*timer, framework::TimerInvokeType::SpecialAdReappear,
+                                                SecondsToMs(GetCoolDownDuration(self)));
+    Publish<SpecialAdReappearStartEvent>(self);
+}
+
+void FinishReappear(SpecialAd& self) {
+    if (!CanStartReappear(self)) return;
+    if (economy::WrapRepeatedTimer* timer = self.reappearTimer.Get()) economy::WrapRepeatedTimerSystem::Stop(*timer);
+    if (auto* component = self.GetParent<SpecialAdComponent>()) SpecialAdComponentSystem::Remove(*component, self);
+    Publish<SpecialAdReappearFinishEvent>(self);
+}
+
+void DailyTimesReset(SpecialAd& self) {
+    if (economy::WrapDailyTimes* times = self.dailyTimes.Get()) economy::WrapDailyTimesSystem::ResetTimes(*times);
+    StartReappear(self);
+    Publish<SpecialAdDailyTimesResetEvent>(self);
+}
+
+void ContinueActionTimer(SpecialAd& self) {
+    economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
+    if (!timer ||
+        !economy::WrapRepeatedRestTimerSystem::ContinueWithTarget(*timer, framework::TimerInvokeType::SpecialAdStart,
+                                                                  framework::EntityRef<framework::Entity>(self)))
+        return;
+    if (auto* component = self.GetParent<SpecialAdComponent>()) SpecialAdComponentSystem::Add(*component, self);
+    Publish<SpecialAdActionStartEvent>(self);
+}
+
+void AutoCollect(SpecialAd& self) {
+    const config::DocSpecialAd& row = self.DocData();
+    switch (row.Type) {
+    case config::ESpecialAdType::EasyLike:
+        if (IsRunning(self))
+            PublishOn(self, SpecialAdEasyLikeEvent{framework::EntityRef<SpecialAd>(self),
+                                                   economy::Numeric::TruncToInt32(row.RewardValue)});
+        return;
+    case config::ESpecialAdType::SuperAdvertise:
+    case config::ESpecialAdType::HotLive:
+    case config::ESpecialAdType::SeniorConductor:
+        return;
+    }
+    ThrowTypeOutOfRange();
+}
+
+} // namespace SpecialAdSystem
+
+// -- Lifecycle and handlers -------------------------------------------------------------------------------------
+
+void SpecialAdComponentAwakeSystem::Awake(SpecialAdComponent& self, const int32_t& firstConfigId) {
+    auto& dict = self.AddComponent<economy::ConfigIdChildDictComponent>();
+    economy::ConfigIdChildDictComponentSystem::SetFirstConfigId(dict, firstConfigId);
+    for (const config::DocSpecialAd* row : Tables().Get<config::TbSpecialAd>().Chain(firstConfigId)) {
+        auto& ad = economy::ConfigIdChildDictComponentSystem::AddToDict<SpecialAd>(dict, self, row->Id);
+        SetPlacements(self, ad);
+        self.tempSpecialAdIdList.push_back(row);
+    }
+    Initialize(self);
+}
+
+void SpecialAdComponentDeserializeSystem::Deserialize(SpecialAdComponent& self) {
+    ForEachAd(self, [&](SpecialAd& ad) { SetPlacements(self, ad); });
+    Initialize(self);
+    SpecialAdComponentSystem::ContinueChildAction(self);
+}
+
+void SpecialAdAwakeSystem::Awake(SpecialAd& self, const int32_t& configId) {
+    self.AddComponent<economy::ConfigIdComponent>(configId);
+    self.actionTimer = economy::WrapRepeatedRestTimerFactory::NewChild(self);
+    self.dailyTimes = economy::WrapDailyTimesFactory::NewChild(self, RemoveAdCanWatchCount());
+    self.reappearTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
+}
+
+void SpecialAdDeserializeSystem::Deserialize(SpecialAd& self) {
+    self.actionTimer = economy::LastChildOf<economy::WrapRepeatedRestTimer>(self);
+    self.dailyTimes = economy::LastChildOf<economy::WrapDailyTimes>(self);
+    if (economy::WrapDailyTimes* times = self.dailyTimes.Get())
+        economy::WrapDailyTimesSystem::SetMaxTimers(*times, RemoveAdCanWatchCount());
+    self.reappearTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
+}
+
+void SpecialAdStartTimer::Run(SpecialAd* self) {
+    if (!self) return;
+    SpecialAdSystem::AutoCollect(*self);
+    economy::WrapRepeatedRestTimer* timer = self->actionTimer.Get();
+    if (timer && economy::WrapRepeatedRestTimerSystem::Run(*timer)) SpecialAdSystem::FinishAction(*self);
+}
+
+void SpecialAdReappearTimer::Run(SpecialAd* self) {
+    if (self) SpecialAdSystem::FinishReappear(*self);
+}
+
+void SpecialAdComponentSpawnTimer::Run(SpecialAdComponent* self) {
+    if (self) SpecialAdComponentSystem::Spawn(*self);
+}
+
+async::Task<> ProducerLevelUpEventAddCount::Run(framework::EntityScene& scene, production::ProducerLevelUpEvent) {
+    production::World* current = production::WorldSystem::GetCurrentWorld(scene);
+    if (auto* component = current ? current->GetComponent<SpecialAdComponent>() : nullptr)
+        SpecialAdComponentSystem::AddCount(*component);
+    co_return;
+}
+
+async::Task<> LiveGiftComponentUnlockEventUnlockSpecialAd::Run(framework::EntityScene&,
+                                                               production::LiveGiftComponentUnlockEvent a) {
+    const production::LiveGiftComponent* gifts = a.data.Get();
+    production::World* world = gifts ? gifts->FindAncestor<production::World>() : nullptr;
+    if (auto* component = world ? world->GetComponent<SpecialAdComponent>() : nullptr)
+        SpecialAdComponentSystem::Activate(*component);
+    co_return;
+}
+
+async::Task<> DailyMidnightCycleEventSpecialAdReset::Run(framework::EntityScene& scene,
+                                                         economy::DailyMidnightCycleEvent) {
+    const production::WorldComponent* worlds = production::WorldSystem::GetWorldComponent(scene);
+    if (!worlds) co_return;
+    production::WorldComponentSystem::ForEachWorld(*worlds, [](production::World& world) {
+        if (const auto* component = world.GetComponent<SpecialAdComponent>())
+            ForEachAd(*component, [](SpecialAd& ad) { SpecialAdSystem::DailyTimesReset(ad); });
+    });
+}
+
+} // namespace offers

@@ -1,0 +1,36 @@
+#include "game/production/Registration.h"
+
+#include <memory>
+
+#include "game/economy/income/IncomeWorlds.h"
+#include "game/framework/StartupSteps.h"
+#include "game/production/achievement/Registration.h"
+#include "game/production/illustrated/Registration.h"
+#include "game/production/live/Registration.h"
+#include "game/production/producer/ProducerIncome.h"
+#include "game/production/producer/Registration.h"
+#include "game/production/research/Registration.h"
+#include "game/production/seat/Registration.h"
+#include "game/production/world/Registration.h"
+#include "game/production/world/WorldSystem.h"
+
+namespace production {
+
+async::Task<> EnterWorlds(framework::EntityScene& rootScene) {
+    economy::IncomeWorlds::Install(std::make_unique<WorldIncomeSource>());
+    if (World* current = WorldSystem::GetCurrentWorld(rootScene)) WorldSystem::Show(*current);
+    co_return;
+}
+
+void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
+    RegisterWorldClasses(classes, tags);
+    RegisterProducerClasses(classes, tags);
+    RegisterSeatClasses(classes, tags);
+    RegisterResearchClasses(classes, tags);
+    RegisterLiveClasses(classes, tags);
+    RegisterAchievementClasses(classes, tags);
+    RegisterIllustratedClasses(classes, tags);
+    classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::LoadWorldViews, &EnterWorlds);
+}
+
+} // namespace production

@@ -1,0 +1,133 @@
+#include "game/production/world/ProductionLineConductor.h"
+
+#include "game/economy/ConfigIdComponent.h"
+#include "game/economy/FeatureHelpers.h"
+#include "game/economy/Numeric.h"
+#include "game/economy/WindowPort.h"
+#include "game/economy/feature/LoadedTables.h"
+#include "game/economy/feature/WrapLevelComponent.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/framework/EntityEventSystem.h"
+#include "game/production/world/WorldLookups.h"
+#include "game/production/world/WorldSystem.h"
+
+namespace production {
+namespace {
+
+template <class Event> void PublishConductor(ProductionLineConductor& conductor) {
+    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(conductor))
+        framework::EntityEventSystem::Instance()->Publish(
+            *scene, Event{framework::EntityRef<ProductionLineConductor>(conductor)});
+}
+
+economy::WrapLevelComponent& Level(const ProductionLineConductor& conductor) {
+    auto* level = conductor.GetComponent<economy::WrapLevelComponent>();
+    if (!level) throw std::logic_error("a conductor without a level");
+    return *level;
+}
+
+} // namespace
+
+const config::DocConductor& ProductionLineConductor::DocData() const {
+    const auto* id = GetComponent<economy::ConfigIdComponent>();
+    return economy::LoadedTables().Get<config::TbConductor>().Get(id ? id->configId : 0);
+}
+
+namespace ProductionLineConductorSystem {
+
+void Unlock(ProductionLineConductor& self) {
+    self.isUnlock = true;
+    PublishConductor<ConductorUnlockEvent>(self);
+}
+
+int32_t GetLevel(const ProductionLineConductor& self) {
+    return Level(self).level;
+}
+
+config::CurrencyInfo GetLevelUpCost(const ProductionLineConductor& self) {
+    const double price = economy::NumericalCalculationComponentConductorSystem::GetConductorUpgrade(
+        economy::NumericalCalculationComponent::Required(), GetIncomeTerms(self));
+    return {config::CurrencyType::Gem, 0, economy::Numeric::TruncToInt32(price)};
+}
+
+bool CanLevelUp(const ProductionLineConductor& self) {
+    return economy::LevelHelper::CanLevelUp(Level(self), GetLevelUpCost(self));
+}
+
+bool IsMax(const ProductionLineConductor& self) {
+    return economy::WrapLevelComponentSystem::IsMax(Level(self));
+}
+
+bool LevelUp(ProductionLineConductor& self) {
+    if (!economy::LevelHelper::LevelUp(Level(self), GetLevelUpCost(self))) return false;
+    PublishConductor<ConductorLevelUpEvent>(self);
+    return true;
+}
+
+void AdUpgradeLevel(ProductionLineConductor& self) {
+    // Free, but never past the maximum the paid level-up stops at.
+    if (!economy::WrapLevelComponentSystem::LevelUp(Level(self))) return;
+    PublishConductor<ConductorLevelUpEvent>(self);
+}
+
+float GetAdditionalConductMultiplier(const ProductionLineConductor& self) {
+    if (!self.isUnlock) return 0;
+    return economy::NumericalCalculationComponentConductorSystem::GetConductorAdditionalMultiplier(
+        economy::NumericalCalculationComponent::Required(), GetIncomeTerms(self));
+}
+
+economy::ConductorIncomeTerms GetIncomeTerms(const ProductionLineConductor& self) {
+    return {Level(self).level, IsPurchase(self)};
+}
+
+bool IsPurchase(const ProductionLineConductor& self) {
+    const framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(self);
+    return scene && IsStoreGranted(StoreGrantSlot::SpecialProductionLine, *scene, self.DocData().Id);
+}
+
+const std::string& GetSkinName(const ProductionLineConductor& self) {
+    const std::vector<std::string>& skins = self.DocData().SkinList;
+    if (IsPurchase(self)) return skins.at(2);
+    economy::WorldIncomeTerms terms;
+    if (const World* world = WorldSystem::FindWorldOf(self)) {
+        ForEachIncomeBoost([&](const IncomeBoost& boost) {
+            if (boost.world) boost.world(*world, terms);
+        });
+    }
+    return skins.at(terms.seniorConductor.running ? 1 : 0);
+}
+
+void Purchase(ProductionLineConductor& self) {
+    PublishConductor<SpecialProductionLinePurchaseEvent>(self);
+}
+
+void CheckResearchUnlock(framework::EntityScene& rootScene, int32_t researchItemType) {
+    if (researchItemType != static_cast<int32_t>(config::ResearchItemType::SpecialConductor)) return;
+    World* current = WorldSystem::GetCurrentWorld(rootScene);
+    ProductionLineConductor* conductor = current ? current->GetComponent<ProductionLineConductor>() : nullptr;
+    if (!conductor || conductor->isUnlock) return;
+    Unlock(*conductor);
+    economy::Windows::Get().ShowWindow(economy::WindowType::UIUnlockConductor, conductor).Forget();
+}
+
+void RefreshSpecialProductionLine(framework::EntityScene& rootScene, int32_t worldId) {
+    const WorldComponent* worlds = WorldSystem::GetWorldComponent(rootScene);
+    World* world = worlds ? WorldComponentSystem::GetChild(*worlds, worldId) : nullptr;
+    if (auto* conductor = world ? world->GetComponent<ProductionLineConductor>() : nullptr) Purchase(*conductor);
+}
+
+} // namespace ProductionLineConductorSystem
+
+void ProductionLineConductorAwakeSystem::Awake(ProductionLineConductor& self, const int32_t& configId) {
+    self.isUnlock = false;
+    self.AddComponent<economy::ConfigIdComponent>(configId);
+    auto& level = self.AddComponent<economy::WrapLevelComponent>();
+    economy::WrapLevelComponentSystem::SetMaxLevel(level, self.DocData().MaxLevel);
+}
+
+void ProductionLineConductorDeserializeSystem::Deserialize(ProductionLineConductor& self) {
+    if (auto* level = self.GetComponent<economy::WrapLevelComponent>())
+        economy::WrapLevelComponentSystem::SetMaxLevel(*level, self.DocData().MaxLevel);
+}
+
+} // namespace production

@@ -1,0 +1,73 @@
+#include "game/production/world/WorldIncome.h"
+
+#include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/production/world/ProductionLineConductor.h"
+#include "game/production/world/WorldLookups.h"
+#include "game/production/world/WorldSystem.h"
+
+namespace production::WorldIncome {
+namespace {
+
+const economy::NumericalCalculationComponent& Calculation() {
+    return economy::NumericalCalculationComponent::Required();
+}
+
+} // namespace
+
+float Research(const World& world, config::ResearchItemType type, int32_t condition) {
+    return GetWorldBonus(WorldBonusSlot::Research, world, static_cast<int32_t>(type), condition);
+}
+
+float CurrentResearch(const framework::EntityScene& rootScene, config::ResearchItemType type) {
+    const World* current = WorldSystem::GetCurrentWorld(rootScene);
+    return current ? Research(*current, type) : 0.0f;
+}
+
+economy::WorldIncomeTerms DescribeWorld(const World& world) {
+    economy::WorldIncomeTerms terms;
+    terms.worldMul = WorldSystem::GetMulValue(world);
+    if (const auto* conductor = world.GetComponent<ProductionLineConductor>())
+        terms.conductorMul = ProductionLineConductorSystem::GetAdditionalConductMultiplier(*conductor);
+    terms.researchPrice = Research(world, config::ResearchItemType::ThePriceOfAllTheItems);
+    terms.researchSpeed = Research(world, config::ResearchItemType::TheProductionSpeedOfAllItems);
+    ForEachIncomeBoost([&](const IncomeBoost& boost) {
+        if (boost.world) boost.world(world, terms);
+    });
+    return terms;
+}
+
+economy::SceneIncomeTerms DescribeScene(const framework::EntityScene& rootScene) {
+    economy::SceneIncomeTerms terms;
+    // The achievement bonus of the current world counts for the items of every world.
+    if (const World* current = WorldSystem::GetCurrentWorld(rootScene)) {
+        terms.currentWorldAchievementPrice =
+            GetWorldBonus(WorldBonusSlot::Achievement, *current,
+                          static_cast<int32_t>(config::AchievementItemType::ThePriceOfAllTheItems), 0);
+    }
+    ForEachIncomeBoost([&](const IncomeBoost& boost) {
+        if (boost.scene) boost.scene(rootScene, terms);
+    });
+    return terms;
+}
+
+float GetRareItemProbability(const framework::EntityScene& rootScene) {
+    return economy::NumericalCalculationComponentProducerSystem::GetRareItemProbability(
+        Calculation(), CurrentResearch(rootScene, config::ResearchItemType::TheProbabilityOfAnItemFlashing));
+}
+
+double GetAudienceIncome(const World& world) {
+    return economy::NumericalCalculationComponentAudienceSystem::GetAudienceIncome(
+        Calculation(), WorldSystem::GetMulValue(world), Research(world, config::ResearchItemType::AddTicketValue));
+}
+
+float GetAudienceListenTimeLength(const framework::EntityScene& rootScene) {
+    return economy::NumericalCalculationComponentAudienceSystem::GetAudienceListenTimeLength(
+        Calculation(), CurrentResearch(rootScene, config::ResearchItemType::AddAudiencesSpeed));
+}
+
+int32_t GetAudienceMaxRound(const framework::EntityScene& rootScene) {
+    return economy::NumericalCalculationComponentAudienceSystem::GetAudienceMaxRound(
+        Calculation(), CurrentResearch(rootScene, config::ResearchItemType::AudiencesListensMoreTimes));
+}
+
+} // namespace production::WorldIncome

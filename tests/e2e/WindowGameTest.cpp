@@ -1,0 +1,96 @@
+// Runs the real game in its desktop window on a virtual X display (tests/e2e/with-xvfb), on the real
+// clock, with a data folder of its own per case; sound goes to SDL's dummy device. The window is drawn by
+// SDL's software renderer, as on a machine without a GPU: no GPU driver is loaded, whose libraries, gone by
+// the time the leak checker of the sanitizer build looks, would leave it unable to tell their allocations
+// from ours.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A PNG's width and height from its header chunk.
+std::pair<uint32_t, uint32_t> PngSize(const Bytes& png) {
+    const auto word = [&png](size_t at) {
+        return static_cast<uint32_t>(png.at(at)) << 24 | static_cast<uint32_t>(png.at(at + 1)) << 16 |
+               static_cast<uint32_t>(png.at(at + 2)) << 8 | static_cast<uint32_t>(png.at(at + 3));
+    };
+    return {word(16), word(20)};
+}
+
+class WindowGame : public ::testing::Test {
+protected:
+    /// Runs `shell` on a display of its own and returns its exit status; in it, $GAME is music-studio and
+    /// $DATA this case's data folder.
+    int Run(const std::string& shell) const {
+        std::ostringstream command;
+        command << "SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 GAME='"
+                << MS_STUDIO_EXECUTABLE << "' DATA='" << data_.string() << "' '" << MS_WITH_XVFB << "' sh -c '" << shell
+                << "' 2>/dev/null";
+        const int status = std::system(command.str().c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    [[nodiscard]] fs::path SavePath() const { return data_ / "SaveFile1.data"; }
+    [[nodiscard]] std::string Log() const {
+        std::ifstream file(data_ / "music-studio.log");
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    testsupport::TempFolder folder_{"e2e-window"};
+    const fs::path base_ = folder_.Path();
+    const fs::path data_ = base_ / "data";
+    const fs::path shot_ = base_ / "start-up.png";
+};
+
+TEST_F(WindowGame, TheWindowRunsItsFramesAndQuittingSaves) {
+    ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 20)"), 0) << Log();
+    EXPECT_NE(Log().find("window run ended after 20 frames"), std::string::npos) << Log();
+    EXPECT_FALSE(ReadBytes(SavePath()).empty());
+}
+
+TEST_F(WindowGame, AQuitSignalEndsTheRunAsThePlatformWouldAndSaves) {
+    ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" & game=$!; sleep 1; kill -TERM $game; wait $game)"), 0) << Log();
+    EXPECT_NE(Log().find("window run ended after"), std::string::npos) << Log();
+    EXPECT_FALSE(ReadBytes(SavePath()).empty());
+}
+
+TEST_F(WindowGame, AScreenshotOfTheStartUp) {
+    ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 30 --screenshot )" + shot_.string()), 0) << Log();
+    const Bytes png = ReadBytes(shot_);
+    ASSERT_GT(png.size(), 24u) << Log();
+    EXPECT_EQ(PngSize(png), (std::pair<uint32_t, uint32_t>{1080, 1920}));
+    EXPECT_NE(Log().find("screenshot of frame 30 written to " + shot_.string()), std::string::npos) << Log();
+}
+
+TEST_F(WindowGame, ADamagedSaveKeepsTheWindowOnItsReasonAndStaysUntouched) {
+    const Bytes damaged = {0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00};
+    fs::create_directories(data_);
+    std::ofstream(SavePath(), std::ios::binary).write(reinterpret_cast<const char*>(damaged.data()), 7);
+    // The notice stays up: the run ends only when the frames asked for are shown.
+    EXPECT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 40 --screenshot )" + shot_.string()), 2) << Log();
+    EXPECT_EQ(ReadBytes(SavePath()), damaged);
+    EXPECT_NE(Log().find("screenshot of frame 40"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("[error]"), std::string::npos) << Log();
+}
+
+} // namespace
