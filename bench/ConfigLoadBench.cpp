@@ -3,10 +3,15 @@
 // - "x_json_read": reading the same tables from their JSON sources, parse and tables both, as the content
 //   tools do;
 // - "x_json_parse": parsing the JSON sources alone, no tables built and no messages prepared.
+// Reading the shipped Configs folder as the game does (checked once, each file opened relative to it) is
+// timed in turn with building the tables from the bytes already read: "x_decode" is the folder read's time
+// over the build's.
 // Each is measured on the content the game ships (the build's Configs folder and the sources it was packed
 // from) and on a synthetic set about thirty times its size (400 rows a table, 4,000 texts).
 
 #include "bench/PairedTiming.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentLibrary.h"
 #include "game/config/ConfigSchema.h"
 #include "game/config/Tables.h"
 #include "game/config/json/ConfigJson.h"
@@ -117,6 +122,20 @@ void BytesAgainstJsonParse(benchmark::State& state, const ConfigSet& (*set)()) {
                state, RunsPerTurn, [&] { LoadBytes(files); }, [&] { ParseJson(files); }));
 }
 
+void FolderReadAgainstBytes(benchmark::State& state) {
+    const assets::ComponentRegistry registry;
+    const assets::ContentLibrary content(MS_STUDIO_CONTENT, registry);
+    const ConfigSet& files = Shipped();
+    const bench::PairTimes times = bench::TimeInTurn(
+        state, RunsPerTurn,
+        [&] {
+            const std::vector<assets::RawAsset> folder = content.LoadFolder("Configs");
+            benchmark::DoNotOptimize(folder.data());
+        },
+        [&] { LoadBytes(files); });
+    state.counters["x_decode"] = times.caseSeconds / times.baselineSeconds;
+}
+
 } // namespace
 
 namespace {
@@ -131,5 +150,6 @@ void Timing(benchmark::internal::Benchmark* pair) {
 
 BENCHMARK_CAPTURE(BytesAgainstJsonRead, shipped, &Shipped)->Apply(Timing);
 BENCHMARK_CAPTURE(BytesAgainstJsonParse, shipped, &Shipped)->Apply(Timing);
+BENCHMARK(FolderReadAgainstBytes)->Apply(Timing);
 BENCHMARK_CAPTURE(BytesAgainstJsonRead, synthetic, &Synthetic)->Apply(Timing);
 BENCHMARK_CAPTURE(BytesAgainstJsonParse, synthetic, &Synthetic)->Apply(Timing);
