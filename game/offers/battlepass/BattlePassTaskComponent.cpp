@@ -115,7 +115,7 @@ bool BattlePassTaskSystem::LevelUpByAddExp(BattlePassTask& self) {
 bool BattlePassTaskSystem::Claim(BattlePassTask& self) {
     if (!CanLevelUpByExp(self)) return false;
     // The list of the level whose requirement was met, as the row showed it, not the next level's.
-    const std::vector<config::DocReward>& rewards = GetLevelReward(self);
+    const auto& rewards = GetLevelReward(self);
     if (!LevelUpByAddExp(self)) return false;
     if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(self))
         economy::RewardHelper::GetRewards(*scene, rewards);
@@ -130,7 +130,7 @@ float BattlePassTaskSystem::GetProgress(const BattlePassTask& self) {
     return Level::GetProgress(LevelOf(self));
 }
 
-const std::vector<config::DocReward>& BattlePassTaskSystem::GetLevelReward(const BattlePassTask& self) {
+const config::ConfigList<config::DocReward>& BattlePassTaskSystem::GetLevelReward(const BattlePassTask& self) {
     return LevelRow(self, LevelOf(self).level).RewardSet.RewardList;
 }
 

@@ -97,7 +97,7 @@ bool Claim(BattlePassTask& self);
 /// Progress over the requirement, not clamped (above 1 while a level waits); 0 for a requirement of 0.
 [[nodiscard]] float GetProgress(const BattlePassTask& self);
 /// The reward list of the present level's row; fails with std::out_of_range when the level has no row.
-[[nodiscard]] const std::vector<config::DocReward>& GetLevelReward(const BattlePassTask& self);
+[[nodiscard]] const config::ConfigList<config::DocReward>& GetLevelReward(const BattlePassTask& self);
 /// The requirement of the present level's row; fails with std::out_of_range when the level has no row.
 [[nodiscard]] int32_t GetLevelUpNeedExp(const BattlePassTask& self);
 /// Rebuilds `levelDic` from the row's LevelStartId..LevelEndId and sets the requirement of the present

@@ -380,6 +380,7 @@ protected:
                 ("content-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "Configs");
+        std::ofstream(root_ / "references.json") << "{}";
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -424,6 +425,23 @@ TEST_F(ContentFolderTest, ASetTheGameCannotLoadIsOneProblem) {
 
     fs::remove_all(root_ / "Configs");
     EXPECT_THAT(CheckContent(root_), ::testing::ElementsAre((root_ / "Configs").string() + ": no such folder"));
+}
+
+TEST_F(ContentFolderTest, ReadsEveryFileOfTheFolderAsTheGameDoes) {
+    // The game finds a table by the file's name without extension, whatever the extension: a stray source
+    // beside its packed table makes two files of one name, which the game refuses.
+    Write(ShippedSources());
+    std::ofstream(root_ / "Configs" / "tbfeature.json") << "[]";
+    const auto problems = CheckContent(root_);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], ::testing::HasSubstr("the game cannot load it: two configuration files named tbfeature: " +
+                                                  (root_ / "Configs" / "tbfeature.bytes").string() + " and " +
+                                                  (root_ / "Configs" / "tbfeature.json").string()));
+
+    // A file without extension is a table to the game as well.
+    fs::remove(root_ / "Configs" / "tbfeature.json");
+    fs::rename(root_ / "Configs" / "tbfeature.bytes", root_ / "Configs" / "tbfeature");
+    EXPECT_THAT(CheckContent(root_), ::testing::IsEmpty());
 }
 
 // The game's loader refuses two units of one symbol, so such a set never even packs.

@@ -141,7 +141,7 @@ inline config::DocReward Reward(config::ERewardType type, int32_t count) {
 
 inline config::DocRewardSet Rewards(std::vector<config::DocReward> rewards) {
     config::DocRewardSet set;
-    set.RewardList = std::move(rewards);
+    set.RewardList.assign(rewards.begin(), rewards.end());
     return set;
 }
 
