@@ -20,6 +20,7 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "game/config/TableConfigComponent.h"
+#include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RoleComponent.h"
 #include "game/entry/CodeLoadCompleteLoading.h"
 #include "game/entry/CodeLoader.h"
@@ -283,6 +284,48 @@ TEST_F(Startup, ALoadedSaveKeepsItsStateAndRunsNoAwakeSystems) {
               saveId);
     // The role record's awake would have stamped the new start's time.
     EXPECT_EQ(Boot::Scene().GetComponent<economy::RoleComponent>()->lastLoginTime, kStartUtcMs / 1000);
+}
+
+TEST_F(Startup, ASaveFromBeforeMostComponentsExistedGetsTheMissingOnesInOrder) {
+    const auto current = [] {
+        return framework::SaveComponentSystem::GetCurrent(*Boot::Scene().GetComponent<framework::SaveComponent>());
+    };
+    const auto listed = [](const framework::Save& save) {
+        std::vector<std::string> names;
+        for (const auto& entry : *save.entities)
+            names.emplace_back(entry.value->Type().ShortName());
+        return names;
+    };
+    {
+        // What a build that had only the database and the role record wrote.
+        Boot old(MS_STUDIO_CONTENT, kStartUtcMs);
+        ASSERT_TRUE(old.Launcher().StartedUp());
+        framework::Save& save = *current();
+        std::vector<const framework::Entity*> later;
+        for (const auto& entry : *save.entities) {
+            const std::string_view name = entry.value->Type().ShortName();
+            if (name != "DBComponent" && name != "RoleComponent") later.push_back(entry.key);
+        }
+        for (const framework::Entity* entity : later)
+            save.entities->Erase(entity);
+        ASSERT_THAT(listed(save), ElementsAre("DBComponent", "RoleComponent"));
+        // Left out of the file, so the next start creates the wallet afresh.
+        Boot::Scene().GetComponent<economy::PlayerInfoComponent>()->gem = 77;
+    }
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs + 86'400'000);
+    ASSERT_TRUE(boot.Launcher().StartedUp()) << ::testing::PrintToString(Errors());
+    EXPECT_THAT(listed(*current()),
+                ElementsAre("DBComponent", "RoleComponent", "SettingComponent", "CurrencyComponent",
+                            "PlayerInfoComponent", "GameStatsComponent", "AdComponent", "SideBarAdComponent",
+                            "SideBarInformationComponent", "InGameStoreComponent", "WorldComponent",
+                            "TimeCycleComponent", "RateComponent", "FlyingObjectComponent", "TurntableComponent",
+                            "PiggyBankComponent", "DiamondBankComponent", "BattlePassComponent",
+                            "BattlePassTaskComponent", "BattlePassStoreComponent", "BackpackComponent",
+                            "AutoLikeComponent"));
+    // The role record came from the file: its awake would have stamped the second start's time.
+    EXPECT_EQ(Boot::Scene().GetComponent<economy::RoleComponent>()->lastLoginTime, kStartUtcMs / 1000);
+    EXPECT_EQ(Boot::Scene().GetComponent<economy::PlayerInfoComponent>()->gem, 0);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, ThePeriodicSaveComesAMinuteOfGameTimeAfterTheStart) {
