@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,8 +21,11 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "game/config/TableConfigComponent.h"
+#include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RoleComponent.h"
+#include "game/economy/feature/FeatureContext.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/entry/CodeLoadCompleteLoading.h"
 #include "game/entry/CodeLoader.h"
 #include "game/entry/Global.h"
@@ -43,6 +47,9 @@
 #include "game/offers/ads/AdInterstitialViewComponent.h"
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/ads/PublisherBundle.h"
+#include "game/production/producer/Producer.h"
+#include "game/production/world/World.h"
+#include "game/production/world/WorldSystem.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -325,6 +332,52 @@ TEST_F(Startup, ASaveFromBeforeMostComponentsExistedGetsTheMissingOnesInOrder) {
     // The role record came from the file: its awake would have stamped the second start's time.
     EXPECT_EQ(Boot::Scene().GetComponent<economy::RoleComponent>()->lastLoginTime, kStartUtcMs / 1000);
     EXPECT_EQ(Boot::Scene().GetComponent<economy::PlayerInfoComponent>()->gem, 0);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+/// Calls `visit` on every entity of the tree under `entity`, components before children.
+template <class Visit> void Walk(framework::Entity& entity, const Visit& visit) {
+    visit(entity);
+    for (const auto& entry : entity.Components())
+        Walk(*entry.value, visit);
+    for (const auto& entry : entity.Children())
+        Walk(*entry.value, visit);
+}
+
+TEST_F(Startup, AProducerFarEnoughTurnsOnEverySwitchOfTheRootAndOfTheShownWorld) {
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    framework::EntityScene& root = Boot::Scene();
+    const production::World* shown = production::WorldSystem::GetCurrentWorld(root);
+    ASSERT_NE(shown, nullptr);
+    std::vector<economy::WrapFeatureComponent*> switches;
+    production::Producer* producer = nullptr;
+    Walk(root, [&](framework::Entity& entity) {
+        if (framework::IsA<economy::WrapFeatureComponent>(entity))
+            switches.push_back(static_cast<economy::WrapFeatureComponent*>(&entity));
+        if (framework::IsA<production::Producer>(entity) && !producer)
+            producer = static_cast<production::Producer*>(&entity);
+    });
+    ASSERT_NE(producer, nullptr);
+    ASSERT_FALSE(switches.empty());
+
+    // Past the last producer row at the highest level: every switch's condition holds. The third world's
+    // offer is tried only in a call where the second world's did not turn on, so it takes a second call.
+    const economy::ProducerProgress progress{*producer, std::numeric_limits<int32_t>::max(),
+                                             std::numeric_limits<int32_t>::max()};
+    economy::FeatureContext::AllFeatureActivate(root, progress);
+    economy::FeatureContext::AllFeatureActivate(root, progress);
+
+    std::vector<std::string> off;
+    for (const economy::WrapFeatureComponent* feature : switches) {
+        const production::World* world = feature->FindAncestor<production::World>();
+        if (feature->active || (world && world != shown)) continue;
+        off.push_back(std::string(feature->Parent()->Type().ShortName()) + " " + std::to_string(feature->configId));
+    }
+    // No producer event offers the backpack's switch: it turns on by its own check only.
+    const int32_t backpack =
+        config::TableConfigComponent::Instance()->GetTables()->Get<config::TbBackpackConfig>()->BackpackFeatureId;
+    EXPECT_THAT(off, ElementsAre("BackpackComponent " + std::to_string(backpack)));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
