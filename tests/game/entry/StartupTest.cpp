@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,11 +20,8 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "game/config/TableConfigComponent.h"
-#include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RoleComponent.h"
-#include "game/economy/feature/FeatureContext.h"
-#include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/entry/CodeLoadCompleteLoading.h"
 #include "game/entry/CodeLoader.h"
 #include "game/entry/Global.h"
@@ -47,15 +43,14 @@
 #include "game/offers/ads/AdInterstitialViewComponent.h"
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/ads/PublisherBundle.h"
-#include "game/production/producer/Producer.h"
-#include "game/production/world/World.h"
-#include "game/production/world/WorldSystem.h"
+#include "tests/game/entry/GameBoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace entry {
 namespace {
 namespace fs = std::filesystem;
+using test::Boot;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -89,39 +84,6 @@ int64_t SavedLoginTime(const fs::path& save) {
         value |= static_cast<uint64_t>(bytes.at(at + i)) << (8 * i);
     return static_cast<int64_t>(value);
 }
-
-/// One run of the game in this process: the engine on a virtual clock with the launcher attached.
-class Boot {
-public:
-    Boot(const fs::path& content, int64_t startUtcMs) : engine_(engine::ScreenSize{1080, 1920}), clock_(startUtcMs) {
-        platform::InstallClock(&clock_);
-        engine_.OpenContent(content);
-        engine_.Start(&launcher_);
-    }
-    ~Boot() {
-        engine_.Quit();
-        platform::InstallClock(nullptr);
-    }
-    Boot(const Boot&) = delete;
-    Boot& operator=(const Boot&) = delete;
-
-    void Frames(int count, int64_t ms = 16) {
-        for (int i = 0; i < count; ++i) {
-            clock_.Advance(ms);
-            engine_.Frame(static_cast<double>(ms) / 1000.0);
-        }
-    }
-    void Quit() { engine_.Quit(); }
-
-    engine::Engine& Engine() { return engine_; }
-    entry::Launcher& Launcher() { return launcher_; }
-    [[nodiscard]] static framework::EntityScene& Scene() { return *framework::Root::Instance()->Scene(); }
-
-private:
-    engine::Engine engine_;
-    entry::Launcher launcher_;
-    platform::VirtualClock clock_;
-};
 
 class Startup : public ::testing::Test {
 protected:
@@ -332,52 +294,6 @@ TEST_F(Startup, ASaveFromBeforeMostComponentsExistedGetsTheMissingOnesInOrder) {
     // The role record came from the file: its awake would have stamped the second start's time.
     EXPECT_EQ(Boot::Scene().GetComponent<economy::RoleComponent>()->lastLoginTime, kStartUtcMs / 1000);
     EXPECT_EQ(Boot::Scene().GetComponent<economy::PlayerInfoComponent>()->gem, 0);
-    EXPECT_TRUE(Errors().empty()) << Errors().front();
-}
-
-/// Calls `visit` on every entity of the tree under `entity`, components before children.
-template <class Visit> void Walk(framework::Entity& entity, const Visit& visit) {
-    visit(entity);
-    for (const auto& entry : entity.Components())
-        Walk(*entry.value, visit);
-    for (const auto& entry : entity.Children())
-        Walk(*entry.value, visit);
-}
-
-TEST_F(Startup, AProducerFarEnoughTurnsOnEverySwitchOfTheRootAndOfTheShownWorld) {
-    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
-    ASSERT_TRUE(boot.Launcher().StartedUp());
-    framework::EntityScene& root = Boot::Scene();
-    const production::World* shown = production::WorldSystem::GetCurrentWorld(root);
-    ASSERT_NE(shown, nullptr);
-    std::vector<economy::WrapFeatureComponent*> switches;
-    production::Producer* producer = nullptr;
-    Walk(root, [&](framework::Entity& entity) {
-        if (framework::IsA<economy::WrapFeatureComponent>(entity))
-            switches.push_back(static_cast<economy::WrapFeatureComponent*>(&entity));
-        if (framework::IsA<production::Producer>(entity) && !producer)
-            producer = static_cast<production::Producer*>(&entity);
-    });
-    ASSERT_NE(producer, nullptr);
-    ASSERT_FALSE(switches.empty());
-
-    // Past the last producer row at the highest level: every switch's condition holds. The third world's
-    // offer is tried only in a call where the second world's did not turn on, so it takes a second call.
-    const economy::ProducerProgress progress{*producer, std::numeric_limits<int32_t>::max(),
-                                             std::numeric_limits<int32_t>::max()};
-    economy::FeatureContext::AllFeatureActivate(root, progress);
-    economy::FeatureContext::AllFeatureActivate(root, progress);
-
-    std::vector<std::string> off;
-    for (const economy::WrapFeatureComponent* feature : switches) {
-        const production::World* world = feature->FindAncestor<production::World>();
-        if (feature->active || (world && world != shown)) continue;
-        off.push_back(std::string(feature->Parent()->Type().ShortName()) + " " + std::to_string(feature->configId));
-    }
-    // No producer event offers the backpack's switch: it turns on by its own check only.
-    const int32_t backpack =
-        config::TableConfigComponent::Instance()->GetTables()->Get<config::TbBackpackConfig>()->BackpackFeatureId;
-    EXPECT_THAT(off, ElementsAre("BackpackComponent " + std::to_string(backpack)));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

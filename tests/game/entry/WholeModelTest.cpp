@@ -10,12 +10,16 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "game/config/TableConfigComponent.h"
 #include "game/economy/BackpackComponent.h"
 #include "game/economy/ConfigIdChildDictComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
@@ -26,6 +30,7 @@
 #include "game/economy/feature/AccumulateSecondComponent.h"
 #include "game/economy/feature/FeatureContext.h"
 #include "game/economy/feature/WrapCoolDownComponent.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/entry/CodeLoadCompleteLoading.h"
 #include "game/entry/CodeLoader.h"
 #include "game/framework/AEvent.h"
@@ -57,12 +62,18 @@
 #include "game/production/illustrated/IllustratedSystem.h"
 #include "game/production/live/LiveHandlers.h"
 #include "game/production/live/LiveLookups.h"
+#include "game/production/producer/Producer.h"
 #include "game/production/producer/ProducerHandlers.h"
 #include "game/production/research/ResearchSystem.h"
 #include "game/production/seat/SitHandlers.h"
 #include "game/production/world/PerWorldComponents.h"
+#include "game/production/world/World.h"
 #include "game/production/world/WorldHandlers.h"
 #include "game/production/world/WorldLookups.h"
+#include "game/production/world/WorldSystem.h"
+#include "tests/game/entry/GameBoot.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace entry {
 namespace {
@@ -375,6 +386,73 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             named = named || typeid(*handler) == *row.type;
         EXPECT_TRUE(named) << TypeName(typeid(*handler)) << " of " << handler->Type().ShortName();
     }
+}
+
+constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
+
+/// A new game of the full build, started up on the shipped content.
+class WholeGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::InstallDataFolder(folder_.Path() / "data");
+        boot_ = std::make_unique<test::Boot>(MS_STUDIO_CONTENT, kStartUtcMs);
+        ASSERT_TRUE(boot_->Launcher().StartedUp()) << ::testing::PrintToString(Errors());
+    }
+    void TearDown() override {
+        boot_.reset();
+        platform::InstallDataFolder({});
+    }
+
+    [[nodiscard]] static framework::EntityScene& Root() { return test::Boot::Scene(); }
+    [[nodiscard]] std::vector<std::string> Errors() const { return log_.Messages(platform::LogLevel::Error); }
+
+    testsupport::TempFolder folder_{"whole-model"};
+    testsupport::LogCapture log_;
+    std::unique_ptr<test::Boot> boot_;
+};
+
+/// Calls `visit` on every entity of the tree under `entity`, components before children.
+template <class Visit> void Walk(framework::Entity& entity, const Visit& visit) {
+    visit(entity);
+    for (const auto& entry : entity.Components())
+        Walk(*entry.value, visit);
+    for (const auto& entry : entity.Children())
+        Walk(*entry.value, visit);
+}
+
+TEST_F(WholeGame, AProducerFarEnoughTurnsOnEverySwitchOfTheRootAndOfTheShownWorld) {
+    framework::EntityScene& root = Root();
+    const production::World* shown = production::WorldSystem::GetCurrentWorld(root);
+    ASSERT_NE(shown, nullptr);
+    std::vector<economy::WrapFeatureComponent*> switches;
+    production::Producer* producer = nullptr;
+    Walk(root, [&](framework::Entity& entity) {
+        if (framework::IsA<economy::WrapFeatureComponent>(entity))
+            switches.push_back(static_cast<economy::WrapFeatureComponent*>(&entity));
+        if (framework::IsA<production::Producer>(entity) && !producer)
+            producer = static_cast<production::Producer*>(&entity);
+    });
+    ASSERT_NE(producer, nullptr);
+    ASSERT_FALSE(switches.empty());
+
+    // Past the last producer row at the highest level: every switch's condition holds. The third world's
+    // offer is tried only in a call where the second world's did not turn on, so it takes a second call.
+    const economy::ProducerProgress progress{*producer, std::numeric_limits<int32_t>::max(),
+                                             std::numeric_limits<int32_t>::max()};
+    economy::FeatureContext::AllFeatureActivate(root, progress);
+    economy::FeatureContext::AllFeatureActivate(root, progress);
+
+    std::vector<std::string> off;
+    for (const economy::WrapFeatureComponent* feature : switches) {
+        const production::World* world = feature->FindAncestor<production::World>();
+        if (feature->active || (world && world != shown)) continue;
+        off.push_back(std::string(feature->Parent()->Type().ShortName()) + " " + std::to_string(feature->configId));
+    }
+    // No producer event offers the backpack's switch: it turns on by its own check only.
+    const int32_t backpack =
+        config::TableConfigComponent::Instance()->GetTables()->Get<config::TbBackpackConfig>()->BackpackFeatureId;
+    EXPECT_THAT(off, ElementsAre("BackpackComponent " + std::to_string(backpack)));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 } // namespace
