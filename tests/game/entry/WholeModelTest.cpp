@@ -250,7 +250,8 @@ TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
 
 TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
     // The model's handlers of each event; the views' and the windows' handlers of the same events are not
-    // in this build. The store's and the battle pass's grant handlers are the grant road's slots.
+    // in this build. The store's and the battle pass's grant handlers are the grant road's slots. Nothing
+    // switches ads back on, so EnableAdEvent is never published and has no handler.
     const std::vector<HandlerRow> rows = {
         Handler<CodeLoadCompleteLoading>("CodeLoadCompleteEvent", "CodeLoadCompleteLoading"),
         Handler<framework::AppFocusEventSave>("AppFocusEvent", "AppFocusEventSave"),
