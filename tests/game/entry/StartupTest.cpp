@@ -20,6 +20,7 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "game/config/TableConfigComponent.h"
+#include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RoleComponent.h"
 #include "game/entry/CodeLoadCompleteLoading.h"
 #include "game/entry/CodeLoader.h"
@@ -42,12 +43,14 @@
 #include "game/offers/ads/AdInterstitialViewComponent.h"
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/ads/PublisherBundle.h"
+#include "tests/game/entry/GameBoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace entry {
 namespace {
 namespace fs = std::filesystem;
+using test::Boot;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -81,39 +84,6 @@ int64_t SavedLoginTime(const fs::path& save) {
         value |= static_cast<uint64_t>(bytes.at(at + i)) << (8 * i);
     return static_cast<int64_t>(value);
 }
-
-/// One run of the game in this process: the engine on a virtual clock with the launcher attached.
-class Boot {
-public:
-    Boot(const fs::path& content, int64_t startUtcMs) : engine_(engine::ScreenSize{1080, 1920}), clock_(startUtcMs) {
-        platform::InstallClock(&clock_);
-        engine_.OpenContent(content);
-        engine_.Start(&launcher_);
-    }
-    ~Boot() {
-        engine_.Quit();
-        platform::InstallClock(nullptr);
-    }
-    Boot(const Boot&) = delete;
-    Boot& operator=(const Boot&) = delete;
-
-    void Frames(int count, int64_t ms = 16) {
-        for (int i = 0; i < count; ++i) {
-            clock_.Advance(ms);
-            engine_.Frame(static_cast<double>(ms) / 1000.0);
-        }
-    }
-    void Quit() { engine_.Quit(); }
-
-    engine::Engine& Engine() { return engine_; }
-    entry::Launcher& Launcher() { return launcher_; }
-    [[nodiscard]] static framework::EntityScene& Scene() { return *framework::Root::Instance()->Scene(); }
-
-private:
-    engine::Engine engine_;
-    entry::Launcher launcher_;
-    platform::VirtualClock clock_;
-};
 
 class Startup : public ::testing::Test {
 protected:
@@ -283,6 +253,48 @@ TEST_F(Startup, ALoadedSaveKeepsItsStateAndRunsNoAwakeSystems) {
               saveId);
     // The role record's awake would have stamped the new start's time.
     EXPECT_EQ(Boot::Scene().GetComponent<economy::RoleComponent>()->lastLoginTime, kStartUtcMs / 1000);
+}
+
+TEST_F(Startup, ASaveFromBeforeMostComponentsExistedGetsTheMissingOnesInOrder) {
+    const auto current = [] {
+        return framework::SaveComponentSystem::GetCurrent(*Boot::Scene().GetComponent<framework::SaveComponent>());
+    };
+    const auto listed = [](const framework::Save& save) {
+        std::vector<std::string> names;
+        for (const auto& entry : *save.entities)
+            names.emplace_back(entry.value->Type().ShortName());
+        return names;
+    };
+    {
+        // What a build that had only the database and the role record wrote.
+        Boot old(MS_STUDIO_CONTENT, kStartUtcMs);
+        ASSERT_TRUE(old.Launcher().StartedUp());
+        framework::Save& save = *current();
+        std::vector<const framework::Entity*> later;
+        for (const auto& entry : *save.entities) {
+            const std::string_view name = entry.value->Type().ShortName();
+            if (name != "DBComponent" && name != "RoleComponent") later.push_back(entry.key);
+        }
+        for (const framework::Entity* entity : later)
+            save.entities->Erase(entity);
+        ASSERT_THAT(listed(save), ElementsAre("DBComponent", "RoleComponent"));
+        // Left out of the file, so the next start creates the wallet afresh.
+        Boot::Scene().GetComponent<economy::PlayerInfoComponent>()->gem = 77;
+    }
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs + 86'400'000);
+    ASSERT_TRUE(boot.Launcher().StartedUp()) << ::testing::PrintToString(Errors());
+    EXPECT_THAT(listed(*current()),
+                ElementsAre("DBComponent", "RoleComponent", "SettingComponent", "CurrencyComponent",
+                            "PlayerInfoComponent", "GameStatsComponent", "AdComponent", "SideBarAdComponent",
+                            "SideBarInformationComponent", "InGameStoreComponent", "WorldComponent",
+                            "TimeCycleComponent", "RateComponent", "FlyingObjectComponent", "TurntableComponent",
+                            "PiggyBankComponent", "DiamondBankComponent", "BattlePassComponent",
+                            "BattlePassTaskComponent", "BattlePassStoreComponent", "BackpackComponent",
+                            "AutoLikeComponent"));
+    // The role record came from the file: its awake would have stamped the second start's time.
+    EXPECT_EQ(Boot::Scene().GetComponent<economy::RoleComponent>()->lastLoginTime, kStartUtcMs / 1000);
+    EXPECT_EQ(Boot::Scene().GetComponent<economy::PlayerInfoComponent>()->gem, 0);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, ThePeriodicSaveComesAMinuteOfGameTimeAfterTheStart) {

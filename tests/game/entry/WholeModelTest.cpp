@@ -1,0 +1,382 @@
+// The full game's class list, as the code loader composes it, against the lists the game fixes: every slot
+// of the model's slot tables has its owner, the start-up runs every step the model brings up, every timer
+// key the model arms reaches its handler, and every event the model reacts to reaches its handlers. A
+// failure names what is missing.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "game/economy/BackpackComponent.h"
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/GameStatsComponent.h"
+#include "game/economy/OfflineRevenueComponent.h"
+#include "game/economy/RewardGrants.h"
+#include "game/economy/TimeCycleComponent.h"
+#include "game/economy/feature/AccumulateSecondComponent.h"
+#include "game/economy/feature/FeatureContext.h"
+#include "game/economy/feature/WrapCoolDownComponent.h"
+#include "game/entry/CodeLoadCompleteLoading.h"
+#include "game/entry/CodeLoader.h"
+#include "game/framework/AEvent.h"
+#include "game/framework/AInvokeHandler.h"
+#include "game/framework/SaveEvents.h"
+#include "game/framework/SaveIOComponent.h"
+#include "game/framework/StartupSteps.h"
+#include "game/framework/TimerInvokeType.h"
+#include "game/framework/TopLevelComponents.h"
+#include "game/offers/ads/AdHandlers.h"
+#include "game/offers/ads/AdInterstitialLoopComponent.h"
+#include "game/offers/battlepass/BattlePassHandlers.h"
+#include "game/offers/battlepass/BattlePassTaskComponent.h"
+#include "game/offers/sidebar/SideBarAd.h"
+#include "game/offers/sidebar/SideBarInformation.h"
+#include "game/offers/sidebar/SideBarSelectiveFeature.h"
+#include "game/offers/sidebar/SpecialAd.h"
+#include "game/offers/store/CurrencyTrades.h"
+#include "game/offers/store/GrantRoad.h"
+#include "game/offers/store/OneTimePackages.h"
+#include "game/offers/store/ProfitBoostComponent.h"
+#include "game/offers/store/SpecialProductionLineComponent.h"
+#include "game/offers/store/StoreHandlers.h"
+#include "game/offers/timed/Banks.h"
+#include "game/offers/timed/FlyingObjectSystem.h"
+#include "game/offers/timed/RewardInEnvironment.h"
+#include "game/offers/timed/Turntable.h"
+#include "game/production/achievement/AchievementSystem.h"
+#include "game/production/illustrated/IllustratedSystem.h"
+#include "game/production/live/LiveHandlers.h"
+#include "game/production/live/LiveLookups.h"
+#include "game/production/producer/ProducerHandlers.h"
+#include "game/production/research/ResearchSystem.h"
+#include "game/production/seat/SitHandlers.h"
+#include "game/production/world/PerWorldComponents.h"
+#include "game/production/world/WorldHandlers.h"
+#include "game/production/world/WorldLookups.h"
+
+namespace entry {
+namespace {
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+framework::ClassList FullGame() {
+    framework::SaveTagTable tags;
+    return CodeLoader::GetAssemblyTypes(tags);
+}
+
+/// The class's name as the failure messages show it (templates and all).
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    return name ? std::string(name.get()) : std::string(type.name());
+}
+
+/// The names of the slots of `Table` that no registration filled, in table order.
+template <class Table> std::vector<std::string> EmptySlots(const framework::ClassList& classes) {
+    std::vector<std::string> empty;
+    const Table* table = classes.FindSlots<Table>();
+    if (!table) return {"(no slot of the table is filled)"};
+    table->ForEach([&empty](auto slot, const auto* entry) {
+        if (!entry) empty.emplace_back(Table::Name(slot));
+    });
+    return empty;
+}
+
+template <class Table> void ExpectFull(const framework::ClassList& classes) {
+    EXPECT_THAT(EmptySlots<Table>(classes), IsEmpty()) << framework::TypeOf<Table>().FullName();
+}
+
+template <class... Table> void ExpectEveryTableFull(const framework::ClassList& classes) {
+    (ExpectFull<Table>(classes), ...);
+}
+
+TEST(WholeModel, EverySlotOfTheModelsTablesHasItsOwner) {
+    // The saved top-level components, the feature activators, the reward kinds, the grant road's handlers,
+    // and the hooks by which one subsystem reaches into a later one.
+    ExpectEveryTableFull<framework::TopLevelComponents, economy::FeatureActivateSteps, economy::RewardGrants,
+                         offers::PackageGrantHandlers, economy::SelfCheckLookups, economy::UnlockTests,
+                         production::PerWorldComponents, production::WorldLineTable, production::WorldBonuses,
+                         production::IncomeBoosts, production::StoreGrants, production::TaskProgressTable,
+                         production::LivePackages>(FullGame());
+}
+
+TEST(WholeModel, TheStartUpRunsEveryStepButThoseOfTheSceneAndTheWindows) {
+    const framework::ClassList classes = FullGame();
+    // The rich-text settings, the loading and main windows, the device, audio and camera views, the canvas
+    // and the audio player belong to the scene and the windows, which this build does not have.
+    EXPECT_THAT(EmptySlots<framework::LoadingSteps>(classes),
+                ElementsAre("LoadRichTextSettings", "ShowLoadingWindow", "AddDeviceViews", "LoadCanvas"));
+    EXPECT_THAT(EmptySlots<framework::EnterGameSteps>(classes),
+                ElementsAre("HideLoadingWindow", "ShowMainWindow", "AddAudioPlayer"));
+}
+
+struct HandlerRow {
+    std::string_view on; // the event, or the timer key's name
+    std::string_view name;
+    const std::type_info* type;
+};
+
+template <class H> HandlerRow Handler(std::string_view on, std::string_view name) {
+    return {on, name, &typeid(H)};
+}
+
+/// How many times the class list holds a handler of `row`'s class.
+template <class Entries, class Create>
+int CountOf(const Entries& entries, const HandlerRow& row, Create create, std::string& boundTo) {
+    int count = 0;
+    for (const auto& entry : entries) {
+        const auto handler = create(entry);
+        if (typeid(*handler.instance) != *row.type) continue;
+        ++count;
+        boundTo = handler.boundTo;
+    }
+    return count;
+}
+
+TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
+    using namespace framework::TimerInvokeType;
+    // The keys without a handler: none is armed by anything (UnitAI, StatusEffectTimer, ProductionOnce), or
+    // their handler is a scene view's clock or a window's (Live, LiveLike, LiveGift, ESTimeImg,
+    // ESTurntableTipTimer, ESResearchTipTimer), or a gift-sender ranking the game does not have
+    // (AddScoreTimer).
+    const std::vector<int32_t> unhandled = {
+        UnitAI,   StatusEffectTimer, ProductionOnce,      ESTimeImg,          Live,
+        LiveLike, LiveGift,          ESTurntableTipTimer, ESResearchTipTimer, AddScoreTimer};
+    const std::vector<std::pair<int32_t, HandlerRow>> rows = {
+        {SaveFile, Handler<framework::SaveFileTimer>("SaveFile", "SaveFileTimer")},
+        {DailyMidnightCycle,
+         Handler<economy::DailyMidnightCycleTimer>("DailyMidnightCycle", "DailyMidnightCycleTimer")},
+        {AdInterstitialLoopSpawn,
+         Handler<offers::AdInterstitialSpawnTimer>("AdInterstitialLoopSpawn", "AdInterstitialSpawnTimer")},
+        {AdInterstitialLoopSpeedUp, Handler<offers::AdInterstitialLoopIdleSpeedUpComponentTimer>(
+                                        "AdInterstitialLoopSpeedUp", "AdInterstitialLoopIdleSpeedUpComponentTimer")},
+        {CoolDown, Handler<economy::WrapCoolDownComponentTimer>("CoolDown", "WrapCoolDownComponentTimer")},
+        {SideBarAdStart, Handler<offers::SideBarAdStartTimer>("SideBarAdStart", "SideBarAdStartTimer")},
+        {SideBarAdReappear, Handler<offers::SideBarAdReappearTimer>("SideBarAdReappear", "SideBarAdReappearTimer")},
+        {SideBarInformationSpawn, Handler<offers::SideBarInformationComponentSpawnTimer>(
+                                      "SideBarInformationSpawn", "SideBarInformationComponentSpawnTimer")},
+        {FlyingObjectStart, Handler<offers::FlyingObjectAdStartTimer>("FlyingObjectStart", "FlyingObjectAdStartTimer")},
+        {FlyingObjectReappear, Handler<offers::FlyingObjectComponentReappearTimer>(
+                                   "FlyingObjectReappear", "FlyingObjectComponentReappearTimer")},
+        {SideBarSelectiveFeatureStart, Handler<offers::SideBarSelectiveFeatureStartTimer>(
+                                           "SideBarSelectiveFeatureStart", "SideBarSelectiveFeatureStartTimer")},
+        {SideBarSelectiveFeatureReappear,
+         Handler<offers::SideBarSelectiveFeatureReappearTimer>("SideBarSelectiveFeatureReappear",
+                                                               "SideBarSelectiveFeatureReappearTimer")},
+        {ProducerAvailable, Handler<production::ProducerAvailableTimer>("ProducerAvailable", "ProducerAvailableTimer")},
+        {ProductionLineAvailable,
+         Handler<production::ProductionLineAvailableTimer>("ProductionLineAvailable", "ProductionLineAvailableTimer")},
+        {AccumulateSecond, Handler<economy::AccumulateSecondTimer>("AccumulateSecond", "AccumulateSecondTimer")},
+        {FirstChargePackageForDaysAction,
+         Handler<offers::FirstChargePackageForDaysActionTimer>("FirstChargePackageForDaysAction",
+                                                               "FirstChargePackageForDaysActionTimer")},
+        {StoreProfitBoostAction,
+         Handler<offers::ProfitBoostComponentActionTimer>("StoreProfitBoostAction", "ProfitBoostComponentActionTimer")},
+        {ESUpgradeBarFiveUpgrade, Handler<production::ProducerFiveUpgradeReappearTimer>(
+                                      "ESUpgradeBarFiveUpgrade", "ProducerFiveUpgradeReappearTimer")},
+        {ESUpgradeBarCatAd, Handler<production::ProducerCatActionTimer>("ESUpgradeBarCatAd", "ProducerCatActionTimer")},
+        {Audience, Handler<production::SitTimer>("Audience", "SitTimer")},
+        {SpecialAdStart, Handler<offers::SpecialAdStartTimer>("SpecialAdStart", "SpecialAdStartTimer")},
+        {SpecialAdReappear, Handler<offers::SpecialAdReappearTimer>("SpecialAdReappear", "SpecialAdReappearTimer")},
+        {SpecialAdSpawn,
+         Handler<offers::SpecialAdComponentSpawnTimer>("SpecialAdSpawn", "SpecialAdComponentSpawnTimer")},
+        {NumberOneAction, Handler<production::LiveGiftComponentTimer>("NumberOneAction", "LiveGiftComponentTimer")},
+        {NumberOneSendGiftTimer, Handler<production::LiveGiftComponentSendGiftTimer>("NumberOneSendGiftTimer",
+                                                                                     "LiveGiftComponentSendGiftTimer")},
+        {NumberOneCoolDown, Handler<production::LiveGiftComponentNumberOneCoolDown>(
+                                "NumberOneCoolDown", "LiveGiftComponentNumberOneCoolDown")},
+        {PiggyBankComponentSpawn,
+         Handler<offers::PiggyBankComponentSpawnTimer>("PiggyBankComponentSpawn", "PiggyBankComponentSpawnTimer")},
+        {GemTradeAdItemTimer,
+         Handler<offers::GemTradeAdItemStartTimer>("GemTradeAdItemTimer", "GemTradeAdItemStartTimer")},
+        {RewardInEnvironmentSpawn, Handler<offers::RewardInEnvironmentComponentSpawnTimer>(
+                                       "RewardInEnvironmentSpawn", "RewardInEnvironmentComponentSpawnTimer")},
+        {CommonSideBarInformationSpawn,
+         Handler<offers::SideBarInformationComponentCommonSpawnTimer>("CommonSideBarInformationSpawn",
+                                                                      "SideBarInformationComponentCommonSpawnTimer")},
+        {DiamondBankComponentSpawn, Handler<offers::DiamondBankComponentSpawnTimer>("DiamondBankComponentSpawn",
+                                                                                    "DiamondBankComponentSpawnTimer")},
+        {AutoLikeMachineSpawn,
+         Handler<production::AutoLikeComponentTimer>("AutoLikeMachineSpawn", "AutoLikeComponentTimer")},
+        {GetStarsTimer, Handler<production::WorldReappearTimer>("GetStarsTimer", "WorldReappearTimer")},
+    };
+    const framework::ClassList classes = FullGame();
+
+    // Every key is in one of the two lists.
+    std::vector<int32_t> listed = unhandled;
+    for (const auto& [key, row] : rows)
+        listed.push_back(key);
+    std::vector<int32_t> keys;
+    for (const Entry& entry : All)
+        keys.push_back(entry.key);
+    EXPECT_THAT(listed, ::testing::UnorderedElementsAreArray(keys));
+
+    std::vector<int32_t> registered;
+    for (const auto& invoke : classes.Invokes())
+        registered.push_back(invoke.key);
+    for (const int32_t key : unhandled)
+        EXPECT_THAT(registered, ::testing::Not(::testing::Contains(key)))
+            << framework::TimerInvokeType::NameOf(key) << " has a handler";
+
+    struct Made {
+        std::unique_ptr<framework::IInvoke> instance;
+        std::string boundTo;
+    };
+    for (const auto& [key, row] : rows) {
+        std::string boundTo;
+        const int count = CountOf(
+            classes.Invokes(), row,
+            [](const framework::ClassList::InvokeEntry& entry) {
+                return Made{entry.create(), std::string(framework::TimerInvokeType::NameOf(entry.key))};
+            },
+            boundTo);
+        EXPECT_EQ(count, 1) << row.name << " for the timer key " << row.on;
+        if (count == 1) {
+            EXPECT_EQ(boundTo, row.on) << row.name;
+        }
+    }
+}
+
+TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
+    // The model's handlers of each event; the views' and the windows' handlers of the same events are not
+    // in this build. The store's and the battle pass's grant handlers are the grant road's slots. Nothing
+    // switches ads back on, so EnableAdEvent is never published and has no handler.
+    const std::vector<HandlerRow> rows = {
+        Handler<CodeLoadCompleteLoading>("CodeLoadCompleteEvent", "CodeLoadCompleteLoading"),
+        Handler<framework::AppFocusEventSave>("AppFocusEvent", "AppFocusEventSave"),
+        Handler<economy::AppFocusEventOfflineIncomeShow>("AppFocusEvent", "AppFocusEventOfflineIncomeShow"),
+        Handler<framework::AppPauseEventSave>("AppPauseEvent", "AppPauseEventSave"),
+        Handler<economy::MoneyRefreshEventEventStatsRefresh>("MoneyRefreshEvent", "MoneyRefreshEventEventStatsRefresh"),
+        Handler<economy::PocketGainItemEventBackpackActive>("PocketGainItemEvent", "PocketGainItemEventBackpackActive"),
+        Handler<production::LiveGiftAddCountEventBackpackActive>("LiveGiftAddCountEvent",
+                                                                 "LiveGiftAddCountEventBackpackActive"),
+        Handler<production::ProducerLevelUpEventFeatureActivate>("ProducerLevelUpEvent",
+                                                                 "ProducerLevelUpEventFeatureActivate"),
+        Handler<offers::ProducerLevelUpEventCompleteTask>("ProducerLevelUpEvent", "ProducerLevelUpEventCompleteTask"),
+        Handler<offers::ProducerLevelUpEventAddCount>("ProducerLevelUpEvent", "ProducerLevelUpEventAddCount"),
+        Handler<production::ProducerManualAvailableEventFeatureActive>("ProducerManualAvailableEvent",
+                                                                       "ProducerManualAvailableEventFeatureActive"),
+        Handler<production::ProducerStarEventWorldProgress>("ProducerStarEvent", "ProducerStarEventWorldProgress"),
+        Handler<offers::ProducerStarEventCompleteTask>("ProducerStarEvent", "ProducerStarEventCompleteTask"),
+        Handler<production::ProducerReplaceItemEventUnlockIllustrated>("ProducerReplaceItemEvent",
+                                                                       "ProducerReplaceItemEventUnlockIllustrated"),
+        Handler<production::ResearchUpgradeEventCheckConductorUnlock>("ResearchUpgradeEvent",
+                                                                      "ResearchUpgradeEventCheckConductorUnlock"),
+        Handler<production::ResearchUpgradeEventLiveCheckUnlock>("ResearchUpgradeEvent",
+                                                                 "ResearchUpgradeEventLiveCheckUnlock"),
+        Handler<offers::StoreSpecialProductionLineEventRefresh>("StoreSpecialProductionLineEvent",
+                                                                "StoreSpecialProductionLineEventRefresh"),
+        Handler<production::SitFeatureActiveEventLoadAudience>("SitFeatureActiveEvent",
+                                                               "SitFeatureActiveEventLoadAudience"),
+        Handler<production::LiveAudienceAddEventView>("LiveAudienceAddEvent", "LiveAudienceAddEventView"),
+        Handler<production::ShowWorldEventLiveComponentStart>("ShowWorldEvent", "ShowWorldEventLiveComponentStart"),
+        Handler<offers::ShowWorldEventCheckChildView>("ShowWorldEvent", "ShowWorldEventCheckChildView"),
+        Handler<production::HideWorldEventLiveComponentStop>("HideWorldEvent", "HideWorldEventLiveComponentStop"),
+        Handler<production::GiftRewardEventAddGift>("GiftRewardEvent", "GiftRewardEventAddGift"),
+        Handler<production::UnlockGiftRewardEventUnlockGift>("UnlockGiftRewardEvent",
+                                                             "UnlockGiftRewardEventUnlockGift"),
+        Handler<production::MusicCoinRandomGiftEventRandom>("MusicCoinRandomGiftEvent",
+                                                            "MusicCoinRandomGiftEventRandom"),
+        Handler<production::WorldResetEventCheckLiveGift>("WorldResetEvent", "WorldResetEventCheckLiveGift"),
+        Handler<production::AutoLikeMachineSpawnEventAddLiveLike>("AutoLikeMachineSpawnEvent",
+                                                                  "AutoLikeMachineSpawnEventAddLiveLike"),
+        Handler<production::SpecialAdEasyLikeEventAddLiveLike>("SpecialAdEasyLikeEvent",
+                                                               "SpecialAdEasyLikeEventAddLiveLike"),
+        Handler<production::AddMoneyCheckAchievementEventAchievementUnlock>(
+            "AddMoneyCheckAchievementEvent", "AddMoneyCheckAchievementEventAchievementUnlock"),
+        Handler<offers::LiveGiftComponentUnlockEventUnlockSpecialAd>("LiveGiftComponentUnlockEvent",
+                                                                     "LiveGiftComponentUnlockEventUnlockSpecialAd"),
+        Handler<offers::AdInterstitialShowEventRefresh>("AdInterstitialShowEvent", "AdInterstitialShowEventRefresh"),
+        Handler<offers::ShowWindowEventEventAdInterstitialShow>("ShowWindowEvent",
+                                                                "ShowWindowEventEventAdInterstitialShow"),
+        Handler<offers::HideWindowEventAdInterstitialShow>("HideWindowEvent", "HideWindowEventAdInterstitialShow"),
+        Handler<offers::TouchFingerDownEventAdInterstitialRefresh>("TouchFingerDownEvent",
+                                                                   "TouchFingerDownEventAdInterstitialRefresh"),
+        Handler<offers::RemoveAdEventAdInterStop>("RemoveAdEvent", "RemoveAdEventAdInterStop"),
+        Handler<offers::RemoveInterstitialAdEventAdInterStop>("RemoveInterstitialAdEvent",
+                                                              "RemoveInterstitialAdEventAdInterStop"),
+        Handler<offers::RemoveAllAdsPermanentlyPurchaseEventTurntableRefresh>(
+            "RemoveAllAdsPermanentlyPurchaseEvent", "RemoveAllAdsPermanentlyPurchaseEventTurntableRefresh"),
+        Handler<offers::RemoveAllAdsPermanentlyPurchaseEventUnlockGemPig>(
+            "RemoveAllAdsPermanentlyPurchaseEvent", "RemoveAllAdsPermanentlyPurchaseEventUnlockGemPig"),
+        Handler<offers::RemoveInterstitialAdPurchaseEventUnlockGemPig>("RemoveInterstitialAdPurchaseEvent",
+                                                                       "RemoveInterstitialAdPurchaseEventUnlockGemPig"),
+        Handler<offers::InGameStoreFeatureActiveEventStartAction>("InGameStoreFeatureActiveEvent",
+                                                                  "InGameStoreFeatureActiveEventStartAction"),
+        Handler<offers::PackageGrantedEventGrantRoad>("PackageGrantedEvent", "PackageGrantedEventGrantRoad"),
+        Handler<production::DailyMidnightCycleEventStarAdReset>("DailyMidnightCycleEvent",
+                                                                "DailyMidnightCycleEventStarAdReset"),
+        Handler<offers::DailyMidnightCycleEventSideBarAdReset>("DailyMidnightCycleEvent",
+                                                               "DailyMidnightCycleEventSideBarAdReset"),
+        Handler<offers::DailyMidnightCycleEventSpecialAdReset>("DailyMidnightCycleEvent",
+                                                               "DailyMidnightCycleEventSpecialAdReset"),
+        Handler<offers::DailyMidnightCycleEventSideBarSelectiveFeatureReset>(
+            "DailyMidnightCycleEvent", "DailyMidnightCycleEventSideBarSelectiveFeatureReset"),
+        Handler<offers::DailyMidnightCycleEventFlyingObjectReset>("DailyMidnightCycleEvent",
+                                                                  "DailyMidnightCycleEventFlyingObjectReset"),
+        Handler<offers::DailyMidnightResetEventDailyCountReset>("DailyMidnightCycleEvent",
+                                                                "DailyMidnightResetEventDailyCountReset"),
+        Handler<offers::DailyMidnightCycleEventGemTradeAdItemReset>("DailyMidnightCycleEvent",
+                                                                    "DailyMidnightCycleEventGemTradeAdItemReset"),
+        Handler<offers::DailyMidnightCycleEventMusicalCoinAdItemReset>("DailyMidnightCycleEvent",
+                                                                       "DailyMidnightCycleEventMusicalCoinAdItemReset"),
+        Handler<offers::DailyMidnightCycleEventAlarmClockTradeItemReset>(
+            "DailyMidnightCycleEvent", "DailyMidnightCycleEventAlarmClockTradeItemReset"),
+        Handler<offers::DailyMidnightCycleEventPropTradePurchaseItemReset>(
+            "DailyMidnightCycleEvent", "DailyMidnightCycleEventPropTradePurchaseItemReset"),
+        Handler<offers::DailyMidnightCycleEventRandomGiftRest>("DailyMidnightCycleEvent",
+                                                               "DailyMidnightCycleEventRandomGiftRest"),
+        Handler<offers::DailyMidnightCycleEventAdTicketPackageResetTimes>(
+            "DailyMidnightCycleEvent", "DailyMidnightCycleEventAdTicketPackageResetTimes"),
+        Handler<offers::DailyMidnightCycleEventGiftPackageReset>("DailyMidnightCycleEvent",
+                                                                 "DailyMidnightCycleEventGiftPackageReset"),
+        Handler<offers::DailyMidnightCycleEventBattlePassCurrencyPackResetTimes>(
+            "DailyMidnightCycleEvent", "DailyMidnightCycleEventBattlePassCurrencyPackResetTimes"),
+        Handler<offers::DailyMidnightCycleEventBattlePassPointAdItem>("DailyMidnightCycleEvent",
+                                                                      "DailyMidnightCycleEventBattlePassPointAdItem"),
+        Handler<offers::DailyMidnightCycleEventBattlePassMusicalCoinTradeAdItem>(
+            "DailyMidnightCycleEvent", "DailyMidnightCycleEventBattlePassMusicalCoinTradeAdItem"),
+    };
+    const framework::ClassList classes = FullGame();
+
+    struct Made {
+        std::unique_ptr<framework::IEvent> instance;
+        std::string boundTo;
+    };
+    const auto make = [](const framework::ClassList::Factory<framework::IEvent>& create) {
+        std::unique_ptr<framework::IEvent> handler = create();
+        std::string event(handler->Type().ShortName());
+        return Made{std::move(handler), std::move(event)};
+    };
+    for (const HandlerRow& row : rows) {
+        std::string boundTo;
+        const int count = CountOf(classes.Events(), row, make, boundTo);
+        EXPECT_EQ(count, 1) << row.name << " of " << row.on;
+        if (count == 1) {
+            EXPECT_EQ(boundTo, row.on) << row.name;
+        }
+    }
+
+    // And the game registers no handler the list above does not name.
+    for (const auto& create : classes.Events()) {
+        const std::unique_ptr<framework::IEvent> handler = create();
+        bool named = false;
+        for (const HandlerRow& row : rows)
+            named = named || typeid(*handler) == *row.type;
+        EXPECT_TRUE(named) << TypeName(typeid(*handler)) << " of " << handler->Type().ShortName();
+    }
+}
+
+} // namespace
+} // namespace entry
