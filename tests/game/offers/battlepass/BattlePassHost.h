@@ -26,6 +26,7 @@
 #include "game/offers/store/Registration.h"
 #include "game/offers/store/StoreEvents.h"
 #include "tests/support/ProductionHost.h"
+#include "tests/support/RewardRows.h"
 
 namespace offers::bptest {
 
@@ -132,18 +133,8 @@ inline economy::WrapLevelComponent& LevelOf(const framework::Entity& entity) {
     return *level;
 }
 
-inline config::DocReward Reward(config::ERewardType type, int32_t count) {
-    config::DocReward reward;
-    reward.Type = type;
-    reward.Count = count;
-    return reward;
-}
-
-inline config::DocRewardSet Rewards(std::vector<config::DocReward> rewards) {
-    config::DocRewardSet set;
-    set.RewardList.assign(rewards.begin(), rewards.end());
-    return set;
-}
+using testsupport::Reward;
+using testsupport::Rewards;
 
 /// A tier row of the chain id -> nextId needing `exp` points a level, complete at `maxLevel`; its normal
 /// reward is `id` gems, its high reward `id` musical coins.
