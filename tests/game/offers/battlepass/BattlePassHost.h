@@ -127,6 +127,14 @@ public:
 
 // -- Levels and rows ---------------------------------------------------------------------------------------
 
+/// The row ids of the dictionary's children, in dictionary order.
+inline std::vector<int32_t> DictIds(const economy::ConfigIdChildDictComponent& dict) {
+    std::vector<int32_t> ids;
+    for (const auto& entry : dict.dict)
+        ids.push_back(entry.key);
+    return ids;
+}
+
 inline economy::WrapLevelComponent& LevelOf(const framework::Entity& entity) {
     auto* level = entity.GetComponent<economy::WrapLevelComponent>();
     if (!level) throw std::logic_error("no level");
