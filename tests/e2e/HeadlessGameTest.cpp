@@ -3,19 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/platform/SaveDataStore.h"
 #include "tests/e2e/SaveFileBytes.h"
@@ -43,15 +38,11 @@ protected:
         if (!content.empty()) command << " --content '" << content << "'";
         if (!more.empty()) command << " " << more;
         command << " 2>/dev/null";
-        const int status = std::system(command.str().c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return e2e::ShellStatus(command.str());
     }
 
-    [[nodiscard]] fs::path SavePath() const { return data_ / "SaveFile1.data"; }
-    [[nodiscard]] std::string Log() const {
-        std::ifstream file(data_ / "music-studio.log");
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    [[nodiscard]] fs::path SavePath() const { return e2e::SaveFileIn(data_); }
+    [[nodiscard]] std::string Log() const { return e2e::LogIn(data_); }
 
     /// A copy of the shipped content to break on purpose.
     [[nodiscard]] fs::path CopyOfContent() const {

@@ -103,7 +103,7 @@ protected:
         ASSERT_TRUE(fs::exists(BackupPath()));
     }
 
-    [[nodiscard]] fs::path SavePath() const { return data_ / "SaveFile1.data"; }
+    [[nodiscard]] fs::path SavePath() const { return e2e::SaveFileIn(data_); }
     [[nodiscard]] fs::path BackupPath() const { return data_ / "SaveFile1.data.bak"; }
 
     testsupport::TempFolder folder_{"e2e-hostile"};

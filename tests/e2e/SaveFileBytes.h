@@ -1,15 +1,20 @@
 #pragma once
 
 // The save file as the end-to-end tests look at it from outside: whole files of bytes, and where the role
-// record keeps the time of the last save, the one member that differs between two saves of one game.
+// record keeps the time of the last save, the one member that differs between two saves of one game. Also
+// what a run of the real game leaves in a case's data folder, and its exit status.
+
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace e2e {
@@ -19,6 +24,23 @@ using Bytes = std::vector<uint8_t>;
 inline Bytes ReadBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// The save file the game keeps in the data folder `data`.
+inline std::filesystem::path SaveFileIn(const std::filesystem::path& data) {
+    return data / "SaveFile1.data";
+}
+
+/// The log the game writes in the data folder `data`.
+inline std::string LogIn(const std::filesystem::path& data) {
+    std::ifstream file(data / "music-studio.log");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// Runs `command` through the shell: its exit status, -1 when it did not exit by itself.
+inline int ShellStatus(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {

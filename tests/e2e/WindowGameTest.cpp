@@ -6,27 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using e2e::Bytes;
+using e2e::ReadBytes;
 
 // A PNG's width and height from its header chunk.
 std::pair<uint32_t, uint32_t> PngSize(const Bytes& png) {
@@ -46,15 +39,11 @@ protected:
         command << "SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 GAME='"
                 << MS_STUDIO_EXECUTABLE << "' DATA='" << data_.string() << "' '" << MS_WITH_XVFB << "' sh -c '" << shell
                 << "' 2>/dev/null";
-        const int status = std::system(command.str().c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return e2e::ShellStatus(command.str());
     }
 
-    [[nodiscard]] fs::path SavePath() const { return data_ / "SaveFile1.data"; }
-    [[nodiscard]] std::string Log() const {
-        std::ifstream file(data_ / "music-studio.log");
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    [[nodiscard]] fs::path SavePath() const { return e2e::SaveFileIn(data_); }
+    [[nodiscard]] std::string Log() const { return e2e::LogIn(data_); }
 
     testsupport::TempFolder folder_{"e2e-window"};
     const fs::path base_ = folder_.Path();

@@ -7,6 +7,7 @@
 
 #include "engine/async/Task.h"
 #include "game/framework/AEvent.h"
+#include "game/framework/ClassList.h"
 
 namespace testsupport {
 
@@ -26,6 +27,21 @@ protected:
     async::Task<> Run(framework::EntityScene&, T a) override {
         Recorded<T>().push_back(a);
         co_return;
+    }
+};
+
+/// The records of the events `T...` for one test: Classes() lists a RecordEvent of each, and an instance
+/// clears their records when it is made and again when it goes.
+template <class... T> struct RecordsOf {
+    RecordsOf() { Clear(); }
+    ~RecordsOf() { Clear(); }
+    RecordsOf(const RecordsOf&) = delete;
+    RecordsOf& operator=(const RecordsOf&) = delete;
+    static void Clear() { ClearRecorded<T...>(); }
+    [[nodiscard]] static framework::ClassList Classes() {
+        framework::ClassList classes;
+        (classes.AddEvent<RecordEvent<T>>(), ...);
+        return classes;
     }
 };
 

@@ -19,6 +19,15 @@ bool Activate(WrapFeatureComponent& self, int32_t id, int32_t value) {
     return true;
 }
 
+WrapFeatureComponent* FindChild(const framework::Entity& parent, int32_t configId) {
+    for (const auto& child : parent.Children()) {
+        if (!framework::IsA<WrapFeatureComponent>(*child.value)) continue;
+        auto& feature = static_cast<WrapFeatureComponent&>(*child.value);
+        if (feature.configId == configId) return &feature;
+    }
+    return nullptr;
+}
+
 } // namespace WrapFeatureComponentSystem
 
 namespace WrapFeatureComponentFactory {

@@ -30,6 +30,9 @@ namespace WrapFeatureComponentSystem {
 [[nodiscard]] bool CanActivate(const WrapFeatureComponent& self, int32_t id, int32_t value);
 /// Turns the switch on when CanActivate holds: true only on that one call.
 bool Activate(WrapFeatureComponent& self, int32_t id, int32_t value);
+/// The first child switch of `parent` bound to the row `configId`, or null: where a loaded owner finds its
+/// saved switch of that row again.
+[[nodiscard]] WrapFeatureComponent* FindChild(const framework::Entity& parent, int32_t configId);
 
 } // namespace WrapFeatureComponentSystem
 

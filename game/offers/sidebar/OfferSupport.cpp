@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "game/config/AdConfig.h"
+#include "game/economy/feature/LoadedTables.h"
 #include "game/framework/LogPrinter.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdViewComponent.h"
@@ -32,6 +34,10 @@ bool ShowRewardedFor(const framework::Entity& offer, std::string_view eventName,
     }
     AdViewComponentSystem::ShowRewarded(*view, eventName, std::move(successAction));
     return true;
+}
+
+int32_t RemoveAdCanWatchCount() {
+    return economy::LoadedTables().Get<config::TbAdConfig>()->RemoveAdCanWatchCount;
 }
 
 void ThrowTypeOutOfRange() {

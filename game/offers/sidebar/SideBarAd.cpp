@@ -15,19 +15,6 @@ template <class Event> void Publish(SideBarAd& ad) {
     PublishOn(ad, Event{framework::EntityRef<SideBarAd>(ad)});
 }
 
-int32_t RemoveAdCanWatchCount() {
-    return economy::LoadedTables().Get<config::TbAdConfig>()->RemoveAdCanWatchCount;
-}
-
-template <class Visit> void ForEachAd(const SideBarAdComponent& self, Visit&& visit) {
-    const auto* dict = self.GetComponent<economy::ConfigIdChildDictComponent>();
-    if (!dict) return;
-    for (const auto& entry : dict->dict) {
-        framework::Entity* child = entry.value.Get();
-        if (child && framework::IsA<SideBarAd>(*child)) visit(static_cast<SideBarAd&>(*child));
-    }
-}
-
 } // namespace
 
 const config::DocSideBarAd& SideBarAd::DocData() const {
@@ -40,10 +27,7 @@ const config::DocSideBarAd& SideBarAd::DocData() const {
 namespace SideBarAdComponentSystem {
 
 SideBarAd* GetChild(const SideBarAdComponent& self, config::ESideBarAdType type) {
-    const auto* dict = self.GetComponent<economy::ConfigIdChildDictComponent>();
-    framework::Entity* child =
-        dict ? economy::ConfigIdChildDictComponentSystem::Get(*dict, static_cast<int32_t>(type)) : nullptr;
-    return child && framework::IsA<SideBarAd>(*child) ? static_cast<SideBarAd*>(child) : nullptr;
+    return DictChildOf<SideBarAd>(self, static_cast<int32_t>(type));
 }
 
 economy::ConfigIdChildDictComponent& GetChildDict(const SideBarAdComponent& self) {
@@ -78,8 +62,7 @@ void Activate(SideBarAd& self, int32_t id, int32_t value) {
 }
 
 float GetValue(const SideBarAd& self) {
-    const economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
-    return timer && economy::WrapRepeatedRestTimerSystem::HasTimer(*timer) ? self.DocData().RewardValue : 1.0f;
+    return IsActionRunning(self) ? self.DocData().RewardValue : 1.0f;
 }
 
 void ClaimAdReward(SideBarAd& self) {
@@ -87,10 +70,9 @@ void ClaimAdReward(SideBarAd& self) {
 }
 
 bool ClaimReward(SideBarAd& self) {
-    economy::WrapDailyTimes* times = self.dailyTimes.Get();
-    if (!times || economy::WrapDailyTimesSystem::IsMax(*times)) return false;
+    if (IsAtDailyLimit(self)) return false;
     StartAction(self);
-    economy::WrapDailyTimesSystem::AddTimes(*times);
+    if (economy::WrapDailyTimes* times = self.dailyTimes.Get()) economy::WrapDailyTimesSystem::AddTimes(*times);
     return true;
 }
 
@@ -108,10 +90,7 @@ bool Claim(SideBarAd& self) {
 }
 
 void StartAction(SideBarAd& self) {
-    economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
-    if (timer && economy::WrapRepeatedRestTimerSystem::AddRestTimeAndCheckStart(
-                     *timer, framework::TimerInvokeType::SideBarAdStart, SecondsToMs(GetActionDuration(self)),
-                     framework::EntityRef<framework::Entity>(self)))
+    if (AddActionTime(self, framework::TimerInvokeType::SideBarAdStart, GetActionDuration(self)))
         Publish<SideBarAdActionStartEvent>(self);
 }
 
@@ -123,9 +102,7 @@ void FinishAction(SideBarAd& self) {
 }
 
 bool CanStartReappear(const SideBarAd& self) {
-    if (IsRewardAdEnable(self)) return true;
-    const economy::WrapDailyTimes* times = self.dailyTimes.Get();
-    return times && !economy::WrapDailyTimesSystem::IsMax(*times);
+    return IsRewardAdEnable(self) || !IsAtDailyLimit(self);
 }
 
 void StartReappear(SideBarAd& self) {
@@ -146,11 +123,7 @@ void DailyTimesReset(SideBarAd& self) {
 }
 
 void ContinueActionTimer(SideBarAd& self) {
-    const economy::WrapFeatureComponent* feature = self.featureComponent.Get();
-    economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
-    if (!feature || !economy::WrapFeatureComponentSystem::IsActivate(*feature) || !timer) return;
-    if (economy::WrapRepeatedRestTimerSystem::ContinueWithTarget(*timer, framework::TimerInvokeType::SideBarAdStart,
-                                                                 framework::EntityRef<framework::Entity>(self)))
+    if (ContinueSwitchedOnAction(self, framework::TimerInvokeType::SideBarAdStart))
         Publish<SideBarAdActionStartEvent>(self);
 }
 
@@ -169,7 +142,8 @@ int32_t GetCoolDownDuration(const SideBarAd& self) {
 void FeatureContext::SideBarFeatureActivate(framework::EntityScene& rootScene,
                                             const economy::ProducerProgress& progress) {
     if (const auto* component = rootScene.GetComponent<SideBarAdComponent>())
-        ForEachAd(*component, [&](SideBarAd& ad) { SideBarAdSystem::Activate(ad, progress.id, progress.level); });
+        ForEachDictChild<SideBarAd>(*component,
+                                    [&](SideBarAd& ad) { SideBarAdSystem::Activate(ad, progress.id, progress.level); });
 }
 
 // -- Lifecycle and handlers -------------------------------------------------------------------------------------
@@ -184,31 +158,23 @@ void SideBarAdComponentAwakeSystem::Awake(SideBarAdComponent& self) {
 }
 
 void SideBarAdComponentDeserializeSystem::Deserialize(SideBarAdComponent& self) {
-    ForEachAd(self, [&](SideBarAd& ad) { SideBarAdComponentSystem::SetAdRewardEvent(self, ad); });
+    ForEachDictChild<SideBarAd>(self, [&](SideBarAd& ad) { SideBarAdComponentSystem::SetAdRewardEvent(self, ad); });
 }
 
 void SideBarAdAwakeSystem::Awake(SideBarAd& self, const int32_t& configId) {
     self.AddComponent<economy::ConfigIdComponent>(configId);
     self.featureComponent = economy::WrapFeatureComponentFactory::NewChild(self, self.DocData().FeatureId);
-    self.actionTimer = economy::WrapRepeatedRestTimerFactory::NewChild(self);
-    self.dailyTimes = economy::WrapDailyTimesFactory::NewChild(self, RemoveAdCanWatchCount());
-    self.reappearTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
+    NewOfferTimers(self);
 }
 
 void SideBarAdDeserializeSystem::Deserialize(SideBarAd& self) {
     self.featureComponent = economy::LastChildOf<economy::WrapFeatureComponent>(self);
-    self.actionTimer = economy::LastChildOf<economy::WrapRepeatedRestTimer>(self);
-    self.dailyTimes = economy::LastChildOf<economy::WrapDailyTimes>(self);
-    if (economy::WrapDailyTimes* times = self.dailyTimes.Get())
-        economy::WrapDailyTimesSystem::SetMaxTimers(*times, RemoveAdCanWatchCount());
-    self.reappearTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
+    FindOfferTimers(self);
     SideBarAdSystem::ContinueActionTimer(self);
 }
 
 void SideBarAdStartTimer::Run(SideBarAd* self) {
-    if (!self) return;
-    economy::WrapRepeatedRestTimer* timer = self->actionTimer.Get();
-    if (timer && economy::WrapRepeatedRestTimerSystem::Run(*timer)) SideBarAdSystem::FinishAction(*self);
+    if (self && RunActionTimer(*self)) SideBarAdSystem::FinishAction(*self);
 }
 
 void SideBarAdReappearTimer::Run(SideBarAd* self) {
@@ -218,7 +184,7 @@ void SideBarAdReappearTimer::Run(SideBarAd* self) {
 async::Task<> DailyMidnightCycleEventSideBarAdReset::Run(framework::EntityScene& scene,
                                                          economy::DailyMidnightCycleEvent) {
     if (const auto* component = scene.GetComponent<SideBarAdComponent>())
-        ForEachAd(*component, [](SideBarAd& ad) { SideBarAdSystem::DailyTimesReset(ad); });
+        ForEachDictChild<SideBarAd>(*component, [](SideBarAd& ad) { SideBarAdSystem::DailyTimesReset(ad); });
     co_return;
 }
 

@@ -33,28 +33,9 @@ const config::Tables& Tables() {
     return economy::LoadedTables();
 }
 
-int32_t RemoveAdCanWatchCount() {
-    return Tables().Get<config::TbAdConfig>()->RemoveAdCanWatchCount;
-}
-
 int32_t ConfigIdOf(const framework::Entity& entity) {
     const auto* id = entity.GetComponent<economy::ConfigIdComponent>();
     return id ? id->configId : 0;
-}
-
-template <class T> T* ChildOfDict(const framework::Entity& owner, int32_t configId) {
-    const auto* dict = owner.GetComponent<economy::ConfigIdChildDictComponent>();
-    framework::Entity* child = dict ? economy::ConfigIdChildDictComponentSystem::Get(*dict, configId) : nullptr;
-    return child && framework::IsA<T>(*child) ? static_cast<T*>(child) : nullptr;
-}
-
-template <class T, class Visit> void ForEachInDict(const framework::Entity& owner, Visit&& visit) {
-    const auto* dict = owner.GetComponent<economy::ConfigIdChildDictComponent>();
-    if (!dict) return;
-    for (const auto& entry : dict->dict) {
-        framework::Entity* child = entry.value.Get();
-        if (child && framework::IsA<T>(*child)) visit(static_cast<T&>(*child));
-    }
 }
 
 struct Candidate {
@@ -79,22 +60,9 @@ bool HasProducers(const Feature& feature) {
     return !feature.selectedProducerInfos.empty();
 }
 
-bool IsMax(const Feature& feature) {
-    const economy::WrapDailyTimes* times = feature.dailyTimes.Get();
-    return !times || economy::WrapDailyTimesSystem::IsMax(*times);
-}
-
-bool IsRunning(const Feature& feature) {
-    const economy::WrapRepeatedRestTimer* timer = feature.actionTimer.Get();
-    return timer && economy::WrapRepeatedRestTimerSystem::HasTimer(*timer);
-}
-
 // Lengthens a running buff, or starts one of `seconds` (the start event).
-void AddActionTime(Feature& feature, int32_t seconds) {
-    economy::WrapRepeatedRestTimer* timer = feature.actionTimer.Get();
-    if (timer && economy::WrapRepeatedRestTimerSystem::AddRestTimeAndCheckStart(
-                     *timer, framework::TimerInvokeType::SideBarSelectiveFeatureStart, SecondsToMs(seconds),
-                     framework::EntityRef<framework::Entity>(feature)))
+void AddBuffTime(Feature& feature, int32_t seconds) {
+    if (AddActionTime(feature, framework::TimerInvokeType::SideBarSelectiveFeatureStart, seconds))
         Publish<SideBarSelectiveFeatureActionStartEvent>(feature);
 }
 
@@ -119,7 +87,7 @@ namespace SidebarSelectiveFeatureComponentSystem {
 
 SideBarSelectiveFeature* GetChild(const SideBarSelectiveFeatureComponent& self,
                                   config::ESideBarSelectiveFeatureType type) {
-    return ChildOfDict<Feature>(self, static_cast<int32_t>(type));
+    return DictChildOf<Feature>(self, static_cast<int32_t>(type));
 }
 
 economy::ConfigIdChildDictComponent& GetChildDict(const SideBarSelectiveFeatureComponent& self) {
@@ -205,7 +173,7 @@ bool ClaimGetReward(SideBarSelectiveFeature& self) {
 }
 
 bool ClaimReward(SideBarSelectiveFeature& self) {
-    if (!HasProducers(self) || IsMax(self)) return false;
+    if (!HasProducers(self) || IsAtDailyLimit(self)) return false;
     StartAction(self);
     if (economy::WrapDailyTimes* times = self.dailyTimes.Get()) economy::WrapDailyTimesSystem::AddTimes(*times);
     return true;
@@ -220,7 +188,7 @@ bool ClaimAdReward(SideBarSelectiveFeature& self) {
 bool ClaimExtendAdReward(SideBarSelectiveFeature& self) {
     if (!HasProducers(self)) return false;
     self.alreadyExtendTime = true;
-    AddActionTime(self, GetActionExtendDuration(self));
+    AddBuffTime(self, GetActionExtendDuration(self));
     return true;
 }
 
@@ -246,14 +214,14 @@ bool ClaimExtendWithAd(SideBarSelectiveFeature& self) {
 
 void StartNewOne(SideBarSelectiveFeature& self) {
     const economy::WrapFeatureComponent* feature = self.featureComponent.Get();
-    if (!feature || !economy::WrapFeatureComponentSystem::IsActivate(*feature) || IsRunning(self)) return;
+    if (!feature || !economy::WrapFeatureComponentSystem::IsActivate(*feature) || IsActionRunning(self)) return;
     self.selectedProducerInfos.clear();
     self.hasChoseItems = false;
     StartReappear(self);
 }
 
 bool IsTakeEffect(const SideBarSelectiveFeature& self, const production::Producer& producer) {
-    if (!IsRunning(self) || !HasProducers(self)) return false;
+    if (!IsActionRunning(self) || !HasProducers(self)) return false;
     const World* world = production::WorldSystem::FindWorldOf(producer);
     const ProductionLine* line = production::ProducerSystem::GetProductionLine(producer);
     if (!world || !line) return false;
@@ -320,7 +288,7 @@ void FinishReappear(SideBarSelectiveFeature& self) {
 }
 
 void StartAction(SideBarSelectiveFeature& self) {
-    AddActionTime(self, GetActionDuration(self));
+    AddBuffTime(self, GetActionDuration(self));
 }
 
 void FinishAction(SideBarSelectiveFeature& self) {
@@ -332,16 +300,11 @@ void FinishAction(SideBarSelectiveFeature& self) {
 }
 
 bool CanStartReappear(const SideBarSelectiveFeature& self) {
-    return IsRewardAdEnable(self) || !IsMax(self);
+    return IsRewardAdEnable(self) || !IsAtDailyLimit(self);
 }
 
 void ContinueActionTimer(SideBarSelectiveFeature& self) {
-    const economy::WrapFeatureComponent* feature = self.featureComponent.Get();
-    economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
-    if (!feature || !economy::WrapFeatureComponentSystem::IsActivate(*feature) || !timer) return;
-    if (economy::WrapRepeatedRestTimerSystem::ContinueWithTarget(
-            *timer, framework::TimerInvokeType::SideBarSelectiveFeatureStart,
-            framework::EntityRef<framework::Entity>(self)))
+    if (ContinueSwitchedOnAction(self, framework::TimerInvokeType::SideBarSelectiveFeatureStart))
         Publish<SideBarSelectiveFeatureActionStartEvent>(self);
 }
 
@@ -360,7 +323,7 @@ void FeatureContext::SideBarSelectiveFeatureActivate(framework::EntityScene& roo
     const World* current = production::WorldSystem::GetCurrentWorld(rootScene);
     const auto* component = current ? current->GetComponent<SideBarSelectiveFeatureComponent>() : nullptr;
     if (!component) return;
-    ForEachInDict<Feature>(*component, [&](Feature& feature) {
+    ForEachDictChild<Feature>(*component, [&](Feature& feature) {
         SideBarSelectiveFeatureSystem::Activate(feature, progress.id, progress.level);
     });
 }
@@ -380,31 +343,23 @@ void SideBarSelectiveFeatureComponentAwakeSystem::Awake(SideBarSelectiveFeatureC
 }
 
 void SideBarSelectiveFeatureComponentDeserializeSystem::Deserialize(SideBarSelectiveFeatureComponent& self) {
-    ForEachInDict<Feature>(self, [&](Feature& feature) { SetPlacements(self, feature); });
+    ForEachDictChild<Feature>(self, [&](Feature& feature) { SetPlacements(self, feature); });
 }
 
 void SideBarSelectiveFeatureAwakeSystem::Awake(SideBarSelectiveFeature& self, const int32_t& type) {
     self.AddComponent<economy::ConfigIdComponent>(type);
     self.featureComponent = economy::WrapFeatureComponentFactory::NewChild(self, self.DocData().FeatureId);
-    self.actionTimer = economy::WrapRepeatedRestTimerFactory::NewChild(self);
-    self.dailyTimes = economy::WrapDailyTimesFactory::NewChild(self, RemoveAdCanWatchCount());
-    self.reappearTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
+    NewOfferTimers(self);
 }
 
 void SideBarSelectiveFeatureDeserializeSystem::Deserialize(SideBarSelectiveFeature& self) {
     self.featureComponent = economy::LastChildOf<economy::WrapFeatureComponent>(self);
-    self.actionTimer = economy::LastChildOf<economy::WrapRepeatedRestTimer>(self);
-    self.dailyTimes = economy::LastChildOf<economy::WrapDailyTimes>(self);
-    if (economy::WrapDailyTimes* times = self.dailyTimes.Get())
-        economy::WrapDailyTimesSystem::SetMaxTimers(*times, RemoveAdCanWatchCount());
-    self.reappearTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
+    FindOfferTimers(self);
     SideBarSelectiveFeatureSystem::ContinueActionTimer(self);
 }
 
 void SideBarSelectiveFeatureStartTimer::Run(SideBarSelectiveFeature* self) {
-    if (!self) return;
-    economy::WrapRepeatedRestTimer* timer = self->actionTimer.Get();
-    if (timer && economy::WrapRepeatedRestTimerSystem::Run(*timer)) SideBarSelectiveFeatureSystem::FinishAction(*self);
+    if (self && RunActionTimer(*self)) SideBarSelectiveFeatureSystem::FinishAction(*self);
 }
 
 void SideBarSelectiveFeatureReappearTimer::Run(SideBarSelectiveFeature* self) {
@@ -417,8 +372,8 @@ async::Task<> DailyMidnightCycleEventSideBarSelectiveFeatureReset::Run(framework
     if (!worlds) co_return;
     production::WorldComponentSystem::ForEachWorld(*worlds, [](World& world) {
         if (const auto* component = world.GetComponent<SideBarSelectiveFeatureComponent>())
-            ForEachInDict<Feature>(*component,
-                                   [](Feature& feature) { SideBarSelectiveFeatureSystem::DailyTimesReset(feature); });
+            ForEachDictChild<Feature>(
+                *component, [](Feature& feature) { SideBarSelectiveFeatureSystem::DailyTimesReset(feature); });
     });
 }
 

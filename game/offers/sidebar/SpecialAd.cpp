@@ -28,15 +28,6 @@ const config::Tables& Tables() {
     return economy::LoadedTables();
 }
 
-int32_t RemoveAdCanWatchCount() {
-    return Tables().Get<config::TbAdConfig>()->RemoveAdCanWatchCount;
-}
-
-bool IsMax(const SpecialAd& ad) {
-    const economy::WrapDailyTimes* times = ad.dailyTimes.Get();
-    return !times || economy::WrapDailyTimesSystem::IsMax(*times);
-}
-
 void AddTimes(SpecialAd& ad) {
     if (economy::WrapDailyTimes* times = ad.dailyTimes.Get()) economy::WrapDailyTimesSystem::AddTimes(*times);
 }
@@ -57,15 +48,6 @@ void EnterShown(SpecialAdComponent& self, int32_t configId) {
     auto* shown = Shown(self);
     if (!shown || economy::ConfigIdChildDictNotSerializeComponentSystem::ContainsKey(*shown, configId)) return;
     economy::ConfigIdChildDictNotSerializeComponentSystem::AddToDict<SpecialAdShown>(*shown, *shown, configId);
-}
-
-template <class Visit> void ForEachAd(const SpecialAdComponent& self, Visit&& visit) {
-    const auto* dict = self.GetComponent<economy::ConfigIdChildDictComponent>();
-    if (!dict) return;
-    for (const auto& entry : dict->dict) {
-        framework::Entity* child = entry.value.Get();
-        if (child && framework::IsA<SpecialAd>(*child)) visit(static_cast<SpecialAd&>(*child));
-    }
 }
 
 // What both creation and load build again: the spawn timer, the level-up counter and the shown set.
@@ -165,7 +147,7 @@ void Remove(SpecialAdComponent& self, SpecialAd& child) {
 }
 
 void ContinueChildAction(SpecialAdComponent& self) {
-    ForEachAd(self, [&](SpecialAd& ad) {
+    ForEachDictChild<SpecialAd>(self, [&](SpecialAd& ad) {
         if (InPool(self.tempSpecialAdIdList, &ad.DocData())) return;
         self.tempSpecialAdIdList.push_back(&ad.DocData());
         SpecialAdSystem::ContinueActionTimer(ad);
@@ -174,14 +156,12 @@ void ContinueChildAction(SpecialAdComponent& self) {
 }
 
 SpecialAd* GetChild(const SpecialAdComponent& self, int32_t configId) {
-    const auto* dict = self.GetComponent<economy::ConfigIdChildDictComponent>();
-    framework::Entity* child = dict ? economy::ConfigIdChildDictComponentSystem::Get(*dict, configId) : nullptr;
-    return child && framework::IsA<SpecialAd>(*child) ? static_cast<SpecialAd*>(child) : nullptr;
+    return DictChildOf<SpecialAd>(self, configId);
 }
 
 SpecialAd* GetChildByType(const SpecialAdComponent& self, config::ESpecialAdType type) {
     SpecialAd* found = nullptr;
-    ForEachAd(self, [&](SpecialAd& ad) {
+    ForEachDictChild<SpecialAd>(self, [&](SpecialAd& ad) {
         if (!found && ad.DocData().Type == type) found = &ad;
     });
     return found;
@@ -247,8 +227,7 @@ float GetValue(const SpecialAd& self) {
 }
 
 bool IsRunning(const SpecialAd& self) {
-    const economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
-    return timer && economy::WrapRepeatedRestTimerSystem::HasTimer(*timer);
+    return IsActionRunning(self);
 }
 
 int32_t GetActionDuration(const SpecialAd& self) {
@@ -266,10 +245,7 @@ int32_t GetCoolDownDuration(const SpecialAd& self) {
 }
 
 void StartAction(SpecialAd& self) {
-    economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
-    if (timer && economy::WrapRepeatedRestTimerSystem::AddRestTimeAndCheckStart(
-                     *timer, framework::TimerInvokeType::SpecialAdStart, SecondsToMs(GetActionDuration(self)),
-                     framework::EntityRef<framework::Entity>(self)))
+    if (AddActionTime(self, framework::TimerInvokeType::SpecialAdStart, GetActionDuration(self)))
         Publish<SpecialAdActionStartEvent>(self);
 }
 
@@ -279,32 +255,28 @@ void ClaimGetReward(SpecialAd& self) {
 }
 
 void ClaimAdReward(SpecialAd& self) {
-    if (IsMax(self)) return;
+    if (IsAtDailyLimit(self)) return;
     StartAction(self);
     AddTimes(self);
 }
 
 bool ClaimReward(SpecialAd& self) {
-    if (IsMax(self)) return false;
+    if (IsAtDailyLimit(self)) return false;
     StartAction(self);
     AddTimes(self);
     return true;
 }
 
 void ClaimExtendReward(SpecialAd& self) {
-    economy::WrapRepeatedRestTimer* timer = self.actionTimer.Get();
-    if (IsMax(self) || !timer) return;
+    if (IsAtDailyLimit(self) || !self.actionTimer.Get()) return;
     self.alreadyExtendTime = true;
-    if (!economy::WrapRepeatedRestTimerSystem::AddRestTimeAndCheckStart(
-            *timer, framework::TimerInvokeType::SpecialAdStart, SecondsToMs(GetActionExtendDuration(self)),
-            framework::EntityRef<framework::Entity>(self)))
-        return;
+    if (!AddActionTime(self, framework::TimerInvokeType::SpecialAdStart, GetActionExtendDuration(self))) return;
     AddTimes(self);
     Publish<SpecialAdActionStartEvent>(self);
 }
 
 bool CanClaimAdReward(const SpecialAd& self) {
-    return !IsMax(self);
+    return !IsAtDailyLimit(self);
 }
 
 bool ClaimWithAd(SpecialAd& self) {
@@ -342,7 +314,7 @@ void FinishAction(SpecialAd& self) {
 }
 
 bool CanStartReappear(const SpecialAd& self) {
-    return IsRewardAdEnable(self) || !IsMax(self);
+    return IsRewardAdEnable(self) || !IsAtDailyLimit(self);
 }
 
 void StartReappear(SpecialAd& self) {
@@ -408,31 +380,24 @@ void SpecialAdComponentAwakeSystem::Awake(SpecialAdComponent& self, const int32_
 }
 
 void SpecialAdComponentDeserializeSystem::Deserialize(SpecialAdComponent& self) {
-    ForEachAd(self, [&](SpecialAd& ad) { SetPlacements(self, ad); });
+    ForEachDictChild<SpecialAd>(self, [&](SpecialAd& ad) { SetPlacements(self, ad); });
     Initialize(self);
     SpecialAdComponentSystem::ContinueChildAction(self);
 }
 
 void SpecialAdAwakeSystem::Awake(SpecialAd& self, const int32_t& configId) {
     self.AddComponent<economy::ConfigIdComponent>(configId);
-    self.actionTimer = economy::WrapRepeatedRestTimerFactory::NewChild(self);
-    self.dailyTimes = economy::WrapDailyTimesFactory::NewChild(self, RemoveAdCanWatchCount());
-    self.reappearTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
+    NewOfferTimers(self);
 }
 
 void SpecialAdDeserializeSystem::Deserialize(SpecialAd& self) {
-    self.actionTimer = economy::LastChildOf<economy::WrapRepeatedRestTimer>(self);
-    self.dailyTimes = economy::LastChildOf<economy::WrapDailyTimes>(self);
-    if (economy::WrapDailyTimes* times = self.dailyTimes.Get())
-        economy::WrapDailyTimesSystem::SetMaxTimers(*times, RemoveAdCanWatchCount());
-    self.reappearTimer = economy::WrapRepeatedTimerFactory::NewChild(self);
+    FindOfferTimers(self);
 }
 
 void SpecialAdStartTimer::Run(SpecialAd* self) {
     if (!self) return;
     SpecialAdSystem::AutoCollect(*self);
-    economy::WrapRepeatedRestTimer* timer = self->actionTimer.Get();
-    if (timer && economy::WrapRepeatedRestTimerSystem::Run(*timer)) SpecialAdSystem::FinishAction(*self);
+    if (RunActionTimer(*self)) SpecialAdSystem::FinishAction(*self);
 }
 
 void SpecialAdReappearTimer::Run(SpecialAd* self) {
@@ -465,7 +430,7 @@ async::Task<> DailyMidnightCycleEventSpecialAdReset::Run(framework::EntityScene&
     if (!worlds) co_return;
     production::WorldComponentSystem::ForEachWorld(*worlds, [](production::World& world) {
         if (const auto* component = world.GetComponent<SpecialAdComponent>())
-            ForEachAd(*component, [](SpecialAd& ad) { SpecialAdSystem::DailyTimesReset(ad); });
+            ForEachDictChild<SpecialAd>(*component, [](SpecialAd& ad) { SpecialAdSystem::DailyTimesReset(ad); });
     });
 }
 

@@ -15,15 +15,6 @@
 namespace production {
 namespace {
 
-economy::WrapFeatureComponent* ChildSwitch(const framework::Entity& parent, int32_t featureId) {
-    for (const auto& child : parent.Children()) {
-        if (!framework::IsA<economy::WrapFeatureComponent>(*child.value)) continue;
-        auto& feature = static_cast<economy::WrapFeatureComponent&>(*child.value);
-        if (feature.configId == featureId) return &feature;
-    }
-    return nullptr;
-}
-
 int32_t StarInterval(int32_t star) {
     return economy::NumericalCalculationComponentProducerSystem::GetProducerStarInterval(economy::LoadedTables(), star);
 }
@@ -88,8 +79,10 @@ void ProducerComponentDeserializeSystem::Deserialize(ProducerComponent& self) {
     if (auto* dict = self.GetComponent<economy::ConfigIdChildDictComponent>())
         dict->AddOrGetComponent<economy::ConfigIdUnlockChildDictComponent>();
     const config::DocProducerConfig& producerConfig = *economy::LoadedTables().Get<config::TbProducerConfig>();
-    self.producerRareItemFeatureComponent = ChildSwitch(self, producerConfig.ProducerRareItemFeatureId);
-    self.producerCatAdFeatureComponent = ChildSwitch(self, producerConfig.CatAdFeatureId);
+    self.producerRareItemFeatureComponent =
+        economy::WrapFeatureComponentSystem::FindChild(self, producerConfig.ProducerRareItemFeatureId);
+    self.producerCatAdFeatureComponent =
+        economy::WrapFeatureComponentSystem::FindChild(self, producerConfig.CatAdFeatureId);
 }
 
 void ProductionListComponentAwakeSystem::Awake(ProductionListComponent& self, const int32_t& itemId) {

@@ -9,19 +9,6 @@
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
-namespace {
-
-economy::WrapFeatureComponent* ChildSwitch(const framework::Entity& parent, int32_t featureId) {
-    for (const auto& child : parent.Children()) {
-        if (!framework::IsA<economy::WrapFeatureComponent>(*child.value)) continue;
-        auto& feature = static_cast<economy::WrapFeatureComponent&>(*child.value);
-        if (feature.configId == featureId) return &feature;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 const config::DocWorld& World::DocData() const {
     const auto* id = GetComponent<economy::ConfigIdComponent>();
     return economy::LoadedTables().Get<config::TbWorld>().Get(id ? id->configId : 0);
@@ -47,8 +34,10 @@ void WorldComponentAwakeSystem::Awake(WorldComponent& self) {
 
 void WorldComponentDeserializeSystem::Deserialize(WorldComponent& self) {
     const config::DocWorldConfig& worldConfig = *economy::LoadedTables().Get<config::TbWorldConfig>();
-    self.secondWorldUnlockFeatureComponent = ChildSwitch(self, worldConfig.SecondWorldUnlockFeatureId);
-    self.thirdWorldUnlockFeatureComponent = ChildSwitch(self, worldConfig.ThirdWorldUnlockFeatureId);
+    self.secondWorldUnlockFeatureComponent =
+        economy::WrapFeatureComponentSystem::FindChild(self, worldConfig.SecondWorldUnlockFeatureId);
+    self.thirdWorldUnlockFeatureComponent =
+        economy::WrapFeatureComponentSystem::FindChild(self, worldConfig.ThirdWorldUnlockFeatureId);
     WorldComponentSystem::GetChildDict(self).AddOrGetComponent<economy::ConfigIdUnlockChildDictComponent>();
     // Every start begins in the first world, whichever world was current when the game was saved.
     WorldComponentSystem::SetFirstAsCurrent(self);
@@ -73,7 +62,8 @@ void WorldAwakeSystem::Awake(World& self, const int32_t& configId) {
 
 void WorldDeserializeSystem::Deserialize(World& self) {
     const config::Tables& tables = economy::LoadedTables();
-    self.uiUpgradeGetStarsFeatureComponent = ChildSwitch(self, tables.Get<config::TbWorldConfig>()->GetStarsFeatureId);
+    self.uiUpgradeGetStarsFeatureComponent =
+        economy::WrapFeatureComponentSystem::FindChild(self, tables.Get<config::TbWorldConfig>()->GetStarsFeatureId);
     self.starDailyTimes = economy::LastChildOf<economy::WrapDailyTimes>(self);
     if (economy::WrapDailyTimes* times = self.starDailyTimes.Get())
         economy::WrapDailyTimesSystem::SetMaxTimers(*times, tables.Get<config::TbAdConfig>()->RemoveAdCanWatchCount);

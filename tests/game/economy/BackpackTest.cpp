@@ -22,32 +22,19 @@ namespace economy {
 namespace {
 using testsupport::Recorded;
 
-framework::ClassList Recorders() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<PocketGainItemEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<PocketGainAdTicketEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<PocketUseEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<BackpackFeatureActiveEvent>>();
-    return classes;
-}
-
-void ClearRecorded() {
-    Recorded<PocketGainItemEvent>().clear();
-    Recorded<PocketGainAdTicketEvent>().clear();
-    Recorded<PocketUseEvent>().clear();
-    Recorded<BackpackFeatureActiveEvent>().clear();
-}
+using BackpackRecords =
+    testsupport::RecordsOf<PocketGainItemEvent, PocketGainAdTicketEvent, PocketUseEvent, BackpackFeatureActiveEvent>;
 
 class Backpack : public ::testing::Test {
 protected:
     Backpack() {
-        ClearRecorded();
+        BackpackRecords::Clear();
         wallet.money = 0;
     }
 
     [[nodiscard]] Pocket& PocketOf(int32_t id) const { return *BackpackComponentSystem::GetChild(backpack, id); }
 
-    testsupport::EconomyHost economy{Recorders()};
+    testsupport::EconomyHost economy{BackpackRecords::Classes()};
     GameStatsComponent& stats = economy.Scene().AddComponent<GameStatsComponent>();
     PlayerInfoComponent& wallet = economy.Scene().AddComponent<PlayerInfoComponent>();
     NumericalCalculationComponent& calculation = economy.Scene().AddComponent<NumericalCalculationComponent>();
@@ -98,7 +85,7 @@ TEST_F(Backpack, AUseTakesBetweenOneAndAllItems) {
         {0, 1, false, 0}, {3, 0, false, 3}, {3, -2, false, 3}, {3, 4, false, 3}, {3, 1, true, 2}, {3, 3, true, 0},
     };
     for (const Case& c : cases) {
-        ClearRecorded();
+        BackpackRecords::Clear();
         Pocket& pocket = PocketOf(202);
         pocket.count = c.held;
         EXPECT_EQ(PocketSystem::Use(pocket, c.use), c.used) << c.held << " use " << c.use;

@@ -12,20 +12,13 @@
 #include "game/framework/TopLevelComponents.h"
 #include "game/production/world/PerWorldComponents.h"
 #include "game/production/world/WorldLookups.h"
+#include "tests/support/FilledSlots.h"
 #include "tests/support/ProductionHost.h"
 
 namespace production {
 namespace {
 
-template <class Table> std::vector<std::string> FilledSlots(const framework::ClassList& classes) {
-    std::vector<std::string> filled;
-    if (const Table* table = classes.FindSlots<Table>()) {
-        table->ForEach([&](auto slot, const auto* entry) {
-            if (entry) filled.emplace_back(Table::Name(slot));
-        });
-    }
-    return filled;
-}
+using testsupport::FilledSlots;
 
 TEST(ProductionRegistration, FillsTheSlotsOfWhatItOwns) {
     const framework::ClassList& classes = testsupport::ProductionClasses();

@@ -7,10 +7,32 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace config::json {
 namespace {
+
+struct BadSource {
+    const char* name;
+    const char* source;
+    const char* message;
+};
+
+/// Every source fails to pack into the table of `fileName`, with its message.
+void ExpectPackFailures(std::string_view fileName, std::span<const BadSource> cases) {
+    const TableCodec* codec = FindTableCodec(fileName);
+    ASSERT_NE(codec, nullptr) << fileName;
+    for (const BadSource& c : cases) {
+        try {
+            (void)codec->pack(Json::parse(c.source));
+            ADD_FAILURE() << c.name;
+        } catch (const ConfigSourceError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message) << c.name;
+        }
+    }
+}
 
 TEST(ConfigJson, EveryTableSurvivesSourceToBytesToSource) {
     for (const auto& schema : AllTableSchemas()) {
@@ -43,12 +65,7 @@ TEST(ConfigJson, EnumerationsByNameOrNumber) {
 }
 
 TEST(ConfigJson, BadSourcesNameTheTableRowKeyAndField) {
-    struct Case {
-        const char* name;
-        const char* source;
-        const char* message;
-    };
-    const Case cases[] = {
+    const BadSource cases[] = {
         {"unknown field", R"([{"Id": 1, "ActiveId": 0, "ActiveValue": 1, "Extra": 2}])",
          "tbfeature: row 0 (Id 1), field Extra: not a field of DocFeature"},
         {"missing field", R"([{"Id": 1, "ActiveId": 0}, {"Id": 2, "ActiveValue": 1}])",
@@ -66,24 +83,11 @@ TEST(ConfigJson, BadSourcesNameTheTableRowKeyAndField) {
          "tbfeature: duplicate key 1 in TbFeature"},
         {"not an array", R"({"Id": 1})", "tbfeature: a keyed table's source is an array of rows"},
     };
-    const TableCodec* codec = FindTableCodec("tbfeature");
-    for (const auto& c : cases) {
-        try {
-            (void)codec->pack(Json::parse(c.source));
-            ADD_FAILURE() << c.name;
-        } catch (const ConfigSourceError& error) {
-            EXPECT_EQ(std::string(error.what()), c.message) << c.name;
-        }
-    }
+    ExpectPackFailures("tbfeature", cases);
 }
 
 TEST(ConfigJson, NestedFieldsAreNamedByTheirPath) {
-    struct Case {
-        const char* name;
-        const char* source;
-        const char* message;
-    };
-    const Case cases[] = {
+    const BadSource cases[] = {
         {"bad enumeration name",
          R"([{"Id": 4, "Name": "", "Rewards": [{"Id": 0, "Type": "Gem", "Image": "", "Count": 1, "Param": 0},
                                       {"Id": 0, "Type": "Gems", "Image": "", "Count": 1, "Param": 0}]}])",
@@ -91,15 +95,7 @@ TEST(ConfigJson, NestedFieldsAreNamedByTheirPath) {
         {"list not an array", R"([{"Id": 4, "Name": "", "Rewards": {}}])",
          "tbrewardrewardpack: row 0 (Id 4), field Rewards: expected an array, got object {}"},
     };
-    const TableCodec* codec = FindTableCodec("tbrewardrewardpack");
-    for (const auto& c : cases) {
-        try {
-            (void)codec->pack(Json::parse(c.source));
-            ADD_FAILURE() << c.name;
-        } catch (const ConfigSourceError& error) {
-            EXPECT_EQ(std::string(error.what()), c.message) << c.name;
-        }
-    }
+    ExpectPackFailures("tbrewardrewardpack", cases);
 }
 
 TEST(ConfigJson, ValuesOutsideTheirTypeFail) {

@@ -22,10 +22,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 std::vector<int32_t> TierIds(const BattlePassComponent& pass) {
-    std::vector<int32_t> ids;
-    for (const auto& entry : BattlePassComponentSystem::GetChildDict(pass).dict)
-        ids.push_back(entry.key);
-    return ids;
+    return bptest::DictIds(BattlePassComponentSystem::GetChildDict(pass));
 }
 
 // -- The chain ---------------------------------------------------------------------------------------------

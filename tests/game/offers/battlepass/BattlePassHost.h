@@ -26,6 +26,7 @@
 #include "game/offers/store/Registration.h"
 #include "game/offers/store/StoreEvents.h"
 #include "tests/support/ProductionHost.h"
+#include "tests/support/RewardRows.h"
 
 namespace offers::bptest {
 
@@ -126,24 +127,22 @@ public:
 
 // -- Levels and rows ---------------------------------------------------------------------------------------
 
+/// The row ids of the dictionary's children, in dictionary order.
+inline std::vector<int32_t> DictIds(const economy::ConfigIdChildDictComponent& dict) {
+    std::vector<int32_t> ids;
+    for (const auto& entry : dict.dict)
+        ids.push_back(entry.key);
+    return ids;
+}
+
 inline economy::WrapLevelComponent& LevelOf(const framework::Entity& entity) {
     auto* level = entity.GetComponent<economy::WrapLevelComponent>();
     if (!level) throw std::logic_error("no level");
     return *level;
 }
 
-inline config::DocReward Reward(config::ERewardType type, int32_t count) {
-    config::DocReward reward;
-    reward.Type = type;
-    reward.Count = count;
-    return reward;
-}
-
-inline config::DocRewardSet Rewards(std::vector<config::DocReward> rewards) {
-    config::DocRewardSet set;
-    set.RewardList.assign(rewards.begin(), rewards.end());
-    return set;
-}
+using testsupport::Reward;
+using testsupport::Rewards;
 
 /// A tier row of the chain id -> nextId needing `exp` points a level, complete at `maxLevel`; its normal
 /// reward is `id` gems, its high reward `id` musical coins.

@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "tests/game/offers/battlepass/BattlePassHost.h"
+#include "tests/support/RecordLayouts.h"
 
 namespace offers {
 namespace {
@@ -19,33 +18,11 @@ using bptest::BattlePassHost;
 using bptest::LevelOf;
 using config::BattlePassTaskType;
 using ::testing::IsEmpty;
-
-// An entity made outside a tree has no saved sets ("FF FF FF FF" each); its Id is 0x0A0B.
-constexpr const char* kNoSet = "FF FF FF FF";
-constexpr const char* kId = "0B 0A 00 00 00 00 00 00";
-
-std::string Join(std::initializer_list<std::string> parts) {
-    std::string joined;
-    for (const std::string& part : parts)
-        joined += (joined.empty() ? "" : " ") + part;
-    return joined;
-}
-
-/// A bare `T` with its fields set by `set`, as the save writes it.
-template <class T> std::string Record(const std::function<void(T&)>& set = [](T&) {}) {
-    auto entity = framework::Entity::Create<T>();
-    entity->SetId(0x0A0B);
-    set(*entity);
-    return testsupport::RecordHex(*entity);
-}
-
-struct Layout {
-    const char* name;
-    uint16_t tag;
-    uint16_t expectedTag;
-    std::string record;
-    std::string expected;
-};
+using testsupport::Join;
+using testsupport::kId;
+using testsupport::kNoSet;
+using testsupport::Layout;
+using testsupport::Record;
 
 TEST(BattlePassSave, EverySavedClassHasItsTagAndItsMembersInOrder) {
     BattlePassHost host; // enters the battle pass's classes in the tag table

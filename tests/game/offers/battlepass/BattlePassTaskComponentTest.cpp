@@ -64,10 +64,7 @@ testsupport::FeatureConfig Tasks(std::vector<config::DocBattlePassTask> tasks,
 }
 
 std::vector<int32_t> TaskIds(const BattlePassTaskComponent& tasks) {
-    std::vector<int32_t> ids;
-    for (const auto& entry : BattlePassTaskComponentSystem::GetChildDict(tasks).dict)
-        ids.push_back(entry.key);
-    return ids;
+    return bptest::DictIds(BattlePassTaskComponentSystem::GetChildDict(tasks));
 }
 
 // -- The list ----------------------------------------------------------------------------------------------

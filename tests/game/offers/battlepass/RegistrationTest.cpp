@@ -3,29 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/RewardGrants.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/offers/store/GrantRoad.h"
 #include "game/production/world/WorldLookups.h"
+#include "tests/support/FilledSlots.h"
 
 namespace offers {
 namespace {
 
 using ::testing::ElementsAre;
-
-template <class Table> std::vector<std::string> FilledSlots(const framework::ClassList& classes) {
-    std::vector<std::string> filled;
-    if (const Table* table = classes.FindSlots<Table>()) {
-        table->ForEach([&](auto slot, const auto* entry) {
-            if (entry) filled.emplace_back(Table::Name(slot));
-        });
-    }
-    return filled;
-}
+using testsupport::FilledSlots;
 
 TEST(BattlePassRegistration, FillsTheSlotsOfWhatItOwns) {
     framework::ClassList classes;

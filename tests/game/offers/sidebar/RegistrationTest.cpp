@@ -8,19 +8,12 @@
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/production/world/PerWorldComponents.h"
+#include "tests/support/FilledSlots.h"
 
 namespace offers {
 namespace {
 
-template <class Table> std::vector<std::string> FilledSlots(const framework::ClassList& classes) {
-    std::vector<std::string> filled;
-    if (const Table* table = classes.FindSlots<Table>()) {
-        table->ForEach([&](auto slot, const auto* entry) {
-            if (entry) filled.emplace_back(Table::Name(slot));
-        });
-    }
-    return filled;
-}
+using testsupport::FilledSlots;
 
 TEST(SideBarRegistration, FillsTheSlotsOfWhatItOwns) {
     framework::ClassList classes;

@@ -25,27 +25,9 @@ using testsupport::Recorded;
 constexpr int64_t kBoostMs = 240'000;    // RewardDuration as shipped
 constexpr int64_t kCoolDownMs = 300'000; // CoolDownDuration as shipped
 
-framework::ClassList RecordSideBarAds() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<SideBarFeatureActivateEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SideBarAdActionStartEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SideBarAdActionStopEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SideBarAdReappearFinishEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SideBarAdDailyTimesResetEvent>>();
-    return classes;
-}
-
 // Records hold entity handles: they are emptied when a test starts and again before its entities go.
-struct Records {
-    Records() { Clear(); }
-    ~Records() { Clear(); }
-    Records(const Records&) = delete;
-    Records& operator=(const Records&) = delete;
-    static void Clear() {
-        testsupport::ClearRecorded<SideBarFeatureActivateEvent, SideBarAdActionStartEvent, SideBarAdActionStopEvent,
-                                   SideBarAdReappearFinishEvent, SideBarAdDailyTimesResetEvent>();
-    }
-};
+using Records = testsupport::RecordsOf<SideBarFeatureActivateEvent, SideBarAdActionStartEvent, SideBarAdActionStopEvent,
+                                       SideBarAdReappearFinishEvent, SideBarAdDailyTimesResetEvent>;
 
 OfferConfig CoolDownOf(int32_t seconds) {
     OfferConfig config;
@@ -77,7 +59,7 @@ protected:
     [[nodiscard]] SideBarAd& Ad(ESideBarAdType type = ESideBarAdType::DoubleIncome) const { return AdOf(host, type); }
 
     Records records;
-    SideBarHost host{{}, RecordSideBarAds()};
+    SideBarHost host{{}, Records::Classes()};
 };
 
 TEST_F(SideBarAds, EveryRowOfTheTableIsABoostWithItsPlacement) {
@@ -107,7 +89,7 @@ TEST(SideBarAdBoosts, AClaimStartsTheBoostAndAClaimWhileItRunsAddsItsTimeWithout
     const Case cases[] = {{1, kBoostMs}, {2, 2 * kBoostMs}, {3, 3 * kBoostMs}};
     for (const Case& c : cases) {
         const Records records;
-        SideBarHost fresh({}, RecordSideBarAds());
+        SideBarHost fresh({}, Records::Classes());
         SideBarAd& ad = AdOf(fresh);
         for (int i = 0; i < c.claims; ++i)
             SideBarAdSystem::ClaimAdReward(ad);
@@ -171,7 +153,7 @@ TEST(SideBarAdBoosts, TheCoolDownEndsAtItsFirstPeriodAndASecondsOverflowNeverSho
     const Case cases[] = {{300, 300'000}, {0, 1000}, {2'200'000, 2'200'000'000}};
     for (const Case& c : cases) {
         const Records records;
-        SideBarHost fresh(CoolDownOf(c.seconds), RecordSideBarAds());
+        SideBarHost fresh(CoolDownOf(c.seconds), Records::Classes());
         SideBarAd& ad = AdOf(fresh);
         SideBarAdSystem::ClaimAdReward(ad);
         fresh.Run(kBoostMs, 1000);

@@ -20,23 +20,8 @@ using testsupport::Recorded;
 constexpr int64_t kWorldMs = 90'000;   // SideBarInformationInterval as shipped
 constexpr int64_t kCommonMs = 180'000; // CommonSideBarInformationInterval as shipped
 
-framework::ClassList RecordInformations() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<SideBarInformationSpawnEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<CommonSideBarInformationSpawnEvent>>();
-    return classes;
-}
-
 // Records hold entity handles: they are emptied when a test starts and again before its entities go.
-struct Records {
-    Records() { Clear(); }
-    ~Records() { Clear(); }
-    Records(const Records&) = delete;
-    Records& operator=(const Records&) = delete;
-    static void Clear() {
-        testsupport::ClearRecorded<SideBarInformationSpawnEvent, CommonSideBarInformationSpawnEvent>();
-    }
-};
+using Records = testsupport::RecordsOf<SideBarInformationSpawnEvent, CommonSideBarInformationSpawnEvent>;
 
 class SideBarInformations : public ::testing::Test {
 protected:
@@ -62,7 +47,7 @@ protected:
     }
 
     Records records;
-    SideBarHost host{{}, RecordInformations()};
+    SideBarHost host{{}, Records::Classes()};
 };
 
 TEST_F(SideBarInformations, ThePoolsHoldEveryRowAndNothingSpawnsBeforeTheSwitch) {

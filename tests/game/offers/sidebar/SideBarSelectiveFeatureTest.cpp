@@ -35,29 +35,11 @@ struct Station {
 };
 constexpr Station kStations[] = {{1, 1}, {1, 2}, {2, 3}, {2, 4}, {3, 5}, {3, 6}, {3, 7}, {4, 8}, {4, 9}, {4, 10}};
 
-framework::ClassList RecordSelective() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<SideBarSelectiveFeatureFeatureActivateEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SideBarSelectiveFeatureStartReappearEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SideBarSelectiveFeatureReappearFinishEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SideBarSelectiveFeatureActionStartEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SideBarSelectiveFeatureActionStopEvent>>();
-    return classes;
-}
-
 // Records hold entity handles: they are emptied when a test starts and again before its entities go.
-struct Records {
-    Records() { Clear(); }
-    ~Records() { Clear(); }
-    Records(const Records&) = delete;
-    Records& operator=(const Records&) = delete;
-    static void Clear() {
-        testsupport::ClearRecorded<SideBarSelectiveFeatureFeatureActivateEvent,
-                                   SideBarSelectiveFeatureStartReappearEvent,
-                                   SideBarSelectiveFeatureReappearFinishEvent, SideBarSelectiveFeatureActionStartEvent,
-                                   SideBarSelectiveFeatureActionStopEvent>();
-    }
-};
+using Records =
+    testsupport::RecordsOf<SideBarSelectiveFeatureFeatureActivateEvent, SideBarSelectiveFeatureStartReappearEvent,
+                           SideBarSelectiveFeatureReappearFinishEvent, SideBarSelectiveFeatureActionStartEvent,
+                           SideBarSelectiveFeatureActionStopEvent>;
 
 template <class Event> size_t CountFor(const SideBarSelectiveFeature& feature) {
     size_t count = 0;
@@ -85,7 +67,7 @@ bool CoolingDown(const SideBarSelectiveFeature& feature) {
 
 class SelectiveFeatures : public ::testing::Test {
 protected:
-    explicit SelectiveFeatures(const OfferConfig& config = {}) : host(config, RecordSelective()) {
+    explicit SelectiveFeatures(const OfferConfig& config = {}) : host(config, Records::Classes()) {
         framework::RandomGenerator::Seed(7);
         host.Run(1000); // a rewarded ad loads
     }
@@ -128,7 +110,7 @@ TEST(SelectiveFeatureChoice, ThreeDistinctAcknowledgedProducersAreDrawnOrAsManyA
                           {5, false, 3, true},  {10, false, 3, true}, {3, true, 1, false}};
     for (const Case& c : cases) {
         const Records records;
-        SideBarHost fresh({}, RecordSelective());
+        SideBarHost fresh({}, Records::Classes());
         framework::RandomGenerator::Seed(c.acknowledged);
         const production::World& world = fresh.WorldOf(1);
         Chosen allowed;

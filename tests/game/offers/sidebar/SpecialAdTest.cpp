@@ -32,28 +32,9 @@ constexpr int64_t kRewardMs = 300'000;
 constexpr int64_t kExtendMs = 120'000;
 constexpr int64_t kCoolDownMs = 600'000;
 
-framework::ClassList RecordSpecialAds() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<SpecialAdSpawnEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<PopupSpecialAdEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SpecialAdActionStartEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SpecialAdActionStopEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SpecialAdReappearFinishEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SpecialAdEasyLikeEvent>>();
-    return classes;
-}
-
 // Records hold entity handles: they are emptied when a test starts and again before its entities go.
-struct Records {
-    Records() { Clear(); }
-    ~Records() { Clear(); }
-    Records(const Records&) = delete;
-    Records& operator=(const Records&) = delete;
-    static void Clear() {
-        testsupport::ClearRecorded<SpecialAdSpawnEvent, PopupSpecialAdEvent, SpecialAdActionStartEvent,
-                                   SpecialAdActionStopEvent, SpecialAdReappearFinishEvent, SpecialAdEasyLikeEvent>();
-    }
-};
+using Records = testsupport::RecordsOf<SpecialAdSpawnEvent, PopupSpecialAdEvent, SpecialAdActionStartEvent,
+                                       SpecialAdActionStopEvent, SpecialAdReappearFinishEvent, SpecialAdEasyLikeEvent>;
 
 /// World 1 with only the first row of its chain, so every draw takes that ad.
 OfferConfig SingleAdWorld() {
@@ -65,7 +46,7 @@ OfferConfig SingleAdWorld() {
 
 class SpecialAds : public ::testing::Test {
 protected:
-    explicit SpecialAds(const OfferConfig& config = {}) : host(config, RecordSpecialAds()) {
+    explicit SpecialAds(const OfferConfig& config = {}) : host(config, Records::Classes()) {
         host.Run(1000); // a rewarded ad loads
     }
 

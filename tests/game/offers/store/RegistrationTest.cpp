@@ -11,19 +11,12 @@
 #include "game/offers/store/GrantRoad.h"
 #include "game/production/live/LiveLookups.h"
 #include "game/production/world/WorldLookups.h"
+#include "tests/support/FilledSlots.h"
 
 namespace offers {
 namespace {
 
-template <class Table> std::vector<std::string> FilledSlots(const framework::ClassList& classes) {
-    std::vector<std::string> filled;
-    if (const Table* table = classes.FindSlots<Table>()) {
-        table->ForEach([&](auto slot, const auto* entry) {
-            if (entry) filled.emplace_back(Table::Name(slot));
-        });
-    }
-    return filled;
-}
+using testsupport::FilledSlots;
 
 TEST(StoreRegistration, FillsTheSlotsOfWhatItOwnsAndNoRewardKind) {
     framework::ClassList classes;

@@ -29,6 +29,7 @@
 #include "game/production/live/LiveEvents.h"
 #include "tests/support/FeatureHost.h"
 #include "tests/support/RecordedEvents.h"
+#include "tests/support/RewardRows.h"
 
 namespace offers::testing {
 
@@ -165,18 +166,7 @@ template <class Table> typename Table::RowType ShippedRow() {
     return *ShippedTables().Get<Table>();
 }
 
-inline config::DocReward Reward(config::ERewardType type, int32_t count, int32_t id = 0) {
-    config::DocReward reward;
-    reward.Id = id;
-    reward.Type = type;
-    reward.Count = count;
-    return reward;
-}
-
-inline config::DocRewardSet Rewards(std::vector<config::DocReward> rewards) {
-    config::DocRewardSet set;
-    set.RewardList.assign(rewards.begin(), rewards.end());
-    return set;
-}
+using testsupport::Reward;
+using testsupport::Rewards;
 
 } // namespace offers::testing

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "game/offers/store/CoinTrades.h"
@@ -13,41 +12,21 @@
 #include "game/offers/store/ProfitBoostComponent.h"
 #include "game/offers/store/SpecialProductionLineComponent.h"
 #include "tests/game/offers/store/StoreHost.h"
+#include "tests/support/RecordLayouts.h"
 
 namespace offers {
 namespace {
 
-// An entity made outside a tree has no saved sets ("FF FF FF FF" each); its Id is 0x0A0B. A member that refers
-// to a child written in place is "FF" without one.
-constexpr const char* kNoSet = "FF FF FF FF";
-constexpr const char* kId = "0B 0A 00 00 00 00 00 00";
-
-std::string Join(std::initializer_list<std::string> parts) {
-    std::string joined;
-    for (const std::string& part : parts)
-        joined += (joined.empty() ? "" : " ") + part;
-    return joined;
-}
-
-/// A bare `T` with its fields set by `set`, as the save writes it.
-template <class T> std::string Record(const std::function<void(T&)>& set = [](T&) {}) {
-    auto entity = framework::Entity::Create<T>();
-    entity->SetId(0x0A0B);
-    set(*entity);
-    return testsupport::RecordHex(*entity);
-}
-
-struct Layout {
-    const char* name;
-    uint16_t tag;
-    uint16_t expectedTag;
-    std::string record;
-    std::string expected;
-};
+using testsupport::Join;
+using testsupport::kId;
+using testsupport::kNoSet;
+using testsupport::Layout;
+using testsupport::Record;
 
 TEST(StoreSaveLayout, EverySavedClassHasItsTagAndItsMembersInOrder) {
     testing::StoreHost host; // enters the store's classes in the tag table
     const std::string families = Join({"03", kNoSet, kNoSet, kId});
+    // A member that refers to a child written in place is "FF" without one.
     const Layout layouts[] = {
         {"InGameStoreComponent", InGameStoreComponent::kSaveTag, 2011, Record<InGameStoreComponent>(),
          // componentsDB, uiMainAdGemFeatureComponent, childrenDB, Id, uiMainNoAdFeatureComponent

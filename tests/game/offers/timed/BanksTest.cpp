@@ -49,20 +49,15 @@ testsupport::FeatureConfig BankRows(const Tuning& tuning = {}) {
     return config;
 }
 
-framework::ClassList Recording() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<PiggyBankSpawn>>();
-    classes.AddEvent<testsupport::RecordEvent<DiamondBankSpawn>>();
-    return classes;
-}
+using BankRecords = testsupport::RecordsOf<PiggyBankSpawn, DiamondBankSpawn>;
 
 /// A new game that earns 3 a second, with both banks as the save check makes them.
 class BankGame {
 public:
-    explicit BankGame(const Tuning& tuning = {}) : host(BankRows(tuning), Recording()) {
+    explicit BankGame(const Tuning& tuning = {}) : host(BankRows(tuning), BankRecords::Classes()) {
         host.NewGame();
         first = &testing::WorkFirstProducer(host);
-        testsupport::ClearRecorded<PiggyBankSpawn, DiamondBankSpawn>();
+        BankRecords::Clear();
     }
 
     [[nodiscard]] PiggyBankComponent& Piggy() const { return *host.Scene().GetComponent<PiggyBankComponent>(); }

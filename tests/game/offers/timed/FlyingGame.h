@@ -64,17 +64,12 @@ inline testsupport::FeatureConfig FlyingRows(const Tuning& tuning = {}) {
     return config;
 }
 
-inline framework::ClassList FlyingRecording() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<FlyingObjectActionStartEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<FlyingObjectActionStopEvent>>();
-    return classes;
-}
+using FlyingRecords = testsupport::RecordsOf<FlyingObjectActionStartEvent, FlyingObjectActionStopEvent>;
 
 /// A new game that earns 3 a second, with the flight of the gifts driven and the windows' notices told.
 class FlyingGame {
 public:
-    explicit FlyingGame(const Tuning& tuning = {}) : host(FlyingRows(tuning), FlyingRecording()) {
+    explicit FlyingGame(const Tuning& tuning = {}) : host(FlyingRows(tuning), FlyingRecords::Classes()) {
         host.NewGame();
         first = &WorkFirstProducer(host);
         Clear();
@@ -82,7 +77,7 @@ public:
     ~FlyingGame() { Clear(); }
     FlyingGame(const FlyingGame&) = delete;
     FlyingGame& operator=(const FlyingGame&) = delete;
-    static void Clear() { testsupport::ClearRecorded<FlyingObjectActionStartEvent, FlyingObjectActionStopEvent>(); }
+    static void Clear() { FlyingRecords::Clear(); }
 
     [[nodiscard]] FlyingObjectComponent& Component() const {
         return *host.Scene().GetComponent<FlyingObjectComponent>();

@@ -15,19 +15,12 @@
 #include "game/production/world/PerWorldComponents.h"
 #include "game/production/world/WorldLookups.h"
 #include "tests/game/offers/timed/TimedGame.h"
+#include "tests/support/FilledSlots.h"
 
 namespace offers {
 namespace {
 
-template <class Table> std::vector<std::string> FilledSlots(const framework::ClassList& classes) {
-    std::vector<std::string> filled;
-    if (const Table* table = classes.FindSlots<Table>()) {
-        table->ForEach([&](auto slot, const auto* entry) {
-            if (entry) filled.emplace_back(Table::Name(slot));
-        });
-    }
-    return filled;
-}
+using testsupport::FilledSlots;
 
 TEST(TimedOfferRegistration, FillsTheSlotsOfWhatItOwns) {
     const framework::ClassList& classes = testsupport::TimedOfferClasses();

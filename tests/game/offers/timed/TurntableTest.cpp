@@ -52,29 +52,19 @@ testsupport::FeatureConfig Wheel(std::vector<config::DocTurntableRewardProbabili
     return config;
 }
 
-framework::ClassList Recording() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<TurntableUnlockEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<TurntableResetDailyTimesEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<TurntableRefreshDailyFreeTimesEvent>>();
-    return classes;
-}
-
-void ClearRecords() {
-    testsupport::ClearRecorded<TurntableUnlockEvent, TurntableResetDailyTimesEvent,
-                               TurntableRefreshDailyFreeTimesEvent>();
-}
+using TurntableRecords =
+    testsupport::RecordsOf<TurntableUnlockEvent, TurntableResetDailyTimesEvent, TurntableRefreshDailyFreeTimesEvent>;
 
 /// A new game that earns 3 a second; the turntable as the save check makes it.
 class TurntableGame {
 public:
     explicit TurntableGame(const testsupport::FeatureConfig& config = {}, bool newGame = true)
-        : host(config, Recording()) {
+        : host(config, TurntableRecords::Classes()) {
         if (newGame) {
             host.NewGame();
             testing::WorkFirstProducer(host);
         }
-        ClearRecords();
+        TurntableRecords::Clear();
     }
 
     [[nodiscard]] TurntableComponent& Turntable() const { return *host.Scene().GetComponent<TurntableComponent>(); }

@@ -56,27 +56,19 @@ public:
     std::vector<std::string> calls;
 };
 
-template <class... Events> struct EventList {
-    static void AddRecorders(framework::ClassList& classes) {
-        (classes.AddEvent<testsupport::RecordEvent<Events>>(), ...);
-    }
-    static void Clear() { (Recorded<Events>().clear(), ...); }
-};
-
-using LiveEvents =
-    EventList<LiveUnlockEvent, LiveManualAvailableEvent, LiveAudienceAddEvent, LiveLikeComponentUnlockEvent,
-              LiveLikeComponentManualAvailableEvent, LiveLikeUnlockEvent, LiveLikeGetRewardEvent, LiveLikeAddEvent,
-              LiveGiftComponentUnlockEvent, LiveGiftComponentManualAvailableEvent, LiveGiftUnlockEvent,
-              LiveGiftManualAvailableEvent, LiveGiftLevelUpEvent, LiveGiftAddMoneyEvent, LiveGiftAddCountEvent,
-              LiveGiftClearMoneyEvent, SendLiveGiftEvent, NumberOneActionStartEvent, NumberOneActionStopEvent,
-              NumberOneCoolDownStartEvent, NumberOneCoolDownStopEvent, NumberOneSendLiveGiftEvent,
-              AutoLikeActivateEvent, AutoLikeLevelUpEvent, AutoLikeMachineSpawnEvent,
-              economy::BackpackFeatureActiveEvent>;
+using LiveEvents = testsupport::RecordsOf<
+    LiveUnlockEvent, LiveManualAvailableEvent, LiveAudienceAddEvent, LiveLikeComponentUnlockEvent,
+    LiveLikeComponentManualAvailableEvent, LiveLikeUnlockEvent, LiveLikeGetRewardEvent, LiveLikeAddEvent,
+    LiveGiftComponentUnlockEvent, LiveGiftComponentManualAvailableEvent, LiveGiftUnlockEvent,
+    LiveGiftManualAvailableEvent, LiveGiftLevelUpEvent, LiveGiftAddMoneyEvent, LiveGiftAddCountEvent,
+    LiveGiftClearMoneyEvent, SendLiveGiftEvent, NumberOneActionStartEvent, NumberOneActionStopEvent,
+    NumberOneCoolDownStartEvent, NumberOneCoolDownStopEvent, NumberOneSendLiveGiftEvent, AutoLikeActivateEvent,
+    AutoLikeLevelUpEvent, AutoLikeMachineSpawnEvent, economy::BackpackFeatureActiveEvent>;
 
 inline framework::ClassList LiveTestClasses(const framework::ClassList& extra) {
     LiveEvents::Clear();
     framework::ClassList classes = testsupport::LiveDriver::Classes();
-    LiveEvents::AddRecorders(classes);
+    classes.Append(LiveEvents::Classes());
     classes.Append(extra);
     return classes;
 }

@@ -22,11 +22,12 @@ using testsupport::Recorded;
 
 constexpr int64_t kSecond = 1000;
 
+using LineRecords = testsupport::RecordsOf<ProductionLineUnlockEvent, ProductionLineManuelAvailableEvent,
+                                           ProductionLineAvailableFinishEvent>;
+
 framework::ClassList LineClasses() {
     framework::ClassList classes = testsupport::ViewHandlers();
-    classes.AddEvent<testsupport::RecordEvent<ProductionLineUnlockEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<ProductionLineManuelAvailableEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<ProductionLineAvailableFinishEvent>>();
+    classes.Append(LineRecords::Classes());
     return classes;
 }
 
@@ -37,10 +38,7 @@ protected:
         Clear();
     }
     ~Lines() override { Clear(); }
-    static void Clear() {
-        testsupport::ClearRecorded<ProductionLineUnlockEvent, ProductionLineManuelAvailableEvent,
-                                   ProductionLineAvailableFinishEvent>();
-    }
+    static void Clear() { LineRecords::Clear(); }
 
     [[nodiscard]] ProductionLineComponent& List(int32_t world = 1) const {
         return *host.WorldOf(world).GetComponent<ProductionLineComponent>();

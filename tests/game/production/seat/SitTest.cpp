@@ -60,25 +60,20 @@ public:
     std::vector<bool> arrivingOnUnlock;
 };
 
-framework::ClassList RecordSeats() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<SitUnlockEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<SitFeatureActiveEvent>>();
-    return classes;
-}
+using SeatRecords = testsupport::RecordsOf<SitUnlockEvent, SitFeatureActiveEvent>;
 
 class Seats : public ::testing::Test {
 protected:
     Seats() {
         host.NewGame();
-        testsupport::ClearRecorded<SitUnlockEvent, SitFeatureActiveEvent>();
+        SeatRecords::Clear();
         auto installed = std::make_unique<LoadedMembers>();
         view = installed.get();
         replaced = AudienceViews::Install(std::move(installed));
     }
     ~Seats() override {
         AudienceViews::Install(std::move(replaced));
-        testsupport::ClearRecorded<SitUnlockEvent, SitFeatureActiveEvent>();
+        SeatRecords::Clear();
     }
 
     [[nodiscard]] World& First() const { return host.WorldOf(1); }
@@ -86,7 +81,7 @@ protected:
     [[nodiscard]] Sit& SeatOf(int32_t id) const { return *SitComponentSystem::GetChild(List(), id); }
     [[nodiscard]] size_t Members(int32_t id) const { return SeatOf(id).audiences.size(); }
 
-    testsupport::ProductionHost host{SeatRows(), RecordSeats()};
+    testsupport::ProductionHost host{SeatRows(), SeatRecords::Classes()};
     LoadedMembers* view = nullptr;
     std::unique_ptr<AudienceViewPort> replaced;
 };

@@ -39,10 +39,10 @@ void SeniorConductor(const World&, economy::WorldIncomeTerms& terms) {
     terms.seniorConductor = {seniorConductorRuns, 2};
 }
 
+using ConductorRecords = testsupport::RecordsOf<ConductorUnlockEvent, ConductorLevelUpEvent>;
+
 framework::ClassList ConductorClasses() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<ConductorUnlockEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<ConductorLevelUpEvent>>();
+    framework::ClassList classes = ConductorRecords::Classes();
     classes.Slots<StoreGrants>().Fill(StoreGrantSlot::SpecialProductionLine, &SpecialLineGranted);
     classes.Slots<IncomeBoosts>().Fill(IncomeBoostSlot::SpecialAd, {nullptr, &SeniorConductor, nullptr, nullptr});
     return classes;
@@ -57,7 +57,7 @@ protected:
         Clear();
     }
     ~Conductors() override { Clear(); }
-    static void Clear() { testsupport::ClearRecorded<ConductorUnlockEvent, ConductorLevelUpEvent>(); }
+    static void Clear() { ConductorRecords::Clear(); }
 
     [[nodiscard]] ProductionLineConductor& Of(int32_t world) const {
         return *host.WorldOf(world).GetComponent<ProductionLineConductor>();

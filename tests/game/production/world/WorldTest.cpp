@@ -40,17 +40,14 @@ protected:
     }
 };
 
+using WorldRecords =
+    testsupport::RecordsOf<WorldUnlockEvent, WorldUnlockFeatureEvent, WorldSaleMoneyRefreshEvent, ShowWorldEvent,
+                           HideWorldEvent, WorldResetEvent, GetStarsSpawnEvent, StarAdDailyTimesResetEvent>;
+
 framework::ClassList WorldClasses() {
     framework::ClassList classes = testsupport::ViewHandlers();
     classes.AddEvent<SlowWorldResetHandler>();
-    classes.AddEvent<testsupport::RecordEvent<WorldUnlockEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<WorldUnlockFeatureEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<WorldSaleMoneyRefreshEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<ShowWorldEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<HideWorldEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<WorldResetEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<GetStarsSpawnEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<StarAdDailyTimesResetEvent>>();
+    classes.Append(WorldRecords::Classes());
     return classes;
 }
 
@@ -62,11 +59,7 @@ protected:
         Clear();
     }
     ~Worlds() override { Clear(); }
-    static void Clear() {
-        testsupport::ClearRecorded<WorldUnlockEvent, WorldUnlockFeatureEvent, WorldSaleMoneyRefreshEvent,
-                                   ShowWorldEvent, HideWorldEvent, WorldResetEvent, GetStarsSpawnEvent,
-                                   StarAdDailyTimesResetEvent>();
-    }
+    static void Clear() { WorldRecords::Clear(); }
 
     [[nodiscard]] World& WorldOf(int32_t id) const { return host.WorldOf(id); }
     [[nodiscard]] ProductionLineComponent& Lines(int32_t world = 1) const {
