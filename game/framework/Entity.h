@@ -110,6 +110,8 @@ public:
     template <class T = Entity> [[nodiscard]] T* GetChild(int64_t id) const;
     /// The parent when it is a `T`, else null.
     template <class T> [[nodiscard]] T* GetParent() const;
+    /// The nearest `T` among the parent, its parent and so on up to the scene, else null.
+    template <class T> [[nodiscard]] T* FindAncestor() const;
 
     // -- Removing and disposal ------------------------------------------------------------------------------
 
@@ -256,6 +258,14 @@ template <class T> T* Entity::GetChild(int64_t id) const {
 
 template <class T> T* Entity::GetParent() const {
     return parent_ && IsA<T>(*parent_) ? static_cast<T*>(parent_) : nullptr;
+}
+
+template <class T> T* Entity::FindAncestor() const {
+    // A scene without a parent is its own parent, which ends the walk.
+    for (Entity* up = parent_; up; up = up->parent_ == up ? nullptr : up->parent_) {
+        if (IsA<T>(*up)) return static_cast<T*>(up);
+    }
+    return nullptr;
 }
 
 template <class T> void Entity::RemoveComponent() {

@@ -2,12 +2,14 @@
 
 #include "game/offers/ads/Registration.h"
 #include "game/offers/sidebar/Registration.h"
+#include "game/offers/timed/Registration.h"
 
 namespace offers {
 
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
     RegisterAdClasses(classes, tags);
     RegisterSideBarClasses(classes, tags);
+    RegisterTimedOfferClasses(classes, tags);
 }
 
 } // namespace offers

@@ -6,6 +6,7 @@
 #include "game/framework/StartupSteps.h"
 #include "game/production/achievement/Registration.h"
 #include "game/production/illustrated/Registration.h"
+#include "game/production/live/Registration.h"
 #include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/Registration.h"
 #include "game/production/research/Registration.h"
@@ -26,6 +27,7 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     RegisterProducerClasses(classes, tags);
     RegisterSeatClasses(classes, tags);
     RegisterResearchClasses(classes, tags);
+    RegisterLiveClasses(classes, tags);
     RegisterAchievementClasses(classes, tags);
     RegisterIllustratedClasses(classes, tags);
     classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::LoadWorldViews, &EnterWorlds);

@@ -43,6 +43,7 @@ void RegisterSideBarClasses(framework::ClassList& classes, framework::SaveTagTab
 
     classes.AddEvent<DailyMidnightCycleEventSideBarAdReset>();
     classes.AddEvent<ProducerLevelUpEventAddCount>();
+    classes.AddEvent<LiveGiftComponentUnlockEventUnlockSpecialAd>();
     classes.AddEvent<DailyMidnightCycleEventSpecialAdReset>();
     classes.AddEvent<DailyMidnightCycleEventSideBarSelectiveFeatureReset>();
 

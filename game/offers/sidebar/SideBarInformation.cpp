@@ -53,10 +53,7 @@ void BuildPools(SideBarInformationComponent& self) {
 }
 
 SideBarInformationComponent* ComponentOf(const SideBarInformation& information) {
-    for (framework::Entity* up = information.Parent(); up; up = up->Parent()) {
-        if (framework::IsA<SideBarInformationComponent>(*up)) return static_cast<SideBarInformationComponent*>(up);
-    }
-    return nullptr;
+    return information.FindAncestor<SideBarInformationComponent>();
 }
 
 void PayMoney(double amount) {

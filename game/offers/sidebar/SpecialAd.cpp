@@ -450,6 +450,15 @@ async::Task<> ProducerLevelUpEventAddCount::Run(framework::EntityScene& scene, p
     co_return;
 }
 
+async::Task<> LiveGiftComponentUnlockEventUnlockSpecialAd::Run(framework::EntityScene&,
+                                                               production::LiveGiftComponentUnlockEvent a) {
+    const production::LiveGiftComponent* gifts = a.data.Get();
+    production::World* world = gifts ? gifts->FindAncestor<production::World>() : nullptr;
+    if (auto* component = world ? world->GetComponent<SpecialAdComponent>() : nullptr)
+        SpecialAdComponentSystem::Activate(*component);
+    co_return;
+}
+
 async::Task<> DailyMidnightCycleEventSpecialAdReset::Run(framework::EntityScene& scene,
                                                          economy::DailyMidnightCycleEvent) {
     const production::WorldComponent* worlds = production::WorldSystem::GetWorldComponent(scene);

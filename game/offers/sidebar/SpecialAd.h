@@ -28,6 +28,7 @@
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/SystemTypes.h"
+#include "game/production/live/LiveEvents.h"
 #include "game/production/producer/ProducerEvents.h"
 
 namespace offers {
@@ -240,6 +241,13 @@ protected:
 class ProducerLevelUpEventAddCount final : public framework::AEvent<production::ProducerLevelUpEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, production::ProducerLevelUpEvent a) override;
+};
+
+/// A world's live gifts were unlocked: its special ads start spawning.
+class LiveGiftComponentUnlockEventUnlockSpecialAd final
+    : public framework::AEvent<production::LiveGiftComponentUnlockEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, production::LiveGiftComponentUnlockEvent a) override;
 };
 
 /// A new day: every special ad of every world may be used again.

@@ -166,10 +166,7 @@ World* GetCurrentWorld(const framework::EntityScene& rootScene) {
 }
 
 World* FindWorldOf(const framework::Entity& entity) {
-    for (framework::Entity* up = entity.Parent(); up; up = up->Parent()) {
-        if (World* world = AsWorld(up)) return world;
-    }
-    return nullptr;
+    return entity.FindAncestor<World>();
 }
 
 WorldComponent& GetWorldComponent(const World& world) {

@@ -339,6 +339,16 @@ TEST_F(EntityTree, RootSceneIsItsOwnParentAndDomain) {
     EXPECT_TRUE(scene.IsDisposed());
 }
 
+TEST_F(EntityTree, FindAncestorStopsAtTheSceneThatIsItsOwnParent) {
+    Other& outer = scene.AddChild<Other>();
+    Loose& middle = outer.AddChild<Loose>();
+    Saved& inner = middle.AddChild<Saved>();
+    EXPECT_EQ(inner.FindAncestor<Other>(), &outer);
+    EXPECT_EQ(inner.FindAncestor<EntityScene>(), &scene);
+    EXPECT_EQ(inner.FindAncestor<Watcher>(), nullptr);
+    EXPECT_EQ(scene.FindAncestor<Other>(), nullptr);
+}
+
 TEST_F(EntityTree, LoadedSubtreeDeserializesBottomUpAndNeverAwakes) {
     // top { children: a { component: a1 }, b; components: c }
     auto top = Loaded<Saved>("top");

@@ -29,22 +29,24 @@ template <class Table> std::vector<std::string> FilledSlots(const framework::Cla
 
 TEST(ProductionRegistration, FillsTheSlotsOfWhatItOwns) {
     const framework::ClassList& classes = testsupport::ProductionClasses();
-    EXPECT_EQ(FilledSlots<framework::TopLevelComponents>(classes), std::vector<std::string>{"WorldComponent"});
+    EXPECT_EQ(FilledSlots<framework::TopLevelComponents>(classes),
+              (std::vector<std::string>{"WorldComponent", "AutoLikeComponent"}));
     EXPECT_EQ(
         FilledSlots<PerWorldComponents>(classes),
         (std::vector<std::string>{"AccumulateSecondComponent", "ProductionLineComponent", "ProductionLineConductor",
                                   "SitComponent", "ResearchComponent", "AchievementComponent", "WrapProgressComponent",
-                                  "IllustratedComponent", "WrapStarComponent"}));
+                                  "IllustratedComponent", "WrapStarComponent", "LiveComponent"}));
     EXPECT_EQ(FilledSlots<economy::FeatureActivateSteps>(classes),
-              (std::vector<std::string>{"UIUpgradeGetStarsFeatureActivate", "WorldUnlockFeatureActivate",
-                                        "ResearchFeatureActivate", "WorldProgressFeatureActivate",
-                                        "AchievementFeatureActive", "ProducerRareItemFeatureActive",
-                                        "IllustratedComponentFeatureActive", "SitComponentFeatureActive"}));
+              (std::vector<std::string>{
+                  "UIUpgradeGetStarsFeatureActivate", "WorldUnlockFeatureActivate", "ResearchFeatureActivate",
+                  "WorldProgressFeatureActivate", "AchievementFeatureActive", "ProducerRareItemFeatureActive",
+                  "IllustratedComponentFeatureActive", "SitComponentFeatureActive", "LiveGiftFeatureActive"}));
     EXPECT_EQ(FilledSlots<economy::SelfCheckLookups>(classes), std::vector<std::string>{"UnlockedProducer"});
     EXPECT_EQ(FilledSlots<WorldLineTable>(classes), std::vector<std::string>{"ProductionLines"});
     EXPECT_EQ(FilledSlots<framework::EnterGameSteps>(classes), std::vector<std::string>{"LoadWorldViews"});
     EXPECT_EQ(FilledSlots<WorldBonuses>(classes), (std::vector<std::string>{"Research", "Achievement"}));
-    EXPECT_EQ(FilledSlots<economy::RewardGrants>(classes), std::vector<std::string>{"Star"});
+    EXPECT_EQ(FilledSlots<economy::RewardGrants>(classes),
+              (std::vector<std::string>{"Star", "AudieceLimit", "AutoLikeMachine"}));
 }
 
 TEST(ProductionRegistration, ANewGameHasTheShippedWorldsWithTheFirstUnlockedAndCurrent) {

@@ -9,6 +9,8 @@
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapCounter.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/production/live/LiveComponentSystem.h"
+#include "game/production/live/LiveGiftSystem.h"
 #include "game/production/producer/ProducerEvents.h"
 #include "tests/game/offers/sidebar/SideBarHost.h"
 #include "tests/support/RecordedEvents.h"
@@ -128,6 +130,17 @@ TEST_F(SpecialAds, EveryWorldHasItsChainInThePoolWithItsPlacementsAndNothingSpaw
     LevelUps(10);
     EXPECT_TRUE(Recorded<SpecialAdSpawnEvent>().empty());
     EXPECT_TRUE(Recorded<PopupSpecialAdEvent>().empty());
+}
+
+TEST_F(SpecialAds, UnlockingAWorldsLiveGiftsActivatesThatWorldsSpecialAdsOnly) {
+    production::LiveComponent* live = production::LiveComponentSystem::Of(host.WorldOf(2));
+    ASSERT_NE(live, nullptr);
+    production::LiveGiftComponent* gifts = live->GetComponent<production::LiveGiftComponent>();
+    ASSERT_NE(gifts, nullptr);
+    production::LiveGiftComponentSystem::Unlock(*gifts);
+    EXPECT_TRUE(Ads(2).active);
+    EXPECT_FALSE(Ads(1).active);
+    EXPECT_FALSE(Ads(3).active);
 }
 
 TEST_F(SpecialAds, SpawnTicksShowAdsFromThePoolUpToTheMaximumAndEachTickStartsThePeriodOver) {
