@@ -15,15 +15,23 @@
 
 namespace bench {
 
+/// Which time the ratios compare: the process's CPU time, or the wall time, which also counts what the
+/// process waits for (the disk, above all).
+enum class Measure { CpuTime, WallTime };
+
 class BaselineReporter : public benchmark::ConsoleReporter {
 public:
     /// Pairs of (case, baseline) benchmark names.
-    explicit BaselineReporter(std::vector<std::pair<std::string, std::string>> pairs)
-        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular), pairs_(std::move(pairs)) {}
+    explicit BaselineReporter(std::vector<std::pair<std::string, std::string>> pairs, Measure measure)
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular), pairs_(std::move(pairs)),
+          measure_(measure) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.iterations > 0) timePerIteration_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            // In seconds, whatever unit each case prints in.
+            const double seconds = measure_ == Measure::WallTime ? run.real_accumulated_time : run.cpu_accumulated_time;
+            if (run.iterations > 0)
+                timePerIteration_[run.benchmark_name()] = seconds / static_cast<double>(run.iterations);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -39,14 +47,16 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::string>> pairs_;
+    Measure measure_;
     std::map<std::string, double> timePerIteration_;
 };
 
 /// Runs the benchmarks of the program with the reporter above.
-inline int RunWithBaselines(int argc, char** argv, std::vector<std::pair<std::string, std::string>> pairs) {
+inline int RunWithBaselines(int argc, char** argv, std::vector<std::pair<std::string, std::string>> pairs,
+                            Measure measure = Measure::CpuTime) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    BaselineReporter reporter(std::move(pairs));
+    BaselineReporter reporter(std::move(pairs), measure);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -1,7 +1,12 @@
-// Loading a full configuration set from its packed bytes (what the game does at start-up) against
-// parsing the same sources as JSON and building the tables from them. The byte load should be at least
-// 20 times faster; the run prints the ratio.
+// Building every configuration table from its packed bytes (what the game does at start-up), timed in
+// turn with two baselines of the same run:
+// - "x_json_read": reading the same tables from their JSON sources, parse and tables both, as the content
+//   tools do;
+// - "x_json_parse": parsing the JSON sources alone, no tables built and no messages prepared.
+// Each is measured on the content the game ships (the build's Configs folder and the sources it was packed
+// from) and on a synthetic set about thirty times its size (400 rows a table, 4,000 texts).
 
+#include "bench/PairedTiming.h"
 #include "game/config/ConfigSchema.h"
 #include "game/config/Tables.h"
 #include "game/config/json/ConfigJson.h"
@@ -10,13 +15,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
 using config::json::Json;
 
 constexpr int RowsPerTable = 400;
@@ -27,7 +36,27 @@ struct ConfigSet {
     std::map<std::string, std::string, std::less<>> sources;
 };
 
-const ConfigSet& Set() {
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const ConfigSet& Shipped() {
+    static const ConfigSet set = [] {
+        ConfigSet made;
+        for (const auto& schema : config::AllTableSchemas()) {
+            const std::string name(schema.fileName);
+            const std::string packed = ReadFile(fs::path(MS_STUDIO_CONTENT) / "Configs" / (name + ".bytes"));
+            made.bytes[name].assign(packed.begin(), packed.end());
+            made.sources[name] = ReadFile(fs::path(MS_CONTENT_SOURCE_DIR) / (name + ".json"));
+        }
+        return made;
+    }();
+    return set;
+}
+
+const ConfigSet& Synthetic() {
     static const ConfigSet set = [] {
         ConfigSet made;
         config::json::SampleSources samples;
@@ -42,59 +71,65 @@ const ConfigSet& Set() {
     return set;
 }
 
-void LoadFromBytes(benchmark::State& state) {
-    const auto& files = Set().bytes;
-    for (auto _ : state) {
-        const config::Tables tables([&](std::string_view name) -> std::optional<config::ConfigByteReader> {
-            auto it = files.find(name);
-            if (it == files.end()) return std::nullopt;
-            return config::ConfigByteReader(it->second);
-        });
-        benchmark::DoNotOptimize(&tables);
+void LoadBytes(const ConfigSet& set) {
+    const config::Tables tables([&](std::string_view name) -> std::optional<config::ConfigByteReader> {
+        auto it = set.bytes.find(name);
+        if (it == set.bytes.end()) return std::nullopt;
+        return config::ConfigByteReader(it->second);
+    });
+    benchmark::DoNotOptimize(&tables);
+}
+
+void ReadJson(const ConfigSet& set) {
+    config::ConfigTableList::ForEach([&]<class Table>() {
+        const Table table =
+            config::json::TableFromSource<Table>(Json::parse(set.sources.find(Table::FileName)->second));
+        benchmark::DoNotOptimize(&table);
+    });
+}
+
+void ParseJson(const ConfigSet& set) {
+    for (const auto& [name, text] : set.sources) {
+        const Json parsed = Json::parse(text);
+        benchmark::DoNotOptimize(&parsed);
     }
 }
 
-void LoadFromJson(benchmark::State& state) {
-    const auto& sources = Set().sources;
-    for (auto _ : state) {
-        config::ConfigTableList::ForEach([&]<class Table>() {
-            const auto& text = sources.find(Table::FileName)->second;
-            const Table table = config::json::TableFromSource<Table>(Json::parse(text));
-            benchmark::DoNotOptimize(&table);
-        });
-    }
+// A few runs a turn: the shipped set loads in about a tenth of a millisecond.
+constexpr int RunsPerTurn = 4;
+
+void Report(benchmark::State& state, const char* ratio, const bench::PairTimes& times) {
+    state.counters[ratio] = times.baselineSeconds / times.caseSeconds;
+    state.counters["baseline_us"] = times.baselineSeconds * 1e6;
 }
 
-BENCHMARK(LoadFromBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadFromJson)->Unit(benchmark::kMillisecond);
+void BytesAgainstJsonRead(benchmark::State& state, const ConfigSet& (*set)()) {
+    const ConfigSet& files = set();
+    Report(state, "x_json_read",
+           bench::TimeInTurn(
+               state, RunsPerTurn, [&] { LoadBytes(files); }, [&] { ReadJson(files); }));
+}
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void PrintRatio() const {
-        const auto bytes = times_.find("LoadFromBytes");
-        const auto json = times_.find("LoadFromJson");
-        if (bytes == times_.end() || json == times_.end() || bytes->second <= 0) return;
-        std::printf("JSON load / byte load: %.1fx (the byte load should be at least 20x faster)\n",
-                    json->second / bytes->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+void BytesAgainstJsonParse(benchmark::State& state, const ConfigSet& (*set)()) {
+    const ConfigSet& files = set();
+    Report(state, "x_json_parse",
+           bench::TimeInTurn(
+               state, RunsPerTurn, [&] { LoadBytes(files); }, [&] { ParseJson(files); }));
+}
 
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
+namespace {
+
+// The byte load's own time is short beside the baseline's: a short minimum keeps the runs of the slower
+// baseline within seconds.
+void Timing(benchmark::internal::Benchmark* pair) {
+    pair->UseManualTime()->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 }
+
+} // namespace
+
+BENCHMARK_CAPTURE(BytesAgainstJsonRead, shipped, &Shipped)->Apply(Timing);
+BENCHMARK_CAPTURE(BytesAgainstJsonParse, shipped, &Shipped)->Apply(Timing);
+BENCHMARK_CAPTURE(BytesAgainstJsonRead, synthetic, &Synthetic)->Apply(Timing);
+BENCHMARK_CAPTURE(BytesAgainstJsonParse, synthetic, &Synthetic)->Apply(Timing);

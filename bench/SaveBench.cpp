@@ -1,23 +1,31 @@
-// Save serialization throughput on a synthetic late-game tree (10 worlds of 65 producers, each with a timer
-// and a level component and the ids of its 12 cats, and a statistics component with 1,500 flags: about 2,000
-// entities and 200 KB),
-// beside the same data through cereal's binary archive, measured in the same run. Each case reports its
-// MB/s and "x_cereal": how many times faster than cereal it handles the same tree (above 1 is faster).
+// The save's bytes on synthetic late-game trees, beside the same data through cereal's binary archive, each
+// pair timed in turn in the same run (PairedTiming.h). A tree is `worlds` worlds of 65 producers, each
+// producer with a timer and a level component and the ids of its 12 cats, and a statistics component with
+// 150 flags a world: 1 world is about 20 KB, 10 worlds (a late game) about 200 KB, 100 worlds about 2 MB.
+// Cereal gets the form its users write: plain values, producers held by value in their world, with no
+// tree of shared owners to build.
+//
+// Cases, each at every size: encode (tree to bytes), decode (bytes to a tree), and both one after the other;
+// what a run makes is freed after it is timed, on both sides. Each reports its size in KB, its MB/s, and
+// "x_cereal": cereal's time over ours (above 1 is faster).
 
 #include <benchmark/benchmark.h>
 
 #include <cereal/archives/binary.hpp>
 #include <cereal/types/map.hpp>
-#include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 
-#include <chrono>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "bench/PairedTiming.h"
 
 #include "game/framework/ClassList.h"
 #include "game/framework/EntitySave.h"
@@ -105,14 +113,11 @@ template <> struct framework::SaveLayout<bench::Stats> {
 
 namespace bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr int kWorlds = 10;
 constexpr int kProducersPerWorld = 65;
-constexpr int kFlags = 1500;
+constexpr int kFlagsPerWorld = 150;
 constexpr int kCatsPerProducer = 12;
 
-// The same data as plain records for cereal, shared ownership standing in for the entity tree's.
+// The same data as plain records for cereal.
 struct CRestTimer {
     int64_t id = 0;
     int64_t rest = 0;
@@ -143,8 +148,8 @@ struct CProducer {
     double boost = 0;
     int32_t skin = 0;
     std::vector<int64_t> cats;
-    std::shared_ptr<CRestTimer> timer;
-    std::shared_ptr<CLevelState> levelState;
+    CRestTimer timer;
+    CLevelState levelState;
     template <class A> void serialize(A& archive) {
         archive(id, configId, level, stars, income, unlocked, name, resetCount, catCount, totalIncome, lastSaleTime,
                 boost, skin, cats, timer, levelState);
@@ -156,7 +161,7 @@ struct CWorld {
     int32_t configId = 0;
     double money = 0;
     std::string title;
-    std::vector<std::shared_ptr<CProducer>> children;
+    std::vector<CProducer> children;
     template <class A> void serialize(A& archive) { archive(id, configId, money, title, children); }
 };
 
@@ -164,7 +169,7 @@ struct CSave {
     int64_t id = 0;
     int32_t index = 1;
     std::map<int32_t, bool> flags;
-    std::vector<std::shared_ptr<CWorld>> entities;
+    std::vector<CWorld> entities;
     template <class A> void serialize(A& archive) { archive(id, index, flags, entities); }
 };
 
@@ -205,7 +210,7 @@ template <class P> void FillProducer(P& producer, int p) {
 std::vector<int64_t> CatIds(int world, int producer) {
     std::vector<int64_t> cats;
     for (int c = 0; c < kCatsPerProducer; ++c)
-        cats.push_back(2'000'000 + (world * kProducersPerWorld + producer) * kCatsPerProducer + c);
+        cats.push_back(2'000'000 + (int64_t{world} * kProducersPerWorld + producer) * kCatsPerProducer + c);
     return cats;
 }
 
@@ -214,16 +219,16 @@ template <class T> std::shared_ptr<T> Make() {
 }
 
 // Built as the reader builds a tree: unattached entities with their saved sets filled in.
-std::shared_ptr<framework::Save> GameSave() {
+std::shared_ptr<framework::Save> GameSave(int worlds) {
     auto save = Make<framework::Save>();
     save->index = 1;
     save->SetId(1);
     auto stats = Make<Stats>();
     stats->flags.emplace();
-    for (int f = 0; f < kFlags; ++f)
+    for (int f = 0; f < kFlagsPerWorld * worlds; ++f)
         stats->flags->Insert(f, f % 3 == 0);
     save->entities->Insert(stats.get(), stats);
-    for (int w = 0; w < kWorlds; ++w) {
+    for (int w = 0; w < worlds; ++w) {
         auto world = Make<World>();
         world->configId = w + 1;
         world->money = 1.5e12 * (w + 1);
@@ -250,32 +255,28 @@ std::shared_ptr<framework::Save> GameSave() {
     return save;
 }
 
-CSave CerealSave() {
+CSave CerealSave(int worlds) {
     CSave save;
     save.id = 1;
-    for (int f = 0; f < kFlags; ++f)
+    for (int f = 0; f < kFlagsPerWorld * worlds; ++f)
         save.flags[f] = f % 3 == 0;
-    for (int w = 0; w < kWorlds; ++w) {
-        auto world = std::make_shared<CWorld>();
-        world->configId = w + 1;
-        world->money = 1.5e12 * (w + 1);
-        world->title = "world " + std::to_string(w);
+    for (int w = 0; w < worlds; ++w) {
+        CWorld& world = save.entities.emplace_back();
+        world.configId = w + 1;
+        world.money = 1.5e12 * (w + 1);
+        world.title = "world " + std::to_string(w);
         for (int p = 0; p < kProducersPerWorld; ++p) {
-            auto producer = std::make_shared<CProducer>();
-            producer->id = 1'000'000 + w * kProducersPerWorld + p;
-            FillProducer(*producer, p);
-            producer->name = ProducerName(w, p);
-            producer->cats = CatIds(w, p);
-            producer->timer = std::make_shared<CRestTimer>();
-            producer->timer->rest = 30'000 + p;
-            producer->timer->running = true;
-            producer->levelState = std::make_shared<CLevelState>();
-            producer->levelState->level = 50 + p;
-            producer->levelState->maxLevel = 400;
-            producer->levelState->experience = 12.5 * p;
-            world->children.push_back(producer);
+            CProducer& producer = world.children.emplace_back();
+            producer.id = 1'000'000 + w * kProducersPerWorld + p;
+            FillProducer(producer, p);
+            producer.name = ProducerName(w, p);
+            producer.cats = CatIds(w, p);
+            producer.timer.rest = 30'000 + p;
+            producer.timer.running = true;
+            producer.levelState.level = 50 + p;
+            producer.levelState.maxLevel = 400;
+            producer.levelState.experience = 12.5 * p;
         }
-        save.entities.push_back(world);
     }
     return save;
 }
@@ -289,81 +290,76 @@ std::string CerealBytes(const CSave& save) {
     return out.str();
 }
 
-void CerealRead(const std::string& bytes) {
+CSave CerealRead(const std::string& bytes) {
     std::istringstream in(bytes, std::ios::binary);
     cereal::BinaryInputArchive archive(in);
     CSave save;
     archive(save);
-    benchmark::DoNotOptimize(save);
+    return save;
 }
 
-/// Mean seconds per call of `once` after a warm-up, timed the way the benchmark loop times its cases.
-template <class F> double SecondsPerTree(F&& once) {
-    constexpr int kWarmUp = 50;
-    constexpr int kCalls = 500;
-    for (int i = 0; i < kWarmUp; ++i)
-        once();
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kCalls; ++i)
-        once();
-    return std::chrono::duration<double>(Clock::now() - start).count() / kCalls;
+std::vector<uint8_t> OurBytes(const framework::Save& save) {
+    return framework::BinaryPackHelper::Serialize(Tags(), save);
 }
 
-double CerealWriteSeconds() {
-    static const double seconds = [] {
-        const CSave save = CerealSave();
-        return SecondsPerTree([&] { benchmark::DoNotOptimize(CerealBytes(save)); });
-    }();
-    return seconds;
+std::shared_ptr<framework::Save> OurRead(std::span<const uint8_t> bytes) {
+    return framework::BinaryPackHelper::Deserialize<framework::Save>(Tags(), bytes);
 }
 
-double CerealReadSeconds() {
-    static const double seconds = [] {
-        const std::string bytes = CerealBytes(CerealSave());
-        return SecondsPerTree([&] { CerealRead(bytes); });
-    }();
-    return seconds;
+// A turn lasts about a millisecond or more at every size.
+int RunsPerTurn(int worlds) {
+    return std::max(1, 10 / worlds);
 }
 
-template <class F> void Report(benchmark::State& state, size_t bytes, double baselineSeconds, F&& once) {
-    const Clock::time_point start = Clock::now();
-    for (auto _ : state)
-        once();
-    const double seconds =
-        std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+void Report(benchmark::State& state, size_t bytes, const PairTimes& times) {
     state.counters["KB"] = static_cast<double>(bytes) / 1000;
-    state.counters["MB_per_s"] = static_cast<double>(bytes) / seconds / 1e6;
-    state.counters["x_cereal"] = baselineSeconds / seconds;
+    state.counters["MB_per_s"] = static_cast<double>(bytes) / times.caseSeconds / 1e6;
+    state.counters["x_cereal"] = times.baselineSeconds / times.caseSeconds;
 }
 
-void BM_SaveSerialize(benchmark::State& state) {
-    const auto save = GameSave();
-    const size_t size = framework::BinaryPackHelper::Serialize(Tags(), *save).size();
-    Report(state, size, CerealWriteSeconds(),
-           [&] { benchmark::DoNotOptimize(framework::BinaryPackHelper::Serialize(Tags(), *save)); });
+void Encode(benchmark::State& state) {
+    const auto worlds = static_cast<int>(state.range(0));
+    const auto save = GameSave(worlds);
+    const CSave plain = CerealSave(worlds);
+    const PairTimes times = TimeInTurn(
+        state, RunsPerTurn(worlds), [&] { return OurBytes(*save); }, [&] { return CerealBytes(plain); });
+    Report(state, OurBytes(*save).size(), times);
 }
 
-void BM_SaveDeserialize(benchmark::State& state) {
-    const std::vector<uint8_t> bytes = framework::BinaryPackHelper::Serialize(Tags(), *GameSave());
-    Report(state, bytes.size(), CerealReadSeconds(),
-           [&] { benchmark::DoNotOptimize(framework::BinaryPackHelper::Deserialize<framework::Save>(Tags(), bytes)); });
+void Decode(benchmark::State& state) {
+    const auto worlds = static_cast<int>(state.range(0));
+    const std::vector<uint8_t> bytes = OurBytes(*GameSave(worlds));
+    const std::string cerealBytes = CerealBytes(CerealSave(worlds));
+    const PairTimes times = TimeInTurn(
+        state, RunsPerTurn(worlds), [&] { return OurRead(bytes); }, [&] { return CerealRead(cerealBytes); });
+    Report(state, bytes.size(), times);
 }
 
-void BM_CerealSerialize(benchmark::State& state) {
-    const CSave save = CerealSave();
-    const size_t size = CerealBytes(save).size();
-    Report(state, size, CerealWriteSeconds(), [&] { benchmark::DoNotOptimize(CerealBytes(save)); });
-}
-
-void BM_CerealDeserialize(benchmark::State& state) {
-    const std::string bytes = CerealBytes(CerealSave());
-    Report(state, bytes.size(), CerealReadSeconds(), [&] { CerealRead(bytes); });
+void EncodeDecode(benchmark::State& state) {
+    const auto worlds = static_cast<int>(state.range(0));
+    const auto save = GameSave(worlds);
+    const CSave plain = CerealSave(worlds);
+    const PairTimes times = TimeInTurn(
+        state, RunsPerTurn(worlds), [&] { return OurRead(OurBytes(*save)); },
+        [&] { return CerealRead(CerealBytes(plain)); });
+    Report(state, OurBytes(*save).size(), times);
 }
 
 } // namespace
 } // namespace bench
 
-BENCHMARK(bench::BM_SaveSerialize);
-BENCHMARK(bench::BM_SaveDeserialize);
-BENCHMARK(bench::BM_CerealSerialize);
-BENCHMARK(bench::BM_CerealDeserialize);
+namespace {
+
+// 20 KB to 2 MB.
+void Sizes(benchmark::internal::Benchmark* sweep) {
+    // Only our side's time counts toward the minimum, which cereal's runs roughly double.
+    sweep->ArgName("worlds")->UseManualTime()->MinTime(0.1);
+    for (const int worlds : {1, 3, 10, 30, 100})
+        sweep->Arg(worlds);
+}
+
+} // namespace
+
+BENCHMARK(bench::Encode)->Apply(Sizes);
+BENCHMARK(bench::Decode)->Apply(Sizes);
+BENCHMARK(bench::EncodeDecode)->Apply(Sizes);

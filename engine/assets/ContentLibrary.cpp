@@ -1,9 +1,18 @@
 #include "engine/assets/ContentLibrary.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/assets/ContentError.h"
 #include "engine/assets/TemplateReader.h"
@@ -26,6 +35,91 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
 
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// An open file or folder, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            Close();
+            fd_ = other.Release();
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+    [[nodiscard]] int Get() const { return fd_; }
+    [[nodiscard]] int Release() { return std::exchange(fd_, -1); }
+
+private:
+    void Close() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int fd_;
+};
+
+[[noreturn]] void FailOn(const std::filesystem::path& path, const char* what) {
+    throw ContentError(path.string() + ": " + what + ": " + std::strerror(errno));
+}
+
+// Opens `relativePath` (already checked to stay inside) folder by folder from the root, following no link on
+// the way; an invalid descriptor when some folder of it is missing.
+Descriptor OpenFolderInside(const std::filesystem::path& root, std::string_view relativePath) {
+    Descriptor folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0) FailOn(root, "cannot be opened");
+    std::filesystem::path reached = root;
+    size_t start = 0;
+    while (start < relativePath.size()) {
+        const size_t slash = std::min(relativePath.find('/', start), relativePath.size());
+        const std::string part(relativePath.substr(start, slash - start));
+        start = slash + 1;
+        if (part.empty() || part == ".") continue;
+        reached /= part;
+        Descriptor next(::openat(folder.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.Get() < 0) {
+            if (errno == ENOENT) return Descriptor(-1);
+            if (errno == ELOOP || errno == ENOTDIR) {
+                throw ContentError(reached.string() + " is a link or not a folder; content folders are read only "
+                                                      "as plain folders");
+            }
+            FailOn(reached, "cannot be opened");
+        }
+        folder = std::move(next);
+    }
+    return folder;
+}
+
+// The bytes of the plain file `name` of `folder`, opened without following a link and without waiting on a
+// pipe or device; none when it is no plain file.
+std::optional<std::vector<uint8_t>> ReadPlainFile(int folder, const char* name, const std::filesystem::path& path) {
+    Descriptor file(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        if (errno == ELOOP) {
+            throw ContentError(path.string() + " is a link; the files of a content folder are read only as plain "
+                                               "files");
+        }
+        FailOn(path, "cannot be opened");
+    }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) FailOn(path, "cannot be read");
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            FailOn(path, "cannot be read");
+        }
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
 }
 
 } // namespace
@@ -131,23 +225,35 @@ std::vector<uint8_t> ContentLibrary::LoadBytes(std::string_view key) const {
 }
 
 std::vector<RawAsset> ContentLibrary::LoadFolder(std::string_view folder) const {
-    const std::filesystem::path directory = ResolvePath(folder);
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && !name.starts_with('.')) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
+    // The folder is checked once; its files are then opened relative to it and never through a link, so
+    // nothing it holds can lead out of the content.
+    CheckRelativePath(folder);
+    const std::filesystem::path directory = root_ / std::filesystem::path(folder);
+    Descriptor opened = OpenFolderInside(canonicalRoot_, folder);
+    if (opened.Get() < 0) return {};
+    DIR* listing = ::fdopendir(opened.Get());
+    if (!listing) FailOn(directory, "cannot be listed");
+    const int folderFd = opened.Release();
+    struct CloseListing {
+        DIR* listing;
+        ~CloseListing() { ::closedir(listing); }
+    } closeListing{listing};
+
     std::vector<RawAsset> assets;
-    assets.reserve(files.size());
-    for (const auto& file : files) {
-        // A link in the folder must not lead out of the content either.
-        const std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
-        if (error || !IsWithin(canonicalRoot_, real))
-            throw ContentError("the file " + file.string() + " leads out of the content root");
-        assets.push_back({file.stem().string(), ReadFile(file)});
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        // Hidden files (and "." and "..") are not assets; nor are folders, pipes, sockets and devices, which
+        // are not even opened.
+        if (name.starts_with('.')) continue;
+        if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
+        std::filesystem::path path = directory / std::string(name);
+        std::optional<std::vector<uint8_t>> bytes = ReadPlainFile(folderFd, entry->d_name, path);
+        if (!bytes) continue;
+        const size_t dot = name.rfind('.');
+        assets.push_back({std::string(name.substr(0, dot == std::string_view::npos ? name.size() : dot)),
+                          std::move(*bytes), path.string()});
     }
+    std::sort(assets.begin(), assets.end(), [](const RawAsset& a, const RawAsset& b) { return a.path < b.path; });
     return assets;
 }
 

@@ -29,6 +29,7 @@ namespace assets {
 struct RawAsset {
     std::string name; // file name without its extension
     std::vector<uint8_t> bytes;
+    std::string path; // the file it was read from, for messages
 };
 
 /// One distinct address per decoded asset type.
@@ -71,8 +72,8 @@ public:
     }
     /// The bytes of the file of a key (a text asset).
     [[nodiscard]] std::vector<uint8_t> LoadBytes(std::string_view key) const;
-    /// Every file of a folder of the root (not through the map), by name without extension, in name order;
-    /// a missing folder has none.
+    /// Every plain file of a folder of the root (not through the map), by name without extension, in name
+    /// order; a missing folder has none. A link in the folder, or on the way to it, fails with ContentError.
     [[nodiscard]] std::vector<RawAsset> LoadFolder(std::string_view folder) const;
 
     /// Forgets the kept template or sprite of a key; the next load reads the file again. Instances stay.

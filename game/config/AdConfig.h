@@ -8,7 +8,6 @@
 #include "game/config/ConfigTable.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace config {
@@ -48,61 +47,61 @@ struct DocAdConfig : ConfigRecordBase<DocAdConfig> {
 };
 
 struct DocAdEventConfig : ConfigRecordBase<DocAdEventConfig> {
-    std::string DoubleSpeedReward;
-    std::string DoubleIncomeReward;
-    std::string GetGemReward;
-    std::string ResearchUpgradeReward;
-    std::string OfflineRevenueReward;
-    std::string ProducerResetReward;
-    std::string GemTradeAdItemReward;
-    std::string ESGemTradeAdItemReward;
-    std::string ProductionLineAvailableAdSkipReward;
-    std::string ProducerReChooseItemReward;
-    std::string ProducerAvailableAdSkipReward;
-    std::string InformationAdReward;
-    std::string FlyingObjectFreeMoneyAdReward;
-    std::string FlyingObjectSpeedUpAdReward;
-    std::string FlyingObjectAutomaticCollectionAdReward;
-    std::string FlyingObjectCollectionNoteAdReward;
-    std::string ProducerUpgradeFiveLevelAdReward;
-    std::string ReduceTimesAdReward;
-    std::string ProducerManuelAvailableAdSkipReward;
-    std::string SideBarSelectiveDoubleIncomeAdReward;
-    std::string SideBarSelectiveReduceTimeAdReward;
-    std::string RareItemReplace;
-    std::string SidebarAdDoubleSpeedReward;
-    std::string SidebarAdDoubleIncomeReward;
-    std::string SidebarAdGemReward;
-    std::string SitAdUnlock;
-    std::string SpecialAdSuperAdvertise;
-    std::string SpecialAdEasyLike;
-    std::string SpecialAdHotLive;
-    std::string SpecialAdSeniorConductor;
-    std::string ConductorUpgradeReward;
-    std::string TurntableAdReward;
-    std::string LiveNumberOneAdReward;
-    std::string LiveGiftUnlockAdReward;
-    std::string HighGiftGemAdReward;
-    std::string NewGiftAdReward;
-    std::string CatAdReward;
-    std::string GetStarAdReward;
-    std::string PiggyBankAdReward;
-    std::string SpecialAdSuperAdvertiseExtend;
-    std::string SpecialAdEasyLikeExtend;
-    std::string SpecialAdHotLiveExtend;
-    std::string SpecialAdSeniorConductorExtend;
-    std::string SideBarSelectiveDoubleIncomeAdRewardExtend;
-    std::string SideBarSelectiveReduceTimeAdRewardExtend;
-    std::string FlyingObjectFreeMoneyAdRewardExtend;
-    std::string FlyingObjectSpeedUpAdRewardExtend;
-    std::string FlyingObjectAutomaticCollectionAdRewardExtend;
-    std::string FlyingObjectCollectionNoteAdRewardExtend;
-    std::string LiveNumberOneAdRewardExtend;
-    std::string RewardInEnvironmentMoneyAdReward;
-    std::string RewardInEnvironmentGemAdReward;
-    std::string MusicalCoinTradeAdItemReward;
-    std::string ESBattlePassPointAdItem;
-    std::string ESBattlePassMusicalCoinAdItem;
+    ConfigString DoubleSpeedReward;
+    ConfigString DoubleIncomeReward;
+    ConfigString GetGemReward;
+    ConfigString ResearchUpgradeReward;
+    ConfigString OfflineRevenueReward;
+    ConfigString ProducerResetReward;
+    ConfigString GemTradeAdItemReward;
+    ConfigString ESGemTradeAdItemReward;
+    ConfigString ProductionLineAvailableAdSkipReward;
+    ConfigString ProducerReChooseItemReward;
+    ConfigString ProducerAvailableAdSkipReward;
+    ConfigString InformationAdReward;
+    ConfigString FlyingObjectFreeMoneyAdReward;
+    ConfigString FlyingObjectSpeedUpAdReward;
+    ConfigString FlyingObjectAutomaticCollectionAdReward;
+    ConfigString FlyingObjectCollectionNoteAdReward;
+    ConfigString ProducerUpgradeFiveLevelAdReward;
+    ConfigString ReduceTimesAdReward;
+    ConfigString ProducerManuelAvailableAdSkipReward;
+    ConfigString SideBarSelectiveDoubleIncomeAdReward;
+    ConfigString SideBarSelectiveReduceTimeAdReward;
+    ConfigString RareItemReplace;
+    ConfigString SidebarAdDoubleSpeedReward;
+    ConfigString SidebarAdDoubleIncomeReward;
+    ConfigString SidebarAdGemReward;
+    ConfigString SitAdUnlock;
+    ConfigString SpecialAdSuperAdvertise;
+    ConfigString SpecialAdEasyLike;
+    ConfigString SpecialAdHotLive;
+    ConfigString SpecialAdSeniorConductor;
+    ConfigString ConductorUpgradeReward;
+    ConfigString TurntableAdReward;
+    ConfigString LiveNumberOneAdReward;
+    ConfigString LiveGiftUnlockAdReward;
+    ConfigString HighGiftGemAdReward;
+    ConfigString NewGiftAdReward;
+    ConfigString CatAdReward;
+    ConfigString GetStarAdReward;
+    ConfigString PiggyBankAdReward;
+    ConfigString SpecialAdSuperAdvertiseExtend;
+    ConfigString SpecialAdEasyLikeExtend;
+    ConfigString SpecialAdHotLiveExtend;
+    ConfigString SpecialAdSeniorConductorExtend;
+    ConfigString SideBarSelectiveDoubleIncomeAdRewardExtend;
+    ConfigString SideBarSelectiveReduceTimeAdRewardExtend;
+    ConfigString FlyingObjectFreeMoneyAdRewardExtend;
+    ConfigString FlyingObjectSpeedUpAdRewardExtend;
+    ConfigString FlyingObjectAutomaticCollectionAdRewardExtend;
+    ConfigString FlyingObjectCollectionNoteAdRewardExtend;
+    ConfigString LiveNumberOneAdRewardExtend;
+    ConfigString RewardInEnvironmentMoneyAdReward;
+    ConfigString RewardInEnvironmentGemAdReward;
+    ConfigString MusicalCoinTradeAdItemReward;
+    ConfigString ESBattlePassPointAdItem;
+    ConfigString ESBattlePassMusicalCoinAdItem;
 
     static constexpr std::string_view TypeName = "DocAdEventConfig";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -167,33 +166,33 @@ struct DocAdEventConfig : ConfigRecordBase<DocAdEventConfig> {
 };
 
 struct DocDesignEventConfig : ConfigRecordBase<DocDesignEventConfig> {
-    std::string UseProp;
-    std::string WorldReset;
-    std::string StageComplete;
-    std::string ProducerLevelUp;
-    std::string ProducerReset;
-    std::string ProducerUnlock;
-    std::string ProducerAvailable;
-    std::string ProducerManuelAvailable;
-    std::string ProductionLineUnlock;
-    std::string ProductionLineAvailable;
-    std::string SideBarInformationAd;
-    std::string FlyingObjectAd;
-    std::string SideBarAd;
-    std::string TwoLevelUpgradeAd;
-    std::string ResearchAd;
-    std::string PiggyBankAd;
-    std::string FlyingObjectExtendAd;
-    std::string SideBarSelectiveAd;
-    std::string SideBarSelectiveExtendAd;
-    std::string SpecialAd;
-    std::string SpecialExtendAd;
-    std::string NumberOneAd;
-    std::string NumberOneExtendAd;
-    std::string TurntableAd;
-    std::string CatAddAd;
-    std::string FiveLevelUpgradeAd;
-    std::string RewardInEnvironmentAd;
+    ConfigString UseProp;
+    ConfigString WorldReset;
+    ConfigString StageComplete;
+    ConfigString ProducerLevelUp;
+    ConfigString ProducerReset;
+    ConfigString ProducerUnlock;
+    ConfigString ProducerAvailable;
+    ConfigString ProducerManuelAvailable;
+    ConfigString ProductionLineUnlock;
+    ConfigString ProductionLineAvailable;
+    ConfigString SideBarInformationAd;
+    ConfigString FlyingObjectAd;
+    ConfigString SideBarAd;
+    ConfigString TwoLevelUpgradeAd;
+    ConfigString ResearchAd;
+    ConfigString PiggyBankAd;
+    ConfigString FlyingObjectExtendAd;
+    ConfigString SideBarSelectiveAd;
+    ConfigString SideBarSelectiveExtendAd;
+    ConfigString SpecialAd;
+    ConfigString SpecialExtendAd;
+    ConfigString NumberOneAd;
+    ConfigString NumberOneExtendAd;
+    ConfigString TurntableAd;
+    ConfigString CatAddAd;
+    ConfigString FiveLevelUpgradeAd;
+    ConfigString RewardInEnvironmentAd;
 
     static constexpr std::string_view TypeName = "DocDesignEventConfig";
     template <class Visit> static constexpr void Fields(Visit&& visit) {

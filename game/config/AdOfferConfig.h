@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace config {
@@ -118,10 +117,10 @@ struct DocSpecialAd : ConfigRecordBase<DocSpecialAd> {
     std::int32_t ExtendDuration = 0;
     float RewardValue = 0;
     std::int32_t GemCost = 0;
-    std::string Title;
-    std::string Desc;
-    std::string UIExtendDesc;
-    std::string SpritePath;
+    ConfigString Title;
+    ConfigString Desc;
+    ConfigString UIExtendDesc;
+    ConfigString SpritePath;
 
     static constexpr std::string_view TypeName = "DocSpecialAd";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -177,11 +176,11 @@ struct DocSideBarSelectiveFeature : ConfigRecordBase<DocSideBarSelectiveFeature>
     float RewardValue = 0;
     std::int32_t GemCost = 0;
     std::int32_t UIInfoSwitcherIndex = 0;
-    std::string UITitle;
-    std::string UIDesc;
-    std::string UIExtendDesc;
-    std::string SpritePath;
-    std::string PrefabPath;
+    ConfigString UITitle;
+    ConfigString UIDesc;
+    ConfigString UIExtendDesc;
+    ConfigString SpritePath;
+    ConfigString PrefabPath;
 
     static constexpr std::string_view TypeName = "DocSideBarSelectiveFeature";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -211,10 +210,10 @@ struct DocSideBarInformation : ConfigRecordBase<DocSideBarInformation> {
     config::AdType AdType{};
     std::int32_t Value = 0;
     std::int32_t RewardValue = 0;
-    std::string Title;
-    std::string Desc;
-    std::string EsPrefabPath;
-    std::string SpritePath;
+    ConfigString Title;
+    ConfigString Desc;
+    ConfigString EsPrefabPath;
+    ConfigString SpritePath;
 
     static constexpr std::string_view TypeName = "DocSideBarInformation";
     template <class Visit> static constexpr void Fields(Visit&& visit) {

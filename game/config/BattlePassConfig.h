@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace config {
@@ -83,9 +82,9 @@ struct DocBattlePassTask : ConfigRecordBase<DocBattlePassTask> {
     std::int32_t LevelStartId = 0;
     std::int32_t LevelEndId = 0;
     BattlePassTaskType Type{};
-    std::string Title;
-    std::string Desc;
-    std::string RewardIconPath;
+    ConfigString Title;
+    ConfigString Desc;
+    ConfigString RewardIconPath;
     std::int32_t MaxLevel = 0;
 
     static constexpr std::string_view TypeName = "DocBattlePassTask";

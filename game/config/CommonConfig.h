@@ -7,9 +7,7 @@
 #include "game/config/ConfigTable.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace config {
 
@@ -26,8 +24,8 @@ struct CommonConfig : ConfigRecordBase<CommonConfig> {
     std::int32_t BaseIncomeMul = 0;
     std::int32_t FixIncome = 0;
     std::int32_t UnitResetBottomNumber = 0;
-    std::string GameShortenedName;
-    std::string BGM;
+    ConfigString GameShortenedName;
+    ConfigString BGM;
     std::int32_t SaleBtnStateOne = 0;
     std::int32_t SaleBtnStateTwo = 0;
     std::int32_t SaleBtnStateThree = 0;
@@ -44,7 +42,7 @@ struct CommonConfig : ConfigRecordBase<CommonConfig> {
     std::int32_t CustomerSpeed = 0;
     float CustomerSpawnDuration = 0;
     float CustomerQueueInterval = 0;
-    std::vector<std::int32_t> CustomerWantItemCountRange;
+    ConfigList<std::int32_t> CustomerWantItemCountRange;
     std::int32_t RareItemHammerCountMul = 0;
     std::int32_t RareItemHammerSpeedMul = 0;
     float HighNoteSpeed = 0;
@@ -61,9 +59,9 @@ struct CommonConfig : ConfigRecordBase<CommonConfig> {
     std::int32_t ConductorFixedUpCost = 0;
     float ConductorLevelUpMul = 0;
     float CameraLerpMul = 0;
-    std::vector<std::int32_t> ComboList;
+    ConfigList<std::int32_t> ComboList;
     float ComboInterval = 0;
-    std::vector<float> ComboArea;
+    ConfigList<float> ComboArea;
     std::int32_t FeatureFirstFreeTime = 0;
     std::int32_t PopupSpecialAdMaxInterval = 0;
     std::int32_t DiamondBankMaxCount = 0;

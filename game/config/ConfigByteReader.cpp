@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace config {
@@ -38,6 +40,55 @@ constexpr std::uint8_t HeaderValueBits(std::uint8_t h, std::size_t length) {
     return static_cast<std::uint8_t>(length >= 8 ? 0u : (h & (0xFFu >> length)));
 }
 
+// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above U+10FFFF, no sequence cut short.
+// Runs of ASCII are skipped eight bytes at a time; other characters are checked one sequence at a time.
+bool IsUtf8(std::string_view text) {
+    const auto* at = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto* const end = at + text.size();
+    while (at != end) {
+        if (*at < 0x80) {
+            while (end - at >= 8) {
+                std::uint64_t eight = 0;
+                std::memcpy(&eight, at, 8);
+                const std::uint64_t high = eight & 0x8080808080808080ull;
+                if (high != 0) {
+                    // The first byte in memory that is not ASCII.
+                    at +=
+                        (std::endian::native == std::endian::little ? std::countr_zero(high) : std::countl_zero(high)) /
+                        8;
+                    break;
+                }
+                at += 8;
+            }
+            while (at != end && *at < 0x80)
+                ++at;
+            continue;
+        }
+        const std::uint8_t lead = *at;
+        const auto left = end - at;
+        if (lead < 0xC2) return false; // a continuation byte, or an overlong two-byte form
+        if (lead < 0xE0) {
+            if (left < 2 || (at[1] & 0xC0) != 0x80) return false;
+            at += 2;
+        } else if (lead < 0xF0) {
+            if (left < 3 || (at[2] & 0xC0) != 0x80) return false;
+            // E0 starts no overlong form, ED no surrogate.
+            const std::uint8_t low = lead == 0xE0 ? 0xA0 : 0x80;
+            const std::uint8_t high = lead == 0xED ? 0x9F : 0xBF;
+            if (at[1] < low || at[1] > high) return false;
+            at += 3;
+        } else {
+            if (lead > 0xF4 || left < 4 || (at[2] & 0xC0) != 0x80 || (at[3] & 0xC0) != 0x80) return false;
+            // F0 starts no overlong form, F4 nothing above U+10FFFF.
+            const std::uint8_t low = lead == 0xF0 ? 0x90 : 0x80;
+            const std::uint8_t high = lead == 0xF4 ? 0x8F : 0xBF;
+            if (at[1] < low || at[1] > high) return false;
+            at += 4;
+        }
+    }
+    return true;
+}
+
 [[noreturn]] void ThrowEndOfData(std::size_t position, std::size_t needed, std::size_t left) {
     throw ConfigFormatError("configuration data ends early: " + std::to_string(needed) + " bytes needed at byte " +
                             std::to_string(position) + ", " + std::to_string(left) + " left");
@@ -54,7 +105,7 @@ bool ConfigByteReader::ReadBool() {
     return bytes_[position_++] != 0;
 }
 
-std::int32_t ConfigByteReader::ReadInt() {
+std::int32_t ConfigByteReader::ReadLongerInt() {
     Require(1);
     const std::uint8_t h = bytes_[position_];
     const std::size_t length = IntLength(h);
@@ -109,7 +160,7 @@ double ConfigByteReader::ReadDouble() {
     return std::bit_cast<double>(bits);
 }
 
-std::string ConfigByteReader::ReadString() {
+std::string_view ConfigByteReader::ReadString() {
     const std::size_t start = position_;
     const std::int32_t size = ReadSize();
     if (size <= 0) return {};
@@ -119,9 +170,18 @@ std::string ConfigByteReader::ReadString() {
         position_ = start;
         ThrowEndOfData(start, length, left);
     }
-    const auto* text = reinterpret_cast<const char*>(bytes_.data() + position_);
+    const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + position_), length);
+    if (!IsUtf8(text)) {
+        position_ = start;
+        throw ConfigFormatError("the string at byte " + std::to_string(start) + " is not UTF-8");
+    }
     position_ += length;
-    return std::string(text, length);
+    return text;
+}
+
+ConfigString ConfigByteReader::ReadText() {
+    if (!arena_) throw std::logic_error("configuration texts are read from the arena of their table");
+    return ConfigString(ReadString());
 }
 
 Vector3 ConfigByteReader::ReadVector3() {

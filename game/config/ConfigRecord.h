@@ -18,9 +18,9 @@
 //       }
 //   };
 //
-// Field types: bool, std::int32_t (`int`), std::int64_t (`long`), float, double, std::string, Vector3, an
+// Field types: bool, std::int32_t (`int`), std::int64_t (`long`), float, double, ConfigString, Vector3, an
 // enumeration with ConfigEnumNames beside it (ConfigTypes.h), another record (read in place),
-// std::vector<T> (`list of T`) and ConfigMap<K, V> (`map of K to V`). A record that derives values from its
+// ConfigList<T> (`list of T`) and ConfigMap<K, V> (`map of K to V`). A record that derives values from its
 // fields after reading declares `void PostInit()`; such values are plain members outside the field list.
 //
 // The field list alone drives the byte reader and writer (here), the text form (`ToString`), the JSON
@@ -31,7 +31,9 @@
 #include "game/config/ConfigByteWriter.h"
 #include "game/config/ConfigError.h"
 #include "game/config/ConfigTypes.h"
+#include "game/config/RowIndex.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
@@ -56,8 +58,8 @@ template <class Self> struct ConfigRecordBase;
 template <class T>
 concept ConfigRecord = std::is_base_of_v<ConfigRecordBase<T>, T>;
 
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+template <class T> struct IsConfigList : std::false_type {};
+template <class T> struct IsConfigList<ConfigList<T>> : std::true_type {};
 
 template <class T> struct IsConfigMap : std::false_type {};
 template <class K, class V> struct IsConfigMap<ConfigMap<K, V>> : std::true_type {};
@@ -75,6 +77,60 @@ template <ConfigRecord Record, class Visit> constexpr void ForEachField(const Re
 
 // ---- bytes -------------------------------------------------------------------------------------------
 
+template <class T> struct IsPair : std::false_type {};
+template <class K, class V> struct IsPair<std::pair<K, V>> : std::true_type {};
+
+/// The fewest bytes a value of `T` takes in a file: what bounds how many of them the bytes left can hold.
+template <class T> constexpr std::size_t MinEncodedBytes() {
+    if constexpr (std::is_same_v<T, float>) {
+        return 4;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return 8;
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        return 12;
+    } else if constexpr (IsPair<T>::value) {
+        return MinEncodedBytes<typename T::first_type>() + MinEncodedBytes<typename T::second_type>();
+    } else if constexpr (ConfigRecord<T>) {
+        std::size_t sum = 0;
+        T::Fields([&](std::string_view, auto member) {
+            sum += MinEncodedBytes<std::remove_cvref_t<decltype(std::declval<T&>().*member)>>();
+        });
+        return std::max<std::size_t>(sum, 1);
+    } else {
+        // Booleans, compact integers and enumerations, and the size that opens a string, list or map.
+        return 1;
+    }
+}
+template <class T> inline constexpr std::size_t kMinEncodedBytes = MinEncodedBytes<T>();
+
+/// Room to reserve for `count` values of `T`: no more than the bytes left can hold, so a damaged count
+/// reserves at most a small multiple of the file's size.
+template <class T> [[nodiscard]] std::size_t ReserveFor(const ConfigByteReader& reader, std::size_t count) {
+    return std::min(count, reader.Remaining() / kMinEncodedBytes<T>);
+}
+
+/// Whether the key of the last of `entries` is new among the others. A few keys are compared in turn; past
+/// that `index` takes them, so a large map costs no more than its size (it must see every entry).
+template <class Entry, class Key>
+[[nodiscard]] bool LastKeyIsNew(const ConfigList<Entry>& entries, RowIndex<Key>& index) {
+    constexpr std::size_t kScanned = 8;
+    const std::size_t last = entries.size() - 1;
+    const Key& key = entries[last].first;
+    if (entries.size() <= kScanned) {
+        return std::none_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(last),
+                            [&](const Entry& earlier) { return earlier.first == key; });
+    }
+    auto keyOf = [&](std::uint32_t i) -> const Key& { return entries[i].first; };
+    if (last == kScanned) {
+        index.Reserve(entries.capacity());
+        for (std::uint32_t i = 0; i < last; ++i)
+            (void)index.Insert(i, entries[i].first, keyOf);
+    }
+    return index.Insert(static_cast<std::uint32_t>(last), key, keyOf);
+}
+
+template <class T> void AppendText(std::string& out, const T& value);
+
 template <class T> void ReadValue(ConfigByteReader& reader, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         out = reader.ReadBool();
@@ -86,30 +142,34 @@ template <class T> void ReadValue(ConfigByteReader& reader, T& out) {
         out = reader.ReadFloat();
     } else if constexpr (std::is_same_v<T, double>) {
         out = reader.ReadDouble();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        out = reader.ReadString();
+    } else if constexpr (std::is_same_v<T, ConfigString>) {
+        out = reader.ReadText();
     } else if constexpr (std::is_same_v<T, Vector3>) {
         out = reader.ReadVector3();
     } else if constexpr (ConfigEnum<T>) {
         out = static_cast<T>(reader.ReadInt());
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsConfigList<T>::value) {
         const std::size_t size = reader.ReadCollectionSize();
-        out.clear();
-        out.reserve(size);
+        T list{typename T::allocator_type(reader.Arena())};
+        list.reserve(ReserveFor<typename T::value_type>(reader, size));
         for (std::size_t i = 0; i < size; ++i)
-            ReadValue(reader, out.emplace_back());
+            ReadValue(reader, list.emplace_back());
+        out = std::move(list);
     } else if constexpr (IsConfigMap<T>::value) {
+        using Entry = typename T::Entry;
         const std::size_t size = reader.ReadCollectionSize();
-        std::vector<typename T::Entry> entries;
-        entries.reserve(size);
+        ConfigList<Entry> entries{ConfigAllocator<Entry>(reader.Arena())};
+        entries.reserve(ReserveFor<Entry>(reader, size));
+        RowIndex<typename Entry::first_type> index;
         for (std::size_t i = 0; i < size; ++i) {
-            typename T::Entry entry;
+            Entry& entry = entries.emplace_back();
             ReadValue(reader, entry.first);
             ReadValue(reader, entry.second);
-            for (const auto& earlier : entries) {
-                if (earlier.first == entry.first) throw ConfigDuplicateKeyError("duplicate key in a map field");
+            if (!LastKeyIsNew(entries, index)) {
+                std::string key;
+                AppendText(key, entry.first);
+                throw ConfigDuplicateKeyError("duplicate key " + key + " in a map field");
             }
-            entries.push_back(std::move(entry));
         }
         out = T(std::move(entries));
     } else if constexpr (ConfigRecord<T>) {
@@ -139,13 +199,13 @@ template <class T> void WriteValue(ConfigByteWriter& writer, const T& value) {
         writer.WriteFloat(value);
     } else if constexpr (std::is_same_v<T, double>) {
         writer.WriteDouble(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, ConfigString>) {
         writer.WriteString(value);
     } else if constexpr (std::is_same_v<T, Vector3>) {
         writer.WriteVector3(value);
     } else if constexpr (ConfigEnum<T>) {
         writer.WriteInt(static_cast<std::int32_t>(value));
-    } else if constexpr (IsVector<T>::value || IsConfigMap<T>::value) {
+    } else if constexpr (IsConfigList<T>::value || IsConfigMap<T>::value) {
         writer.WriteSize(static_cast<std::size_t>(std::distance(value.begin(), value.end())));
         for (const auto& element : value) {
             if constexpr (IsConfigMap<T>::value) {
@@ -179,8 +239,8 @@ template <class T> void AppendText(std::string& out, const T& value) {
         out += value ? "True" : "False";
     } else if constexpr (std::is_arithmetic_v<T>) {
         AppendNumber(out, value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        out += value;
+    } else if constexpr (std::is_same_v<T, ConfigString>) {
+        out += value.View();
     } else if constexpr (std::is_same_v<T, Vector3>) {
         AppendVector3(out, value);
     } else if constexpr (ConfigEnum<T>) {
@@ -189,7 +249,7 @@ template <class T> void AppendText(std::string& out, const T& value) {
         } else {
             AppendNumber(out, static_cast<std::int32_t>(value));
         }
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsConfigList<T>::value) {
         out += '[';
         bool first = true;
         for (const auto& element : value) {

@@ -75,7 +75,7 @@ template <class T> const ValueSchema& SchemaOf() {
             made.kind = ValueKind::Float;
         } else if constexpr (std::is_same_v<T, double>) {
             made.kind = ValueKind::Double;
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, ConfigString>) {
             made.kind = ValueKind::String;
         } else if constexpr (std::is_same_v<T, Vector3>) {
             made.kind = ValueKind::Vector3;
@@ -84,7 +84,7 @@ template <class T> const ValueSchema& SchemaOf() {
             for (const auto& entry : ConfigEnumNames(T{})) {
                 made.enumValues.push_back({entry.name, static_cast<std::int32_t>(entry.value)});
             }
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (IsConfigList<T>::value) {
             made.kind = ValueKind::List;
             made.element = &SchemaOf<typename T::value_type>();
         } else if constexpr (IsConfigMap<T>::value) {

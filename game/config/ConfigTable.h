@@ -47,11 +47,19 @@ template <std::size_t N> struct TableName {
 };
 
 template <class Key> [[nodiscard]] std::string KeyText(const Key& key) {
-    if constexpr (std::is_same_v<Key, std::string>) {
-        return "\"" + key + "\"";
+    if constexpr (std::is_same_v<Key, std::string_view> || std::is_same_v<Key, ConfigString>) {
+        return "\"" + std::string(key) + "\"";
     } else {
         return std::to_string(key);
     }
+}
+
+/// Has the reader keep what it reads of a table in the table's arena, whose first block is sized for the
+/// file's copy, which holds the texts, and a quarter more for the elements of the lists; a table whose
+/// lists hold more takes further blocks.
+inline void KeepReadIn(ConfigArena& arena, ConfigByteReader& reader) {
+    arena.Expect(reader.Remaining() + reader.Remaining() / 4);
+    reader.UseArena(arena);
 }
 
 /// All rows of one file, in file order and by key. Built once, never changed.
@@ -70,18 +78,19 @@ public:
     /// fails), then the rows. A count of zero or less gives an empty table; bytes after the last row are
     /// not read.
     explicit KeyedTable(ConfigByteReader& reader) {
+        KeepReadIn(arena_, reader);
         const std::int32_t count = reader.ReadSize();
         if (count <= 0) return;
-        // Every row takes at least one byte, so the bytes left bound what a damaged count can reserve.
-        Reserve(std::min(static_cast<std::size_t>(count), reader.Remaining()));
+        Reserve(ReserveFor<Row>(reader, static_cast<std::size_t>(count)));
         for (std::int32_t left = count; left > 0; --left) {
             ReadValue(reader, rows_.emplace_back());
             IndexLastRow();
         }
     }
 
-    /// A table of rows made another way (the content tools read them from their sources).
-    explicit KeyedTable(std::vector<Row> rows) {
+    /// A table of rows made another way (the content tools read them from their sources), with the arena
+    /// that holds their texts.
+    explicit KeyedTable(std::vector<Row> rows, ConfigArena arena = {}) : arena_(std::move(arena)) {
         Reserve(rows.size());
         for (auto& row : rows) {
             rows_.push_back(std::move(row));
@@ -99,7 +108,7 @@ public:
     /// The row of the key; a key the table does not hold fails with ConfigKeyNotFoundError.
     [[nodiscard]] const Row& Get(LookupKey key) const {
         if (const Row* row = GetOrDefault(key)) return *row;
-        throw ConfigKeyNotFoundError("key " + KeyText(KeyType(key)) + " not found in " + std::string(RegistrationName));
+        throw ConfigKeyNotFoundError("key " + KeyText(key) + " not found in " + std::string(RegistrationName));
     }
 
     [[nodiscard]] const Row& operator[](LookupKey key) const { return Get(key); }
@@ -122,6 +131,7 @@ private:
         }
     }
 
+    ConfigArena arena_;
     std::vector<Row> rows_;
     RowIndex<KeyType> index_;
 };
@@ -135,16 +145,18 @@ public:
     static constexpr bool OneRow = true;
 
     explicit SingleRowTable(ConfigByteReader& reader) {
+        KeepReadIn(arena_, reader);
         if (reader.ReadSize() != 1) throw ConfigFormatError("table mode=one, but size != 1");
         row_ = Deserialize<Row>(reader);
     }
 
-    explicit SingleRowTable(Row row) : row_(std::move(row)) {}
+    explicit SingleRowTable(Row row, ConfigArena arena = {}) : arena_(std::move(arena)), row_(std::move(row)) {}
 
     [[nodiscard]] const Row* operator->() const { return &row_; }
     [[nodiscard]] const Row& operator*() const { return row_; }
 
 private:
+    ConfigArena arena_;
     Row row_;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// Value types of configuration fields beyond the built-in ones: the vector, the file-ordered map, and the
-// names of enumeration values.
+// Value types of configuration fields beyond the built-in ones and those of ConfigArena.h: the vector, the
+// file-ordered map, and the names of enumeration values.
+
+#include "game/config/ConfigArena.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +12,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace config {
 
@@ -29,7 +30,7 @@ public:
     using Entry = std::pair<Key, Value>;
 
     ConfigMap() = default;
-    explicit ConfigMap(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+    explicit ConfigMap(ConfigList<Entry> entries) : entries_(std::move(entries)) {}
 
     template <class K> [[nodiscard]] const Value* Find(const K& key) const {
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
@@ -44,7 +45,7 @@ public:
     friend bool operator==(const ConfigMap&, const ConfigMap&) = default;
 
 private:
-    std::vector<Entry> entries_;
+    ConfigList<Entry> entries_;
 };
 
 /// One named value of an enumeration read from the configuration.

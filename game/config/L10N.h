@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace config {
@@ -20,10 +19,10 @@ constexpr auto ConfigEnumNames(LanguageType) {
 }
 
 struct DocL10N : ConfigRecordBase<DocL10N> {
-    std::string Key;
-    std::string OriginText;
-    std::string TextCn;
-    std::string TextEn;
+    ConfigString Key;
+    ConfigString OriginText;
+    ConfigString TextCn;
+    ConfigString TextEn;
 
     static constexpr std::string_view TypeName = "DocL10N";
     template <class Visit> static constexpr void Fields(Visit&& visit) {

@@ -9,9 +9,7 @@
 #include "game/config/SharedRecords.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace config {
 
@@ -24,7 +22,7 @@ struct DocProductionLine : ConfigRecordBase<DocProductionLine> {
     std::int32_t UnlockCost = 0;
     std::int32_t UnlockCostUnit = 0;
     std::int32_t AvailableId = 0;
-    std::string PrefabPath;
+    ConfigString PrefabPath;
     float ProductionBaseTime = 0;
     Vector3 CameraPos;
     float CameraSize = 0;
@@ -73,14 +71,14 @@ struct DocConductor : ConfigRecordBase<DocConductor> {
     std::int32_t NextId = 0;
     std::int32_t WorldId = 0;
     std::int32_t MaxLevel = 0;
-    std::string PrefabPath;
-    std::string SkeletonDataPath;
-    std::string Title;
-    std::string Desc;
+    ConfigString PrefabPath;
+    ConfigString SkeletonDataPath;
+    ConfigString Title;
+    ConfigString Desc;
     std::int32_t PeopleId = 0;
-    std::vector<std::string> SkinList;
-    std::string MusicPrefabPath;
-    std::vector<std::string> MusicClipList;
+    ConfigList<ConfigString> SkinList;
+    ConfigString MusicPrefabPath;
+    ConfigList<ConfigString> MusicClipList;
 
     static constexpr std::string_view TypeName = "DocConductor";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -110,8 +108,8 @@ struct DocSit : ConfigRecordBase<DocSit> {
     CurrencyType CostType = CurrencyType::None;
     std::int32_t UnlockCost = 0;
     std::int32_t UnlockCostUnit = 0;
-    std::string SitPrefabPath;
-    std::vector<std::int32_t> PeopleIdList;
+    ConfigString SitPrefabPath;
+    ConfigList<std::int32_t> PeopleIdList;
 
     static constexpr std::string_view TypeName = "DocSit";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -142,8 +140,8 @@ struct DocSitConfig : ConfigRecordBase<DocSitConfig> {
 
 struct DocPeople : ConfigRecordBase<DocPeople> {
     std::int32_t Id = 0;
-    std::string PrefabPath;
-    std::vector<std::string> SkinList;
+    ConfigString PrefabPath;
+    ConfigList<ConfigString> SkinList;
 
     static constexpr std::string_view TypeName = "DocPeople";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -155,14 +153,14 @@ struct DocPeople : ConfigRecordBase<DocPeople> {
 
 struct PeopleConfig : ConfigRecordBase<PeopleConfig> {
     std::int32_t ItemStackCount = 0;
-    std::string FrontSkeletonDataAsset;
-    std::string BackSkeletonDataAsset;
-    std::string Leave;
-    std::string Walk;
-    std::string Idle;
-    std::string Appear;
-    std::string Listen;
-    std::string Performance;
+    ConfigString FrontSkeletonDataAsset;
+    ConfigString BackSkeletonDataAsset;
+    ConfigString Leave;
+    ConfigString Walk;
+    ConfigString Idle;
+    ConfigString Appear;
+    ConfigString Listen;
+    ConfigString Performance;
     std::int32_t PeopleSortingOrder = 0;
 
     static constexpr std::string_view TypeName = "PeopleConfig";
@@ -182,12 +180,12 @@ struct PeopleConfig : ConfigRecordBase<PeopleConfig> {
 
 struct DocItem : ConfigRecordBase<DocItem> {
     std::int32_t Id = 0;
-    std::string PrefabPath;
-    std::string SpritePath;
-    std::string MaskSpritePath;
-    std::string ItemName;
-    std::string ItemDesc;
-    std::vector<std::int32_t> DialogueIdList;
+    ConfigString PrefabPath;
+    ConfigString SpritePath;
+    ConfigString MaskSpritePath;
+    ConfigString ItemName;
+    ConfigString ItemDesc;
+    ConfigList<std::int32_t> DialogueIdList;
 
     static constexpr std::string_view TypeName = "DocItem";
     template <class Visit> static constexpr void Fields(Visit&& visit) {

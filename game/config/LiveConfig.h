@@ -11,9 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace config {
 
@@ -39,7 +37,7 @@ struct DocLiveConfig : ConfigRecordBase<DocLiveConfig> {
     std::int32_t LiveLikeUnlock = 0;
     std::int32_t LiveGiftUnlock = 0;
     std::int32_t AverageLiveLikeSecond = 0;
-    std::vector<std::int32_t> LiveGiftSenderList;
+    ConfigList<std::int32_t> LiveGiftSenderList;
     float LiveGiftMul = 0;
     std::int64_t LiveGiftMinInterval = 0;
     std::int32_t ExtraGiftRewardLastLevelCount = 0;
@@ -89,7 +87,7 @@ struct DocLiveGift : ConfigRecordBase<DocLiveGift> {
     std::int32_t Id = 0;
     std::int32_t PreId = 0;
     std::int32_t NextId = 0;
-    std::vector<std::int32_t> FeatureList;
+    ConfigList<std::int32_t> FeatureList;
     std::int32_t MaxLevel = 0;
     std::int32_t BasePrice = 0;
     config::StarType StarType = config::StarType::Yellow;
@@ -98,9 +96,9 @@ struct DocLiveGift : ConfigRecordBase<DocLiveGift> {
     std::int32_t CostGem = 0;
     GiftType Type = GiftType::Normal;
     bool AutoUnlock = false;
-    std::string Name;
-    std::string Desc;
-    std::string SpritePath;
+    ConfigString Name;
+    ConfigString Desc;
+    ConfigString SpritePath;
     std::int32_t GiftPossibility = 0;
 
     static constexpr std::string_view TypeName = "DocLiveGift";
@@ -166,8 +164,8 @@ struct DocLiveLike : ConfigRecordBase<DocLiveLike> {
 
 struct DocGiftSender : ConfigRecordBase<DocGiftSender> {
     std::int32_t Id = 0;
-    std::string SenderName;
-    std::string SenderIconPath;
+    ConfigString SenderName;
+    ConfigString SenderIconPath;
 
     static constexpr std::string_view TypeName = "DocGiftSender";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -179,8 +177,8 @@ struct DocGiftSender : ConfigRecordBase<DocGiftSender> {
 
 struct DocEmoji : ConfigRecordBase<DocEmoji> {
     std::int32_t Id = 0;
-    std::string Emoji;
-    std::string FlyEmoji;
+    ConfigString Emoji;
+    ConfigString FlyEmoji;
 
     static constexpr std::string_view TypeName = "DocEmoji";
     template <class Visit> static constexpr void Fields(Visit&& visit) {

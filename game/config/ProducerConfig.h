@@ -7,9 +7,7 @@
 #include "game/config/ConfigTable.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace config {
 
@@ -22,21 +20,21 @@ struct DocProducer : ConfigRecordBase<DocProducer> {
     std::int32_t Floor = 0;
     std::int32_t MaxLevel = 0;
     std::int32_t MaxReset = 0;
-    std::vector<std::int32_t> ItemIdList;
-    std::vector<std::int32_t> RareItemIdList;
-    std::vector<std::int32_t> ResetStarList;
-    std::vector<std::string> SkinList;
+    ConfigList<std::int32_t> ItemIdList;
+    ConfigList<std::int32_t> RareItemIdList;
+    ConfigList<std::int32_t> ResetStarList;
+    ConfigList<ConfigString> SkinList;
     std::int32_t AvailableId = 0;
-    std::string PrefabPath;
-    std::string SkeletonDataPath;
-    std::string Title;
-    std::string Desc;
+    ConfigString PrefabPath;
+    ConfigString SkeletonDataPath;
+    ConfigString Title;
+    ConfigString Desc;
     ConfigMap<std::int32_t, std::int32_t> StarPeopleCount;
-    std::vector<std::int32_t> PeopleIdList;
-    std::string ProductionAnimName;
+    ConfigList<std::int32_t> PeopleIdList;
+    ConfigString ProductionAnimName;
     std::int32_t ProductionActionCount = 0;
-    std::string MusicPrefabPath;
-    std::vector<std::string> MusicClipList;
+    ConfigString MusicPrefabPath;
+    ConfigList<ConfigString> MusicClipList;
 
     static constexpr std::string_view TypeName = "DocProducer";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -71,7 +69,7 @@ struct DocProducerConfig : ConfigRecordBase<DocProducerConfig> {
     std::int32_t ProducerRareItemFeatureId = 0;
     std::int32_t ProducerItemStackMaxLayerCountBase = 0;
     std::int32_t ProducerItemStackALayerMaxCountBase = 0;
-    std::vector<float> ProducerChooseItemPriceIncreaseList;
+    ConfigList<float> ProducerChooseItemPriceIncreaseList;
     float RareItemRandom = 0;
     float ReplaceItemAddValue = 0;
     float WaitReplaceTime = 0;
@@ -91,8 +89,8 @@ struct DocProducerConfig : ConfigRecordBase<DocProducerConfig> {
     std::int32_t CanAdUpgradeLevel = 0;
     std::int32_t PopUpCatAdPerLevel = 0;
     std::int32_t CatAdFeatureId = 0;
-    std::vector<std::int32_t> ProduceExtraItemId;
-    std::vector<std::int32_t> ProduceExtraItemLevel;
+    ConfigList<std::int32_t> ProduceExtraItemId;
+    ConfigList<std::int32_t> ProduceExtraItemLevel;
     std::int32_t ExtraRareItemSpawnDuration = 0;
 
     static constexpr std::string_view TypeName = "DocProducerConfig";
@@ -152,10 +150,10 @@ struct DocProducerStar : ConfigRecordBase<DocProducerStar> {
 struct DocProducerReset : ConfigRecordBase<DocProducerReset> {
     std::int32_t Id = 0;
     std::int32_t ResetCost = 0;
-    ConfigMap<std::int32_t, std::string> ResetIconPathMap;
-    ConfigMap<std::int32_t, std::string> NextResetIconPathMap;
-    std::string ResetIconPath;
-    std::string NextResetIconPath;
+    ConfigMap<std::int32_t, ConfigString> ResetIconPathMap;
+    ConfigMap<std::int32_t, ConfigString> NextResetIconPathMap;
+    ConfigString ResetIconPath;
+    ConfigString NextResetIconPath;
 
     static constexpr std::string_view TypeName = "DocProducerReset";
     template <class Visit> static constexpr void Fields(Visit&& visit) {

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace config {
@@ -95,15 +94,15 @@ struct DocResearchPage : ConfigRecordBase<DocResearchPage> {
 
 struct DocResearchItem : ConfigRecordBase<DocResearchItem> {
     std::int32_t Id = 0;
-    std::string Title;
-    std::string Desc;
+    ConfigString Title;
+    ConfigString Desc;
     ResearchItemType Type = ResearchItemType::TheProbabilityOfAnItemFlashing;
     CurrencyType CostType = CurrencyType::None;
     double Cost = 0;
     std::int32_t CostGem = 0;
     std::int32_t Condition = 0;
     float AddValue = 0;
-    std::string IconPath;
+    ConfigString IconPath;
 
     static constexpr std::string_view TypeName = "DocResearchItem";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -136,8 +135,8 @@ struct DocAchievement : ConfigRecordBase<DocAchievement> {
     std::int32_t PreId = 0;
     std::int32_t NextId = 0;
     AchievementItemType Type = AchievementItemType::TheProductionSpeedOfAllItems;
-    std::string Title;
-    std::string Desc;
+    ConfigString Title;
+    ConfigString Desc;
     std::int32_t AchievementPoint = 0;
     std::int32_t AchievementPointUnit = 0;
     std::int32_t Condition = 0;

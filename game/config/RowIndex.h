@@ -3,9 +3,10 @@
 // The by-key index of a keyed table: open addressing over row numbers. The keys stay in the rows, so the
 // index is one array of 32-bit numbers, built with a single allocation and freed with one.
 
+#include "game/config/ConfigArena.h"
+
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -14,7 +15,7 @@ namespace config {
 
 template <class Key> class RowIndex {
 public:
-    using LookupKey = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
+    using LookupKey = std::conditional_t<std::is_same_v<Key, ConfigString>, std::string_view, Key>;
 
     /// Room for `count` rows without growing.
     void Reserve(std::size_t count) {

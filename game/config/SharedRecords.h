@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,7 +69,7 @@ struct CurrencyInfo {
 struct DocReward : ConfigRecordBase<DocReward> {
     std::int32_t Id = 0;
     ERewardType Type = ERewardType::None;
-    std::string Image;
+    ConfigString Image;
     std::int32_t Count = 0;
     std::int32_t Param = 0;
 
@@ -85,9 +84,9 @@ struct DocReward : ConfigRecordBase<DocReward> {
 };
 
 struct DocRewardSet : ConfigRecordBase<DocRewardSet> {
-    std::string ImagePath;
-    std::string Desc;
-    std::vector<DocReward> RewardList;
+    ConfigString ImagePath;
+    ConfigString Desc;
+    ConfigList<DocReward> RewardList;
 
     static constexpr std::string_view TypeName = "DocRewardSet";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -102,8 +101,8 @@ struct DocRewardSet : ConfigRecordBase<DocRewardSet> {
 
 struct DocRewardPack : ConfigRecordBase<DocRewardPack> {
     std::int32_t Id = 0;
-    std::string Name;
-    std::vector<DocReward> Rewards;
+    ConfigString Name;
+    ConfigList<DocReward> Rewards;
 
     static constexpr std::string_view TypeName = "DocRewardPack";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -144,7 +143,7 @@ struct DocUnlockCondition : ConfigRecordBase<DocUnlockCondition> {
     bool IsFree = false;
     DocCurrency Cost;
     DocAdBool AdBool;
-    std::vector<std::int32_t> Params;
+    ConfigList<std::int32_t> Params;
 
     static constexpr std::string_view TypeName = "DocUnlockCondition";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -189,7 +188,7 @@ struct DocAvailable : ConfigRecordBase<DocAvailable> {
 
 struct DocNumberUnit : ConfigRecordBase<DocNumberUnit> {
     std::int32_t Id = 0;
-    std::string Symbol;
+    ConfigString Symbol;
 
     static constexpr std::string_view TypeName = "DocNumberUnit";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -208,7 +207,10 @@ class TbNumberUnit : public KeyedTable<"TbNumberUnit", DocNumberUnit, &DocNumber
 
 public:
     explicit TbNumberUnit(ConfigByteReader& reader) : Base(reader) { PostInit(); }
-    explicit TbNumberUnit(std::vector<DocNumberUnit> rows) : Base(std::move(rows)) { PostInit(); }
+    explicit TbNumberUnit(std::vector<DocNumberUnit> rows, ConfigArena arena = {})
+        : Base(std::move(rows), std::move(arena)) {
+        PostInit();
+    }
 
     using Base::Get;
     using Base::GetOrDefault;
@@ -218,10 +220,10 @@ public:
 private:
     void PostInit();
     [[nodiscard]] auto SymbolOf() const {
-        return [this](std::uint32_t row) -> const std::string& { return DataList()[row].Symbol; };
+        return [this](std::uint32_t row) -> const ConfigString& { return DataList()[row].Symbol; };
     }
 
-    RowIndex<std::string> bySymbol_;
+    RowIndex<ConfigString> bySymbol_;
 };
 
 } // namespace config

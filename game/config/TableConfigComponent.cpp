@@ -13,14 +13,18 @@ namespace TableConfigHelper {
 std::unique_ptr<Tables> CreateTables(std::span<const ByteAsset> assets) {
     std::map<std::string_view, const ByteAsset*, std::less<>> byName;
     for (const auto& asset : assets) {
-        if (!byName.emplace(asset.name, &asset).second) {
-            throw ConfigDuplicateKeyError("two configuration files named " + asset.name);
+        const auto [present, added] = byName.emplace(asset.name, &asset);
+        if (!added) {
+            std::string message = "two configuration files named " + asset.name;
+            if (!asset.source.empty()) message += ": " + present->second->source + " and " + asset.source;
+            throw ConfigDuplicateKeyError(message);
         }
     }
     return std::make_unique<Tables>([&](std::string_view fileName) -> std::optional<ConfigByteReader> {
         auto it = byName.find(fileName);
         if (it == byName.end()) return std::nullopt;
-        return ConfigByteReader(it->second->bytes);
+        const ByteAsset& asset = *it->second;
+        return ConfigByteReader(asset.bytes, asset.source.empty() ? std::string_view(asset.name) : asset.source);
     });
 }
 
@@ -78,9 +82,9 @@ void TableConfigComponent::SwitchLanguageToEn() {
 namespace {
 
 std::string Translate(const Tables* tables, std::string_view key, std::string_view untranslated,
-                      std::string DocL10N::*text) {
+                      ConfigString DocL10N::*text) {
     const DocL10N* row = tables ? tables->Get<TbL10N>().GetOrDefault(key) : nullptr;
-    return row ? row->*text : std::string(untranslated);
+    return std::string(row ? (row->*text).View() : untranslated);
 }
 
 } // namespace

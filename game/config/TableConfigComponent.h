@@ -19,10 +19,12 @@
 
 namespace config {
 
-/// A raw byte asset of a resources folder: its name (the file name without extension) and its bytes.
+/// A raw byte asset of a resources folder: its name (the file name without extension), its bytes, and
+/// where they were read from, which failures name (the name when empty).
 struct ByteAsset {
     std::string name;
     std::vector<std::uint8_t> bytes;
+    std::string source = {};
 };
 
 /// The resources folders the game loads whole; the value's name is the folder's name.

@@ -131,12 +131,24 @@ using ConfigTableList = TableList<
     TbNumberUnit>;
 // clang-format on
 
+namespace detail {
+
+/// Throws the failure being handled again with `file` in front of its message, as the same kind of
+/// ConfigError; a failure to allocate becomes a ConfigFormatError. Anything else passes on unchanged.
+[[noreturn]] void RethrowNamingFile(std::string_view file);
+
+} // namespace detail
+
 /// Reads one table from the file of its name; a file the loader does not have fails with
-/// ConfigMissingFileError naming it.
+/// ConfigMissingFileError naming it. Every failure of the read names the file.
 template <ConfigTable Table> [[nodiscard]] Table LoadTable(const ConfigFileLoader& loader) {
     auto reader = loader(Table::FileName);
     if (!reader) throw ConfigMissingFileError("configuration file missing: " + std::string(Table::FileName));
-    return Table(*reader);
+    try {
+        return Table(*reader);
+    } catch (...) {
+        detail::RethrowNamingFile(reader->Source().empty() ? Table::FileName : reader->Source());
+    }
 }
 
 namespace detail {

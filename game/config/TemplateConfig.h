@@ -9,17 +9,15 @@
 #include "game/config/SharedRecords.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace config {
 
 struct DocUnit : ConfigRecordBase<DocUnit> {
     std::int32_t Id = 0;
-    std::string Name;
-    std::string IconPath;
-    std::string PrefabPath;
+    ConfigString Name;
+    ConfigString IconPath;
+    ConfigString PrefabPath;
     std::int32_t AIId = 0;
     std::int32_t Atk = 0;
     std::int32_t MoveSpeed = 0;
@@ -43,8 +41,8 @@ struct DocUnit : ConfigRecordBase<DocUnit> {
 struct DocUnitAIConfig : ConfigRecordBase<DocUnitAIConfig> {
     std::int32_t Id = 0;
     std::int32_t AIId = 0;
-    std::string Name;
-    std::vector<std::int32_t> Params;
+    ConfigString Name;
+    ConfigList<std::int32_t> Params;
 
     static constexpr std::string_view TypeName = "DocUnitAIConfig";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -57,7 +55,7 @@ struct DocUnitAIConfig : ConfigRecordBase<DocUnitAIConfig> {
 
 struct DocUnitAI : ConfigRecordBase<DocUnitAI> {
     std::int32_t Id = 0;
-    std::vector<DocUnitAIConfig> Configs;
+    ConfigList<DocUnitAIConfig> Configs;
 
     static constexpr std::string_view TypeName = "DocUnitAI";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -77,13 +75,13 @@ struct DocUnitConfig : ConfigRecordBase<DocUnitConfig> {
 
 struct DocSkillAction : ConfigRecordBase<DocSkillAction> {
     std::int32_t Id = 0;
-    std::string Name;
+    ConfigString Name;
     std::int64_t InvokeTime = 0;
     Vector3 Position;
     Vector3 Scale;
-    std::vector<std::int32_t> Params;
-    std::vector<std::string> Params2;
-    std::vector<Vector3> Params3;
+    ConfigList<std::int32_t> Params;
+    ConfigList<ConfigString> Params2;
+    ConfigList<Vector3> Params3;
 
     static constexpr std::string_view TypeName = "DocSkillAction";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -100,7 +98,7 @@ struct DocSkillAction : ConfigRecordBase<DocSkillAction> {
 
 struct DocSkill : ConfigRecordBase<DocSkill> {
     std::int32_t Id = 0;
-    std::vector<DocSkillAction> Actions;
+    ConfigList<DocSkillAction> Actions;
 
     static constexpr std::string_view TypeName = "DocSkill";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -111,11 +109,11 @@ struct DocSkill : ConfigRecordBase<DocSkill> {
 
 struct DocStatusEffect : ConfigRecordBase<DocStatusEffect> {
     std::int32_t Id = 0;
-    std::string Icon;
-    std::string Type;
-    std::vector<std::int32_t> Params;
-    std::vector<std::string> Params2;
-    std::vector<Vector3> Params3;
+    ConfigString Icon;
+    ConfigString Type;
+    ConfigList<std::int32_t> Params;
+    ConfigList<ConfigString> Params2;
+    ConfigList<Vector3> Params3;
 
     static constexpr std::string_view TypeName = "DocStatusEffect";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -130,7 +128,7 @@ struct DocStatusEffect : ConfigRecordBase<DocStatusEffect> {
 
 struct DocSpawn : ConfigRecordBase<DocSpawn> {
     std::int32_t Id = 0;
-    std::vector<std::int32_t> SpawnUnitIdList;
+    ConfigList<std::int32_t> SpawnUnitIdList;
     std::int64_t SpawnBaseInterval = 0;
     std::int64_t SpawnIntervalAccelerate = 0;
     std::int64_t SpawnMaxInterval = 0;
@@ -173,8 +171,8 @@ struct DocPedestrian : ConfigRecordBase<DocPedestrian> {
 
 struct DocProducerWorkStation : ConfigRecordBase<DocProducerWorkStation> {
     std::int32_t Id = 0;
-    std::vector<std::string> PathList;
-    std::string AnimName;
+    ConfigList<ConfigString> PathList;
+    ConfigString AnimName;
 
     static constexpr std::string_view TypeName = "DocProducerWorkStation";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -186,7 +184,7 @@ struct DocProducerWorkStation : ConfigRecordBase<DocProducerWorkStation> {
 
 struct DocDialogue : ConfigRecordBase<DocDialogue> {
     std::int32_t Id = 0;
-    std::string Content;
+    ConfigString Content;
 
     static constexpr std::string_view TypeName = "DocDialogue";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -197,9 +195,9 @@ struct DocDialogue : ConfigRecordBase<DocDialogue> {
 
 struct DocProp : ConfigRecordBase<DocProp> {
     std::int32_t Id = 0;
-    std::string Type;
-    std::string Icon;
-    std::vector<std::int32_t> Params;
+    ConfigString Type;
+    ConfigString Icon;
+    ConfigList<std::int32_t> Params;
 
     static constexpr std::string_view TypeName = "DocProp";
     template <class Visit> static constexpr void Fields(Visit&& visit) {

@@ -16,9 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace config {
 
@@ -60,10 +58,10 @@ struct DocFlyingObject : ConfigRecordBase<DocFlyingObject> {
     float RewardDuration = 0;
     float ExtendDuration = 0;
     float RewardValue = 0;
-    std::string PrefabPath;
-    std::string SpritePath;
-    std::string UIDesc;
-    std::string UIExtendDesc;
+    ConfigString PrefabPath;
+    ConfigString SpritePath;
+    ConfigString UIDesc;
+    ConfigString UIExtendDesc;
     std::int32_t UIInfoSwitcherIndex = 0;
 
     static constexpr std::string_view TypeName = "DocFlyingObject";
@@ -107,10 +105,10 @@ struct DocRewardInEnvironment : ConfigRecordBase<DocRewardInEnvironment> {
     config::AdType AdType{};
     std::int32_t Value = 0;
     std::int32_t RewardValue = 0;
-    std::string Title;
-    std::string Desc;
-    std::string PrefabPath;
-    std::string SpritePath;
+    ConfigString Title;
+    ConfigString Desc;
+    ConfigString PrefabPath;
+    ConfigString SpritePath;
 
     static constexpr std::string_view TypeName = "DocRewardInEnvironment";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -195,7 +193,7 @@ struct DocTurntableConfig : ConfigRecordBase<DocTurntableConfig> {
 struct DocTurntableReward : ConfigRecordBase<DocTurntableReward> {
     std::int32_t Id = 0;
     TurntableRewardType Type{};
-    std::string SpritePath;
+    ConfigString SpritePath;
     float Count = 0;
     std::int32_t Param = 0;
 
@@ -223,7 +221,7 @@ struct DocTurntableRewardProbability : ConfigRecordBase<DocTurntableRewardProbab
 /// One wheel: its sectors in order.
 struct DocTurntable : ConfigRecordBase<DocTurntable> {
     std::int32_t Id = 0;
-    std::vector<DocTurntableRewardProbability> Rewards;
+    ConfigList<DocTurntableRewardProbability> Rewards;
 
     static constexpr std::string_view TypeName = "DocTurntable";
     template <class Visit> static constexpr void Fields(Visit&& visit) {
@@ -245,9 +243,9 @@ struct DocPiggyBankConfig : ConfigRecordBase<DocPiggyBankConfig> {
     std::int32_t PiggyBankInterval = 0;
     std::int32_t Value = 0;
     std::int32_t RewardValue = 0;
-    std::string Desc;
-    std::string Path;
-    std::string SpritePath;
+    ConfigString Desc;
+    ConfigString Path;
+    ConfigString SpritePath;
 
     static constexpr std::string_view TypeName = "DocPiggyBankConfig";
     template <class Visit> static constexpr void Fields(Visit&& visit) {

@@ -8,9 +8,7 @@
 #include "game/config/SharedRecords.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace config {
 
@@ -20,7 +18,7 @@ struct DocWorld : ConfigRecordBase<DocWorld> {
     std::int32_t NextId = 0;
     std::int32_t UnlockCost = 0;
     std::int32_t UnlockCostUnit = 0;
-    std::string PrefabPath;
+    ConfigString PrefabPath;
     std::int32_t ProductionLineId = 0;
     std::int32_t ConductorId = 0;
     std::int32_t SitId = 0;
@@ -32,12 +30,12 @@ struct DocWorld : ConfigRecordBase<DocWorld> {
     std::int32_t FirstSelectId = 0;
     std::int32_t FirstSpecialAdId = 0;
     std::int32_t NextProgress = 0;
-    std::vector<std::int32_t> ProgressRewardIdList;
-    std::vector<Vector3> RandomPosition;
-    std::string ESIcon;
-    std::string UIBigImage;
-    std::string UITitle;
-    std::string UIDesc;
+    ConfigList<std::int32_t> ProgressRewardIdList;
+    ConfigList<Vector3> RandomPosition;
+    ConfigString ESIcon;
+    ConfigString UIBigImage;
+    ConfigString UITitle;
+    ConfigString UIDesc;
     std::int32_t UnlockUIIndex = 0;
 
     static constexpr std::string_view TypeName = "WorldConfig.DocWorld";

@@ -1,11 +1,9 @@
 #include "game/entry/CodeLoadCompleteLoading.h"
 
 #include <stdexcept>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "game/config/TableConfigComponent.h"
+#include "game/entry/ConfigFolder.h"
 #include "game/entry/GlobalComponent.h"
 #include "game/entry/LoginHelper.h"
 #include "game/entry/StartupProgress.h"
@@ -25,17 +23,10 @@ const Global& SceneGlobal() {
     return *global;
 }
 
-config::ByteAssetFolderLoader ResourcesFolderLoader(const Global& global) {
+const assets::ContentLibrary& SceneContent(const Global& global) {
     const assets::ContentLibrary* content = global.resourcesReferenceContainer;
     if (!content) throw std::runtime_error("the global script has no content to load resources from");
-    return [content](std::string_view folder) {
-        std::vector<assets::RawAsset> raw = content->LoadFolder(folder);
-        std::vector<config::ByteAsset> assets;
-        assets.reserve(raw.size());
-        for (assets::RawAsset& asset : raw)
-            assets.push_back({std::move(asset.name), std::move(asset.bytes)});
-        return assets;
-    };
+    return *content;
 }
 
 config::TableConfigComponent& Tables(const framework::EntityScene& scene) {
@@ -58,7 +49,7 @@ async::Task<> CodeLoadCompleteLoading::Run(framework::EntityScene& scene, CodeLo
 
 async::Task<> CodeLoadCompleteLoading::LoadConfiguration(framework::EntityScene& scene) {
     auto& tables = scene.AddComponent<config::TableConfigComponent>();
-    co_await tables.Load(ResourcesFolderLoader(SceneGlobal()));
+    co_await tables.Load(ResourcesFolderLoader(SceneContent(SceneGlobal())));
 }
 
 async::Task<> CodeLoadCompleteLoading::SwitchLanguage(framework::EntityScene& scene) {

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "engine/platform/AnalyticsSink.h"
+#include "engine/platform/PurchaseService.h"
 #include "engine/platform/RatingPrompt.h"
 #include "game/economy/AnalyticsPort.h"
 #include "game/economy/RatingPromptPort.h"
+#include "game/offers/store/OfferPurchase.h"
 
 namespace entry::PlatformPorts {
 namespace {
@@ -33,6 +35,7 @@ private:
 void Install() {
     economy::Analytics::Install(std::make_unique<PlatformAnalytics>());
     economy::RatingPrompt::Install(std::make_unique<PlatformRating>());
+    offers::Purchases::Install(std::make_unique<platform::LocalPurchaseService>());
 }
 
 } // namespace entry::PlatformPorts

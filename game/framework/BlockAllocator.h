@@ -2,8 +2,8 @@
 
 // Memory for the tree's many small objects (entities with their owner counts, the storage of the ordered
 // maps). They come and go in bursts (a save loaded, a screen's worth of children made and dropped), more
-// than the heap's small caches hold, so their blocks go back to free lists of their own, one per size.
-// Like the tree, the lists belong to the main thread.
+// than the heap's small caches hold, so their blocks are cut from slabs of their own, one set per size, and
+// go back to them. Like the tree, the slabs belong to the main thread.
 
 #include <cstddef>
 

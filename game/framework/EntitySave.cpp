@@ -12,13 +12,14 @@ void SaveTagTable::Add(const SavedClass& savedClass) {
     const uint32_t typeIndex = savedClass.type->Index();
     if (typeIndex >= byTypeIndex_.size()) byTypeIndex_.resize(typeIndex + 1, -1);
     byTypeIndex_[typeIndex] = static_cast<int32_t>(classes_.size());
-    byTag_.emplace(savedClass.tag, classes_.size());
+    if (savedClass.tag >= byTag_.size()) byTag_.resize(size_t{savedClass.tag} + 1, -1);
+    byTag_[savedClass.tag] = static_cast<int32_t>(classes_.size());
     classes_.push_back(savedClass);
 }
 
 const SaveTagTable::SavedClass* SaveTagTable::FindByTag(uint16_t tag) const {
-    const auto found = byTag_.find(tag);
-    return found == byTag_.end() ? nullptr : &classes_[found->second];
+    if (tag >= byTag_.size() || byTag_[tag] < 0) return nullptr;
+    return &classes_[static_cast<size_t>(byTag_[tag])];
 }
 
 const SaveTagTable::SavedClass* SaveTagTable::FindByType(const TypeInfo& type) const {

@@ -18,7 +18,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace framework {
@@ -108,7 +107,7 @@ private:
     void Add(const SavedClass& savedClass);
 
     std::vector<SavedClass> classes_;
-    std::unordered_map<uint16_t, size_t> byTag_;
+    std::vector<int32_t> byTag_;       // tag -> position in classes_, -1 for none; every entity read looks one up
     std::vector<int32_t> byTypeIndex_; // TypeInfo::Index() -> position in classes_, -1 for none
 };
 

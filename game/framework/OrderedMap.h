@@ -35,6 +35,11 @@ public:
     };
     using Slots = std::vector<std::optional<Entry>, BlockAllocator<std::optional<Entry>>>;
 
+    // An entity holds its maps through owners, made as it gains children, components or saved sets: loading
+    // a save makes one for nearly every entity, so they come from the blocks that hold their entries.
+    [[nodiscard]] static void* operator new(size_t bytes) { return detail::TakeBlock(bytes); }
+    static void operator delete(void* map, size_t bytes) noexcept { detail::GiveBlock(map, bytes); }
+
     class Iterator {
     public:
         Iterator(const Slots* slots, size_t at) : slots_(slots), at_(at) { Skip(); }

@@ -1,7 +1,9 @@
 #include "game/offers/Registration.h"
 
 #include "game/offers/ads/Registration.h"
+#include "game/offers/battlepass/Registration.h"
 #include "game/offers/sidebar/Registration.h"
+#include "game/offers/store/Registration.h"
 #include "game/offers/timed/Registration.h"
 
 namespace offers {
@@ -10,6 +12,8 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     RegisterAdClasses(classes, tags);
     RegisterSideBarClasses(classes, tags);
     RegisterTimedOfferClasses(classes, tags);
+    RegisterStoreClasses(classes, tags);
+    RegisterBattlePassClasses(classes, tags);
 }
 
 } // namespace offers

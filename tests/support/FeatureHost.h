@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/config/ConfigArena.h"
 #include "game/config/ConfigByteWriter.h"
 #include "game/framework/EngineFrame.h"
 #include "game/framework/IdGenerator.h"
@@ -36,6 +37,12 @@ template <> struct framework::SaveLayout<testsupport::Holder> {
 };
 
 namespace testsupport {
+
+/// Where the rows a test builds or reads keep their texts: for the whole run, like a loaded table's.
+inline config::ConfigArena& TestTexts() {
+    static config::ConfigArena texts;
+    return texts;
+}
 
 /// The shipped configuration with some tables replaced by the rows a test gives.
 class FeatureConfig {

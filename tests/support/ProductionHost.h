@@ -40,7 +40,7 @@ inline const framework::ClassList& ProductionClasses() {
 
 /// The shipped rows of `Table`, for a test that changes a few of them.
 template <class Table> std::vector<typename Table::RowType> ShippedRows() {
-    return config::json::RowsFromSource<Table>(ShippedConfigSources().at(std::string(Table::FileName)));
+    return config::json::RowsFromSource<Table>(ShippedConfigSources().at(std::string(Table::FileName)), TestTexts());
 }
 
 inline framework::ClassList ProductionClassesAnd(const framework::ClassList& extra) {

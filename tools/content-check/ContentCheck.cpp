@@ -1,10 +1,11 @@
 #include "tools/content-check/ContentCheck.h"
 
+#include "engine/assets/ContentError.h"
+#include "engine/assets/ContentLibrary.h"
 #include "game/config/TableConfigComponent.h"
+#include "game/entry/ConfigFolder.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
@@ -35,32 +36,24 @@ std::vector<std::string> CheckTables(const config::Tables& tables) {
     return report.Problems();
 }
 
-namespace {
-
-// The Configs folder as the game's resources store hands it over: every ".bytes" file, named by its stem.
-std::vector<config::ByteAsset> ReadConfigFolder(const fs::path& folder) {
-    std::vector<config::ByteAsset> assets;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".bytes") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        if (!in) throw std::runtime_error("cannot read " + entry.path().string());
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        assets.push_back({entry.path().stem().string(), std::move(bytes)});
-    }
-    return assets;
-}
-
-} // namespace
-
 std::vector<std::string> CheckContent(const fs::path& contentDir) {
     const fs::path folder = contentDir / config::AssetFolderName(config::EAssetFolder::Configs);
     std::error_code error;
     if (!fs::is_directory(folder, error)) return {folder.string() + ": no such folder"};
-    try {
-        const auto tables = config::TableConfigHelper::CreateTables(ReadConfigFolder(folder));
-        return CheckTables(*tables);
-    } catch (const config::ConfigError& e) {
+    const auto refused = [&](const std::exception& e) -> std::vector<std::string> {
         return {folder.string() + ": the game cannot load it: " + e.what()};
+    };
+    try {
+        // Read as the game reads it: every plain file of the folder, by its name without extension.
+        const assets::ComponentRegistry noComponents;
+        const assets::ContentLibrary content(contentDir, noComponents);
+        const auto assets =
+            entry::ResourcesFolderLoader(content)(config::AssetFolderName(config::EAssetFolder::Configs));
+        return CheckTables(*config::TableConfigHelper::CreateTables(assets));
+    } catch (const config::ConfigError& e) {
+        return refused(e);
+    } catch (const assets::ContentError& e) {
+        return refused(e);
     }
 }
 

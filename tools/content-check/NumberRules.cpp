@@ -62,7 +62,7 @@ void CountsAndSpeedsArePositive(const Tables& tables, Report& report) {
 
 // A rewarded ad with an empty placement name is refused, so its offer never pays.
 void AdPlacementsAreNamed(const Tables& tables, Report& report) {
-    ForNamedFields<TbAdEventConfig, std::string>(
+    ForNamedFields<TbAdEventConfig, ConfigString>(
         tables,
         {"CatAdReward",
          "ConductorUpgradeReward",
@@ -110,7 +110,7 @@ void AdPlacementsAreNamed(const Tables& tables, Report& report) {
          "SpecialAdEasyLikeExtend",
          "SpecialAdHotLiveExtend",
          "SpecialAdSeniorConductorExtend"},
-        [&](const Where& where, std::string_view field, const std::string& placement) {
+        [&](const Where& where, std::string_view field, const ConfigString& placement) {
             if (placement.empty()) report.Fail(where, field, "empty; the rewarded ad of this placement is refused");
         });
 }

@@ -23,8 +23,8 @@ void StoreKeysExist(const Tables& tables, Report& report) {
     Exists<TbRandomGift>(tables, report, where, "RandomGiftId", store.RandomGiftId);
 }
 
-/// Store items shown by their first reward, picked out by the store's keys: the newbie pack and the two ad
-/// removals that grant bonus gems (the interstitial removal grants none and reads no reward).
+/// Store items picked out by the store's keys that read their first reward: the newbie and first-charge packs
+/// and the two ad removals that grant bonus gems (the interstitial removal grants none and reads no reward).
 void StoreItemsHaveFirstReward(const Tables& tables, Report& report) {
     const DocStoreConfig& store = Only<TbStoreConfig>(tables);
     for (const std::int32_t id : {store.RemoveAllAdsPermanentlyId, store.RemoveRewardAdId}) {
@@ -32,8 +32,10 @@ void StoreItemsHaveFirstReward(const Tables& tables, Report& report) {
             HasFirstReward<TbRemoveAd>(report, *row);
         }
     }
-    if (const DocOtherPackage* newbie = tables.Get<TbOtherPackage>().GetOrDefault(store.NewbiePackId)) {
-        HasFirstReward<TbOtherPackage>(report, *newbie);
+    for (const std::int32_t id : {store.NewbiePackId, store.FirstPurchasePackageId}) {
+        if (const DocOtherPackage* package = tables.Get<TbOtherPackage>().GetOrDefault(id)) {
+            HasFirstReward<TbOtherPackage>(report, *package);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,7 +70,7 @@ void HeadExists(const Tables& tables, Report& report, const Where& where, std::s
 /// Every entry of an id list names a row of Target.
 template <ConfigTable Target>
 void AllExist(const Tables& tables, Report& report, const Where& where, std::string_view field,
-              const std::vector<std::int32_t>& ids) {
+              std::span<const std::int32_t> ids) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (tables.Get<Target>().GetOrDefault(ids[i]) == nullptr) {
             report.Fail(where, std::string(field) + "[" + Text(static_cast<std::int64_t>(i)) + "]",
@@ -139,7 +140,7 @@ void ForEachNested(const Value& value, const std::string& path, Visit&& visit) {
         ForEachField(value, [&](std::string_view name, const auto& field) {
             ForEachNested<Record>(field, path.empty() ? std::string(name) : path + "." + std::string(name), visit);
         });
-    } else if constexpr (IsVector<Value>::value) {
+    } else if constexpr (IsConfigList<Value>::value) {
         if constexpr (ConfigRecord<typename Value::value_type>) {
             for (std::size_t i = 0; i < value.size(); ++i) {
                 ForEachNested<Record>(value[i], path + "[" + Text(static_cast<std::int64_t>(i)) + "]", visit);

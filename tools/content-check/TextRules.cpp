@@ -66,18 +66,18 @@ constexpr QuotedKey QuotedKeys[] = {
 };
 
 void KeyHasText(const Tables& tables, Report& report, const Where& where, std::string_view field,
-                const std::string& key) {
+                std::string_view key) {
     if (!key.empty() && tables.Get<TbL10N>().GetOrDefault(key) == nullptr) {
-        report.Fail(where, field, "no row \"" + key + "\" in " + std::string(TbL10N::FileName));
+        report.Fail(where, field, "no row \"" + std::string(key) + "\" in " + std::string(TbL10N::FileName));
     }
 }
 
 template <ConfigTable Table>
 void KeyFieldsHaveText(const Tables& tables, Report& report, std::initializer_list<std::string_view> fields) {
-    ForNamedFields<Table, std::string>(tables, fields,
-                                       [&](const Where& where, std::string_view field, const std::string& key) {
-                                           KeyHasText(tables, report, where, field, key);
-                                       });
+    ForNamedFields<Table, ConfigString>(tables, fields,
+                                        [&](const Where& where, std::string_view field, const ConfigString& key) {
+                                            KeyHasText(tables, report, where, field, key);
+                                        });
 }
 
 } // namespace
@@ -162,7 +162,7 @@ void EveryTextIsWritten(const Tables& tables, Report& report) {
 
 // A tap counts when it falls strictly between the two fractions of the screen height.
 void ComboAreaIsABand(const Tables& tables, Report& report) {
-    const std::vector<float>& area = Only<TbCommonConfig>(tables).ComboArea;
+    const ConfigList<float>& area = Only<TbCommonConfig>(tables).ComboArea;
     if (area.size() != 2) {
         report.Fail(Whole<TbCommonConfig>(), "ComboArea",
                     "needs 2 entries (lower and upper fraction of the screen height), has " +

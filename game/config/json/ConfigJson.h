@@ -64,9 +64,9 @@ template <class Integer> Integer IntegerFromJson(const Json& j, const std::strin
     return static_cast<Integer>(value);
 }
 
-template <class Key> Key MapKeyFromText(const std::string& text, const std::string& path) {
-    if constexpr (std::is_same_v<Key, std::string>) {
-        return text;
+template <class Key> Key MapKeyFromText(const std::string& text, const std::string& path, ConfigArena& arena) {
+    if constexpr (std::is_same_v<Key, ConfigString>) {
+        return arena.Keep(text);
     } else if constexpr (std::is_integral_v<Key>) {
         Key key{};
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
@@ -78,8 +78,8 @@ template <class Key> Key MapKeyFromText(const std::string& text, const std::stri
 }
 
 template <class Key> std::string MapKeyText(const Key& key) {
-    if constexpr (std::is_same_v<Key, std::string>) {
-        return key;
+    if constexpr (std::is_same_v<Key, ConfigString>) {
+        return key.Str();
     } else {
         return std::to_string(key);
     }
@@ -87,7 +87,8 @@ template <class Key> std::string MapKeyText(const Key& key) {
 
 } // namespace detail
 
-template <class T> void FromJson(const Json& j, T& out, const std::string& path) {
+/// Reads `out` from its source; its texts are kept in `arena`, the arena of the table being read.
+template <class T> void FromJson(const Json& j, T& out, const std::string& path, ConfigArena& arena) {
     using detail::Describe;
     using detail::Fail;
     if constexpr (std::is_same_v<T, bool>) {
@@ -103,14 +104,14 @@ template <class T> void FromJson(const Json& j, T& out, const std::string& path)
     } else if constexpr (std::is_same_v<T, double>) {
         if (!j.is_number()) Fail(path, "expected a number, got " + Describe(j));
         out = j.get<double>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, ConfigString>) {
         if (!j.is_string()) Fail(path, "expected a string, got " + Describe(j));
-        out = j.get<std::string>();
+        out = arena.Keep(j.get_ref<const std::string&>());
     } else if constexpr (std::is_same_v<T, Vector3>) {
         if (!j.is_array() || j.size() != 3) Fail(path, "expected [x, y, z], got " + Describe(j));
-        FromJson(j[0], out.x, path + "[0]");
-        FromJson(j[1], out.y, path + "[1]");
-        FromJson(j[2], out.z, path + "[2]");
+        FromJson(j[0], out.x, path + "[0]", arena);
+        FromJson(j[1], out.y, path + "[1]", arena);
+        FromJson(j[2], out.z, path + "[2]", arena);
     } else if constexpr (ConfigEnum<T>) {
         if (j.is_string()) {
             const auto value = EnumValueFromName<T>(j.get<std::string>());
@@ -121,23 +122,23 @@ template <class T> void FromJson(const Json& j, T& out, const std::string& path)
         } else {
             Fail(path, "expected a value name or number, got " + Describe(j));
         }
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsConfigList<T>::value) {
         if (!j.is_array()) Fail(path, "expected an array, got " + Describe(j));
         out.clear();
         out.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i)
-            FromJson(j[i], out.emplace_back(), path + "[" + std::to_string(i) + "]");
+            FromJson(j[i], out.emplace_back(), path + "[" + std::to_string(i) + "]", arena);
     } else if constexpr (IsConfigMap<T>::value) {
         if (!j.is_object()) Fail(path, "expected an object, got " + Describe(j));
-        std::vector<typename T::Entry> entries;
+        ConfigList<typename T::Entry> entries;
         entries.reserve(j.size());
         for (const auto& [text, value] : j.items()) {
             const std::string entryPath = path + "[" + text + "]";
-            typename T::Entry entry{detail::MapKeyFromText<typename T::Entry::first_type>(text, entryPath), {}};
+            typename T::Entry entry{detail::MapKeyFromText<typename T::Entry::first_type>(text, entryPath, arena), {}};
             for (const auto& earlier : entries) {
                 if (earlier.first == entry.first) Fail(entryPath, "key present twice");
             }
-            FromJson(value, entry.second, entryPath);
+            FromJson(value, entry.second, entryPath, arena);
             entries.push_back(std::move(entry));
         }
         out = T(std::move(entries));
@@ -162,7 +163,7 @@ template <class T> void FromJson(const Json& j, T& out, const std::string& path)
                 failOnUnknownMember();
                 Fail(prefix + std::string(name), "missing");
             }
-            FromJson(*it, field, prefix + std::string(name));
+            FromJson(*it, field, prefix + std::string(name), arena);
         });
         if constexpr (requires { out.PostInit(); }) out.PostInit();
     } else {
@@ -173,14 +174,16 @@ template <class T> void FromJson(const Json& j, T& out, const std::string& path)
 template <class T> [[nodiscard]] Json ToJson(const T& value) {
     if constexpr (std::is_same_v<T, float>) {
         return detail::FloatToJson(value);
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_arithmetic_v<T>) {
         return value;
+    } else if constexpr (std::is_same_v<T, ConfigString>) {
+        return value.Str();
     } else if constexpr (std::is_same_v<T, Vector3>) {
         return Json::array({ToJson(value.x), ToJson(value.y), ToJson(value.z)});
     } else if constexpr (ConfigEnum<T>) {
         if (auto name = EnumValueName(value)) return std::string(*name);
         return static_cast<std::int32_t>(value);
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsConfigList<T>::value) {
         Json array = Json::array();
         for (const auto& element : value)
             array.push_back(ToJson(element));
@@ -200,9 +203,10 @@ template <class T> [[nodiscard]] Json ToJson(const T& value) {
     }
 }
 
-/// The rows of a table's source, in source order. Fails with ConfigSourceError naming the table, the
-/// row's index and key, and the field.
-template <ConfigTable Table> [[nodiscard]] std::vector<typename Table::RowType> RowsFromSource(const Json& source) {
+/// The rows of a table's source, in source order, their texts kept in `arena`. Fails with
+/// ConfigSourceError naming the table, the row's index and key, and the field.
+template <ConfigTable Table>
+[[nodiscard]] std::vector<typename Table::RowType> RowsFromSource(const Json& source, ConfigArena& arena) {
     using Row = typename Table::RowType;
     const std::string table(Table::FileName);
     std::vector<Row> rows;
@@ -215,7 +219,7 @@ template <ConfigTable Table> [[nodiscard]] std::vector<typename Table::RowType> 
             }
         }
         try {
-            FromJson(j, rows.emplace_back(), "");
+            FromJson(j, rows.emplace_back(), "", arena);
         } catch (const FieldError& error) {
             throw ConfigSourceError(table + ": " + where + (error.path.empty() ? "" : ", field " + error.path) + ": " +
                                     error.reason);
@@ -235,12 +239,13 @@ template <ConfigTable Table> [[nodiscard]] std::vector<typename Table::RowType> 
 
 /// The table made from its source; duplicate keys fail as they do when the bytes are read.
 template <ConfigTable Table> [[nodiscard]] Table TableFromSource(const Json& source) {
-    auto rows = RowsFromSource<Table>(source);
+    ConfigArena arena;
+    auto rows = RowsFromSource<Table>(source, arena);
     if constexpr (Table::OneRow) {
-        return Table(std::move(rows.front()));
+        return Table(std::move(rows.front()), std::move(arena));
     } else {
         try {
-            return Table(std::move(rows));
+            return Table(std::move(rows), std::move(arena));
         } catch (const ConfigDuplicateKeyError& error) {
             throw ConfigSourceError(std::string(Table::FileName) + ": " + error.what());
         }

@@ -98,7 +98,7 @@ void AddActionTime(Feature& feature, int32_t seconds) {
         Publish<SideBarSelectiveFeatureActionStartEvent>(feature);
 }
 
-void Track(const Feature& feature, const std::string& eventName) {
+void Track(const Feature& feature, std::string_view eventName) {
     ADSdkWrapper::TrackCustomEvent(eventName, {config::EnumValueName(feature.DocData().Type).value_or("")});
 }
 

@@ -33,8 +33,8 @@ double TotalIncomeInSecond() {
 
 /// The two placements of a type; any other type fails with std::out_of_range.
 struct Placements {
-    std::string config::DocAdEventConfig::*claim;
-    std::string config::DocAdEventConfig::*extend;
+    config::ConfigString config::DocAdEventConfig::*claim;
+    config::ConfigString config::DocAdEventConfig::*extend;
 };
 
 Placements PlacementsOf(EFlyingObjectType type) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "game/economy/AnalyticsPort.h"
 #include "game/economy/FeatureHelpers.h"
@@ -60,9 +61,10 @@ LevelUpResult LevelUpPaying(Producer& self, const config::CurrencyInfo& cost) {
     return {true, true};
 }
 
-void TrackDesignEvent(const std::string& name, const Producer& producer) {
-    economy::Analytics::Get().TrackDesignEvent(name + ":" + std::to_string(ProducerSystem::GetConfigId(producer)) +
-                                               ":" + std::to_string(ProducerSystem::GetLevel(producer)));
+void TrackDesignEvent(std::string_view name, const Producer& producer) {
+    economy::Analytics::Get().TrackDesignEvent(std::string(name) + ":" +
+                                               std::to_string(ProducerSystem::GetConfigId(producer)) + ":" +
+                                               std::to_string(ProducerSystem::GetLevel(producer)));
 }
 
 const config::DocDesignEventConfig& DesignEvents() {
@@ -143,7 +145,7 @@ bool CanResetStar(const Producer& self) {
 
 int32_t GetResetStar(const Producer& self) {
     if (economy::WrapResetComponentSystem::IsMax(Part<economy::WrapResetComponent>(self))) return 0;
-    const std::vector<int32_t>& stars = self.DocData().ResetStarList;
+    const auto& stars = self.DocData().ResetStarList;
     return stars.at(static_cast<size_t>(GetReset(self)));
 }
 

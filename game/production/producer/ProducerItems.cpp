@@ -82,7 +82,7 @@ economy::Item* GenItem(Producer& self, framework::Entity& peopleView) {
 
 void AddProductionList(Producer& self, int32_t itemId) {
     if (self.GetComponent<ProductionListComponent>()) return;
-    const std::vector<int32_t>& items = self.DocData().ItemIdList;
+    const auto& items = self.DocData().ItemIdList;
     self.AddComponent<ProductionListComponent>(itemId >= 0 ? itemId : items.at(0));
 }
 

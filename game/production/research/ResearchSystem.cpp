@@ -160,7 +160,8 @@ void ResearchItemSystem::DoLevelUp(ResearchItem& self) {
 
 bool ResearchItemSystem::AdLevelUp(ResearchItem& self) {
     if (IsMax(self)) return false;
-    const std::string& placement = economy::LoadedTables().Get<config::TbAdEventConfig>()->ResearchUpgradeReward;
+    const config::ConfigString placement =
+        economy::LoadedTables().Get<config::TbAdEventConfig>()->ResearchUpgradeReward;
     RewardedAds::Get().ShowRewarded(placement, [item = framework::EntityRef<ResearchItem>(self)] {
         // The advertisement may end after a world reset or after the item was bought with money.
         if (ResearchItem* live = item.Get(); live && !IsMax(*live)) DoLevelUp(*live);

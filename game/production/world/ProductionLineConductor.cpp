@@ -85,8 +85,8 @@ bool IsPurchase(const ProductionLineConductor& self) {
     return scene && IsStoreGranted(StoreGrantSlot::SpecialProductionLine, *scene, self.DocData().Id);
 }
 
-const std::string& GetSkinName(const ProductionLineConductor& self) {
-    const std::vector<std::string>& skins = self.DocData().SkinList;
+std::string_view GetSkinName(const ProductionLineConductor& self) {
+    const auto& skins = self.DocData().SkinList;
     if (IsPurchase(self)) return skins.at(2);
     economy::WorldIncomeTerms terms;
     if (const World* world = WorldSystem::FindWorldOf(self)) {

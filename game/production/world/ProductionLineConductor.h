@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/config/LineConfig.h"
 #include "game/config/SharedRecords.h"
@@ -59,7 +60,7 @@ void AdUpgradeLevel(ProductionLineConductor& self);
 /// The store's special production line of this conductor's row has been granted.
 [[nodiscard]] bool IsPurchase(const ProductionLineConductor& self);
 /// SkinList[2] once the special line is granted, [1] while the world's senior-conductor ad runs, else [0].
-[[nodiscard]] const std::string& GetSkinName(const ProductionLineConductor& self);
+[[nodiscard]] std::string_view GetSkinName(const ProductionLineConductor& self);
 /// Publishes SpecialProductionLinePurchaseEvent.
 void Purchase(ProductionLineConductor& self);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -96,21 +97,54 @@ TEST_F(Sprites, FoldersAndTextAssetsGiveTheirBytes) {
     Write("Configs/tbitem", "items");
     Write("Configs/.hidden", "skip me");
     Write("Configs/nested/tbother", "not me");
+    ASSERT_EQ(::mkfifo((root / "Configs" / "tbpipe").c_str(), 0600), 0);
     ContentLibrary library(root, registry);
 
+    // Plain files only, in name order; a pipe is passed over without waiting for a writer.
     const std::vector<assets::RawAsset> configs = library.LoadFolder("Configs");
     ASSERT_EQ(configs.size(), 2u);
     EXPECT_EQ(configs[0].name, "tbitem");
     EXPECT_EQ(configs[0].bytes, (std::vector<uint8_t>{'i', 't', 'e', 'm', 's'}));
+    EXPECT_EQ(configs[0].path, (root / "Configs" / "tbitem").string());
     EXPECT_EQ(configs[1].name, "tbworld");
     EXPECT_EQ(configs[1].bytes, (std::vector<uint8_t>{1, 0, 2}));
+    EXPECT_EQ(library.LoadFolder("Configs/nested").size(), 1u);
     EXPECT_TRUE(library.LoadFolder("Nothing").empty());
-    Write("../secret", "outside");
-    std::filesystem::create_symlink(root / ".." / "secret", root / "Configs" / "tbleak");
-    EXPECT_THROW((void)library.LoadFolder("Configs"), ContentError);
+    EXPECT_TRUE(library.LoadFolder("Nothing/below").empty());
 
     const std::vector<uint8_t> text = library.LoadBytes("Text");
     EXPECT_EQ(std::string(text.begin(), text.end()), "font: wqy");
+}
+
+TEST_F(Sprites, AFolderIsReadWithoutFollowingALink) {
+    // Links are refused wherever they lead, outside the content or inside it, as a file of the folder or as
+    // the folder itself.
+    Write("../secret", "outside");
+    Write("Configs/tbworld.bytes", "world");
+    Write("Elsewhere/tbitem", "items");
+    ContentLibrary library(root, registry);
+    struct Case {
+        const char* name;
+        std::filesystem::path target;
+        std::filesystem::path link;
+    };
+    const Case cases[] = {
+        {"file leading out", root / ".." / "secret", root / "Configs" / "tbleak"},
+        {"file leading inside", root / "Elsewhere" / "tbitem", root / "Configs" / "tbitem"},
+        {"folder leading inside", root / "Elsewhere", root / "Linked"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_symlink(c.target, c.link);
+        const std::string read = c.link.parent_path() == root ? "Linked" : "Configs";
+        try {
+            (void)library.LoadFolder(read);
+            ADD_FAILURE() << c.name;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.link.string()), std::string::npos) << c.name << ": " << e.what();
+        }
+        std::filesystem::remove(c.link);
+    }
+    EXPECT_EQ(library.LoadFolder("Configs").size(), 1u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/config/ConfigByteWriter.h"
 #include "game/config/ConfigError.h"
 #include "game/config/ConfigRecord.h"
+#include "game/config/SharedRecords.h"
 
 #include "tests/game/config/ConfigTestBytes.h"
 
@@ -9,7 +10,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace config {
@@ -147,23 +150,23 @@ TEST(ConfigEncoding, CollectionSizeIsLoweredToTheBytesLeft) {
 
     // A list of ints whose size says 127 holds what the three bytes left hold.
     ConfigByteReader listReader(bytes);
-    std::vector<std::int32_t> list;
+    ConfigList<std::int32_t> list;
     ReadValue(listReader, list);
-    EXPECT_EQ(list, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(list, (ConfigList<std::int32_t>{1, 2, 3}));
 
     // Lowering only limits the reservation: the elements must still find their bytes.
     const auto floats = Hex("05 00 00 80 3F 00");
     ConfigByteReader floatReader(floats);
-    std::vector<float> floatList;
+    ConfigList<float> floatList;
     EXPECT_THROW(ReadValue(floatReader, floatList), ConfigFormatError);
 }
 
 TEST(ConfigEncoding, ListsAndMaps) {
     const auto listBytes = Hex("02 01 81 2C");
     ConfigByteReader listReader(listBytes);
-    std::vector<std::int32_t> list;
+    ConfigList<std::int32_t> list;
     ReadValue(listReader, list);
-    EXPECT_EQ(list, (std::vector<std::int32_t>{1, 300}));
+    EXPECT_EQ(list, (ConfigList<std::int32_t>{1, 300}));
 
     const auto mapBytes = Hex("01 01 02");
     ConfigByteReader mapReader(mapBytes);
@@ -180,6 +183,120 @@ TEST(ConfigEncoding, ListsAndMaps) {
     const auto twice = Hex("02 01 02 01 03");
     ConfigByteReader twiceReader(twice);
     EXPECT_THROW(ReadValue(twiceReader, map), ConfigDuplicateKeyError);
+}
+
+TEST(ConfigEncoding, StringsMustBeUtf8) {
+    struct Case {
+        const char* name;
+        const char* text; // the string's bytes, after its size
+        bool valid;
+    };
+    const Case cases[] = {
+        {"ASCII past a word of eight", "61 62 63 64 65 66 67 68 69 6A", true},
+        {"two-byte form", "C3 A9", true},
+        {"CJK after eight ASCII bytes", "61 62 63 64 65 66 67 68 E5 8D 87", true},
+        {"four-byte form", "F0 9F 8E B5", true},
+        {"largest code point", "F4 8F BF BF", true},
+        {"stray continuation byte", "61 80", false},
+        {"overlong two-byte form", "C0 AF", false},
+        {"overlong three-byte form", "E0 80 AF", false},
+        {"overlong four-byte form", "F0 80 80 AF", false},
+        {"surrogate", "ED A0 80", false},
+        {"above U+10FFFF", "F4 90 80 80", false},
+        {"no such lead byte", "F8 88 80 80 80", false},
+        {"sequence cut by the string's end", "61 E5 8D", false},
+        {"sequence broken by ASCII", "E5 41 87", false},
+    };
+    for (const auto& c : cases) {
+        const auto text = Hex(c.text);
+        ConfigByteWriter writer;
+        writer.WriteSize(text.size());
+        auto bytes = writer.TakeBytes();
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        bytes.push_back(0x01); // what follows the string
+        ConfigByteReader reader(bytes);
+        if (c.valid) {
+            EXPECT_EQ(reader.ReadString(), std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))
+                << c.name;
+            EXPECT_EQ(reader.Remaining(), 1u) << c.name;
+        } else {
+            EXPECT_THROW((void)reader.ReadString(), ConfigFormatError) << c.name;
+            EXPECT_EQ(reader.Position(), 0u) << c.name;
+        }
+    }
+}
+
+TEST(ConfigEncoding, TextsAreKeptInTheArenaOfTheirTable) {
+    const auto bytes = Hex("03 61 62 63 00");
+    ConfigByteReader reader(bytes);
+    EXPECT_THROW((void)reader.ReadText(), std::logic_error) << "no arena to keep the text in";
+    ConfigArena arena;
+    reader.UseArena(arena);
+    const ConfigString text = reader.ReadText();
+    EXPECT_EQ(text, "abc");
+    EXPECT_NE(text.data(), reinterpret_cast<const char*>(bytes.data() + 1)) << "a copy, not the file's bytes";
+    EXPECT_TRUE(reader.ReadText().empty());
+
+    // Texts stay where they are when the arena is moved, and more than a block's worth can be kept.
+    ConfigArena moved = std::move(arena);
+    std::vector<ConfigString> kept;
+    for (int i = 0; i < 2000; ++i)
+        kept.push_back(moved.Keep("text number " + std::to_string(i)));
+    EXPECT_EQ(text, "abc");
+    EXPECT_EQ(kept[0], "text number 0");
+    EXPECT_EQ(kept[1999], "text number 1999");
+}
+
+TEST(ConfigEncoding, ReservationsAreBoundedByWhatTheBytesLeftCanHold) {
+    // The fewest bytes a value takes: one for a compact integer or a size, the width of a fixed one, the
+    // sum of its fields for a record (DocReward: Id, Type, Image, Count, Param).
+    EXPECT_EQ(kMinEncodedBytes<std::int32_t>, 1u);
+    EXPECT_EQ(kMinEncodedBytes<double>, 8u);
+    EXPECT_EQ(kMinEncodedBytes<Vector3>, 12u);
+    EXPECT_EQ(kMinEncodedBytes<DocReward>, 5u);
+    EXPECT_EQ((kMinEncodedBytes<std::pair<std::int32_t, float>>), 5u);
+
+    // A list that announces more rewards than the bytes could hold reserves only what they could hold.
+    const auto bytes = Hex("F0 7F FF FF FF 00 00 00 00 00 00 00 00 00 00 00");
+    ConfigByteReader reader(bytes);
+    (void)reader.ReadInt();
+    EXPECT_EQ(ReserveFor<DocReward>(reader, 0x7FFFFFFF), 2u);
+    EXPECT_EQ(ReserveFor<std::int32_t>(reader, 3), 3u);
+}
+
+TEST(ConfigEncoding, MapKeysAreCheckedInLinearTime) {
+    // Past a handful of entries the keys go into an index: a duplicate is still found wherever it is.
+    for (const std::int32_t duplicateAt : {1, 8, 9, 5000}) {
+        ConfigByteWriter writer;
+        constexpr std::int32_t count = 20000;
+        writer.WriteSize(count);
+        for (std::int32_t i = 0; i < count; ++i) {
+            writer.WriteInt(i == duplicateAt ? 0 : i);
+            writer.WriteInt(i);
+        }
+        ConfigByteReader reader(writer.Bytes());
+        ConfigMap<std::int32_t, std::int32_t> map;
+        try {
+            ReadValue(reader, map);
+            ADD_FAILURE() << duplicateAt;
+        } catch (const ConfigDuplicateKeyError& error) {
+            EXPECT_STREQ(error.what(), "duplicate key 0 in a map field") << duplicateAt;
+        }
+    }
+
+    // A large map of distinct keys reads whole; with the index it takes no longer than a list of its size.
+    ConfigByteWriter writer;
+    constexpr std::int32_t count = 200000;
+    writer.WriteSize(count);
+    for (std::int32_t i = 0; i < count; ++i) {
+        writer.WriteInt(i);
+        writer.WriteInt(-i);
+    }
+    ConfigByteReader reader(writer.Bytes());
+    ConfigMap<std::int32_t, std::int32_t> map;
+    ReadValue(reader, map);
+    EXPECT_EQ(map.Size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(*map.Find(count - 1), 1 - count);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(ConfigSchema, WalksNestedRecordsListsAndEnumerations) {
     ASSERT_EQ(params.kind, ValueKind::List);
     EXPECT_EQ(params.element->kind, ValueKind::Int);
 
-    const ValueSchema& map = SchemaOf<ConfigMap<std::int32_t, std::string>>();
+    const ValueSchema& map = SchemaOf<ConfigMap<std::int32_t, ConfigString>>();
     ASSERT_EQ(map.kind, ValueKind::Map);
     EXPECT_EQ(map.key->kind, ValueKind::Int);
     EXPECT_EQ(map.element->kind, ValueKind::String);

@@ -93,7 +93,7 @@ TEST(SingleRowTable, ReadsLikeItsRow) {
     EXPECT_EQ(table->OriginMoney, 300);
     EXPECT_EQ(table->GameShortenedName, "ms");
     EXPECT_EQ(table->AudienceBaseIncome, 2.5);
-    EXPECT_EQ(table->ComboArea, (std::vector<float>{0.25f, 0.75f}));
+    EXPECT_EQ(table->ComboArea, (ConfigList<float>{0.25f, 0.75f}));
     EXPECT_EQ(table->AdTicketGemValue, -4);
     EXPECT_EQ(table->ToString(), row.ToString());
 
@@ -107,6 +107,8 @@ TEST(ConfigRecord, NestedRecordsAreReadInPlace) {
     // DocRewardSet {ImagePath "a", Desc "", RewardList [{Id 0, Gem, Image "", Count 50, Param 0}]}
     const auto bytes = Hex("01 61 00 01 00 02 00 32 00");
     ConfigByteReader reader(bytes);
+    ConfigArena arena;
+    reader.UseArena(arena);
     const auto set = Deserialize<DocRewardSet>(reader);
     EXPECT_EQ(reader.Remaining(), 0u);
     EXPECT_EQ(set.ImagePath, "a");
@@ -144,7 +146,7 @@ TEST(ConfigRecord, TextForm) {
               "AdBool:{ IsAd:False,},Params:[1,2],}");
 
     std::string text;
-    AppendText(text, ConfigMap<std::int32_t, std::string>({{1, "a"}, {2, "b"}}));
+    AppendText(text, ConfigMap<std::int32_t, ConfigString>({{1, "a"}, {2, "b"}}));
     AppendText(text, 0.5f);
     AppendText(text, Vector3{1, 2.5f, -3});
     EXPECT_EQ(text, "{1:a,2:b,}0.5(1.00, 2.50, -3.00)");

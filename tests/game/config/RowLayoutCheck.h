@@ -100,7 +100,7 @@ public:
         } else if constexpr (std::is_same_v<T, double>) {
             EXPECT_EQ(type, "double"sv) << path;
             EXPECT_EQ(value, DoubleSample(Next())) << path;
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, ConfigString>) {
             EXPECT_EQ(type, "string"sv) << path;
             EXPECT_EQ(value, StringSample(Next())) << path;
         } else if constexpr (std::is_same_v<T, Vector3>) {
@@ -109,7 +109,7 @@ public:
         } else if constexpr (ConfigEnum<T>) {
             EXPECT_EQ(type, EnumWord<T>) << path;
             EXPECT_EQ(static_cast<std::int32_t>(value), Next()) << path;
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (IsConfigList<T>::value) {
             const auto element = ListElement(type);
             ASSERT_FALSE(element.empty()) << path << ": a list where the layout has " << type;
             ASSERT_EQ(value.size(), 2u) << path;

@@ -100,6 +100,22 @@ TEST_F(TableConfig, AFailedLoadLeavesNoTables) {
     }
 }
 
+TEST_F(TableConfig, AFailureNamesTheFileItsAssetWasReadFrom) {
+    auto assets = ConfigsFolder();
+    for (auto& asset : assets) {
+        if (asset.name == "tbl10n") {
+            asset.bytes.pop_back();
+            asset.source = "content/Configs/tbl10n.bytes";
+        }
+    }
+    try {
+        component.LoadText(assets);
+        ADD_FAILURE();
+    } catch (const ConfigFormatError& error) {
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("content/Configs/tbl10n.bytes: ")) << error.what();
+    }
+}
+
 TEST_F(TableConfig, SwitchLanguageKeepsThePreviousLanguageForAnInvalidValue) {
     component.SwitchLanguage(LanguageType::Cn);
     EXPECT_EQ(component.CurrentLanguageType, LanguageType::Cn);

@@ -149,10 +149,11 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
                 ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
                             "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
                             "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "SideBarAdComponent", "SideBarInformationComponent", "WorldComponent", "TimeCycleComponent",
-                            "RateComponent", "FlyingObjectComponent", "TurntableComponent", "PiggyBankComponent",
-                            "DiamondBankComponent", "BackpackComponent", "AutoLikeComponent",
-                            "NumericalCalculationComponent", "OfflineRevenueComponent"));
+                            "SideBarAdComponent", "SideBarInformationComponent", "InGameStoreComponent",
+                            "WorldComponent", "TimeCycleComponent", "RateComponent", "FlyingObjectComponent",
+                            "TurntableComponent", "PiggyBankComponent", "DiamondBankComponent", "BattlePassComponent",
+                            "BattlePassTaskComponent", "BattlePassStoreComponent", "BackpackComponent",
+                            "AutoLikeComponent", "NumericalCalculationComponent", "OfflineRevenueComponent"));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -198,23 +199,32 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
         saved.emplace_back(type->ShortName());
     EXPECT_THAT(
         saved,
-        ElementsAre("Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent", "PlayerInfoComponent",
-                    "GameStatsComponent", "TimeCycleComponent", "DailyMidnightCycleComponent", "SettingComponent",
-                    "RateComponent", "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
-                    "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent", "WrapLevelComponent",
-                    "WrapResetComponent", "WrapRepeatedRestTimer", "WrapDailyTimes", "WrapProgressComponent",
-                    "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
-                    "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
-                    "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent",
-                    "SitComponent", "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "LiveComponent",
-                    "LiveLikeComponent", "LiveLike", "LiveGiftComponent", "LiveGift", "AutoLikeComponent",
-                    "AchievementComponent", "Achievement", "IllustratedComponent", "Illustrated", "AdComponent",
-                    "AdInterstitialComponent", "RemoveAdComponent", "RemoveAllAdsPermanentlyComponent",
-                    "RemoveInterstitialAdComponent", "RemoveRewardAdComponent", "SideBarAdComponent", "SideBarAd",
-                    "SpecialAdComponent", "SpecialAd", "SideBarSelectiveFeatureComponent", "SideBarSelectiveFeature",
-                    "EntityInfo", "SideBarInformationComponent", "FlyingObjectComponent", "FlyingObject",
-                    "RewardInEnvironmentComponent", "TurntableComponent", "LuckyTurntable", "RedoubleTurntable",
-                    "PiggyBankComponent", "DiamondBankComponent"));
+        ElementsAre(
+            "Save", "DBComponent", "DBCollection", "RoleComponent", "CurrencyComponent", "PlayerInfoComponent",
+            "GameStatsComponent", "TimeCycleComponent", "DailyMidnightCycleComponent", "SettingComponent",
+            "RateComponent", "ConfigIdComponent", "ConfigIdChildDictComponent", "WrapFeatureComponent",
+            "WrapUnlockComponent", "AvailableComponent", "ManualAvailableComponent", "WrapLevelComponent",
+            "WrapResetComponent", "WrapRepeatedRestTimer", "WrapDailyTimes", "WrapProgressComponent",
+            "WrapStarComponent", "BackpackComponent", "Pocket", "TimeWrapComponent", "TimeWrapPurchaseItem",
+            "WorldComponent", "World", "ProductionLineConductor", "ProductionLineComponent", "ProductionLine",
+            "ProducerComponent", "Producer", "ProductionListComponent", "ProducerPeopleComponent", "SitComponent",
+            "Sit", "ResearchComponent", "ResearchItem", "ResearchPage", "LiveComponent", "LiveLikeComponent",
+            "LiveLike", "LiveGiftComponent", "LiveGift", "AutoLikeComponent", "AchievementComponent", "Achievement",
+            "IllustratedComponent", "Illustrated", "AdComponent", "AdInterstitialComponent", "RemoveAdComponent",
+            "RemoveAllAdsPermanentlyComponent", "RemoveInterstitialAdComponent", "RemoveRewardAdComponent",
+            "SideBarAdComponent", "SideBarAd", "SpecialAdComponent", "SpecialAd", "SideBarSelectiveFeatureComponent",
+            "SideBarSelectiveFeature", "EntityInfo", "SideBarInformationComponent", "FlyingObjectComponent",
+            "FlyingObject", "RewardInEnvironmentComponent", "TurntableComponent", "LuckyTurntable", "RedoubleTurntable",
+            "PiggyBankComponent", "DiamondBankComponent", "InGameStoreComponent", "GemTradeAdItem", "GemTradeComponent",
+            "GemTradePurchaseItem", "ProfitBoostComponent", "ProfitBoostPurchaseItem", "SpecialProductionLineComponent",
+            "SpecialProductionLineItem", "GiftPackageComponent", "GiftPackageItem", "AdTicketPackageComponent",
+            "AdTicketPackageItem", "NewbiePackageComponent", "FirstChargePackageComponent", "MusicalCoinTradeComponent",
+            "MusicalCoinTradeAdItem", "MusicalCoinTradePurchaseItem", "AlarmClockTradeComponent",
+            "AlarmClockTradePurchaseItem", "PropTradeComponent", "PropTradePurchaseItem", "RandomGiftComponent",
+            "BattlePassComponent", "BattlePass", "BattlePassPurchase", "BattlePassTaskComponent", "BattlePassTask",
+            "BattlePassStoreComponent", "BattlePassPointPurchase", "BattlePassPointAdItem",
+            "BattlePassMusicalCoinTradeAdItem", "BattlePassCurrencyPackComponent",
+            "BattlePassCurrencyPackPurchaseItem"));
     EXPECT_EQ(tags.Size(), saved.size());
 
     // Where each subsystem's systems begin: the framework's timers and save, the entry, the configuration,
@@ -230,7 +240,9 @@ TEST_F(Startup, TheCodeLoaderListsEverySubsystemInOrder) {
     EXPECT_LT(first("GlobalComponent"), first("TableConfigComponent"));
     EXPECT_LT(first("TableConfigComponent"), first("RoleComponent"));
     EXPECT_LT(first("RoleComponent"), first("AdComponent"));
-    EXPECT_LT(first("AdComponent"), static_cast<std::ptrdiff_t>(owners.size()));
+    EXPECT_LT(first("AdComponent"), first("InGameStoreComponent"));
+    EXPECT_LT(first("InGameStoreComponent"), first("BattlePassComponent"));
+    EXPECT_LT(first("BattlePassComponent"), static_cast<std::ptrdiff_t>(owners.size()));
 
     int loadHandlers = 0;
     for (const auto& create : classes.Events())

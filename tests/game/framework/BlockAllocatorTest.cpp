@@ -65,5 +65,35 @@ TEST(BlockAllocator, ARequestOfNoBytesGetsABlockOfOneByte) {
     detail::GiveBlock(second, 0);
 }
 
+// Small blocks are cut from slabs and medium ones kept for reuse: enough blocks to fill several slabs of a
+// size, or to pass the bytes the allocator keeps idle, given back in a scrambled order and taken again, stay
+// distinct and keep what was written into them.
+TEST(BlockAllocator, BlocksOfManySlabsStayDistinct) {
+    for (const size_t size : {size_t{48}, size_t{1024}, size_t{1500}, size_t{40000}}) {
+        // Several slabs' worth, and twice the bytes kept idle.
+        for (const size_t count : {(size_t{512} << 10) / size + 1, (size_t{8} << 20) / size}) {
+            std::vector<Held> held;
+            for (size_t i = 0; i < count; ++i) {
+                auto* bytes = static_cast<unsigned char*>(detail::TakeBlock(size));
+                const auto mark = static_cast<unsigned char>(i * 7 + 1);
+                std::memset(bytes, mark, size);
+                held.push_back({bytes, size, mark});
+            }
+            for (size_t i = 0; i < held.size(); i += 3)
+                detail::GiveBlock(held[i].bytes, size);
+            for (size_t i = 0; i < held.size(); i += 3) {
+                held[i].bytes = static_cast<unsigned char*>(detail::TakeBlock(size));
+                std::memset(held[i].bytes, held[i].mark, size);
+            }
+            for (const Held& block : held) {
+                ASSERT_EQ(block.bytes[0], block.mark) << size << " bytes, " << count << " blocks";
+                ASSERT_EQ(block.bytes[size - 1], block.mark) << size << " bytes, " << count << " blocks";
+            }
+            for (const Held& block : held)
+                detail::GiveBlock(block.bytes, size);
+        }
+    }
+}
+
 } // namespace
 } // namespace framework

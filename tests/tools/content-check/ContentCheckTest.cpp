@@ -247,6 +247,18 @@ const BrokenSet BrokenSets[] = {
      "tbgempurchase row 1 field RewardSet.RewardList: empty; the game reads its first reward"},
     {"RewardAdRemovalWithoutGems", [](Sources& s) { s["tbremovead"][2]["RewardSet"]["RewardList"] = Json::array(); },
      "tbremovead row 3 field RewardSet.RewardList: empty; the game reads its first reward"},
+    {"FirstChargePackWithoutReward",
+     [](Sources& s) { s["tbotherpackage"][1]["RewardSet"]["RewardList"] = Json::array(); },
+     "tbotherpackage row 2 field RewardSet.RewardList: empty; the game reads its first reward"},
+    {"AlarmClockItemWithoutReward",
+     [](Sources& s) { s["tbalarmclockpurchase"][2]["RewardSet"]["RewardList"] = Json::array(); },
+     "tbalarmclockpurchase row 3 field RewardSet.RewardList: empty; the game reads its first reward"},
+    {"CoinShopItemWithoutReward",
+     [](Sources& s) { s["tbmusicalcoinshop"][0]["RewardSet"]["RewardList"] = Json::array(); },
+     "tbmusicalcoinshop row 1 field RewardSet.RewardList: empty; the game reads its first reward"},
+    {"SpecialLineWithoutReward",
+     [](Sources& s) { s["tbspecialproductionline"][1]["RewardSet"]["RewardList"] = Json::array(); },
+     "tbspecialproductionline row 2 field RewardSet.RewardList: empty; the game reads its first reward"},
     {"TierWithOneReward", [](Sources& s) { s["tbbattlepass"][0]["RewardSet"]["RewardList"].erase(1); },
      "tbbattlepass row 1 field RewardSet.RewardList: has 1 entries, needs at least 2 (the normal and the high "
      "reward)"},
@@ -368,6 +380,7 @@ protected:
                 ("content-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "Configs");
+        std::ofstream(root_ / "references.json") << "{}";
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -412,6 +425,23 @@ TEST_F(ContentFolderTest, ASetTheGameCannotLoadIsOneProblem) {
 
     fs::remove_all(root_ / "Configs");
     EXPECT_THAT(CheckContent(root_), ::testing::ElementsAre((root_ / "Configs").string() + ": no such folder"));
+}
+
+TEST_F(ContentFolderTest, ReadsEveryFileOfTheFolderAsTheGameDoes) {
+    // The game finds a table by the file's name without extension, whatever the extension: a stray source
+    // beside its packed table makes two files of one name, which the game refuses.
+    Write(ShippedSources());
+    std::ofstream(root_ / "Configs" / "tbfeature.json") << "[]";
+    const auto problems = CheckContent(root_);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], ::testing::HasSubstr("the game cannot load it: two configuration files named tbfeature: " +
+                                                  (root_ / "Configs" / "tbfeature.bytes").string() + " and " +
+                                                  (root_ / "Configs" / "tbfeature.json").string()));
+
+    // A file without extension is a table to the game as well.
+    fs::remove(root_ / "Configs" / "tbfeature.json");
+    fs::rename(root_ / "Configs" / "tbfeature.bytes", root_ / "Configs" / "tbfeature");
+    EXPECT_THAT(CheckContent(root_), ::testing::IsEmpty());
 }
 
 // The game's loader refuses two units of one symbol, so such a set never even packs.

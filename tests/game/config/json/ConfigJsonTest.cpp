@@ -105,25 +105,26 @@ TEST(ConfigJson, NestedFieldsAreNamedByTheirPath) {
 TEST(ConfigJson, ValuesOutsideTheirTypeFail) {
     EXPECT_EQ(ToJson(0.1f).dump(), "0.1") << "a float is written in its shortest text";
 
+    ConfigArena arena;
     float f = 0;
-    EXPECT_THROW(FromJson(Json(1e39), f, "f"), FieldError);
-    FromJson(Json(-3.4e38), f, "f");
+    EXPECT_THROW(FromJson(Json(1e39), f, "f", arena), FieldError);
+    FromJson(Json(-3.4e38), f, "f", arena);
     EXPECT_EQ(f, -3.4e38f);
 
     std::int64_t l = 0;
-    EXPECT_THROW(FromJson(Json(18446744073709551615u), l, "l"), FieldError);
-    FromJson(Json(-9223372036854775807 - 1), l, "l");
+    EXPECT_THROW(FromJson(Json(18446744073709551615u), l, "l", arena), FieldError);
+    FromJson(Json(-9223372036854775807 - 1), l, "l", arena);
     EXPECT_EQ(l, std::numeric_limits<std::int64_t>::min());
 
     bool b = false;
-    EXPECT_THROW(FromJson(Json(1), b, "b"), FieldError) << "a number is not a bool";
+    EXPECT_THROW(FromJson(Json(1), b, "b", arena), FieldError) << "a number is not a bool";
 
     Vector3 v;
-    EXPECT_THROW(FromJson(Json::array({1, 2}), v, "v"), FieldError);
+    EXPECT_THROW(FromJson(Json::array({1, 2}), v, "v", arena), FieldError);
 
-    ConfigMap<std::int32_t, std::string> map;
-    EXPECT_THROW(FromJson(Json::parse(R"({"1x": "a"})"), map, "m"), FieldError);
-    FromJson(Json::parse(R"({"5": "a", "-1": "b"})"), map, "m");
+    ConfigMap<std::int32_t, ConfigString> map;
+    EXPECT_THROW(FromJson(Json::parse(R"({"1x": "a"})"), map, "m", arena), FieldError);
+    FromJson(Json::parse(R"({"5": "a", "-1": "b"})"), map, "m", arena);
     EXPECT_EQ(*map.Find(-1), "b");
     EXPECT_EQ(ToJson(map).dump(), R"({"5":"a","-1":"b"})") << "maps keep source order";
 }

@@ -112,8 +112,8 @@ TEST_F(SpecialAds, EveryWorldHasItsChainInThePoolWithItsPlacementsAndNothingSpaw
     const config::DocAdEventConfig& placements = *economy::LoadedTables().Get<config::TbAdEventConfig>();
     struct Case {
         ESpecialAdType type;
-        std::string use;
-        std::string extend;
+        std::string_view use;
+        std::string_view extend;
     };
     const Case cases[] = {
         {ESpecialAdType::SuperAdvertise, placements.SpecialAdSuperAdvertise, placements.SpecialAdSuperAdvertiseExtend},

@@ -44,7 +44,7 @@ inline config::DocFlyingObject Row(EFlyingObjectType type, int32_t featureId, fl
     row.RewardDuration = duration;
     row.ExtendDuration = extend;
     row.RewardValue = value;
-    row.PrefabPath = "Prefab_" + std::to_string(row.Id);
+    row.PrefabPath = testsupport::TestTexts().Keep("Prefab_" + std::to_string(row.Id));
     return row;
 }
 

@@ -40,17 +40,15 @@ TEST(FlyingObjects, EveryRowIsABonusWithItsPlacementsAndNothingFliesBeforeItsSwi
     FlyingGame game;
     struct Case {
         EFlyingObjectType type;
-        const char* claim;
-        const char* extend;
+        std::string_view claim;
+        std::string_view extend;
     };
     const config::DocAdEventConfig& names = *economy::LoadedTables().Get<config::TbAdEventConfig>();
     const Case cases[] = {
-        {kMoney, names.FlyingObjectFreeMoneyAdReward.c_str(), names.FlyingObjectFreeMoneyAdRewardExtend.c_str()},
-        {kSpeedUp, names.FlyingObjectSpeedUpAdReward.c_str(), names.FlyingObjectSpeedUpAdRewardExtend.c_str()},
-        {kNotes, names.FlyingObjectCollectionNoteAdReward.c_str(),
-         names.FlyingObjectCollectionNoteAdRewardExtend.c_str()},
-        {kSale, names.FlyingObjectAutomaticCollectionAdReward.c_str(),
-         names.FlyingObjectAutomaticCollectionAdRewardExtend.c_str()},
+        {kMoney, names.FlyingObjectFreeMoneyAdReward, names.FlyingObjectFreeMoneyAdRewardExtend},
+        {kSpeedUp, names.FlyingObjectSpeedUpAdReward, names.FlyingObjectSpeedUpAdRewardExtend},
+        {kNotes, names.FlyingObjectCollectionNoteAdReward, names.FlyingObjectCollectionNoteAdRewardExtend},
+        {kSale, names.FlyingObjectAutomaticCollectionAdReward, names.FlyingObjectAutomaticCollectionAdRewardExtend},
     };
     for (const Case& c : cases) {
         const FlyingObject& bonus = game.Bonus(c.type);

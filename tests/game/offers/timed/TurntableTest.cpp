@@ -43,7 +43,7 @@ config::DocTurntableRewardProbability Entry(TurntableRewardType type, float coun
 testsupport::FeatureConfig Wheel(std::vector<config::DocTurntableRewardProbability> lucky) {
     config::DocTurntable wheel;
     wheel.Id = 1;
-    wheel.Rewards = std::move(lucky);
+    wheel.Rewards.assign(lucky.begin(), lucky.end());
     config::DocTurntable redouble;
     redouble.Id = 2;
     redouble.Rewards = {Entry(TurntableRewardType::Redouble, 2, 1)};
@@ -239,7 +239,7 @@ TEST(Turntable, AnAdSpinCountsOnlyOnceTheAdHasPaid) {
     game.host.Run(1'000); // the bundle loads its ads
     ASSERT_TRUE(game.Spin());
     const framework::EntityRef<LuckyTurntable> lucky(game.Lucky());
-    const std::string& placement = economy::LoadedTables().Get<config::TbAdEventConfig>()->TurntableAdReward;
+    const std::string_view placement = economy::LoadedTables().Get<config::TbAdEventConfig>()->TurntableAdReward;
     EXPECT_FALSE(AdViewComponentSystem::ShowRewarded(game.host.AdView(), placement, [lucky] {
         if (LuckyTurntable* live = lucky.Get()) LuckyTurntableSystem::Spin(*live);
     }));

@@ -32,10 +32,7 @@ namespace production::testing {
 
 using testsupport::Recorded;
 
-/// The shipped rows of `Table`.
-template <class Table> [[nodiscard]] std::vector<typename Table::RowType> ShippedRows() {
-    return config::json::RowsFromSource<Table>(testsupport::ShippedConfigSources().at(std::string(Table::FileName)));
-}
+using testsupport::ShippedRows;
 
 /// The shipped configuration with `change` applied to each row of `Table`.
 template <class Table, class Change> [[nodiscard]] testsupport::FeatureConfig ChangedRows(Change change) {

@@ -1,0 +1,116 @@
+// The records of the store's saved classes, byte by byte: member order and union tags are the save file's.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game/offers/store/CoinTrades.h"
+#include "game/offers/store/CurrencyTrades.h"
+#include "game/offers/store/DailyPackages.h"
+#include "game/offers/store/InGameStoreComponent.h"
+#include "game/offers/store/OneTimePackages.h"
+#include "game/offers/store/ProfitBoostComponent.h"
+#include "game/offers/store/SpecialProductionLineComponent.h"
+#include "tests/game/offers/store/StoreHost.h"
+
+namespace offers {
+namespace {
+
+// An entity made outside a tree has no saved sets ("FF FF FF FF" each); its Id is 0x0A0B. A member that refers
+// to a child written in place is "FF" without one.
+constexpr const char* kNoSet = "FF FF FF FF";
+constexpr const char* kId = "0B 0A 00 00 00 00 00 00";
+
+std::string Join(std::initializer_list<std::string> parts) {
+    std::string joined;
+    for (const std::string& part : parts)
+        joined += (joined.empty() ? "" : " ") + part;
+    return joined;
+}
+
+/// A bare `T` with its fields set by `set`, as the save writes it.
+template <class T> std::string Record(const std::function<void(T&)>& set = [](T&) {}) {
+    auto entity = framework::Entity::Create<T>();
+    entity->SetId(0x0A0B);
+    set(*entity);
+    return testsupport::RecordHex(*entity);
+}
+
+struct Layout {
+    const char* name;
+    uint16_t tag;
+    uint16_t expectedTag;
+    std::string record;
+    std::string expected;
+};
+
+TEST(StoreSaveLayout, EverySavedClassHasItsTagAndItsMembersInOrder) {
+    testing::StoreHost host; // enters the store's classes in the tag table
+    const std::string families = Join({"03", kNoSet, kNoSet, kId});
+    const Layout layouts[] = {
+        {"InGameStoreComponent", InGameStoreComponent::kSaveTag, 2011, Record<InGameStoreComponent>(),
+         // componentsDB, uiMainAdGemFeatureComponent, childrenDB, Id, uiMainNoAdFeatureComponent
+         Join({"05", kNoSet, "FF", kNoSet, kId, "FF"})},
+        {"GemTradeAdItem", GemTradeAdItem::kSaveTag, 2012,
+         Record<GemTradeAdItem>([](GemTradeAdItem& e) { e.claimedRewardTimes = 3; }),
+         // componentsDB, claimedRewardTimes, childrenDB, Id, actionTimer
+         Join({"05", kNoSet, "03 00 00 00", kNoSet, kId, "FF"})},
+        {"GemTradeComponent", GemTradeComponent::kSaveTag, 2013, Record<GemTradeComponent>(), families},
+        {"GemTradePurchaseItem", GemTradePurchaseItem::kSaveTag, 2014, Record<GemTradePurchaseItem>(),
+         Join({"04", kNoSet, "01", kNoSet, kId})},
+        {"ProfitBoostComponent", ProfitBoostComponent::kSaveTag, 2015, Record<ProfitBoostComponent>(),
+         // componentsDB, actionTimer, childrenDB, Id
+         Join({"04", kNoSet, "FF", kNoSet, kId})},
+        {"ProfitBoostPurchaseItem", ProfitBoostPurchaseItem::kSaveTag, 2016,
+         Record<ProfitBoostPurchaseItem>([](ProfitBoostPurchaseItem& e) { e.configId = 2; }),
+         Join({"04", kNoSet, "02 00 00 00", kNoSet, kId})},
+        {"SpecialProductionLineComponent", SpecialProductionLineComponent::kSaveTag, 2023,
+         Record<SpecialProductionLineComponent>(), families},
+        {"SpecialProductionLineItem", SpecialProductionLineItem::kSaveTag, 2024,
+         Record<SpecialProductionLineItem>([](SpecialProductionLineItem& e) { e.hasPurchased = true; }),
+         Join({"04", kNoSet, "01", kNoSet, kId})},
+        {"GiftPackageComponent", GiftPackageComponent::kSaveTag, 2025, Record<GiftPackageComponent>(), families},
+        {"GiftPackageItem", GiftPackageItem::kSaveTag, 2026, Record<GiftPackageItem>(), families},
+        {"AdTicketPackageComponent", AdTicketPackageComponent::kSaveTag, 2027, Record<AdTicketPackageComponent>(),
+         families},
+        {"AdTicketPackageItem", AdTicketPackageItem::kSaveTag, 2028, Record<AdTicketPackageItem>(), families},
+        {"NewbiePackageComponent", NewbiePackageComponent::kSaveTag, 2029,
+         Record<NewbiePackageComponent>([](NewbiePackageComponent& e) { e.hasPurchased = true; }),
+         Join({"04", kNoSet, "01", kNoSet, kId})},
+        {"FirstChargePackageComponent", FirstChargePackageComponent::kSaveTag, 2030,
+         Record<FirstChargePackageComponent>([](FirstChargePackageComponent& e) {
+             e.isActive = true;
+             e.isTimeOut = true;
+         }),
+         // componentsDB, isActive, childrenDB, Id, getReward, isTimeOut
+         Join({"06", kNoSet, "01", kNoSet, kId, "00 01"})},
+        {"MusicalCoinTradeComponent", MusicalCoinTradeComponent::kSaveTag, 2031, Record<MusicalCoinTradeComponent>(),
+         families},
+        {"MusicalCoinTradeAdItem", MusicalCoinTradeAdItem::kSaveTag, 2032,
+         Record<MusicalCoinTradeAdItem>([](MusicalCoinTradeAdItem& e) { e.claimedRewardTimes = 4; }),
+         Join({"04", kNoSet, "04 00 00 00", kNoSet, kId})},
+        {"MusicalCoinTradePurchaseItem", MusicalCoinTradePurchaseItem::kSaveTag, 2033,
+         Record<MusicalCoinTradePurchaseItem>([](MusicalCoinTradePurchaseItem& e) { e.isFirstPurchase = false; }),
+         Join({"04", kNoSet, "00", kNoSet, kId})},
+        {"AlarmClockTradeComponent", AlarmClockTradeComponent::kSaveTag, 2034, Record<AlarmClockTradeComponent>(),
+         families},
+        {"AlarmClockTradePurchaseItem", AlarmClockTradePurchaseItem::kSaveTag, 2035,
+         Record<AlarmClockTradePurchaseItem>([](AlarmClockTradePurchaseItem& e) { e.claimedRewardTimes = 5; }),
+         Join({"04", kNoSet, "05 00 00 00", kNoSet, kId})},
+        {"PropTradeComponent", PropTradeComponent::kSaveTag, 2036, Record<PropTradeComponent>(), families},
+        {"PropTradePurchaseItem", PropTradePurchaseItem::kSaveTag, 2037,
+         Record<PropTradePurchaseItem>([](PropTradePurchaseItem& e) { e.claimedRewardTimes = 1; }),
+         Join({"04", kNoSet, "01 00 00 00", kNoSet, kId})},
+        {"RandomGiftComponent", RandomGiftComponent::kSaveTag, 2038,
+         Record<RandomGiftComponent>([](RandomGiftComponent& e) { e.claimedRewardTimes = -1; }),
+         Join({"04", kNoSet, "FF FF FF FF", kNoSet, kId})},
+    };
+    for (const Layout& layout : layouts) {
+        EXPECT_EQ(layout.tag, layout.expectedTag) << layout.name;
+        EXPECT_EQ(layout.record, layout.expected) << layout.name;
+    }
+}
+
+} // namespace
+} // namespace offers
