@@ -24,8 +24,8 @@
 #include "game/entry/CodeLoader.h"
 #include "game/entry/Launcher.h"
 #include "game/framework/EntityEventSystem.h"
-#include "game/framework/Root.h"
 #include "game/framework/EntitySave.h"
+#include "game/framework/Root.h"
 #include "tests/support/ProductionDriver.h"
 #include "tests/support/TempFolder.h"
 

@@ -7,9 +7,9 @@
 //
 // A turn of Play, in this order: collect the sale pot; acknowledge what waits for it; move to the most
 // recently unlocked world; unlock the next world once its offer is on (saving for it meanwhile); unlock
-// the next line and the next producer; buy seats, research and the cheapest level-up; claim what is
-// claimable; take one rewarded offer through the ad road when no ad is on screen. Play returns how many
-// things it bought, so a caller repeats it until it returns 0.
+// the next line and the next producer; buy seats, research and the cheapest level-up; claim achievements,
+// battle-pass tasks and the free battle-pass tiers; take one rewarded offer through the ad road when no
+// ad is on screen. Play returns how many things it bought, so a caller repeats it until it returns 0.
 //
 // Sections: the player; the world; purchases; claims; rewarded offers.
 
@@ -23,6 +23,8 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/offers/ads/ADSdkWrapper.h"
+#include "game/offers/battlepass/BattlePassComponent.h"
+#include "game/offers/battlepass/BattlePassTaskComponent.h"
 #include "game/offers/sidebar/SideBarAd.h"
 #include "game/offers/sidebar/SideBarInformation.h"
 #include "game/production/achievement/AchievementSystem.h"
@@ -69,6 +71,7 @@ public:
             bought += LevelUpCheapest(*world);
         }
         ClaimAchievements(*world);
+        ClaimBattlePass();
         TakeOneRewardedOffer(*world);
         return bought;
     }
@@ -77,6 +80,7 @@ public:
     ScopedAudienceDriver audience;
     AdWindowsDriver windows;
     int32_t adsTaken = 0;
+    int32_t tasksClaimed = 0;
 
 private:
     using Lines = production::ProductionLineComponent;
@@ -127,8 +131,8 @@ private:
         if (!worlds) return nullptr;
         production::World* next = production::WorldComponentSystem::GetNextUnlockChild(*worlds);
         if (!next || production::WorldSystem::IsUnlock(*next) ||
-            !production::WorldComponentSystem::IsWorldUnlockFeatureActivate(*worlds,
-                                                                            production::WorldSystem::GetConfigId(*next)))
+            !production::WorldComponentSystem::IsWorldUnlockFeatureActivate(
+                *worlds, production::WorldSystem::GetConfigId(*next)))
             return nullptr;
         return next;
     }
@@ -231,8 +235,28 @@ private:
                 reached.emplace_back(static_cast<production::Achievement&>(*entity));
         }
         for (const auto& achievement : reached) {
-            if (production::Achievement* live = achievement.Get(); live && production::AchievementSystem::CanLevelUp(*live))
+            if (production::Achievement* live = achievement.Get();
+                live && production::AchievementSystem::CanLevelUp(*live))
                 production::AchievementSystem::LevelUp(*live);
+        }
+    }
+
+    // The battle-pass window: every task level reached, then the free track of every completed tier.
+    void ClaimBattlePass() {
+        auto* pass = scene_.GetComponent<offers::BattlePassComponent>();
+        auto* tasks = scene_.GetComponent<offers::BattlePassTaskComponent>();
+        if (!pass || !tasks || !offers::BattlePassComponentSystem::IsActivate(*pass)) return;
+        for (const auto& child : offers::BattlePassTaskComponentSystem::GetChildDict(*tasks).dict) {
+            framework::Entity* entity = child.value.Get();
+            if (!entity || !framework::IsA<offers::BattlePassTask>(*entity)) continue;
+            auto& task = static_cast<offers::BattlePassTask&>(*entity);
+            while (offers::BattlePassTaskSystem::CanLevelUpByExp(task) && offers::BattlePassTaskSystem::Claim(task))
+                ++tasksClaimed;
+        }
+        for (const auto& child : offers::BattlePassComponentSystem::GetChildDict(*pass).dict) {
+            framework::Entity* entity = child.value.Get();
+            if (entity && framework::IsA<offers::BattlePass>(*entity))
+                offers::BattlePassSystem::GetNormalReward(static_cast<offers::BattlePass&>(*entity));
         }
     }
 
@@ -299,7 +323,6 @@ private:
         }
         return false;
     }
-
 };
 
 } // namespace testsupport
