@@ -2,7 +2,7 @@
 
 // A headless player for the whole model: it plays through the model's public operations what a player
 // would tap, and runs the view drivers that stand in for the scene (ProductionDriver, AudienceDriver,
-// AdWindowsDriver). Make one on the root scene of a running game and call Frame after every frame of the
+// AdWindowsDriver, LiveDriver). Make one on the root scene of a running game and call Frame after every frame of the
 // game and Play as often as a player would look at the screen; after a load, make a new one.
 //
 // A turn of Play, in this order: collect the sale pot; acknowledge what waits for it; move to the most
@@ -28,12 +28,16 @@
 #include "game/offers/sidebar/SideBarAd.h"
 #include "game/offers/sidebar/SideBarInformation.h"
 #include "game/production/achievement/AchievementSystem.h"
+#include "game/production/live/LiveComponentSystem.h"
+#include "game/production/live/LiveGiftSystem.h"
+#include "game/production/live/LiveLikeSystem.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/research/ResearchSystem.h"
 #include "game/production/seat/SitSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/AdWindowsDriver.h"
+#include "tests/support/LiveDriver.h"
 #include "tests/support/ProductionDriver.h"
 
 namespace testsupport {
@@ -43,7 +47,9 @@ class TestPlayer {
 
 public:
     explicit TestPlayer(framework::EntityScene& rootScene)
-        : scene_(rootScene), production(rootScene, {0.5f, true}), windows(rootScene) {}
+        : scene_(rootScene), production(rootScene, {0.5f, true}), windows(rootScene) {
+        LiveDriver::LoadAll(rootScene);
+    }
 
     TestPlayer(const TestPlayer&) = delete;
     TestPlayer& operator=(const TestPlayer&) = delete;
@@ -78,6 +84,7 @@ public:
 
     ProductionDriver production;
     ScopedAudienceDriver audience;
+    LiveDriver live;
     AdWindowsDriver windows;
     int32_t adsTaken = 0;
     int32_t tasksClaimed = 0;
@@ -106,12 +113,32 @@ private:
 
     // Closing the windows that announce what became available.
     static void Acknowledge(production::World& world) {
+        AcknowledgeLive(world);
         production::WorldSystem::CheckFirstChildManual(world);
         ForEachProducer(world, [](production::ProductionLine&, production::Producer& producer) {
             if (production::ProducerSystem::IsUnlock(producer) && production::ProducerSystem::IsAvailable(producer) &&
                 !production::ProducerSystem::IsManualAvailable(producer))
                 production::ProducerSystem::ManualAvailable(producer);
         });
+    }
+
+    // The live stream, its likes, its gifts and each kind of gift.
+    static void AcknowledgeLive(production::World& world) {
+        production::LiveComponent* live = production::LiveComponentSystem::Of(world);
+        if (!live || !production::LiveComponentSystem::IsUnlock(*live)) return;
+        production::LiveComponentSystem::ManualAvailable(*live);
+        auto& likes = production::LiveComponentSystem::GetLiveLikeComponent(*live);
+        if (production::LiveLikeComponentSystem::IsUnlock(likes))
+            production::LiveLikeComponentSystem::ManualAvailable(likes);
+        auto& gifts = production::LiveComponentSystem::GetLiveGiftComponent(*live);
+        if (!production::LiveGiftComponentSystem::IsUnlock(gifts)) return;
+        production::LiveGiftComponentSystem::ManualAvailable(gifts);
+        for (const auto& child : production::LiveGiftComponentSystem::GetChildDict(gifts).dict) {
+            framework::Entity* entity = child.value.Get();
+            if (!entity || !framework::IsA<production::LiveGift>(*entity)) continue;
+            auto& kind = static_cast<production::LiveGift&>(*entity);
+            if (production::LiveGiftSystem::CanManualAvailable(kind)) production::LiveGiftSystem::ManualAvailable(kind);
+        }
     }
 
     // After a load the first world is current again: the player goes back to where it plays.
