@@ -2,8 +2,9 @@
 
 // A headless player for the whole model: it plays through the model's public operations what a player
 // would tap, and runs the view drivers that stand in for the scene (ProductionDriver, AudienceDriver,
-// AdWindowsDriver, LiveDriver). Make one on the root scene of a running game and call Frame after every frame of the
-// game and Play as often as a player would look at the screen; after a load, make a new one.
+// AdWindowsDriver, LiveDriver). Make one on the root scene of a running game, once the view handlers are
+// listed (GameBoot::WithViewHandlers), and call Frame after every frame of the game and Play as often as a
+// player would look at the screen; after a load, make a new one.
 //
 // A turn of Play, in this order: collect the sale pot; acknowledge what waits for it; move to the most
 // recently unlocked world; unlock the next world once its offer is on (saving for it meanwhile); unlock
@@ -15,7 +16,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <string>
 #include <vector>
 
 #include "game/economy/NumericHelper.h"
@@ -87,7 +87,6 @@ public:
     LiveDriver live;
     AdWindowsDriver windows;
     int32_t adsTaken = 0;
-    int32_t tasksClaimed = 0;
 
 private:
     using Lines = production::ProductionLineComponent;
@@ -268,7 +267,8 @@ private:
         }
     }
 
-    // The battle-pass window: every task level reached, then the free track of every completed tier.
+    // The battle-pass window: a level of every task that reached one, then the free track of every completed
+    // tier.
     void ClaimBattlePass() {
         auto* pass = scene_.GetComponent<offers::BattlePassComponent>();
         auto* tasks = scene_.GetComponent<offers::BattlePassTaskComponent>();
@@ -277,8 +277,7 @@ private:
             framework::Entity* entity = child.value.Get();
             if (!entity || !framework::IsA<offers::BattlePassTask>(*entity)) continue;
             auto& task = static_cast<offers::BattlePassTask&>(*entity);
-            while (offers::BattlePassTaskSystem::CanLevelUpByExp(task) && offers::BattlePassTaskSystem::Claim(task))
-                ++tasksClaimed;
+            if (offers::BattlePassTaskSystem::CanLevelUpByExp(task)) offers::BattlePassTaskSystem::Claim(task);
         }
         for (const auto& child : offers::BattlePassComponentSystem::GetChildDict(*pass).dict) {
             framework::Entity* entity = child.value.Get();

@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "game/economy/feature/WrapLevelComponent.h"
 #include "game/entry/CodeLoader.h"
 #include "game/framework/ClassList.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/Save.h"
+#include "game/offers/battlepass/BattlePassTaskComponent.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlaySession.h"
 
@@ -30,6 +32,18 @@ namespace {
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+int32_t ClaimedTaskLevels(const framework::EntityScene& scene) {
+    const auto* tasks = scene.GetComponent<offers::BattlePassTaskComponent>();
+    int32_t claimed = 0;
+    if (!tasks) return claimed;
+    for (const auto& child : offers::BattlePassTaskComponentSystem::GetChildDict(*tasks).dict) {
+        const framework::Entity* task = child.value.Get();
+        const auto* level = task ? task->GetComponent<economy::WrapLevelComponent>() : nullptr;
+        if (level) claimed += level->level - 1;
+    }
+    return claimed;
 }
 
 // Saved classes that a game at any stage may lack: the entity store the game files nothing in, and the
@@ -49,6 +63,7 @@ TEST(LateGameSave, EverySavedClassOfTheThirdWorldRoundTripsToTheSameBytes) {
         // The game loads the save and quits at once, on the same clock: it writes the same bytes again.
         testsupport::GameBoot boot(sandbox);
         ASSERT_TRUE(boot.Launcher().StartedUp());
+        EXPECT_GT(ClaimedTaskLevels(testsupport::GameBoot::Scene()), 0) << "the player claimed no battle-pass task";
     }
     EXPECT_TRUE(ReadBytes(sandbox.SavePath()) == written) << "the save changed on a load and a save";
 
