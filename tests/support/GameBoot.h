@@ -51,7 +51,6 @@ public:
     GameSandbox(const GameSandbox&) = delete;
     GameSandbox& operator=(const GameSandbox&) = delete;
 
-    [[nodiscard]] const std::filesystem::path& Folder() const { return folder_.Path(); }
     [[nodiscard]] const std::filesystem::path& Content() const { return content_; }
     [[nodiscard]] std::filesystem::path SavePath() const { return folder_.Path() / "data" / "SaveFile1.data"; }
     [[nodiscard]] platform::VirtualClock& Clock() { return clock_; }
@@ -79,7 +78,6 @@ public:
             engine_.Frame(static_cast<double>(ms) / 1000.0);
         }
     }
-    void Quit() { engine_.Quit(); }
 
     /// Hands the event system the game's class list again with the view handlers after it. Call it once the
     /// start-up has run, while no handler waits.
@@ -91,7 +89,6 @@ public:
         framework::EntityEventSystem::Instance()->AddTypes(classes);
     }
 
-    [[nodiscard]] engine::Engine& Engine() { return engine_; }
     [[nodiscard]] entry::Launcher& Launcher() { return launcher_; }
     [[nodiscard]] static framework::EntityScene& Scene() { return *framework::Root::Instance()->Scene(); }
 
