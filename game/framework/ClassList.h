@@ -45,6 +45,7 @@ public:
     template <class H> void AddEvent() {
         static_assert(std::is_base_of_v<AEvent<typename H::Event>, H>, "an event handler derives from AEvent<T>");
         events_.push_back([]() -> std::unique_ptr<IEvent> { return std::make_unique<H>(); });
+        eventHandlers_.push_back(&TypeOf<H>());
     }
 
     /// An invoke handler bound to the integer key `key` (a TimerInvokeType for timer handlers).
@@ -86,12 +87,15 @@ public:
 
     [[nodiscard]] const std::vector<Factory<ISystemType>>& Systems() const { return systems_; }
     [[nodiscard]] const std::vector<Factory<IEvent>>& Events() const { return events_; }
+    /// The handler class of each entry of Events(), at the same position: to check what is registered.
+    [[nodiscard]] const std::vector<const TypeInfo*>& EventHandlers() const { return eventHandlers_; }
     [[nodiscard]] const std::vector<InvokeEntry>& Invokes() const { return invokes_; }
     [[nodiscard]] const std::vector<const TypeInfo*>& SavedClasses() const { return savedClasses_; }
 
 private:
     std::vector<Factory<ISystemType>> systems_;
     std::vector<Factory<IEvent>> events_;
+    std::vector<const TypeInfo*> eventHandlers_;
     std::vector<InvokeEntry> invokes_;
     std::vector<const TypeInfo*> savedClasses_;
 

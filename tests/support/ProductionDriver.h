@@ -16,9 +16,9 @@
 //   of a line, a reset producer starts again with no stars and one cat, and a reset world's stars start
 //   again before it is shown anew (after a frame, as a view that loads would).
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -120,20 +120,23 @@ private:
                economy::FeatureGroup::IsManualAvailable(producer);
     }
 
-    // One operator per musical cat of every working producer of the world; the rest go.
+    // One operator per musical cat of every working producer of the world; the rest go. New operators join
+    // in line order, so that the same game draws its random numbers in the same order every run.
     void SyncOperators(production::World& world) {
-        std::unordered_map<production::Producer*, int32_t> wanted;
+        std::vector<std::pair<production::Producer*, int32_t>> wanted;
         if (const auto* lines = world.GetComponent<production::ProductionLineComponent>()) {
             production::ProductionLineComponentSystem::ForEachLine(*lines, [&](production::ProductionLine& line) {
                 production::ProducerComponentSystem::ForEachProducer(
                     production::ProductionLineSystem::GetProducerComponent(line), [&](production::Producer& producer) {
-                        if (Works(producer)) wanted[&producer] = production::ProducerSystem::GetPeopleCount(producer);
+                        if (Works(producer))
+                            wanted.emplace_back(&producer, production::ProducerSystem::GetPeopleCount(producer));
                     });
             });
         }
         std::erase_if(operators_, [&](const Operator& one) {
             production::Producer* producer = one.producer.Get();
-            auto found = producer ? wanted.find(producer) : wanted.end();
+            auto found = std::find_if(wanted.begin(), wanted.end(),
+                                      [&](const auto& entry) { return producer && entry.first == producer; });
             if (found == wanted.end() || found->second <= 0) {
                 if (production::People* people = one.people.Get()) people->Dispose();
                 return true;

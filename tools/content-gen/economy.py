@@ -152,7 +152,8 @@ def world_cost(world_id):
 
 
 def simulate():
-    """Seconds spent in each world by the greedy player; also the income when it leaves."""
+    """Seconds spent in each world by the greedy player, the income when it leaves, and the seconds from the
+    start of the game to each milestone of the world: (name, seconds) in the order reached."""
     money = float(COMMON["OriginMoney"])
     t = 0.0
     levels = {}
@@ -167,13 +168,18 @@ def simulate():
         levels[(w, 1)] = 1
         next_number = 2
         goal = NEXT_WORLD_SWITCH.get(w, (PRODUCERS_PER_WORLD, LAST_GOAL_LEVEL))
+        milestones = []
         while True:
             switch_on = levels.get((w, goal[0]), 0) >= goal[1]
             if switch_on:
-                need = world_cost(w + 1) if w < WORLD_COUNT else 0
+                if w == WORLD_COUNT:
+                    break
+                milestones.append((f"world {w + 1} offered", t))
+                need = world_cost(w + 1)
                 if money < need:
                     t += (need - money) / total_income()
                     money = need
+                milestones.append((f"world {w + 1} unlocked", t))
                 break
             options = []
             if next_number <= PRODUCERS_PER_WORLD:
@@ -195,9 +201,14 @@ def simulate():
             if kind == "unlock":
                 levels[(w, n)] = 1
                 next_number += 1
+                line_index, first_of_line = line_of(n)
+                if first_of_line:
+                    milestones.append((f"line {line_index + 1}", t))
+                if n == PRODUCERS_PER_WORLD:
+                    milestones.append((f"producer {producer_id(w, n)}", t))
             else:
                 levels[(w, n)] += 1
-        results.append((w, t - start, total_income()))
+        results.append((w, t - start, total_income(), milestones))
     return results
 
 
@@ -208,6 +219,7 @@ def describe(seconds):
 
 
 if __name__ == "__main__":
-    for w, seconds, rate in simulate():
+    for w, seconds, rate, milestones in simulate():
         print(f"world {w}: {describe(seconds)}, leaving at {rate:.3g} money/s")
+        print("  " + ", ".join(f"{name} at {at:.0f} s" for name, at in milestones))
     print("max star at max level:", {w: max_star(MAX_LEVEL[w]) for w in MAX_LEVEL})

@@ -57,7 +57,9 @@ ALARM_SMALL_ID = 202
 ALARM_LARGE_ID = 203
 
 # Feature switches in the order the progression reaches them: (name, producer id, producer level).
-# Row 21 is the collection book, whose id the game fixes.
+# Row 21 is the collection book, whose id the game fixes. The side-bar boosts keep their early ids but open
+# with producers 6 and 8: doubling income and speed together from producer 4 on made a player who takes
+# every ad leave world 1 more than twice as fast as the curve of economy.py.
 FEATURES = [
     ("Backpack", 1, 1),
     ("Sit", 1, 3),
@@ -66,8 +68,8 @@ FEATURES = [
     ("Achievement", 3, 1),
     ("Store", 3, 5),
     ("UIMainAdGem", 3, 10),
-    ("SideBarAdDoubleIncome", 4, 1),
-    ("SideBarAdDoubleSpeed", 4, 5),
+    ("SideBarAdDoubleIncome", 6, 1),
+    ("SideBarAdDoubleSpeed", 8, 1),
     ("FlyingFreeMoney", 4, 10),
     ("CatAd", 5, 1),
     ("GetStars", 5, 5),

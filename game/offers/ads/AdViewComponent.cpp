@@ -1,5 +1,6 @@
 #include "game/offers/ads/AdViewComponent.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "game/offers/ads/AdInterstitialLoopComponent.h"
 #include "game/offers/ads/AdInterstitialViewComponent.h"
 #include "game/offers/ads/RemoveAdUIAfterInterstitialComponent.h"
+#include "game/offers/ads/RewardedAdRoad.h"
 
 namespace offers {
 namespace {
@@ -123,8 +125,9 @@ void ShowRate(AdViewComponent&) {
 async::Task<> AddStep(framework::EntityScene& rootScene) {
     auto* ad = rootScene.GetComponent<AdComponent>();
     if (!ad) throw std::logic_error("the root scene has no AdComponent");
-    ad->AddComponent<AdViewComponent>();
+    auto& view = ad->AddComponent<AdViewComponent>();
     ad->AddComponent<AdInterstitialViewComponent>();
+    production::RewardedAds::Install(std::make_unique<RewardedAdRoad>(view));
     co_return;
 }
 

@@ -33,7 +33,8 @@ bool ShowInterstitial(AdViewComponent& self);
 /// Opens the platform's rating prompt.
 void ShowRate(AdViewComponent& self);
 
-/// The game entry's step that adds AdViewComponent and then AdInterstitialViewComponent to AdComponent.
+/// The game entry's step that adds AdViewComponent and then AdInterstitialViewComponent to AdComponent, and
+/// installs the ad view as the production model's rewarded road (RewardedAdRoad).
 async::Task<> AddStep(framework::EntityScene& rootScene);
 
 } // namespace AdViewComponentSystem

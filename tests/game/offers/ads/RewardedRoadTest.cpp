@@ -9,6 +9,7 @@
 #include "game/framework/TimeScaleComponent.h"
 #include "game/offers/ads/AdsHandler.h"
 #include "game/offers/ads/RemoveAdUIAfterInterstitialComponent.h"
+#include "game/production/world/RewardedAdPort.h"
 #include "tests/game/offers/ads/AdTestConfig.h"
 #include "tests/support/AdWindowsDriver.h"
 #include "tests/support/AdsHost.h"
@@ -182,6 +183,30 @@ TEST(RewardedRoad, RatingGoesToThePlatformsPrompt) {
     testsupport::RecordingPorts ports;
     AdViewComponentSystem::ShowRate(*host.view);
     EXPECT_THAT(ports.calls, ElementsAre("ShowRate"));
+}
+
+TEST(RewardedRoad, TheProductionModelsAdsTakeTheSameRoadOnceTheAdViewsAreThere) {
+    testsupport::AdsHost host(testing::AdConfigWith());
+    host.Run(1000);
+    int successes = 0;
+    production::RewardedAds::Get().ShowRewarded("CatAd", [&] { ++successes; });
+    host.Run(500);
+    ASSERT_TRUE(host.bundle.ads->Playback().showing);
+    EXPECT_EQ(host.bundle.bundle->Coordinator().AdName, "G_CatAd");
+    EXPECT_TRUE(host.feature.scale->isTimePause);
+    host.Run(6000);
+    EXPECT_EQ(successes, 1);
+
+    host.AdTickets().count = 1;
+    production::RewardedAds::Get().ShowRewarded("CatAd", [&] { ++successes; });
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(host.AdTickets().count, 0);
+
+    // Without the ad views nothing is shown and nothing paid.
+    host.ad->RemoveComponent<AdViewComponent>();
+    production::RewardedAds::Get().ShowRewarded("CatAd", [&] { ++successes; });
+    host.Run(6000);
+    EXPECT_EQ(successes, 2);
 }
 
 } // namespace

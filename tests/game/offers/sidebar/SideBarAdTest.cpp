@@ -199,18 +199,23 @@ TEST_F(SideBarAds, ABoostRunningAtSaveTimeResumesWithItsRestAfterLoadAndStopsAtI
 TEST_F(SideBarAds, ProducerProgressSwitchesEachBoostOnOnceByItsOwnRow) {
     production::Producer& producer = SideBarHost::Acknowledge(host.WorldOf(1), 2, 4);
     struct Case {
+        int32_t id;
         int32_t level;
         bool income;
         bool speed;
         size_t events;
     };
-    // The DoubleIncome switch wants producer 4 at level 1, the DoubleSpeed one at level 5.
-    const Case cases[] = {{1, true, false, 1}, {1, true, false, 1}, {5, true, true, 2}, {9, true, true, 2}};
+    // The DoubleIncome switch wants producer 6 at level 1, the DoubleSpeed one producer 8 at level 1.
+    const Case cases[] = {{4, 9, false, false, 0},
+                          {6, 1, true, false, 1},
+                          {6, 1, true, false, 1},
+                          {8, 1, true, true, 2},
+                          {8, 9, true, true, 2}};
     for (const Case& c : cases) {
-        FeatureContext::SideBarFeatureActivate(host.Scene(), {producer, 4, c.level});
-        EXPECT_EQ(Ad(ESideBarAdType::DoubleIncome).featureComponent->active, c.income) << c.level;
-        EXPECT_EQ(Ad(ESideBarAdType::DoubleSpeed).featureComponent->active, c.speed) << c.level;
-        EXPECT_EQ(Recorded<SideBarFeatureActivateEvent>().size(), c.events) << c.level;
+        FeatureContext::SideBarFeatureActivate(host.Scene(), {producer, c.id, c.level});
+        EXPECT_EQ(Ad(ESideBarAdType::DoubleIncome).featureComponent->active, c.income) << c.id << " " << c.level;
+        EXPECT_EQ(Ad(ESideBarAdType::DoubleSpeed).featureComponent->active, c.speed) << c.id << " " << c.level;
+        EXPECT_EQ(Recorded<SideBarFeatureActivateEvent>().size(), c.events) << c.id << " " << c.level;
     }
 }
 
