@@ -63,10 +63,12 @@ private:
 
 class GameBoot {
 public:
-    explicit GameBoot(GameSandbox& sandbox) : sandbox_(sandbox), engine_(engine::ScreenSize{1080, 1920}) {
-        engine_.OpenContent(sandbox.Content());
+    GameBoot(const std::filesystem::path& content, platform::VirtualClock& clock)
+        : clock_(clock), engine_(engine::ScreenSize{1080, 1920}) {
+        engine_.OpenContent(content);
         engine_.Start(&launcher_);
     }
+    explicit GameBoot(GameSandbox& sandbox) : GameBoot(sandbox.Content(), sandbox.Clock()) {}
     ~GameBoot() { engine_.Quit(); }
     GameBoot(const GameBoot&) = delete;
     GameBoot& operator=(const GameBoot&) = delete;
@@ -74,10 +76,12 @@ public:
     /// `count` frames of `ms` each on the virtual clock.
     void Frames(int count, int64_t ms = 16) {
         for (int i = 0; i < count; ++i) {
-            sandbox_.Clock().Advance(ms);
+            clock_.Advance(ms);
             engine_.Frame(static_cast<double>(ms) / 1000.0);
         }
     }
+    /// Quits as the platform would, which saves; quitting again at destruction does nothing more.
+    void Quit() { engine_.Quit(); }
 
     /// Hands the event system the game's class list again with the view handlers after it. Call it once the
     /// start-up has run, while no handler waits.
@@ -89,11 +93,12 @@ public:
         framework::EntityEventSystem::Instance()->AddTypes(classes);
     }
 
+    [[nodiscard]] engine::Engine& Engine() { return engine_; }
     [[nodiscard]] entry::Launcher& Launcher() { return launcher_; }
     [[nodiscard]] static framework::EntityScene& Scene() { return *framework::Root::Instance()->Scene(); }
 
 private:
-    GameSandbox& sandbox_;
+    platform::VirtualClock& clock_;
     engine::Engine engine_;
     entry::Launcher launcher_;
 };

@@ -1,50 +1,39 @@
 #pragma once
 
-// The whole game brought up in this process, as the start-up tests and the full-model tests run it.
+// The whole game brought up in this process with a virtual clock of its own, as the start-up tests and the
+// full-model tests run it: each boot starts at the time it is given.
 
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/app/Engine.h"
 #include "engine/platform/Clock.h"
-#include "game/entry/Launcher.h"
-#include "game/framework/EntityScene.h"
-#include "game/framework/Root.h"
+#include "tests/support/GameBoot.h"
 
 namespace entry::test {
 
-/// One run of the game in this process: the engine on a virtual clock with the launcher attached.
 class Boot {
 public:
-    Boot(const std::filesystem::path& content, int64_t startUtcMs)
-        : engine_(engine::ScreenSize{1080, 1920}), clock_(startUtcMs) {
-        platform::InstallClock(&clock_);
-        engine_.OpenContent(content);
-        engine_.Start(&launcher_);
-    }
-    ~Boot() {
-        engine_.Quit();
-        platform::InstallClock(nullptr);
-    }
+    Boot(const std::filesystem::path& content, int64_t startUtcMs) : clock_(startUtcMs), game_(content, clock_.clock) {}
     Boot(const Boot&) = delete;
     Boot& operator=(const Boot&) = delete;
 
-    void Frames(int count, int64_t ms = 16) {
-        for (int i = 0; i < count; ++i) {
-            clock_.Advance(ms);
-            engine_.Frame(static_cast<double>(ms) / 1000.0);
-        }
-    }
-    void Quit() { engine_.Quit(); }
-
-    engine::Engine& Engine() { return engine_; }
-    entry::Launcher& Launcher() { return launcher_; }
-    [[nodiscard]] static framework::EntityScene& Scene() { return *framework::Root::Instance()->Scene(); }
+    void Frames(int count, int64_t ms = 16) { game_.Frames(count, ms); }
+    void Quit() { game_.Quit(); }
+    engine::Engine& Engine() { return game_.Engine(); }
+    entry::Launcher& Launcher() { return game_.Launcher(); }
+    [[nodiscard]] static framework::EntityScene& Scene() { return testsupport::GameBoot::Scene(); }
 
 private:
-    engine::Engine engine_;
-    entry::Launcher launcher_;
-    platform::VirtualClock clock_;
+    // Installed before the game starts and taken away after it quits.
+    struct InstalledClock {
+        explicit InstalledClock(int64_t startUtcMs) : clock(startUtcMs) { platform::InstallClock(&clock); }
+        ~InstalledClock() { platform::InstallClock(nullptr); }
+        InstalledClock(const InstalledClock&) = delete;
+        InstalledClock& operator=(const InstalledClock&) = delete;
+        platform::VirtualClock clock;
+    };
+    InstalledClock clock_;
+    testsupport::GameBoot game_;
 };
 
 } // namespace entry::test
