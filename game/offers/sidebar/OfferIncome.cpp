@@ -1,8 +1,8 @@
 #include "game/offers/sidebar/OfferIncome.h"
 
+#include "game/offers/sidebar/BoostAd.h"
 #include "game/offers/sidebar/SideBarAd.h"
 #include "game/offers/sidebar/SideBarSelectiveFeature.h"
-#include "game/offers/sidebar/SpecialAd.h"
 #include "game/production/producer/Producer.h"
 
 namespace offers::OfferIncome {

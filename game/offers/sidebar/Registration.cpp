@@ -3,11 +3,11 @@
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
+#include "game/offers/sidebar/BoostAd.h"
 #include "game/offers/sidebar/OfferIncome.h"
 #include "game/offers/sidebar/SideBarAd.h"
 #include "game/offers/sidebar/SideBarInformation.h"
 #include "game/offers/sidebar/SideBarSelectiveFeature.h"
-#include "game/offers/sidebar/SpecialAd.h"
 #include "game/production/world/PerWorldComponents.h"
 #include "game/production/world/WorldLookups.h"
 

@@ -9,8 +9,8 @@
 #include "game/offers/store/CurrencyTrades.h"
 #include "game/offers/store/DailyPackages.h"
 #include "game/offers/store/OneTimePackages.h"
+#include "game/offers/store/PremiumProductionLine.h"
 #include "game/offers/store/ProfitBoostComponent.h"
-#include "game/offers/store/SpecialProductionLineComponent.h"
 #include "game/offers/store/StoreEvents.h"
 
 namespace offers {

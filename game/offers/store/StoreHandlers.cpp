@@ -9,7 +9,7 @@
 #include "game/offers/store/DailyPackages.h"
 #include "game/offers/store/InGameStoreComponent.h"
 #include "game/offers/store/OneTimePackages.h"
-#include "game/offers/store/SpecialProductionLineComponent.h"
+#include "game/offers/store/PremiumProductionLine.h"
 #include "game/offers/store/StoreItemHelper.h"
 
 namespace offers {

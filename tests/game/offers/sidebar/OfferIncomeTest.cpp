@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "game/offers/sidebar/BoostAd.h"
 #include "game/offers/sidebar/SideBarAd.h"
 #include "game/offers/sidebar/SideBarSelectiveFeature.h"
-#include "game/offers/sidebar/SpecialAd.h"
 #include "tests/game/offers/sidebar/SideBarHost.h"
 
 namespace offers {

@@ -13,7 +13,7 @@
 #include "game/offers/store/DailyPackages.h"
 #include "game/offers/store/OfferPurchase.h"
 #include "game/offers/store/OneTimePackages.h"
-#include "game/offers/store/SpecialProductionLineComponent.h"
+#include "game/offers/store/PremiumProductionLine.h"
 #include "tests/game/offers/store/StoreHost.h"
 
 namespace offers {

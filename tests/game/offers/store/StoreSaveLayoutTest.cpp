@@ -9,8 +9,8 @@
 #include "game/offers/store/DailyPackages.h"
 #include "game/offers/store/InGameStoreComponent.h"
 #include "game/offers/store/OneTimePackages.h"
+#include "game/offers/store/PremiumProductionLine.h"
 #include "game/offers/store/ProfitBoostComponent.h"
-#include "game/offers/store/SpecialProductionLineComponent.h"
 #include "tests/game/offers/store/StoreHost.h"
 #include "tests/support/RecordLayouts.h"
 

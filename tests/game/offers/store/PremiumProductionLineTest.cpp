@@ -1,4 +1,4 @@
-#include "game/offers/store/SpecialProductionLineComponent.h"
+#include "game/offers/store/PremiumProductionLine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/offers/store/SpecialProductionLineComponent.h"
+#include "game/offers/store/PremiumProductionLine.h"
 
 #include "game/economy/feature/LoadedTables.h"
 #include "game/offers/ads/AdEvents.h"

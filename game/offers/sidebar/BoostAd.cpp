@@ -1,4 +1,4 @@
-#include "game/offers/sidebar/SpecialAd.h"
+#include "game/offers/sidebar/BoostAd.h"
 
 #include <algorithm>
 #include <stdexcept>
