@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +15,7 @@
 
 #include "engine/assets/ContentError.h"
 #include "engine/assets/TemplateReader.h"
+#include "engine/platform/FileDescriptor.h"
 #include "engine/platform/Log.h"
 
 namespace assets {
@@ -37,39 +37,14 @@ std::string_view AsText(const std::vector<uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// An open file or folder, closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            Close();
-            fd_ = other.Release();
-        }
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Close(); }
-    [[nodiscard]] int Get() const { return fd_; }
-    [[nodiscard]] int Release() { return std::exchange(fd_, -1); }
-
-private:
-    void Close() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int fd_;
-};
-
 [[noreturn]] void FailOn(const std::filesystem::path& path, const char* what) {
     throw ContentError(path.string() + ": " + what + ": " + std::strerror(errno));
 }
 
 // Opens `relativePath` (already checked to stay inside) folder by folder from the root, following no link on
 // the way; an invalid descriptor when some folder of it is missing.
-Descriptor OpenFolderInside(const std::filesystem::path& root, std::string_view relativePath) {
-    Descriptor folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+platform::FileDescriptor OpenFolderInside(const std::filesystem::path& root, std::string_view relativePath) {
+    platform::FileDescriptor folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() < 0) FailOn(root, "cannot be opened");
     std::filesystem::path reached = root;
     size_t start = 0;
@@ -79,9 +54,10 @@ Descriptor OpenFolderInside(const std::filesystem::path& root, std::string_view 
         start = slash + 1;
         if (part.empty() || part == ".") continue;
         reached /= part;
-        Descriptor next(::openat(folder.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        platform::FileDescriptor next(
+            ::openat(folder.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.Get() < 0) {
-            if (errno == ENOENT) return Descriptor(-1);
+            if (errno == ENOENT) return platform::FileDescriptor(-1);
             if (errno == ELOOP || errno == ENOTDIR) {
                 throw ContentError(reached.string() + " is a link or not a folder; content folders are read only "
                                                       "as plain folders");
@@ -96,7 +72,7 @@ Descriptor OpenFolderInside(const std::filesystem::path& root, std::string_view 
 // The bytes of the plain file `name` of `folder`, opened without following a link and without waiting on a
 // pipe or device; none when it is no plain file.
 std::optional<std::vector<uint8_t>> ReadPlainFile(int folder, const char* name, const std::filesystem::path& path) {
-    Descriptor file(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    platform::FileDescriptor file(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0) {
         if (errno == ELOOP) {
             throw ContentError(path.string() + " is a link; the files of a content folder are read only as plain "
@@ -108,17 +84,7 @@ std::optional<std::vector<uint8_t>> ReadPlainFile(int folder, const char* name, 
     if (::fstat(file.Get(), &status) != 0) FailOn(path, "cannot be read");
     if (!S_ISREG(status.st_mode)) return std::nullopt;
     std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
-    size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            FailOn(path, "cannot be read");
-        }
-        if (got == 0) break;
-        filled += static_cast<size_t>(got);
-    }
-    bytes.resize(filled);
+    if (!platform::ReadFully(file.Get(), bytes)) FailOn(path, "cannot be read");
     return bytes;
 }
 
@@ -229,7 +195,7 @@ std::vector<RawAsset> ContentLibrary::LoadFolder(std::string_view folder) const 
     // nothing it holds can lead out of the content.
     CheckRelativePath(folder);
     const std::filesystem::path directory = root_ / std::filesystem::path(folder);
-    Descriptor opened = OpenFolderInside(canonicalRoot_, folder);
+    platform::FileDescriptor opened = OpenFolderInside(canonicalRoot_, folder);
     if (opened.Get() < 0) return {};
     DIR* listing = ::fdopendir(opened.Get());
     if (!listing) FailOn(directory, "cannot be listed");

@@ -1,6 +1,7 @@
 #include "engine/platform/SaveDataStore.h"
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileDescriptor.h"
 
 #include "engine/platform/Log.h"
 
@@ -50,22 +51,6 @@ const char* FileTypeName(mode_t mode) {
                         "save path " + path.string() + " is " + FileTypeName(mode) + ", not a regular file");
 }
 
-/// Closes the descriptor when the scope is left early; Close() reports the result on the normal path.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    [[nodiscard]] int Get() const { return fd_; }
-    [[nodiscard]] int Close() { return ::close(std::exchange(fd_, -1)); }
-
-private:
-    int fd_;
-};
-
 int OpenRetrying(const char* path, int flags) {
     int fd;
     do {
@@ -89,15 +74,7 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
                                                        " a save can hold");
 
     std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Fail("cannot read save file", path, errno);
-        if (n == 0) break; // the file shrank while we read it: keep what is there
-        done += static_cast<size_t>(n);
-    }
-    bytes.resize(done);
+    if (!ReadFully(fd.Get(), bytes)) Fail("cannot read save file", path, errno);
     return bytes;
 }
 

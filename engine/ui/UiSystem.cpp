@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -38,12 +39,11 @@ template <class T> void Add(std::vector<T*>& list, T* item) {
 }
 
 // The sibling indexes from the scene root down to a node: comparing two gives their order in the scene.
-std::vector<size_t> ScenePath(const scene::SceneObject& node) {
-    std::vector<size_t> path;
+void ScenePath(const scene::SceneObject& node, std::vector<size_t>& path) {
+    path.clear();
     for (const scene::SceneObject* o = &node; o; o = o->Parent())
         path.push_back(o->SiblingIndex());
     std::reverse(path.begin(), path.end());
-    return path;
 }
 
 // A canvas group on the way down: its alpha and whether it lets the pointer through.
@@ -194,36 +194,35 @@ void UiSystem::Update(float unscaledDeltaTime) {
 
 void UiSystem::BuildRecords() {
     records_.clear();
-    struct Entry {
-        Canvas* canvas;
-        bool worldSpace;
-        std::vector<size_t> path;
-    };
-    std::vector<Entry> entries;
+    // The entries keep their paths' room from frame to frame.
+    size_t count = 0;
     for (Canvas* canvas : canvases_) {
         if (!canvas->IsSortingRoot()) continue;
-        const bool world = canvas->RootCanvas().GetRenderMode() == RenderMode::WorldSpace;
-        entries.push_back({canvas, world, ScenePath(canvas->Owner())});
+        if (count == entries_.size()) entries_.emplace_back();
+        CanvasEntry& entry = entries_[count++];
+        entry.canvas = canvas;
+        entry.worldSpace = canvas->RootCanvas().GetRenderMode() == RenderMode::WorldSpace;
+        ScenePath(canvas->Owner(), entry.path);
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    const std::span<CanvasEntry> entries(entries_.data(), count);
+    std::sort(entries.begin(), entries.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         if (a.worldSpace != b.worldSpace) return a.worldSpace;
         if (a.canvas->SortingOrder() != b.canvas->SortingOrder())
             return a.canvas->SortingOrder() < b.canvas->SortingOrder();
         return a.path < b.path;
     });
 
-    std::vector<const scene::SceneObject*> ancestors;
-    for (const Entry& entry : entries) {
+    for (const CanvasEntry& entry : entries) {
         scene::SceneObject& node = entry.canvas->Owner();
         Walk walk;
         walk.camera = entry.canvas->EventCamera();
         walk.worldSpace = entry.worldSpace;
         walk.sortingOrder = entry.canvas->SortingOrder();
         // What the nodes above the canvas pass down: their groups' alpha and pointer blocking, their masks.
-        ancestors.clear();
+        ancestors_.clear();
         for (const scene::SceneObject* o = node.Parent(); o; o = o->Parent())
-            ancestors.push_back(o);
-        for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+            ancestors_.push_back(o);
+        for (auto it = ancestors_.rbegin(); it != ancestors_.rend(); ++it) {
             if (const CanvasGroup* group = EnabledOn<CanvasGroup>(**it)) ApplyGroup(*group, walk);
             const auto* rect = (*it)->GetTransformAs<RectTransform>();
             if (rect && EnabledOn<RectMask2D>(**it)) {

@@ -120,6 +120,11 @@ private:
         bool worldSpace;
         int32_t sortingOrder;
     };
+    struct CanvasEntry {
+        Canvas* canvas = nullptr;
+        bool worldSpace = false;
+        std::vector<size_t> path;
+    };
     static constexpr float kDragThreshold = 10.0f;
     struct Walk;
     struct Pointer {
@@ -163,6 +168,8 @@ private:
     std::vector<Pointer> pointers_;
     // Scratch kept between calls so that a frame allocates nothing once warm.
     std::vector<Record> records_;
+    std::vector<CanvasEntry> entries_;
+    std::vector<const scene::SceneObject*> ancestors_;
     std::vector<Vertex> mesh_;
     std::vector<LayoutGroup*> groupScratch_;
     std::vector<ScrollRect*> scrollScratch_;
