@@ -91,16 +91,6 @@ public:
 private:
     using Lines = production::ProductionLineComponent;
 
-    template <class Visit> static void ForEachProducer(const production::World& world, Visit&& visit) {
-        const auto* lines = world.GetComponent<Lines>();
-        if (!lines) return;
-        production::ProductionLineComponentSystem::ForEachLine(*lines, [&](production::ProductionLine& line) {
-            production::ProducerComponentSystem::ForEachProducer(
-                production::ProductionLineSystem::GetProducerComponent(line),
-                [&](production::Producer& producer) { visit(line, producer); });
-        });
-    }
-
     // -- The world ------------------------------------------------------------------------------------------
 
     // The sale button: the pot into the wallet, counted for the achievements.
@@ -114,7 +104,7 @@ private:
     static void Acknowledge(production::World& world) {
         AcknowledgeLive(world);
         production::WorldSystem::CheckFirstChildManual(world);
-        ForEachProducer(world, [](production::ProductionLine&, production::Producer& producer) {
+        ForEachProducer(world, [](production::Producer& producer) {
             if (production::ProducerSystem::IsUnlock(producer) && production::ProducerSystem::IsAvailable(producer) &&
                 !production::ProducerSystem::IsManualAvailable(producer))
                 production::ProducerSystem::ManualAvailable(producer);
@@ -236,7 +226,7 @@ private:
     static int LevelUpCheapest(production::World& world) {
         production::Producer* cheapest = nullptr;
         double cheapestCost = std::numeric_limits<double>::infinity();
-        ForEachProducer(world, [&](production::ProductionLine&, production::Producer& producer) {
+        ForEachProducer(world, [&](production::Producer& producer) {
             if (!production::ProducerSystem::IsManualAvailable(producer) ||
                 !production::ProducerSystem::CanLevelUp(producer))
                 return;
@@ -302,7 +292,7 @@ private:
     bool TakeProducerAd(production::World& world) {
         production::Producer* offered = nullptr;
         bool catAd = false;
-        ForEachProducer(world, [&](production::ProductionLine&, production::Producer& producer) {
+        ForEachProducer(world, [&](production::Producer& producer) {
             if (offered) return;
             if (production::ProducerSystem::IsCatAdOffered(producer)) {
                 offered = &producer;
