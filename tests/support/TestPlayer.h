@@ -135,11 +135,17 @@ private:
         production::WorldComponent& worlds = production::WorldSystem::GetWorldComponent(current);
         production::World* last = production::WorldComponentSystem::GetLastUnlockChild(worlds);
         if (!last || last == &current) return &current;
-        production::WorldSystem::Hide(current);
-        production::WorldComponentSystem::SetLastUnlockAsCurrent(worlds);
-        production::WorldSystem::Show(*last);
-        production::WorldSystem::UnlockFirstChild(*last);
+        MoveToLastUnlocked(worlds, &current, *last);
         return last;
+    }
+
+    // From `from` to `last`, the most recently unlocked world, with its first line open.
+    static void MoveToLastUnlocked(production::WorldComponent& worlds, production::World* from,
+                                   production::World& last) {
+        if (from) production::WorldSystem::Hide(*from);
+        production::WorldComponentSystem::SetLastUnlockAsCurrent(worlds);
+        production::WorldSystem::Show(last);
+        production::WorldSystem::UnlockFirstChild(last);
     }
 
     [[nodiscard]] production::World* NextWorldOnOffer() const {
@@ -163,10 +169,7 @@ private:
         production::World* current = production::WorldComponentSystem::GetCurrent(worlds);
         if (!production::WorldComponentSystem::UnlockChild(worlds, production::WorldSystem::GetConfigId(*next)))
             return false;
-        if (current) production::WorldSystem::Hide(*current);
-        production::WorldComponentSystem::SetLastUnlockAsCurrent(worlds);
-        production::WorldSystem::Show(*next);
-        production::WorldSystem::UnlockFirstChild(*next);
+        MoveToLastUnlocked(worlds, current, *next);
         return true;
     }
 
