@@ -55,10 +55,7 @@ public:
     TestPlayer& operator=(const TestPlayer&) = delete;
 
     /// The view clocks move on by `seconds`, unless the game's clocks stand still (an ad on screen).
-    void Frame(float seconds) {
-        const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
-        production.Frame(scale && scale->isTimePause ? 0.0f : seconds);
-    }
+    void Frame(float seconds) { production.Frame(ClocksStandStill() ? 0.0f : seconds); }
 
     /// One turn; the number of things bought.
     int Play() {
@@ -89,6 +86,11 @@ public:
     int32_t adsTaken = 0;
 
 private:
+    [[nodiscard]] static bool ClocksStandStill() {
+        const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
+        return scale && scale->isTimePause;
+    }
+
     using Lines = production::ProductionLineComponent;
 
     // -- The world ------------------------------------------------------------------------------------------
@@ -282,10 +284,7 @@ private:
     // -- Rewarded offers -----------------------------------------------------------------------------------
 
     // One ad at a time, and only once the ad service has one loaded.
-    [[nodiscard]] static bool CanWatchAnAd() {
-        const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
-        return (!scale || !scale->isTimePause) && offers::ADSdkWrapper::IsRewardADReady();
-    }
+    [[nodiscard]] static bool CanWatchAnAd() { return !ClocksStandStill() && offers::ADSdkWrapper::IsRewardADReady(); }
 
     void TakeOneRewardedOffer(production::World& world) {
         if (!CanWatchAnAd()) return;
