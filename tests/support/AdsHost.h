@@ -59,10 +59,7 @@ public:
 
     [[nodiscard]] framework::EntityScene& Scene() const { return feature.Scene(); }
     void Frame(int64_t ms) { feature.Frame(ms); }
-    void Run(int64_t ms, int64_t frameMs = 250) {
-        for (int64_t done = 0; done < ms; done += frameMs)
-            Frame(frameMs);
-    }
+    void Run(int64_t ms, int64_t frameMs = 250) { feature.Run(ms, frameMs); }
 
     [[nodiscard]] offers::AdInterstitialComponent& Interstitial() const {
         return *offers::AdComponentSystem::GetAdInterstitial(*ad);

@@ -106,6 +106,11 @@ public:
         for (int i = 0; i < count; ++i)
             Frame(ms);
     }
+    /// `ms` of play in frames of `frameMs`.
+    void Run(int64_t ms, int64_t frameMs = 250) {
+        for (int64_t done = 0; done < ms; done += frameMs)
+            Frame(frameMs);
+    }
 
     /// Loads save bytes into the root scene as the game loads its file; each load is a save of its own.
     void Load(std::span<const uint8_t> bytes) {

@@ -48,6 +48,16 @@
 
 namespace testsupport {
 
+/// Every producer of `world`, line by line.
+template <class Visit> void ForEachProducer(const production::World& world, Visit&& visit) {
+    const auto* lines = world.GetComponent<production::ProductionLineComponent>();
+    if (!lines) return;
+    production::ProductionLineComponentSystem::ForEachLine(*lines, [&](production::ProductionLine& line) {
+        production::ProducerComponentSystem::ForEachProducer(
+            production::ProductionLineSystem::GetProducerComponent(line), visit);
+    });
+}
+
 // -- ProductionDriver -------------------------------------------------------------------------------------
 
 class ProductionDriver {
@@ -124,15 +134,9 @@ private:
     // in line order, so that the same game draws its random numbers in the same order every run.
     void SyncOperators(production::World& world) {
         std::vector<std::pair<production::Producer*, int32_t>> wanted;
-        if (const auto* lines = world.GetComponent<production::ProductionLineComponent>()) {
-            production::ProductionLineComponentSystem::ForEachLine(*lines, [&](production::ProductionLine& line) {
-                production::ProducerComponentSystem::ForEachProducer(
-                    production::ProductionLineSystem::GetProducerComponent(line), [&](production::Producer& producer) {
-                        if (Works(producer))
-                            wanted.emplace_back(&producer, production::ProducerSystem::GetPeopleCount(producer));
-                    });
-            });
-        }
+        ForEachProducer(world, [&](production::Producer& producer) {
+            if (Works(producer)) wanted.emplace_back(&producer, production::ProducerSystem::GetPeopleCount(producer));
+        });
         std::erase_if(operators_, [&](const Operator& one) {
             production::Producer* producer = one.producer.Get();
             auto found = std::find_if(wanted.begin(), wanted.end(),

@@ -55,10 +55,7 @@ public:
     TestPlayer& operator=(const TestPlayer&) = delete;
 
     /// The view clocks move on by `seconds`, unless the game's clocks stand still (an ad on screen).
-    void Frame(float seconds) {
-        const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
-        production.Frame(scale && scale->isTimePause ? 0.0f : seconds);
-    }
+    void Frame(float seconds) { production.Frame(ClocksStandStill() ? 0.0f : seconds); }
 
     /// One turn; the number of things bought.
     int Play() {
@@ -89,17 +86,12 @@ public:
     int32_t adsTaken = 0;
 
 private:
-    using Lines = production::ProductionLineComponent;
-
-    template <class Visit> static void ForEachProducer(const production::World& world, Visit&& visit) {
-        const auto* lines = world.GetComponent<Lines>();
-        if (!lines) return;
-        production::ProductionLineComponentSystem::ForEachLine(*lines, [&](production::ProductionLine& line) {
-            production::ProducerComponentSystem::ForEachProducer(
-                production::ProductionLineSystem::GetProducerComponent(line),
-                [&](production::Producer& producer) { visit(line, producer); });
-        });
+    [[nodiscard]] static bool ClocksStandStill() {
+        const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
+        return scale && scale->isTimePause;
     }
+
+    using Lines = production::ProductionLineComponent;
 
     // -- The world ------------------------------------------------------------------------------------------
 
@@ -114,7 +106,7 @@ private:
     static void Acknowledge(production::World& world) {
         AcknowledgeLive(world);
         production::WorldSystem::CheckFirstChildManual(world);
-        ForEachProducer(world, [](production::ProductionLine&, production::Producer& producer) {
+        ForEachProducer(world, [](production::Producer& producer) {
             if (production::ProducerSystem::IsUnlock(producer) && production::ProducerSystem::IsAvailable(producer) &&
                 !production::ProducerSystem::IsManualAvailable(producer))
                 production::ProducerSystem::ManualAvailable(producer);
@@ -145,11 +137,17 @@ private:
         production::WorldComponent& worlds = production::WorldSystem::GetWorldComponent(current);
         production::World* last = production::WorldComponentSystem::GetLastUnlockChild(worlds);
         if (!last || last == &current) return &current;
-        production::WorldSystem::Hide(current);
-        production::WorldComponentSystem::SetLastUnlockAsCurrent(worlds);
-        production::WorldSystem::Show(*last);
-        production::WorldSystem::UnlockFirstChild(*last);
+        MoveToLastUnlocked(worlds, &current, *last);
         return last;
+    }
+
+    // From `from` to `last`, the most recently unlocked world, with its first line open.
+    static void MoveToLastUnlocked(production::WorldComponent& worlds, production::World* from,
+                                   production::World& last) {
+        if (from) production::WorldSystem::Hide(*from);
+        production::WorldComponentSystem::SetLastUnlockAsCurrent(worlds);
+        production::WorldSystem::Show(last);
+        production::WorldSystem::UnlockFirstChild(last);
     }
 
     [[nodiscard]] production::World* NextWorldOnOffer() const {
@@ -173,10 +171,7 @@ private:
         production::World* current = production::WorldComponentSystem::GetCurrent(worlds);
         if (!production::WorldComponentSystem::UnlockChild(worlds, production::WorldSystem::GetConfigId(*next)))
             return false;
-        if (current) production::WorldSystem::Hide(*current);
-        production::WorldComponentSystem::SetLastUnlockAsCurrent(worlds);
-        production::WorldSystem::Show(*next);
-        production::WorldSystem::UnlockFirstChild(*next);
+        MoveToLastUnlocked(worlds, current, *next);
         return true;
     }
 
@@ -236,7 +231,7 @@ private:
     static int LevelUpCheapest(production::World& world) {
         production::Producer* cheapest = nullptr;
         double cheapestCost = std::numeric_limits<double>::infinity();
-        ForEachProducer(world, [&](production::ProductionLine&, production::Producer& producer) {
+        ForEachProducer(world, [&](production::Producer& producer) {
             if (!production::ProducerSystem::IsManualAvailable(producer) ||
                 !production::ProducerSystem::CanLevelUp(producer))
                 return;
@@ -289,10 +284,7 @@ private:
     // -- Rewarded offers -----------------------------------------------------------------------------------
 
     // One ad at a time, and only once the ad service has one loaded.
-    [[nodiscard]] static bool CanWatchAnAd() {
-        const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
-        return (!scale || !scale->isTimePause) && offers::ADSdkWrapper::IsRewardADReady();
-    }
+    [[nodiscard]] static bool CanWatchAnAd() { return !ClocksStandStill() && offers::ADSdkWrapper::IsRewardADReady(); }
 
     void TakeOneRewardedOffer(production::World& world) {
         if (!CanWatchAnAd()) return;
@@ -302,7 +294,7 @@ private:
     bool TakeProducerAd(production::World& world) {
         production::Producer* offered = nullptr;
         bool catAd = false;
-        ForEachProducer(world, [&](production::ProductionLine&, production::Producer& producer) {
+        ForEachProducer(world, [&](production::Producer& producer) {
             if (offered) return;
             if (production::ProducerSystem::IsCatAdOffered(producer)) {
                 offered = &producer;

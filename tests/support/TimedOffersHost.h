@@ -49,10 +49,7 @@ public:
     [[nodiscard]] framework::EntityScene& Scene() const { return production.Scene(); }
     void Frame(int64_t ms) { production.feature.Frame(ms); }
     /// `ms` of play in frames of `frameMs`.
-    void Run(int64_t ms, int64_t frameMs = 250) {
-        for (int64_t done = 0; done < ms; done += frameMs)
-            Frame(frameMs);
-    }
+    void Run(int64_t ms, int64_t frameMs = 250) { production.feature.Run(ms, frameMs); }
 
     /// The top-level components of a new game, the income calculation and the ad views.
     void NewGame() {
