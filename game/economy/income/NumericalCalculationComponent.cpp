@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/config/TableConfigComponent.h"
+#include "game/economy/feature/LoadedTables.h"
 
 namespace economy {
 
@@ -15,10 +15,9 @@ const NumericalCalculationComponent& NumericalCalculationComponent::Required() {
 
 void NumericalCalculationComponentAwakeSystem::Awake(NumericalCalculationComponent& self) {
     NumericalCalculationComponent::instance_ = &self;
-    const config::TableConfigComponent* tables = config::TableConfigComponent::Instance();
-    if (!tables || !tables->GetTables()) throw std::logic_error("income calculation before the configuration loaded");
-    self.config = IncomeConfig::From(*tables->GetTables());
-    const config::DocProducerConfig& producer = *tables->GetTables()->Get<config::TbProducerConfig>();
+    const config::Tables& tables = LoadedTables();
+    self.config = IncomeConfig::From(tables);
+    const config::DocProducerConfig& producer = *tables.Get<config::TbProducerConfig>();
     self.rareItemRandom = producer.RareItemRandom;
     self.RareItemPriceMul = static_cast<float>(producer.RareItemPriceMul);
 }

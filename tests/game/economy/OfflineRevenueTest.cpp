@@ -27,17 +27,13 @@ namespace economy {
 namespace {
 using testsupport::Recorded;
 
-framework::ClassList Recorders() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<MoneyRefreshEvent>>();
-    return classes;
-}
+using MoneyRecords = testsupport::RecordsOf<MoneyRefreshEvent>;
 
 class OfflineRevenue : public ::testing::Test {
 protected:
     explicit OfflineRevenue(const std::vector<config::ByteAsset>& configs = testsupport::ShippedConfigAssets())
-        : economy(Recorders(), configs) {
-        Recorded<MoneyRefreshEvent>().clear();
+        : economy(MoneyRecords::Classes(), configs) {
+        MoneyRecords::Clear();
         wallet.money = 0;
     }
 

@@ -22,12 +22,7 @@ namespace economy {
 namespace {
 using testsupport::Recorded;
 
-framework::ClassList Recorders() {
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<MoneyRefreshEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<GemRefreshEvent>>();
-    return classes;
-}
+using WalletRecords = testsupport::RecordsOf<MoneyRefreshEvent, GemRefreshEvent>;
 
 /// Stands in for the store the time warps belong to.
 class Store final : public framework::Entity {};
@@ -35,8 +30,7 @@ class Store final : public framework::Entity {};
 class TimeWarp : public ::testing::Test {
 protected:
     TimeWarp() {
-        Recorded<MoneyRefreshEvent>().clear();
-        Recorded<GemRefreshEvent>().clear();
+        WalletRecords::Clear();
         wallet.money = 0;
     }
 
@@ -45,7 +39,7 @@ protected:
             *ConfigIdChildDictComponentSystem::Get(TimeWrapComponentSystem::GetChildDict(warps), id));
     }
 
-    testsupport::EconomyHost economy{Recorders()};
+    testsupport::EconomyHost economy{WalletRecords::Classes()};
     GameStatsComponent& stats = economy.Scene().AddComponent<GameStatsComponent>();
     PlayerInfoComponent& wallet = economy.Scene().AddComponent<PlayerInfoComponent>();
     NumericalCalculationComponent& calculation = economy.Scene().AddComponent<NumericalCalculationComponent>();
