@@ -9,6 +9,7 @@
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/production/world/Publish.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
@@ -23,11 +24,6 @@ template <class T> T& Part(const Achievement& self) {
     return *part;
 }
 
-void Publish(framework::Entity& from, const auto& event) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(from))
-        framework::EntityEventSystem::Instance()->Publish(*scene, event);
-}
-
 } // namespace
 
 // -- AchievementComponentSystem -------------------------------------------------------------------------------
@@ -35,7 +31,7 @@ void Publish(framework::Entity& from, const auto& event) {
 void AchievementComponentSystem::Activate(AchievementComponent& self, int32_t v1, int32_t v2) {
     auto* feature = self.GetComponent<economy::WrapFeatureComponent>();
     if (feature && economy::WrapFeatureComponentSystem::Activate(*feature, v1, v2))
-        Publish(self, AchievementActiveEvent{});
+        PublishOn(self, AchievementActiveEvent{});
 }
 
 bool AchievementComponentSystem::IsActivate(const AchievementComponent& self) {
@@ -126,7 +122,7 @@ bool AchievementSystem::LevelUp(Achievement& self) {
     if (!CanLevelUp(self)) return false;
     if (!economy::LevelHelper::LevelUp(Part<economy::WrapLevelComponent>(self), kFree)) return false;
     if (auto* owner = self.GetParent<AchievementComponent>()) AchievementComponentSystem::PopulateToUnlockList(*owner);
-    Publish(self, AchievementLevelUpEvent{});
+    PublishOn(self, AchievementLevelUpEvent{});
     return true;
 }
 

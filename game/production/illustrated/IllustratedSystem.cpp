@@ -7,6 +7,7 @@
 #include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/production/producer/Producer.h"
+#include "game/production/world/Publish.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
@@ -17,11 +18,6 @@ IllustratedComponent* CurrentBook(const framework::EntityScene& rootScene) {
     return world ? world->GetComponent<IllustratedComponent>() : nullptr;
 }
 
-void Publish(framework::Entity& from, const auto& event) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(from))
-        framework::EntityEventSystem::Instance()->Publish(*scene, event);
-}
-
 } // namespace
 
 // -- IllustratedComponentSystem -------------------------------------------------------------------------------
@@ -29,7 +25,7 @@ void Publish(framework::Entity& from, const auto& event) {
 void IllustratedComponentSystem::Activate(IllustratedComponent& self, int32_t v1, int32_t v2) {
     auto* feature = self.GetComponent<economy::WrapFeatureComponent>();
     if (feature && economy::WrapFeatureComponentSystem::Activate(*feature, v1, v2))
-        Publish(self, IllustratedFeatureActivateEvent{self});
+        PublishOn(self, IllustratedFeatureActivateEvent{self});
 }
 
 bool IllustratedComponentSystem::IsActivate(const IllustratedComponent& self) {
@@ -67,7 +63,7 @@ bool IllustratedSystem::Unlock(Illustrated& self, IllustratedComponent& illustra
     if (!unlock ||
         !economy::WrapUnlockComponentSystem::Unlock(*unlock, illustratedComponent, {config::CurrencyType::Money, 0, 0}))
         return false;
-    Publish(self, IllustratedUnlockEvent{self});
+    PublishOn(self, IllustratedUnlockEvent{self});
     return true;
 }
 

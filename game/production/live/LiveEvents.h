@@ -4,7 +4,7 @@
 // Records whose `data` the text leaves empty are published with an empty handle.
 //
 // Sections: the live stream; likes; gifts; the number-one action; the auto-like machine; published by
-// the offers (the easy-like special ad, the musical-coin random gift); publishing.
+// the offers (the easy-like special ad, the musical-coin random gift).
 
 #include <cstdint>
 
@@ -12,6 +12,7 @@
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntityScene.h"
 #include "game/production/live/LiveComponent.h"
+#include "game/production/world/Publish.h"
 
 namespace production {
 
@@ -119,13 +120,5 @@ struct SpecialAdEasyLikeEvent {
 struct MusicCoinRandomGiftEvent {
     framework::EntityRef<framework::Entity> data;
 };
-
-// -- Publishing -------------------------------------------------------------------------------------------------
-
-/// Publishes `event` on the scene of `source`; nothing for an entity outside a scene.
-template <class Event> void PublishOn(const framework::Entity& source, const Event& event) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(source))
-        framework::EntityEventSystem::Instance()->Publish(*scene, event);
-}
 
 } // namespace production

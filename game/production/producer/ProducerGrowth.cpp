@@ -17,6 +17,7 @@
 #include "game/production/producer/ProducerEvents.h"
 #include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/ProducerSystem.h"
+#include "game/production/world/Publish.h"
 #include "game/production/world/RewardedAdPort.h"
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
@@ -25,11 +26,6 @@ namespace production {
 namespace {
 
 constexpr int32_t kFiveLevels = 5;
-
-template <class Event> void PublishProducer(Producer& producer) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(producer))
-        framework::EntityEventSystem::Instance()->Publish(*scene, Event{framework::EntityRef<Producer>(producer)});
-}
 
 template <class T> T& Part(const Producer& producer) {
     T* part = producer.GetComponent<T>();
@@ -49,7 +45,7 @@ int32_t StarInterval(int32_t star) {
 LevelUpResult LevelUpPaying(Producer& self, const config::CurrencyInfo& cost) {
     if (!economy::LevelHelper::LevelUp(Part<economy::WrapLevelComponent>(self), cost)) return {};
     const framework::EntityRef<Producer> producer(self);
-    PublishProducer<ProducerLevelUpEvent>(self);
+    PublishAbout<ProducerLevelUpEvent>(self);
     // A handler of the level-up may have reset the world under the producer.
     if (!producer) return {true, false};
     auto& stars = Part<economy::WrapStarComponent>(self);
@@ -57,7 +53,7 @@ LevelUpResult LevelUpPaying(Producer& self, const config::CurrencyInfo& cost) {
     economy::WrapStarComponentSystem::SetStarInterval(stars, StarInterval(stars.star));
     ProducerSystem::StarAddPeople(self);
     economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, ProducerConfig().StarGemReward});
-    PublishProducer<ProducerStarEvent>(self);
+    PublishAbout<ProducerStarEvent>(self);
     return {true, true};
 }
 
@@ -112,7 +108,7 @@ void AdAddPeople(Producer& self) {
     auto& people = Part<ProducerPeopleComponent>(self);
     if (!WrapPeopleComponentSystem::CanAdd(people)) return;
     WrapPeopleComponentSystem::Add(people);
-    PublishProducer<ProducerAdAddPeopleEvent>(self);
+    PublishAbout<ProducerAdAddPeopleEvent>(self);
 }
 
 config::CurrencyInfo GetResetCost(const Producer& self) {
@@ -151,13 +147,13 @@ int32_t GetResetStar(const Producer& self) {
 
 bool Reset(Producer& self) {
     if (!economy::ResetHelper::Reset(Part<economy::WrapResetComponent>(self), GetResetCost(self))) return false;
-    PublishProducer<ProducerResetEvent>(self);
+    PublishAbout<ProducerResetEvent>(self);
     return true;
 }
 
 void DoReset(Producer& self) {
     economy::WrapResetComponentSystem::DoReset(Part<economy::WrapResetComponent>(self));
-    PublishProducer<ProducerResetEvent>(self);
+    PublishAbout<ProducerResetEvent>(self);
 }
 
 void RestartStarsAndCats(Producer& self) {
@@ -174,14 +170,14 @@ bool StartCatAdAction(Producer& self) {
     if (!timer || !economy::WrapRepeatedTimerSystem::Start(*timer, framework::TimerInvokeType::ESUpgradeBarCatAd,
                                                            ProducerConfig().CatAdTimerDuration))
         return false;
-    PublishProducer<CatAdTimerStartEvent>(self);
+    PublishAbout<CatAdTimerStartEvent>(self);
     return true;
 }
 
 void FinishCatAdAction(Producer& self) {
     if (economy::WrapRepeatedTimer* timer = self.catAdTimer.Get()) economy::WrapRepeatedTimerSystem::Stop(*timer);
     self.totalLevelUp = 0;
-    PublishProducer<CatAdTimerStopEvent>(self);
+    PublishAbout<CatAdTimerStopEvent>(self);
 }
 
 bool StartFiveUpgradeReappear(Producer& self) {

@@ -17,6 +17,7 @@
 #include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
+#include "game/production/world/Publish.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
@@ -27,11 +28,6 @@ namespace UnlockDict = economy::ConfigIdUnlockChildDictComponentSystem;
 
 Producer* AsProducer(framework::Entity* entity) {
     return entity && framework::IsA<Producer>(*entity) ? static_cast<Producer*>(entity) : nullptr;
-}
-
-template <class Event> void PublishProducer(Producer& producer) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(producer))
-        framework::EntityEventSystem::Instance()->Publish(*scene, Event{framework::EntityRef<Producer>(producer)});
 }
 
 economy::AvailableComponent* AvailableOf(const Producer& producer) {
@@ -123,14 +119,14 @@ bool Unlock(Producer& self, ProducerComponent& producerComponent) {
         return false;
     AddProductionList(self, -1);
     StartAvailable(self);
-    PublishProducer<ProducerUnlockEvent>(self);
+    PublishAbout<ProducerUnlockEvent>(self);
     return true;
 }
 
 void StartAvailable(Producer& self) {
     if (economy::AvailableComponent* available = AvailableOf(self))
         economy::AvailableComponentSystem::StartAction(*available, framework::TimerInvokeType::ProducerAvailable);
-    PublishProducer<ProducerAvailableEvent>(self);
+    PublishAbout<ProducerAvailableEvent>(self);
 }
 
 void ContinueAvailable(Producer& self) {
@@ -139,25 +135,25 @@ void ContinueAvailable(Producer& self) {
 }
 
 void FinishAvailable(Producer& self) {
-    PublishProducer<ProducerAvailableEvent>(self);
+    PublishAbout<ProducerAvailableEvent>(self);
 }
 
 void OnAdAvailable(Producer& self) {
     if (economy::AvailableComponent* available = AvailableOf(self))
         economy::AvailableComponentSystem::Available(*available);
-    PublishProducer<ProducerAvailableEvent>(self);
+    PublishAbout<ProducerAvailableEvent>(self);
 }
 
 void OnGemAvailable(Producer& self) {
     economy::AvailableComponent* available = AvailableOf(self);
     if (available && economy::AvailableHelper::AvailableByCurrency(*available))
-        PublishProducer<ProducerAvailableEvent>(self);
+        PublishAbout<ProducerAvailableEvent>(self);
 }
 
 bool ManualAvailable(Producer& self) {
     auto* manual = self.GetComponent<economy::ManualAvailableComponent>();
     if (!manual || !economy::ManualAvailableComponentSystem::ManualAvailable(*manual)) return false;
-    PublishProducer<ProducerManualAvailableEvent>(self);
+    PublishAbout<ProducerManualAvailableEvent>(self);
     return true;
 }
 
@@ -209,14 +205,14 @@ bool UnlockChild(ProducerComponent& self, int32_t configId) {
 
 void UnlockFirstChild(ProducerComponent& self) {
     Producer* first = GetFirstChild(self);
-    if (first && UnlockChild(self, ProducerSystem::GetConfigId(*first))) PublishProducer<UnlockFirstProducer>(*first);
+    if (first && UnlockChild(self, ProducerSystem::GetConfigId(*first))) PublishAbout<UnlockFirstProducer>(*first);
 }
 
 void CheckFirstChildManual(ProducerComponent& self) {
     Producer* first = GetFirstChild(self);
     if (first && ProducerSystem::IsUnlock(*first) && ProducerSystem::IsAvailable(*first) &&
         !ProducerSystem::IsManualAvailable(*first))
-        PublishProducer<UnlockFirstProducer>(*first);
+        PublishAbout<UnlockFirstProducer>(*first);
 }
 
 bool ActivateProducerRareItemFeature(ProducerComponent& self, int32_t id, int32_t value) {

@@ -19,6 +19,7 @@
 #include "game/production/producer/ProducerEvents.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
+#include "game/production/world/Publish.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
@@ -29,11 +30,6 @@ namespace UnlockDict = economy::ConfigIdUnlockChildDictComponentSystem;
 
 ProductionLine* AsLine(framework::Entity* entity) {
     return entity && framework::IsA<ProductionLine>(*entity) ? static_cast<ProductionLine*>(entity) : nullptr;
-}
-
-template <class Event> void PublishLine(ProductionLine& line) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(line))
-        framework::EntityEventSystem::Instance()->Publish(*scene, Event{framework::EntityRef<ProductionLine>(line)});
 }
 
 economy::AvailableComponent* AvailableOf(const ProductionLine& line) {
@@ -149,7 +145,7 @@ bool Unlock(ProductionLine& self, ProductionLineComponent& productionLineCompone
         return false;
     StartAvailable(self);
     ManualAvailable(self);
-    PublishLine<ProductionLineUnlockEvent>(self);
+    PublishAbout<ProductionLineUnlockEvent>(self);
     return true;
 }
 
@@ -166,26 +162,26 @@ void ContinueAvailable(ProductionLine& self) {
 }
 
 void FinishAvailable(ProductionLine& self) {
-    PublishLine<ProductionLineAvailableFinishEvent>(self);
+    PublishAbout<ProductionLineAvailableFinishEvent>(self);
 }
 
 void OnAdAvailable(ProductionLine& self) {
     if (economy::AvailableComponent* available = AvailableOf(self))
         economy::AvailableComponentSystem::Available(*available);
-    PublishLine<ProductionLineAvailableFinishEvent>(self);
+    PublishAbout<ProductionLineAvailableFinishEvent>(self);
 }
 
 // A refused payment ends no wait, so it tells nobody that one ended.
 void OnGemAvailable(ProductionLine& self) {
     economy::AvailableComponent* available = AvailableOf(self);
     if (available && economy::AvailableHelper::AvailableByCurrency(*available))
-        PublishLine<ProductionLineAvailableFinishEvent>(self);
+        PublishAbout<ProductionLineAvailableFinishEvent>(self);
 }
 
 bool ManualAvailable(ProductionLine& self) {
     auto* manual = self.GetComponent<economy::ManualAvailableComponent>();
     if (!manual || !economy::ManualAvailableComponentSystem::ManualAvailable(*manual)) return false;
-    PublishLine<ProductionLineManuelAvailableEvent>(self);
+    PublishAbout<ProductionLineManuelAvailableEvent>(self);
     return true;
 }
 

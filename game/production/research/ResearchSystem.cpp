@@ -10,6 +10,7 @@
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/production/world/ProductionLineConductor.h"
+#include "game/production/world/Publish.h"
 #include "game/production/world/RewardedAdPort.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -34,16 +35,11 @@ template <class Visit> void ForEachItem(const ResearchComponent& self, Visit&& v
     }
 }
 
-void Publish(framework::Entity& from, const auto& event) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(from))
-        framework::EntityEventSystem::Instance()->Publish(*scene, event);
-}
-
 // What buying changes besides the level: the page lists its next cheapest item, and the owners of the
 // conductor and the live stream hear of it.
 void AfterUpgrade(ResearchItem& self) {
     if (auto* page = self.GetParent<ResearchPage>()) ResearchPageSystem::PopulateToUpgradeList(*page);
-    Publish(self, ResearchUpgradeEvent{self});
+    PublishOn(self, ResearchUpgradeEvent{self});
 }
 
 } // namespace
@@ -53,7 +49,7 @@ void AfterUpgrade(ResearchItem& self) {
 void ResearchComponentSystem::Activate(ResearchComponent& self, int32_t v1, int32_t v2) {
     economy::WrapFeatureComponent* feature = self.featureComponent.Get();
     if (feature && economy::WrapFeatureComponentSystem::Activate(*feature, v1, v2))
-        Publish(self, ResearchFeatureActivateEvent{});
+        PublishOn(self, ResearchFeatureActivateEvent{});
 }
 
 void ResearchComponentSystem::ActivateAddOption(ResearchComponent& self, int32_t v1, int32_t v2) {

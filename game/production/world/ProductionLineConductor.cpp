@@ -8,17 +8,12 @@
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/production/world/Publish.h"
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
 namespace {
-
-template <class Event> void PublishConductor(ProductionLineConductor& conductor) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(conductor))
-        framework::EntityEventSystem::Instance()->Publish(
-            *scene, Event{framework::EntityRef<ProductionLineConductor>(conductor)});
-}
 
 economy::WrapLevelComponent& Level(const ProductionLineConductor& conductor) {
     auto* level = conductor.GetComponent<economy::WrapLevelComponent>();
@@ -37,7 +32,7 @@ namespace ProductionLineConductorSystem {
 
 void Unlock(ProductionLineConductor& self) {
     self.isUnlock = true;
-    PublishConductor<ConductorUnlockEvent>(self);
+    PublishAbout<ConductorUnlockEvent>(self);
 }
 
 int32_t GetLevel(const ProductionLineConductor& self) {
@@ -60,14 +55,14 @@ bool IsMax(const ProductionLineConductor& self) {
 
 bool LevelUp(ProductionLineConductor& self) {
     if (!economy::LevelHelper::LevelUp(Level(self), GetLevelUpCost(self))) return false;
-    PublishConductor<ConductorLevelUpEvent>(self);
+    PublishAbout<ConductorLevelUpEvent>(self);
     return true;
 }
 
 void AdUpgradeLevel(ProductionLineConductor& self) {
     // Free, but never past the maximum the paid level-up stops at.
     if (!economy::WrapLevelComponentSystem::LevelUp(Level(self))) return;
-    PublishConductor<ConductorLevelUpEvent>(self);
+    PublishAbout<ConductorLevelUpEvent>(self);
 }
 
 float GetAdditionalConductMultiplier(const ProductionLineConductor& self) {
@@ -98,7 +93,7 @@ std::string_view GetSkinName(const ProductionLineConductor& self) {
 }
 
 void Purchase(ProductionLineConductor& self) {
-    PublishConductor<SpecialProductionLinePurchaseEvent>(self);
+    PublishAbout<SpecialProductionLinePurchaseEvent>(self);
 }
 
 void CheckResearchUnlock(framework::EntityScene& rootScene, int32_t researchItemType) {

@@ -4,16 +4,12 @@
 #include "game/economy/feature/WrapStarComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/production/world/Publish.h"
 #include "game/production/world/WorldEvents.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
 namespace {
-
-template <class Event> void PublishWorld(World& world) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(world))
-        framework::EntityEventSystem::Instance()->Publish(*scene, Event{framework::EntityRef<World>(world)});
-}
 
 void AddStars(World& world, int32_t count) {
     auto* stars = world.GetComponent<economy::WrapStarComponent>();
@@ -64,12 +60,12 @@ void StartGetStarsTimeReappear(World& self) {
 void FinishGetStarsTimeReappear(World& self) {
     if (economy::WrapRepeatedTimer* timer = self.getStarsRepeatedTimer.Get())
         economy::WrapRepeatedTimerSystem::Stop(*timer);
-    PublishWorld<GetStarsSpawnEvent>(self);
+    PublishAbout<GetStarsSpawnEvent>(self);
 }
 
 void DailyTimesReset(World& self) {
     if (economy::WrapDailyTimes* times = self.starDailyTimes.Get()) economy::WrapDailyTimesSystem::ResetTimes(*times);
-    PublishWorld<StarAdDailyTimesResetEvent>(self);
+    PublishAbout<StarAdDailyTimesResetEvent>(self);
 }
 
 bool UIUpgradeGetStarsAdFeatureActivate(World& self, int32_t id, int32_t value) {

@@ -2,6 +2,7 @@
 // sale pot and the rare notes on the conveyor.
 
 #include "game/production/world/WorldSystem.h"
+#include "game/production/world/Publish.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +34,6 @@ namespace UnlockDict = economy::ConfigIdUnlockChildDictComponentSystem;
 
 World* AsWorld(framework::Entity* entity) {
     return entity && framework::IsA<World>(*entity) ? static_cast<World*>(entity) : nullptr;
-}
-
-template <class Event> void PublishWorld(World& world) {
-    if (framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(world))
-        framework::EntityEventSystem::Instance()->Publish(*scene, Event{framework::EntityRef<World>(world)});
 }
 
 double PowerOfTen(int64_t exponent) {
@@ -214,7 +210,7 @@ bool Unlock(World& self, WorldComponent& worldComponent) {
     auto* unlock = self.GetComponent<economy::WrapUnlockComponent>();
     if (!unlock || !economy::WrapUnlockComponentSystem::Unlock(*unlock, worldComponent, GetUnlockCost(self)))
         return false;
-    PublishWorld<WorldUnlockEvent>(self);
+    PublishAbout<WorldUnlockEvent>(self);
     return true;
 }
 
@@ -233,7 +229,7 @@ void Show(World& self) {
     detail::Slots<PerWorldComponents>().ForEach([&](PerWorldSlot, const PerWorldComponent* component) {
         if (component && component->show && world) component->show(self);
     });
-    if (world) PublishWorld<ShowWorldEvent>(self);
+    if (world) PublishAbout<ShowWorldEvent>(self);
 }
 
 void Hide(World& self) {
@@ -241,7 +237,7 @@ void Hide(World& self) {
     detail::Slots<PerWorldComponents>().ForEach([&](PerWorldSlot, const PerWorldComponent* component) {
         if (component && component->hide && world) component->hide(self);
     });
-    if (world) PublishWorld<HideWorldEvent>(self);
+    if (world) PublishAbout<HideWorldEvent>(self);
 }
 
 // -- The sale pot -----------------------------------------------------------------------------------------
@@ -255,7 +251,7 @@ void AddMoney(World& self, double v) {
                 economy::GameStatsComponentSystem::SetBool(*stats, economy::GameStatsType::HasGotMoney);
         }
     }
-    PublishWorld<WorldSaleMoneyRefreshEvent>(self);
+    PublishAbout<WorldSaleMoneyRefreshEvent>(self);
 }
 
 double ClearMoney(World& self) {
@@ -263,7 +259,7 @@ double ClearMoney(World& self) {
     self.saleMoney = 0;
     self.saleTimes = 0;
     economy::NumericHelper::AddCurrency({config::CurrencyType::Money, amount, 0});
-    PublishWorld<WorldSaleMoneyRefreshEvent>(self);
+    PublishAbout<WorldSaleMoneyRefreshEvent>(self);
     return amount;
 }
 
@@ -316,7 +312,7 @@ bool ProgressFeatureActivate(World& self, int32_t id, int32_t value) {
     auto* progress = self.GetComponent<economy::WrapProgressComponent>();
     auto* feature = progress ? progress->GetComponent<economy::WrapFeatureComponent>() : nullptr;
     if (!feature || !economy::WrapFeatureComponentSystem::Activate(*feature, id, value)) return false;
-    PublishWorld<WorldProgressFeatureActiveEvent>(self);
+    PublishAbout<WorldProgressFeatureActiveEvent>(self);
     return true;
 }
 

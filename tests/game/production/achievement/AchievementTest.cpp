@@ -60,17 +60,10 @@ FeatureConfig ChainOf(const std::vector<Target>& targets) {
     return config;
 }
 
-framework::ClassList Recording() {
-    Recorded<AchievementActiveEvent>().clear();
-    Recorded<AchievementLevelUpEvent>().clear();
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<AchievementActiveEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<AchievementLevelUpEvent>>();
-    return classes;
-}
+using Records = testsupport::RecordsOf<AchievementActiveEvent, AchievementLevelUpEvent>;
 
 struct Game {
-    explicit Game(const FeatureConfig& config = {}) : host(config, Recording()) { host.NewGame(); }
+    explicit Game(const FeatureConfig& config = {}) : host(config, Records::Classes()) { host.NewGame(); }
 
     [[nodiscard]] World& WorldOf(int32_t id) const { return host.WorldOf(id); }
     [[nodiscard]] AchievementComponent& Achievements(int32_t world = 1) const {
@@ -108,6 +101,7 @@ struct Game {
         }
     }
 
+    Records records;
     testsupport::ProductionHost host;
 };
 

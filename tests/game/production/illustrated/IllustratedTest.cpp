@@ -25,17 +25,10 @@ using testsupport::Recorded;
 
 constexpr size_t kShippedItems = 63;
 
-framework::ClassList Recording() {
-    Recorded<IllustratedFeatureActivateEvent>().clear();
-    Recorded<IllustratedUnlockEvent>().clear();
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<IllustratedFeatureActivateEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<IllustratedUnlockEvent>>();
-    return classes;
-}
+using Records = testsupport::RecordsOf<IllustratedFeatureActivateEvent, IllustratedUnlockEvent>;
 
 struct Game {
-    explicit Game(const FeatureConfig& config = {}) : host(config, Recording()) { host.NewGame(); }
+    explicit Game(const FeatureConfig& config = {}) : host(config, Records::Classes()) { host.NewGame(); }
 
     [[nodiscard]] World& WorldOf(int32_t id) const { return host.WorldOf(id); }
     [[nodiscard]] IllustratedComponent& Book(int32_t world = 1) const {
@@ -62,6 +55,7 @@ struct Game {
         ProductionListComponentSystem::AdReplace(*producer.GetComponent<ProductionListComponent>(), itemId);
     }
 
+    Records records;
     testsupport::ProductionHost host;
 };
 

@@ -60,18 +60,11 @@ FeatureConfig PageOf(const std::vector<config::DocResearchItem>& items) {
     return config;
 }
 
-framework::ClassList Recording() {
-    Recorded<ResearchUpgradeEvent>().clear();
-    Recorded<ResearchFeatureActivateEvent>().clear();
-    framework::ClassList classes;
-    classes.AddEvent<testsupport::RecordEvent<ResearchUpgradeEvent>>();
-    classes.AddEvent<testsupport::RecordEvent<ResearchFeatureActivateEvent>>();
-    return classes;
-}
+using Records = testsupport::RecordsOf<ResearchUpgradeEvent, ResearchFeatureActivateEvent>;
 
 /// A new game of the given configuration, with the wallet at hand.
 struct Game {
-    explicit Game(const FeatureConfig& config = {}) : host(config, Recording()) { host.NewGame(); }
+    explicit Game(const FeatureConfig& config = {}) : host(config, Records::Classes()) { host.NewGame(); }
 
     [[nodiscard]] World& WorldOf(int32_t id) const { return host.WorldOf(id); }
     [[nodiscard]] ResearchComponent& Research(int32_t world = 1) const {
@@ -105,6 +98,7 @@ struct Game {
         economy::FeatureContext::AllFeatureActivate(host.Scene(), {producer, id, level});
     }
 
+    Records records;
     testsupport::ProductionHost host;
 };
 
