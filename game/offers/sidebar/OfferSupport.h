@@ -1,8 +1,8 @@
 #pragma once
 
-// What the timed offers of the main screen share: durations from their rows, the ad state and the rewarded
-// road as an offer reaches them from its own entity, the failure a row of an unknown type raises, the offers
-// of a dictionary, and the timers every offer keeps (the action, today's plain claims and the cool-down).
+// What the timed offers of the main screen share: durations from their rows, the rewarded road as an offer
+// reaches it from its own entity, the failure a row of an unknown type raises, the offers of a dictionary,
+// and the timers every offer keeps (the action, today's plain claims and the cool-down).
 
 #include <cstdint>
 #include <string_view>
@@ -25,9 +25,6 @@ namespace offers {
 [[nodiscard]] constexpr int64_t SecondsToMs(int32_t seconds) {
     return int64_t{seconds} * 1000;
 }
-
-/// Whether rewarded ads are still on for the scene of `offer` (on while the scene has no ad state).
-[[nodiscard]] bool IsRewardAdEnable(const framework::Entity& offer);
 
 /// Pays for `successAction` through the scene's rewarded road with the placement `eventName`. False, and
 /// nothing shown, when the scene has no road (before the game entry made it). The action may run inside

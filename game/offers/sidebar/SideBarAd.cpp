@@ -6,6 +6,7 @@
 #include "game/economy/ConfigIdComponent.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdEvents.h"
 #include "game/offers/sidebar/OfferSupport.h"
 

@@ -10,6 +10,7 @@
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/RandomGenerator.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdEvents.h"
 #include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/producer/ProducerSystem.h"
