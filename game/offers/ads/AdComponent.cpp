@@ -1,5 +1,6 @@
 #include "game/offers/ads/AdComponent.h"
 
+#include "game/framework/EntityScene.h"
 #include "game/offers/ads/AdEvents.h"
 #include "game/offers/ads/AdInterstitialComponent.h"
 #include "game/offers/ads/RemoveAdUIAfterInterstitialComponent.h"
@@ -30,6 +31,12 @@ AdInterstitialComponent* GetAdInterstitial(const AdComponent& self) {
 }
 
 } // namespace AdComponentSystem
+
+bool IsRewardAdEnable(const framework::Entity& offer) {
+    const framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(offer);
+    const AdComponent* ad = scene ? scene->GetComponent<AdComponent>() : nullptr;
+    return !ad || AdComponentSystem::IsRewardAdEnable(*ad);
+}
 
 void AdComponentAwakeSystem::Awake(AdComponent& self) {
     self.isRemoveInterstitial = false;

@@ -43,6 +43,9 @@ void RemoveRewardAd(AdComponent& self);
 
 } // namespace AdComponentSystem
 
+/// Whether rewarded ads are still on for the scene of `offer` (on while the scene has no ad state).
+[[nodiscard]] bool IsRewardAdEnable(const framework::Entity& offer);
+
 class AdComponentAwakeSystem final : public framework::AwakeSystem<AdComponent> {
 protected:
     void Awake(AdComponent& self) override;

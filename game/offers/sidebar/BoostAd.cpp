@@ -12,6 +12,8 @@
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/RandomGenerator.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdEvents.h"
 #include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -21,7 +23,7 @@ namespace {
 using Pool = std::vector<const config::DocSpecialAd*>;
 
 template <class Event> void Publish(SpecialAd& ad) {
-    PublishOn(ad, Event{framework::EntityRef<SpecialAd>(ad)});
+    PublishOnScene(ad, Event{framework::EntityRef<SpecialAd>(ad)});
 }
 
 const config::Tables& Tables() {
@@ -353,8 +355,8 @@ void AutoCollect(SpecialAd& self) {
     switch (row.Type) {
     case config::ESpecialAdType::EasyLike:
         if (IsRunning(self))
-            PublishOn(self, SpecialAdEasyLikeEvent{framework::EntityRef<SpecialAd>(self),
-                                                   economy::Numeric::TruncToInt32(row.RewardValue)});
+            PublishOnScene(self, SpecialAdEasyLikeEvent{framework::EntityRef<SpecialAd>(self),
+                                                        economy::Numeric::TruncToInt32(row.RewardValue)});
         return;
     case config::ESpecialAdType::SuperAdvertise:
     case config::ESpecialAdType::HotLive:

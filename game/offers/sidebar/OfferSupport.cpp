@@ -20,11 +20,6 @@ AdComponent* AdOf(const framework::Entity& offer) {
 
 } // namespace
 
-bool IsRewardAdEnable(const framework::Entity& offer) {
-    const AdComponent* ad = AdOf(offer);
-    return !ad || AdComponentSystem::IsRewardAdEnable(*ad);
-}
-
 bool ShowRewardedFor(const framework::Entity& offer, std::string_view eventName, ADSdkWrapper::AdAction successAction) {
     const AdComponent* ad = AdOf(offer);
     AdViewComponent* view = ad ? ad->GetComponent<AdViewComponent>() : nullptr;

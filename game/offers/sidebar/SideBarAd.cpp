@@ -6,13 +6,15 @@
 #include "game/economy/ConfigIdComponent.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdEvents.h"
 #include "game/offers/sidebar/OfferSupport.h"
 
 namespace offers {
 namespace {
 
 template <class Event> void Publish(SideBarAd& ad) {
-    PublishOn(ad, Event{framework::EntityRef<SideBarAd>(ad)});
+    PublishOnScene(ad, Event{framework::EntityRef<SideBarAd>(ad)});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/RandomGenerator.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/offers/ads/AdEvents.h"
 #include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -103,7 +104,7 @@ void Spawn(SideBarInformationComponent& self) {
         self.existDict.Find(worldId)->push_back(row);
         auto& information =
             economy::ConfigIdChildDictNotSerializeComponentSystem::AddToDict<SideBarInformation>(*shown, self, row->Id);
-        PublishOn(self, SideBarInformationSpawnEvent{framework::EntityRef<SideBarInformation>(information)});
+        PublishOnScene(self, SideBarInformationSpawnEvent{framework::EntityRef<SideBarInformation>(information)});
     }
     StopSpawn(self);
     StartSpawn(self);
@@ -123,7 +124,7 @@ void SpawnCommon(SideBarInformationComponent& self) {
         const DocSideBarInformation* row = self.tempCommonInformationList[Draw(self.tempCommonInformationList)];
         auto& information = self.AddChild<SideBarInformation>(row->Id);
         self.existCommonInformation = true;
-        PublishOn(self, CommonSideBarInformationSpawnEvent{framework::EntityRef<SideBarInformation>(information)});
+        PublishOnScene(self, CommonSideBarInformationSpawnEvent{framework::EntityRef<SideBarInformation>(information)});
     }
     if (economy::WrapRepeatedTimer* spawner = self.commonWrapRepeatedTimer.Get())
         economy::WrapRepeatedTimerSystem::Stop(*spawner);

@@ -10,6 +10,8 @@
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/RandomGenerator.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdEvents.h"
 #include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
@@ -26,7 +28,7 @@ using Feature = SideBarSelectiveFeature;
 constexpr size_t kChosenProducers = 3;
 
 template <class Event> void Publish(Feature& feature) {
-    PublishOn(feature, Event{framework::EntityRef<Feature>(feature)});
+    PublishOnScene(feature, Event{framework::EntityRef<Feature>(feature)});
 }
 
 const config::Tables& Tables() {

@@ -21,12 +21,6 @@ const config::DocTurntableConfig& Config() {
     return *economy::LoadedTables().Get<config::TbTurntableConfig>();
 }
 
-bool IsRewardAdEnable(const framework::Entity& entity) {
-    const framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(entity);
-    const AdComponent* ad = scene ? scene->GetComponent<AdComponent>() : nullptr;
-    return !ad || AdComponentSystem::IsRewardAdEnable(*ad);
-}
-
 void LogNothingToLandOn(const config::DocTurntable& wheel) {
     framework::LogPrinter::Error("turntable " + std::to_string(wheel.Id) + " has no entry to land on");
 }
