@@ -7,8 +7,10 @@
 #include "game/entry/Global.h"
 #include "game/entry/StartupProgress.h"
 #include "game/framework/EngineFrame.h"
+#include "game/framework/EntityEventSystem.h"
 #include "game/framework/LogPrinter.h"
 #include "game/framework/Root.h"
+#include "game/framework/SaveEvents.h"
 #include "game/framework/SaveIOComponent.h"
 
 namespace entry {
@@ -53,7 +55,13 @@ void Launcher::LateUpdate() {
 }
 
 void Launcher::Focus(bool hasFocus) {
-    if (framework::Root* root = framework::Root::Instance()) root->Focus(hasFocus);
+    // Only the event, as the device view sends it: its save handler writes the file on focus loss, which
+    // Root::Focus, saving as well, would do a second time.
+    framework::Root* root = framework::Root::Instance();
+    framework::EntityScene* scene = root ? root->Scene() : nullptr;
+    if (!scene || scene->IsDisposed()) return;
+    if (framework::EntityEventSystem* events = framework::EntityEventSystem::Instance())
+        events->Publish(*scene, framework::AppFocusEvent{hasFocus});
 }
 
 void Launcher::Pause(bool paused) {

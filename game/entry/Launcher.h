@@ -2,8 +2,8 @@
 
 // The game as the engine sees it: the launcher registers the game's scripts, loads the scene "Game"
 // (whose object "Global" wakes and brings the process up) and forwards the engine's frame, late frame and
-// quit to the global script, and the platform's focus and pause notices to Root. A start-up that failed
-// asks the engine to end the run.
+// quit to the global script, and the platform's focus and pause notices to the root scene as events. A
+// start-up that failed asks the engine to end the run.
 
 #include <string_view>
 

@@ -332,6 +332,19 @@ TEST_F(Startup, LosingFocusOrPausingSavesAtOnceAndComingBackDoesNot) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+TEST_F(Startup, LosingFocusWritesTheSaveOnce) {
+    static int saves = 0;
+    saves = 0;
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    framework::SaveIOComponent::Instance->beforeSave = [](framework::EntityScene& scene) {
+        ++saves;
+        economy::RoleComponentSystem::RefreshBeforeSave(scene);
+    };
+    boot.Engine().Focus(false);
+    EXPECT_EQ(saves, 1);
+}
+
 TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {
     fs::create_directories(SavePath().parent_path());
     std::ofstream(SavePath(), std::ios::binary) << "\x05garbage";
