@@ -53,8 +53,8 @@ public:
         }
     }
 
-    /// Either string form; "no string" reads as empty.
-    [[nodiscard]] std::string ReadString();
+    /// Either string form into `out`, whose storage it reuses; "no string" reads as empty.
+    void ReadString(std::string& out);
 
     // The three readers below run for every record and collection, so they are inline; their failure
     // paths are out of line.
@@ -110,7 +110,10 @@ public:
 
     [[nodiscard]] size_t Remaining() const { return bytes_.size() - offset_; }
     /// The tag table; fails (std::logic_error) when the reader was made without one.
-    [[nodiscard]] const SaveTagTable& Tags() const;
+    [[nodiscard]] const SaveTagTable& Tags() const {
+        if (!tags_) FailNoTags();
+        return *tags_;
+    }
 
     /// Throws SaveFormatError with the offset where reading stands.
     [[noreturn]] void Fail(const std::string& what) const;
@@ -134,6 +137,7 @@ private:
     void Need(size_t size, const char* what) const {
         if (size > Remaining()) FailAtEnd(what);
     }
+    [[noreturn]] static void FailNoTags();
     [[noreturn]] void FailAtEnd(const char* what) const;
     [[noreturn]] void FailNegativeCount(int32_t count) const;
     [[noreturn]] void FailMemberCount(std::string_view className, size_t memberCount, uint8_t header) const;

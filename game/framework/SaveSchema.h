@@ -132,7 +132,7 @@ struct SaveCodec<T> {
 template <> struct SaveCodec<std::string> {
     static constexpr size_t kMinBytes = 4;
     static void Write(SaveWriter& writer, const std::string& value) { writer.WriteString(value); }
-    static void Read(SaveReader& reader, std::string& value) { value = reader.ReadString(); }
+    static void Read(SaveReader& reader, std::string& value) { reader.ReadString(value); }
 };
 
 /// A record in place (a member or list element of exactly that class); none is "no object".
@@ -177,8 +177,7 @@ template <class E> struct SaveCodec<std::optional<std::vector<E>>> {
         const std::optional<size_t> count = reader.ReadCount(SaveCodec<E>::kMinBytes);
         list.reset();
         if (!count) return;
-        list.emplace();
-        list->resize(*count);
+        list.emplace(*count);
         if constexpr (kPlain) {
             // An empty list has no memory to copy into.
             if (*count != 0) reader.ReadRaw(list->data(), *count * sizeof(E));
