@@ -116,6 +116,7 @@ void* TakeSmall(size_t bytes) {
     if (slab->free) {
         block = slab->free;
         slab->free = slab->free->next;
+        __builtin_prefetch(slab->free, 1);
     } else {
         block = reinterpret_cast<std::byte*>(slab) + kSlabHead + slab->cut * slab->blockBytes;
         ++slab->cut;

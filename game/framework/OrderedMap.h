@@ -90,6 +90,30 @@ public:
     /// Appends `key`, which the caller knows to be absent (a key made for the entry), without looking for it.
     void InsertNew(const K& key, V&& value) { Append<false>(key, std::move(value)); }
 
+    /// Appends the `count` entries that `next()` returns, in order, to an empty map, and indexes them all at
+    /// once, which is cheaper than one lookup per insert. False when two keys are equal.
+    template <class Next> [[nodiscard]] bool Fill(size_t count, Next&& next) {
+        for (size_t i = 0; i < count; ++i) {
+            slots_.emplace_back(next());
+            ++size_;
+        }
+        if (size_ <= kLinearSlots) {
+            for (size_t i = 1; i < size_; ++i) {
+                for (size_t j = 0; j < i; ++j) {
+                    if (slots_[j]->key == slots_[i]->key) return false;
+                }
+            }
+            return true;
+        }
+        index_.assign(BucketsFor(size_), 0u);
+        for (size_t i = 0; i < size_; ++i) {
+            const size_t at = Bucket(slots_[i]->key);
+            if (index_[at] != 0) return false;
+            index_[at] = static_cast<uint32_t>(i + 1);
+        }
+        return true;
+    }
+
     /// Removes `key`; false when absent.
     bool Erase(const K& key) {
         if (index_.empty()) {

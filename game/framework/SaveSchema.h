@@ -194,11 +194,12 @@ private:
 
 /// The game's maps (OrderedMap): enumerated in insertion order, so the bytes follow it.
 template <class M>
-concept SavedMap = requires(M map, const typename M::Entry& entry) {
+concept SavedMap = requires(M map, typename M::Entry (&next)()) {
     map.Size();
     map.begin();
     map.end();
-    map.Insert(entry.key, entry.value);
+    map.Reserve(map.Size());
+    map.Fill(map.Size(), next);
 };
 
 /// A map entry of two plain numbers as it lies in memory: key, value at its natural alignment, padding.
@@ -244,25 +245,25 @@ template <SavedMap M> struct SaveCodec<std::optional<M>> {
         map.reset();
         if (!count) return;
         map.emplace();
-        if constexpr (requires { map->Reserve(*count); }) map->Reserve(SaveReader::ReserveFor(*count));
-        for (size_t i = 0; i < *count; ++i) {
-            Key key{};
-            Value value{};
+        map->Reserve(SaveReader::ReserveFor(*count));
+        const bool keysDistinct = map->Fill(*count, [&reader] {
+            typename M::Entry read{};
             if constexpr (kRaw) {
                 uint8_t entry[Entry::kSize];
                 reader.ReadRaw(entry, sizeof entry);
-                std::memcpy(&key, entry, sizeof key);
+                std::memcpy(&read.key, entry, sizeof read.key);
                 if constexpr (std::is_same_v<Value, bool>) {
-                    value = entry[Entry::kValueOffset] != 0;
+                    read.value = entry[Entry::kValueOffset] != 0;
                 } else {
-                    std::memcpy(&value, entry + Entry::kValueOffset, sizeof value);
+                    std::memcpy(&read.value, entry + Entry::kValueOffset, sizeof read.value);
                 }
             } else {
-                ReadSaveValue(reader, key);
-                ReadSaveValue(reader, value);
+                ReadSaveValue(reader, read.key);
+                ReadSaveValue(reader, read.value);
             }
-            if (!map->Insert(key, std::move(value))) reader.Fail("duplicate key in a saved map");
-        }
+            return read;
+        });
+        if (!keysDistinct) reader.Fail("duplicate key in a saved map");
     }
 };
 
