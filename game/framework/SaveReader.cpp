@@ -42,7 +42,8 @@ void SaveReader::ReadString(std::string& out) {
         const auto byteCount = static_cast<size_t>(~header);
         (void)ReadScalar<int32_t>(); // the UTF-16 length: a reader of UTF-8 has no use for it
         if (byteCount > Remaining()) FailBeyondEnd("string of ", byteCount, " bytes");
-        out.assign(reinterpret_cast<const char*>(bytes_.data() + offset_), byteCount);
+        // Made at its size and moved in, which costs less than assign().
+        out = std::string(reinterpret_cast<const char*>(bytes_.data() + offset_), byteCount);
         offset_ += byteCount;
         return;
     }
