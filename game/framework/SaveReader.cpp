@@ -43,8 +43,8 @@ void SaveReader::ReadString(std::string& out) {
         (void)ReadScalar<int32_t>(); // the UTF-16 length: a reader of UTF-8 has no use for it
         if (byteCount > Remaining()) FailBeyondEnd("string of ", byteCount, " bytes");
         // Made at its size and moved in, which costs less than assign().
-        out = std::string(reinterpret_cast<const char*>(bytes_.data() + offset_), byteCount);
-        offset_ += byteCount;
+        out = std::string(reinterpret_cast<const char*>(at_), byteCount);
+        at_ += byteCount;
         return;
     }
     const auto unitCount = static_cast<size_t>(header);
@@ -53,10 +53,9 @@ void SaveReader::ReadString(std::string& out) {
     for (size_t i = 0; i < unitCount; ++i) {
         uint32_t unit = ReadScalar<uint16_t>();
         if (IsHighSurrogate(unit) && i + 1 < unitCount) {
-            const uint32_t next =
-                static_cast<uint32_t>(bytes_[offset_]) | (static_cast<uint32_t>(bytes_[offset_ + 1]) << 8);
+            const uint32_t next = static_cast<uint32_t>(at_[0]) | (static_cast<uint32_t>(at_[1]) << 8);
             if (IsLowSurrogate(next)) {
-                offset_ += 2;
+                at_ += 2;
                 ++i;
                 unit = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
             }
@@ -72,7 +71,7 @@ SaveReader::Nesting::Nesting(SaveReader& reader) : reader_(reader) {
 
 // The failure paths stay out of line and cold, so the readers on the hot path keep small frames.
 [[gnu::cold, gnu::noinline]] void SaveReader::Fail(const std::string& what) const {
-    throw SaveFormatError(what + " (at byte " + std::to_string(offset_) + ")");
+    throw SaveFormatError(what + " (at byte " + std::to_string(at_ - begin_) + ")");
 }
 
 [[gnu::cold, gnu::noinline]] void SaveReader::FailNoTags() {

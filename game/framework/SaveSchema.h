@@ -104,6 +104,12 @@ template <SavedRecord T> void WriteSaveMembers(SaveWriter& writer, const T& valu
 /// that lacks them means.
 template <SavedRecord T> void ReadSaveMembers(SaveReader& reader, T& value, size_t count) {
     const SaveReader::Nesting nesting(reader);
+    // A record of this build has every member: read them without counting.
+    if (count == kSaveMemberCount<T>) {
+        std::apply([&](const auto&... member) { (ReadSaveMember(reader, value, member), ...); },
+                   SaveLayout<T>::members);
+        return;
+    }
     size_t index = 0;
     std::apply(
         [&](const auto&... member) {
