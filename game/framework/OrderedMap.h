@@ -105,7 +105,7 @@ public:
             }
             return true;
         }
-        index_.assign(BucketsFor(size_), 0u);
+        EmptyIndex(BucketsFor(size_));
         for (size_t i = 0; i < size_; ++i) {
             const size_t at = Bucket(slots_[i]->key);
             if (index_[at] != 0) return false;
@@ -255,8 +255,15 @@ private:
         if (!index_.empty()) Rehash(index_.size());
     }
 
+    /// Makes the index `buckets` empty buckets.
+    void EmptyIndex(size_t buckets) {
+        // Cleared and grown rather than assigned: filling with a constant zero compiles to a memset.
+        index_.clear();
+        index_.resize(buckets);
+    }
+
     void Rehash(size_t buckets) {
-        index_.assign(buckets, 0u);
+        EmptyIndex(buckets);
         for (size_t i = 0; i < slots_.size(); ++i) {
             if (slots_[i]) index_[FreeBucket(slots_[i]->key)] = static_cast<uint32_t>(i + 1);
         }

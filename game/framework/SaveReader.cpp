@@ -21,10 +21,6 @@ void AppendUtf8(std::string& out, uint32_t codePoint) {
     }
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void FailDepth(const SaveReader& reader) {
-    reader.Fail("records nested deeper than " + std::to_string(SaveReader::kMaxDepth));
-}
-
 bool IsHighSurrogate(uint32_t unit) {
     return unit >= 0xD800 && unit < 0xDC00;
 }
@@ -64,14 +60,14 @@ void SaveReader::ReadString(std::string& out) {
     }
 }
 
-SaveReader::Nesting::Nesting(SaveReader& reader) : reader_(reader) {
-    if (reader_.depth_ >= kMaxDepth) FailDepth(reader_);
-    ++reader_.depth_;
-}
 
 // The failure paths stay out of line and cold, so the readers on the hot path keep small frames.
 [[gnu::cold, gnu::noinline]] void SaveReader::Fail(const std::string& what) const {
     throw SaveFormatError(what + " (at byte " + std::to_string(at_ - begin_) + ")");
+}
+
+[[gnu::cold, gnu::noinline]] void SaveReader::FailTooDeep() const {
+    Fail("records nested deeper than " + std::to_string(kMaxDepth));
 }
 
 [[gnu::cold, gnu::noinline]] void SaveReader::FailNoTags() {

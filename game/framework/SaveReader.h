@@ -99,7 +99,10 @@ public:
     /// Held while a record's members are read; fails past kMaxDepth.
     class Nesting {
     public:
-        explicit Nesting(SaveReader& reader);
+        explicit Nesting(SaveReader& reader) : reader_(reader) {
+            if (reader_.depth_ >= kMaxDepth) reader_.FailTooDeep();
+            ++reader_.depth_;
+        }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
         ~Nesting() { --reader_.depth_; }
@@ -138,6 +141,7 @@ private:
         if (size > Remaining()) FailAtEnd(what);
     }
     [[noreturn]] static void FailNoTags();
+    [[noreturn]] void FailTooDeep() const;
     [[noreturn]] void FailAtEnd(const char* what) const;
     [[noreturn]] void FailNegativeCount(int32_t count) const;
     [[noreturn]] void FailMemberCount(std::string_view className, size_t memberCount, uint8_t header) const;
