@@ -49,8 +49,8 @@ extern BlockPool blockPool;
 void GiveBlock(void* block, size_t bytes) noexcept;
 
 [[nodiscard]] inline void* TakeBlock(size_t bytes) {
-    // Inline, for the sizes known where the block is asked for: a free block of a slab that keeps room after
-    // the take. Every other case is TakeAnyBlock's.
+    // Inline, where the size is known: a free block of a slab that keeps room after the take. Every other
+    // case is TakeAnyBlock's, a request of no bytes too (it wraps round).
     if (kPoolBlocks && bytes - 1 < kMaxSmallBlock) {
         Slab* slab = blockPool.slabsWithRoom[(bytes - 1) / kBlockStep];
         if (slab && slab->free && slab->free->next) {
