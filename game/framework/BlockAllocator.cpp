@@ -6,6 +6,9 @@
 #include <new>
 
 namespace framework {
+
+detail::BlockPool detail::blockPool{};
+
 namespace {
 
 // Small blocks (entities, small maps' storage) go up in steps of kBlockStep to kMaxSmallBlock. Blocks of one
@@ -21,33 +24,17 @@ namespace {
 // each time a large one is asked for. Larger blocks come from the heap.
 //
 // Under AddressSanitizer every block comes from the heap, so that a use after free is still caught.
-constexpr size_t kBlockStep = 16;
-constexpr size_t kMaxSmallBlock = 1024;
+using detail::blockPool;
+using detail::FreeBlock;
+using detail::kBlockStep;
+using detail::kMaxSmallBlock;
+using detail::kPoolBlocks;
+using detail::Slab;
+
 constexpr size_t kMaxMediumBlock = size_t{256} << 10;
 constexpr size_t kSlabBytes = size_t{64} << 10;
 constexpr size_t kMaxIdleBytes = size_t{4} << 20;
-#if defined(__SANITIZE_ADDRESS__) // g++
-constexpr bool kPoolBlocks = false;
-#elif defined(__has_feature) // clang
-constexpr bool kPoolBlocks = !__has_feature(address_sanitizer);
-#else
-constexpr bool kPoolBlocks = true;
-#endif
 
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-// The head of a slab; its blocks follow. Blocks past `cut` have never been handed out.
-struct Slab {
-    Slab* previous; // on the list of its size's slabs that have a block to give
-    Slab* next;
-    FreeBlock* free;
-    size_t blockBytes;
-    size_t used;
-    size_t cut;
-    size_t capacity;
-};
 constexpr size_t kSlabHead = (sizeof(Slab) + kBlockStep - 1) / kBlockStep * kBlockStep;
 static_assert(kSlabHead % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0, "blocks keep the heap's alignment");
 
@@ -56,10 +43,8 @@ constexpr size_t kMediumSteps = 4;
 constexpr size_t kMediumClasses =
     kMediumSteps * static_cast<size_t>(std::countr_zero(kMaxMediumBlock) - std::countr_zero(kMaxSmallBlock));
 
-// Trivially destructible, so objects released by other statics at exit still find them.
-std::array<Slab*, kMaxSmallBlock / kBlockStep> slabsWithRoom{};
+// Trivially destructible, so objects released by other statics at exit still find it.
 std::array<FreeBlock*, kMediumClasses> mediumFree{};
-size_t idleBytes = 0;
 
 size_t SmallClass(size_t bytes) {
     // A request of no bytes still gets a block of its own.
@@ -103,26 +88,27 @@ Slab* NewSlab(size_t blockClass) {
     auto* slab = static_cast<Slab*>(::operator new (kSlabBytes, std::align_val_t{kSlabBytes}));
     const size_t blockBytes = (blockClass + 1) * kBlockStep;
     *slab = Slab{nullptr, nullptr, nullptr, blockBytes, 0, 0, (kSlabBytes - kSlabHead) / blockBytes};
-    idleBytes += slab->capacity * blockBytes;
-    Link(slabsWithRoom[blockClass], slab);
+    blockPool.idleBytes += slab->capacity * blockBytes;
+    Link(blockPool.slabsWithRoom[blockClass], slab);
     return slab;
 }
 
 void* TakeSmall(size_t bytes) {
     const size_t blockClass = SmallClass(bytes);
-    Slab* slab = slabsWithRoom[blockClass];
+    Slab* slab = blockPool.slabsWithRoom[blockClass];
     if (!slab) slab = NewSlab(blockClass);
     void* block = nullptr;
     if (slab->free) {
         block = slab->free;
         slab->free = slab->free->next;
+        __builtin_prefetch(slab->free, 1);
     } else {
         block = reinterpret_cast<std::byte*>(slab) + kSlabHead + slab->cut * slab->blockBytes;
         ++slab->cut;
     }
     ++slab->used;
-    idleBytes -= slab->blockBytes;
-    if (!slab->free && slab->cut == slab->capacity) Unlink(slabsWithRoom[blockClass], slab);
+    blockPool.idleBytes -= slab->blockBytes;
+    if (!slab->free && slab->cut == slab->capacity) Unlink(blockPool.slabsWithRoom[blockClass], slab);
     return block;
 }
 
@@ -132,12 +118,12 @@ void GiveSmall(void* block, size_t bytes) {
     const bool wasFull = !slab->free && slab->cut == slab->capacity;
     slab->free = new (block) FreeBlock{slab->free};
     --slab->used;
-    idleBytes += slab->blockBytes;
-    if (wasFull) Link(slabsWithRoom[blockClass], slab);
-    const bool lastWithRoom = slabsWithRoom[blockClass] == slab && !slab->next;
-    if (slab->used == 0 && idleBytes > kMaxIdleBytes && !lastWithRoom) {
-        Unlink(slabsWithRoom[blockClass], slab);
-        idleBytes -= slab->capacity * slab->blockBytes;
+    blockPool.idleBytes += slab->blockBytes;
+    if (wasFull) Link(blockPool.slabsWithRoom[blockClass], slab);
+    const bool lastWithRoom = blockPool.slabsWithRoom[blockClass] == slab && !slab->next;
+    if (slab->used == 0 && blockPool.idleBytes > kMaxIdleBytes && !lastWithRoom) {
+        Unlink(blockPool.slabsWithRoom[blockClass], slab);
+        blockPool.idleBytes -= slab->capacity * slab->blockBytes;
         ::operator delete (slab, std::align_val_t{kSlabBytes});
     }
 }
@@ -147,23 +133,23 @@ void* TakeMedium(size_t bytes) {
     FreeBlock* block = mediumFree[medium.index];
     if (!block) return ::operator new(medium.blockBytes);
     mediumFree[medium.index] = block->next;
-    idleBytes -= medium.blockBytes;
+    blockPool.idleBytes -= medium.blockBytes;
     return block;
 }
 
 void GiveMedium(void* block, size_t bytes) {
     const MediumClass medium = MediumClassOf(bytes);
-    if (idleBytes + medium.blockBytes > kMaxIdleBytes) {
+    if (blockPool.idleBytes + medium.blockBytes > kMaxIdleBytes) {
         ::operator delete(block);
         return;
     }
     mediumFree[medium.index] = new (block) FreeBlock{mediumFree[medium.index]};
-    idleBytes += medium.blockBytes;
+    blockPool.idleBytes += medium.blockBytes;
 }
 
 } // namespace
 
-void* detail::TakeBlock(size_t bytes) {
+void* detail::TakeAnyBlock(size_t bytes) {
     if (!kPoolBlocks || bytes > kMaxMediumBlock) return ::operator new(bytes);
     return bytes <= kMaxSmallBlock ? TakeSmall(bytes) : TakeMedium(bytes);
 }

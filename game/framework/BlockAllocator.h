@@ -5,14 +5,66 @@
 // than the heap's small caches hold, so their blocks are cut from slabs of their own, one set per size, and
 // go back to them. Like the tree, the slabs belong to the main thread.
 
+#include <array>
 #include <cstddef>
 
 namespace framework {
 
 namespace detail {
 
-[[nodiscard]] void* TakeBlock(size_t bytes);
+// What the inline path of TakeBlock reads; the allocator's workings are in BlockAllocator.cpp.
+inline constexpr size_t kBlockStep = 16;
+inline constexpr size_t kMaxSmallBlock = 1024;
+#if defined(__SANITIZE_ADDRESS__) // g++
+inline constexpr bool kPoolBlocks = false;
+#elif defined(__has_feature) // clang
+inline constexpr bool kPoolBlocks = !__has_feature(address_sanitizer);
+#else
+inline constexpr bool kPoolBlocks = true;
+#endif
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// The head of a slab; its blocks follow. Blocks past `cut` have never been handed out.
+struct Slab {
+    Slab* previous; // on the list of its size's slabs that have a block to give
+    Slab* next;
+    FreeBlock* free;
+    size_t blockBytes;
+    size_t used;
+    size_t cut;
+    size_t capacity;
+};
+
+struct BlockPool {
+    std::array<Slab*, kMaxSmallBlock / kBlockStep> slabsWithRoom;
+    size_t idleBytes; // in idle blocks and slabs, small and medium
+};
+// Trivially destructible, so objects released by other statics at exit still find it.
+extern BlockPool blockPool;
+
+[[nodiscard]] void* TakeAnyBlock(size_t bytes);
 void GiveBlock(void* block, size_t bytes) noexcept;
+
+[[nodiscard]] inline void* TakeBlock(size_t bytes) {
+    // Inline, where the size is known: a free block of a slab that keeps room after the take. Every other
+    // case is TakeAnyBlock's, a request of no bytes too (it wraps round).
+    if (kPoolBlocks && bytes - 1 < kMaxSmallBlock) {
+        Slab* slab = blockPool.slabsWithRoom[(bytes - 1) / kBlockStep];
+        if (slab && slab->free && slab->free->next) {
+            FreeBlock* block = slab->free;
+            slab->free = block->next;
+            // The next take of this size reads that block: fetch it while the caller fills this one.
+            __builtin_prefetch(slab->free, 1);
+            ++slab->used;
+            blockPool.idleBytes -= slab->blockBytes;
+            return block;
+        }
+    }
+    return TakeAnyBlock(bytes);
+}
 
 } // namespace detail
 

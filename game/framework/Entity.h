@@ -3,6 +3,7 @@
 // The node of the game's object tree. An entity has children keyed by their persistent Id and components
 // keyed by their exact class (one per class); both enumerate in insertion order. Parents own what hangs
 // under them; everything else refers to an entity through EntityRef, which reads null once it is disposed.
+// Entities are built by default-initialisation, so every member of an entity class has an initializer.
 //
 // Sections: status flags; Entity (state, attaching, creating, finding, removing, disposal); Create and the
 // factory the save reader uses.
@@ -173,8 +174,10 @@ private:
 
 namespace detail {
 
+// Not value-initialised: zeroing the whole object before its constructor runs would cost a save load a
+// tenth of its time.
 template <class T> std::shared_ptr<Entity> ConstructEntity() {
-    auto entity = std::allocate_shared<T>(BlockAllocator<T>{});
+    auto entity = std::allocate_shared_for_overwrite<T>(BlockAllocator<T>{});
     entity->type_ = &TypeOf<T>();
     return entity;
 }

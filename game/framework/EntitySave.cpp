@@ -66,6 +66,17 @@ std::shared_ptr<Entity> ReadSavedEntity(SaveReader& reader) {
     return entity;
 }
 
+void ReadSavedEntities(SaveReader& reader, EntitySet& set, size_t count) {
+    set.Reserve(set.Size() + SaveReader::ReserveFor(count));
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Entity> entity = ReadSavedEntity(reader);
+        if (!entity) reader.Fail("a saved set holds an empty entry");
+        // Every entity read is a new object, so its key cannot be in the set yet.
+        const Entity* key = entity.get();
+        set.InsertNew(key, std::move(entity));
+    }
+}
+
 void ForEachSavedEntity(const SaveTagTable& tags, const Entity& entity, const HeldEntityVisit& visit) {
     visit(entity);
     if (const SaveTagTable::SavedClass* savedClass = tags.FindByType(entity.Type()))

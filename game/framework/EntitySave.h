@@ -131,18 +131,12 @@ void ForEachSavedEntity(const SaveTagTable& tags, const Entity& entity, const He
 
 /// A saved set: -1 when it does not exist, else the count and each entity by reference in set order.
 void WriteSavedSet(SaveWriter& writer, const EntitySet* set);
+/// Appends `count` entities read by reference to `set`.
+void ReadSavedEntities(SaveReader& reader, EntitySet& set, size_t count);
 /// Reads a set into the one `ensure` returns; `ensure` is called only when the set exists in the bytes.
 template <class Ensure> void ReadSavedSet(SaveReader& reader, Ensure&& ensure) {
     const std::optional<size_t> count = reader.ReadCount(1);
-    if (!count) return;
-    EntitySet& set = ensure();
-    set.Reserve(set.Size() + SaveReader::ReserveFor(*count));
-    for (size_t i = 0; i < *count; ++i) {
-        std::shared_ptr<Entity> entity = ReadSavedEntity(reader);
-        if (!entity) reader.Fail("a saved set holds an empty entry");
-        const Entity* key = entity.get();
-        set.Insert(key, std::move(entity));
-    }
+    if (count) ReadSavedEntities(reader, ensure(), *count);
 }
 
 template <> struct SaveCodec<std::shared_ptr<Entity>> {

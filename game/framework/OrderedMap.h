@@ -85,8 +85,34 @@ public:
     }
 
     /// Appends `key` with `value`; false (and nothing changes, `value` included) when the key is present.
-    bool Insert(const K& key, const V& value) { return Append(key, value); }
-    bool Insert(const K& key, V&& value) { return Append(key, std::move(value)); }
+    bool Insert(const K& key, const V& value) { return Append<true>(key, value); }
+    bool Insert(const K& key, V&& value) { return Append<true>(key, std::move(value)); }
+    /// Appends `key`, which the caller knows to be absent (a key made for the entry), without looking for it.
+    void InsertNew(const K& key, V&& value) { Append<false>(key, std::move(value)); }
+
+    /// Appends the `count` entries that `next()` returns, in order, to an empty map, and indexes them all at
+    /// once, which is cheaper than one lookup per insert. False when two keys are equal.
+    template <class Next> [[nodiscard]] bool Fill(size_t count, Next&& next) {
+        for (size_t i = 0; i < count; ++i) {
+            slots_.emplace_back(next());
+            ++size_;
+        }
+        if (size_ <= kLinearSlots) {
+            for (size_t i = 1; i < size_; ++i) {
+                for (size_t j = 0; j < i; ++j) {
+                    if (slots_[j]->key == slots_[i]->key) return false;
+                }
+            }
+            return true;
+        }
+        EmptyIndex(BucketsFor(size_));
+        for (size_t i = 0; i < size_; ++i) {
+            const size_t at = Bucket(slots_[i]->key);
+            if (index_[at] != 0) return false;
+            index_[at] = static_cast<uint32_t>(i + 1);
+        }
+        return true;
+    }
 
     /// Removes `key`; false when absent.
     bool Erase(const K& key) {
@@ -161,21 +187,22 @@ private:
     }
 
     // The small-map path stays light enough to inline; the indexed one is out of line.
-    template <class U> bool Append(const K& key, U&& value) {
-        if (!index_.empty() || slots_.size() >= kLinearSlots) return AppendIndexed(key, std::forward<U>(value));
-        if (Scan(key) != kNone) return false;
+    template <bool kLookUp, class U> bool Append(const K& key, U&& value) {
+        if (!index_.empty() || slots_.size() >= kLinearSlots)
+            return AppendIndexed<kLookUp>(key, std::forward<U>(value));
+        if (kLookUp && Scan(key) != kNone) return false;
         slots_.emplace_back(Entry{key, std::forward<U>(value)});
         ++size_;
         return true;
     }
 
-    template <class U> [[gnu::noinline]] bool AppendIndexed(const K& key, U&& value) {
+    template <bool kLookUp, class U> [[gnu::noinline]] bool AppendIndexed(const K& key, U&& value) {
         if (index_.empty()) Rehash(BucketsFor(2 * (slots_.size() + 1)));
         // Room first, so that one probe finds either the key or the bucket the new entry takes.
         const size_t holes = slots_.size() - size_;
         if (walking_ == 0 && holes > kMinHolesToCompact && holes > size_) Compact();
         if ((slots_.size() + 1) * 2 > index_.size()) Rehash(BucketsFor(2 * (slots_.size() + 1)));
-        const size_t at = Bucket(key);
+        const size_t at = kLookUp ? Bucket(key) : FreeBucket(key);
         if (index_[at] != 0) return false;
         slots_.emplace_back(Entry{key, std::forward<U>(value)});
         ++size_;
@@ -214,12 +241,13 @@ private:
         return at;
     }
 
-    void Place(const K& key, uint32_t slot) {
+    /// The first empty bucket of `key`'s probe chain.
+    [[nodiscard]] size_t FreeBucket(const K& key) const {
         const size_t mask = index_.size() - 1;
         size_t at = Home(key);
         while (index_[at] != 0)
             at = (at + 1) & mask;
-        index_[at] = slot;
+        return at;
     }
 
     void Compact() {
@@ -227,10 +255,17 @@ private:
         if (!index_.empty()) Rehash(index_.size());
     }
 
+    /// Makes the index `buckets` empty buckets.
+    void EmptyIndex(size_t buckets) {
+        // Cleared and grown rather than assigned: filling with a constant zero compiles to a memset.
+        index_.clear();
+        index_.resize(buckets);
+    }
+
     void Rehash(size_t buckets) {
-        index_.assign(buckets, 0u);
+        EmptyIndex(buckets);
         for (size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i]) Place(slots_[i]->key, static_cast<uint32_t>(i + 1));
+            if (slots_[i]) index_[FreeBucket(slots_[i]->key)] = static_cast<uint32_t>(i + 1);
         }
     }
 

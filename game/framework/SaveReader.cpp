@@ -21,10 +21,6 @@ void AppendUtf8(std::string& out, uint32_t codePoint) {
     }
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void FailDepth(const SaveReader& reader) {
-    reader.Fail("records nested deeper than " + std::to_string(SaveReader::kMaxDepth));
-}
-
 bool IsHighSurrogate(uint32_t unit) {
     return unit >= 0xD800 && unit < 0xDC00;
 }
@@ -34,50 +30,48 @@ bool IsLowSurrogate(uint32_t unit) {
 
 } // namespace
 
-std::string SaveReader::ReadString() {
+void SaveReader::ReadString(std::string& out) {
+    out.clear();
     const auto header = ReadScalar<int32_t>();
-    if (header == -1 || header == 0) return {};
+    if (header == -1 || header == 0) return;
     if (header < 0) {
         const auto byteCount = static_cast<size_t>(~header);
         (void)ReadScalar<int32_t>(); // the UTF-16 length: a reader of UTF-8 has no use for it
         if (byteCount > Remaining()) FailBeyondEnd("string of ", byteCount, " bytes");
-        std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), byteCount);
-        offset_ += byteCount;
-        return text;
+        // Made at its size and moved in, which costs less than assign().
+        out = std::string(reinterpret_cast<const char*>(at_), byteCount);
+        at_ += byteCount;
+        return;
     }
     const auto unitCount = static_cast<size_t>(header);
     if (unitCount > Remaining() / 2) FailBeyondEnd("string of ", unitCount, " UTF-16 units");
-    std::string text;
-    text.reserve(unitCount);
+    out.reserve(unitCount);
     for (size_t i = 0; i < unitCount; ++i) {
         uint32_t unit = ReadScalar<uint16_t>();
         if (IsHighSurrogate(unit) && i + 1 < unitCount) {
-            const uint32_t next =
-                static_cast<uint32_t>(bytes_[offset_]) | (static_cast<uint32_t>(bytes_[offset_ + 1]) << 8);
+            const uint32_t next = static_cast<uint32_t>(at_[0]) | (static_cast<uint32_t>(at_[1]) << 8);
             if (IsLowSurrogate(next)) {
-                offset_ += 2;
+                at_ += 2;
                 ++i;
                 unit = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
             }
         }
-        AppendUtf8(text, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? 0xFFFD : unit);
+        AppendUtf8(out, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? 0xFFFD : unit);
     }
-    return text;
 }
 
-SaveReader::Nesting::Nesting(SaveReader& reader) : reader_(reader) {
-    if (reader_.depth_ >= kMaxDepth) FailDepth(reader_);
-    ++reader_.depth_;
-}
-
-const SaveTagTable& SaveReader::Tags() const {
-    if (!tags_) throw std::logic_error("entities are read with a save tag table");
-    return *tags_;
-}
 
 // The failure paths stay out of line and cold, so the readers on the hot path keep small frames.
 [[gnu::cold, gnu::noinline]] void SaveReader::Fail(const std::string& what) const {
-    throw SaveFormatError(what + " (at byte " + std::to_string(offset_) + ")");
+    throw SaveFormatError(what + " (at byte " + std::to_string(at_ - begin_) + ")");
+}
+
+[[gnu::cold, gnu::noinline]] void SaveReader::FailTooDeep() const {
+    Fail("records nested deeper than " + std::to_string(kMaxDepth));
+}
+
+[[gnu::cold, gnu::noinline]] void SaveReader::FailNoTags() {
+    throw std::logic_error("entities are read with a save tag table");
 }
 
 [[gnu::cold, gnu::noinline]] void SaveReader::FailAtEnd(const char* what) const {

@@ -37,24 +37,24 @@ public:
 
     /// `tags` is needed only to read entities by reference (EntitySave.h).
     explicit SaveReader(std::span<const uint8_t> bytes, const SaveTagTable* tags = nullptr)
-        : bytes_(bytes), tags_(tags) {}
+        : begin_(bytes.data()), at_(begin_), end_(begin_ + bytes.size()), tags_(tags) {}
 
     template <class T>
     requires std::is_arithmetic_v<T>
     [[nodiscard]] T ReadScalar() {
         Need(sizeof(T), ScalarName<T>());
         if constexpr (std::is_same_v<T, bool>) {
-            return bytes_[offset_++] != 0;
+            return *at_++ != 0;
         } else {
             T value;
-            std::memcpy(&value, bytes_.data() + offset_, sizeof value);
-            offset_ += sizeof value;
+            std::memcpy(&value, at_, sizeof value);
+            at_ += sizeof value;
             return value;
         }
     }
 
-    /// Either string form; "no string" reads as empty.
-    [[nodiscard]] std::string ReadString();
+    /// Either string form into `out`, whose storage it reuses; "no string" reads as empty.
+    void ReadString(std::string& out);
 
     // The three readers below run for every record and collection, so they are inline; their failure
     // paths are out of line.
@@ -92,14 +92,17 @@ public:
     /// Raw bytes of a value that is saved as it lies in memory.
     void ReadRaw(void* out, size_t size) {
         Need(size, "raw entry");
-        std::memcpy(out, bytes_.data() + offset_, size);
-        offset_ += size;
+        std::memcpy(out, at_, size);
+        at_ += size;
     }
 
     /// Held while a record's members are read; fails past kMaxDepth.
     class Nesting {
     public:
-        explicit Nesting(SaveReader& reader);
+        explicit Nesting(SaveReader& reader) : reader_(reader) {
+            if (reader_.depth_ >= kMaxDepth) reader_.FailTooDeep();
+            ++reader_.depth_;
+        }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
         ~Nesting() { --reader_.depth_; }
@@ -108,9 +111,12 @@ public:
         SaveReader& reader_;
     };
 
-    [[nodiscard]] size_t Remaining() const { return bytes_.size() - offset_; }
+    [[nodiscard]] size_t Remaining() const { return static_cast<size_t>(end_ - at_); }
     /// The tag table; fails (std::logic_error) when the reader was made without one.
-    [[nodiscard]] const SaveTagTable& Tags() const;
+    [[nodiscard]] const SaveTagTable& Tags() const {
+        if (!tags_) FailNoTags();
+        return *tags_;
+    }
 
     /// Throws SaveFormatError with the offset where reading stands.
     [[noreturn]] void Fail(const std::string& what) const;
@@ -134,14 +140,17 @@ private:
     void Need(size_t size, const char* what) const {
         if (size > Remaining()) FailAtEnd(what);
     }
+    [[noreturn]] static void FailNoTags();
+    [[noreturn]] void FailTooDeep() const;
     [[noreturn]] void FailAtEnd(const char* what) const;
     [[noreturn]] void FailNegativeCount(int32_t count) const;
     [[noreturn]] void FailMemberCount(std::string_view className, size_t memberCount, uint8_t header) const;
     [[noreturn]] void FailBeyondEnd(const char* what, uint64_t count, const char* unit) const;
 
-    std::span<const uint8_t> bytes_;
+    const uint8_t* begin_;
+    const uint8_t* at_; // where reading stands
+    const uint8_t* end_;
     const SaveTagTable* tags_;
-    size_t offset_ = 0;
     int depth_ = 0;
 };
 

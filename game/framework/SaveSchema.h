@@ -104,6 +104,12 @@ template <SavedRecord T> void WriteSaveMembers(SaveWriter& writer, const T& valu
 /// that lacks them means.
 template <SavedRecord T> void ReadSaveMembers(SaveReader& reader, T& value, size_t count) {
     const SaveReader::Nesting nesting(reader);
+    // A record of this build has every member: read them without counting.
+    if (count == kSaveMemberCount<T>) {
+        std::apply([&](const auto&... member) { (ReadSaveMember(reader, value, member), ...); },
+                   SaveLayout<T>::members);
+        return;
+    }
     size_t index = 0;
     std::apply(
         [&](const auto&... member) {
@@ -132,7 +138,7 @@ struct SaveCodec<T> {
 template <> struct SaveCodec<std::string> {
     static constexpr size_t kMinBytes = 4;
     static void Write(SaveWriter& writer, const std::string& value) { writer.WriteString(value); }
-    static void Read(SaveReader& reader, std::string& value) { value = reader.ReadString(); }
+    static void Read(SaveReader& reader, std::string& value) { reader.ReadString(value); }
 };
 
 /// A record in place (a member or list element of exactly that class); none is "no object".
@@ -177,8 +183,7 @@ template <class E> struct SaveCodec<std::optional<std::vector<E>>> {
         const std::optional<size_t> count = reader.ReadCount(SaveCodec<E>::kMinBytes);
         list.reset();
         if (!count) return;
-        list.emplace();
-        list->resize(*count);
+        list.emplace(*count);
         if constexpr (kPlain) {
             // An empty list has no memory to copy into.
             if (*count != 0) reader.ReadRaw(list->data(), *count * sizeof(E));
@@ -195,11 +200,12 @@ private:
 
 /// The game's maps (OrderedMap): enumerated in insertion order, so the bytes follow it.
 template <class M>
-concept SavedMap = requires(M map, const typename M::Entry& entry) {
+concept SavedMap = requires(M map, typename M::Entry (&next)()) {
     map.Size();
     map.begin();
     map.end();
-    map.Insert(entry.key, entry.value);
+    map.Reserve(map.Size());
+    map.Fill(map.Size(), next);
 };
 
 /// A map entry of two plain numbers as it lies in memory: key, value at its natural alignment, padding.
@@ -245,25 +251,25 @@ template <SavedMap M> struct SaveCodec<std::optional<M>> {
         map.reset();
         if (!count) return;
         map.emplace();
-        if constexpr (requires { map->Reserve(*count); }) map->Reserve(SaveReader::ReserveFor(*count));
-        for (size_t i = 0; i < *count; ++i) {
-            Key key{};
-            Value value{};
+        map->Reserve(SaveReader::ReserveFor(*count));
+        const bool keysDistinct = map->Fill(*count, [&reader] {
+            typename M::Entry read{};
             if constexpr (kRaw) {
                 uint8_t entry[Entry::kSize];
                 reader.ReadRaw(entry, sizeof entry);
-                std::memcpy(&key, entry, sizeof key);
+                std::memcpy(&read.key, entry, sizeof read.key);
                 if constexpr (std::is_same_v<Value, bool>) {
-                    value = entry[Entry::kValueOffset] != 0;
+                    read.value = entry[Entry::kValueOffset] != 0;
                 } else {
-                    std::memcpy(&value, entry + Entry::kValueOffset, sizeof value);
+                    std::memcpy(&read.value, entry + Entry::kValueOffset, sizeof read.value);
                 }
             } else {
-                ReadSaveValue(reader, key);
-                ReadSaveValue(reader, value);
+                ReadSaveValue(reader, read.key);
+                ReadSaveValue(reader, read.value);
             }
-            if (!map->Insert(key, std::move(value))) reader.Fail("duplicate key in a saved map");
-        }
+            return read;
+        });
+        if (!keysDistinct) reader.Fail("duplicate key in a saved map");
     }
 };
 

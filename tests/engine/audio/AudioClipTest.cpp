@@ -13,7 +13,9 @@ using audio::AudioClip;
 using Bytes = std::vector<uint8_t>;
 
 void Put(Bytes& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+    // Byte by byte: a range insert here trips a false overflow warning of GCC 12 in optimised builds.
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 void Put(Bytes& b, uint64_t value, int bytes) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace framework {
 
@@ -257,6 +258,10 @@ TEST(SaveBytes, MalformedInputFailsWithAClearError) {
     const auto as = [](auto type) {
         return [](const std::vector<uint8_t>& bytes) { (void)Read<decltype(type)>(bytes); };
     };
+    // Ten flags, too many to compare one by one, the last with the first one's key.
+    std::string tenFlags = "0A 00 00 00";
+    for (const char* key : {"00", "01", "02", "03", "04", "05", "06", "07", "08", "00"})
+        tenFlags += std::string(" ") + key + " 00 00 00 01 00 00 00";
     const Case cases[] = {
         {"more members than the class", as(std::optional<Tune>{}), "03 00 00 00 00 00 00 00 00 00",
          "Tune has 2 members, the record announces 3"},
@@ -272,6 +277,7 @@ TEST(SaveBytes, MalformedInputFailsWithAClearError) {
         {"duplicate map key", as(Notes{}),
          "02 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00",
          "duplicate key in a saved map"},
+        {"duplicate key among many", as(Flags{}), tenFlags.c_str(), "duplicate key in a saved map"},
         {"input ends inside a scalar", as(int64_t{}), "01 02 03", "save data ends inside a 64-bit integer"},
     };
     for (const auto& c : cases)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,8 +12,11 @@ namespace config {
 namespace {
 
 std::vector<uint8_t> Seed(size_t position, bool wholeFolder, std::span<const uint8_t> table) {
-    std::vector<uint8_t> seed{static_cast<uint8_t>(position << 1 | (wholeFolder ? 1 : 0))};
-    seed.insert(seed.end(), table.begin(), table.end());
+    // Made at its size and copied into: a range insert here trips a false bounds warning of GCC 12 in
+    // optimised builds.
+    std::vector<uint8_t> seed(1 + table.size());
+    seed[0] = static_cast<uint8_t>(position << 1 | (wholeFolder ? 1 : 0));
+    std::copy(table.begin(), table.end(), seed.begin() + 1);
     return seed;
 }
 
