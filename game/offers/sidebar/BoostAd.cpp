@@ -14,6 +14,7 @@
 #include "game/framework/TimerInvokeType.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdEvents.h"
+#include "game/offers/ads/AdPlacements.h"
 #include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -40,6 +41,21 @@ bool InPool(const Pool& pool, const config::DocSpecialAd* row) {
 
 void TakeOutOfPool(Pool& pool, const config::DocSpecialAd* row) {
     pool.erase(std::remove(pool.begin(), pool.end(), row), pool.end());
+}
+
+AdPlacements PlacementsOf(config::ESpecialAdType type) {
+    using C = config::DocAdEventConfig;
+    switch (type) {
+    case config::ESpecialAdType::SuperAdvertise:
+        return {&C::SpecialAdSuperAdvertise, &C::SpecialAdSuperAdvertiseExtend};
+    case config::ESpecialAdType::EasyLike:
+        return {&C::SpecialAdEasyLike, &C::SpecialAdEasyLikeExtend};
+    case config::ESpecialAdType::HotLive:
+        return {&C::SpecialAdHotLive, &C::SpecialAdHotLiveExtend};
+    case config::ESpecialAdType::SeniorConductor:
+        return {&C::SpecialAdSeniorConductor, &C::SpecialAdSeniorConductorExtend};
+    }
+    ThrowTypeOutOfRange();
 }
 
 economy::ConfigIdChildDictNotSerializeComponent* Shown(const SpecialAdComponent& self) {
@@ -181,41 +197,11 @@ int32_t GetShownCount(const SpecialAdComponent& self) {
 }
 
 void SetAdRewardEvent(SpecialAdComponent&, SpecialAd& data) {
-    const config::DocAdEventConfig& placements = *Tables().Get<config::TbAdEventConfig>();
-    switch (data.DocData().Type) {
-    case config::ESpecialAdType::SuperAdvertise:
-        data.adRewardEvent = placements.SpecialAdSuperAdvertise;
-        return;
-    case config::ESpecialAdType::EasyLike:
-        data.adRewardEvent = placements.SpecialAdEasyLike;
-        return;
-    case config::ESpecialAdType::HotLive:
-        data.adRewardEvent = placements.SpecialAdHotLive;
-        return;
-    case config::ESpecialAdType::SeniorConductor:
-        data.adRewardEvent = placements.SpecialAdSeniorConductor;
-        return;
-    }
-    ThrowTypeOutOfRange();
+    data.adRewardEvent = (*Tables().Get<config::TbAdEventConfig>()).*PlacementsOf(data.DocData().Type).claim;
 }
 
 void SetAdRewardExtendEvent(SpecialAdComponent&, SpecialAd& data) {
-    const config::DocAdEventConfig& placements = *Tables().Get<config::TbAdEventConfig>();
-    switch (data.DocData().Type) {
-    case config::ESpecialAdType::SuperAdvertise:
-        data.adRewardExtendEvent = placements.SpecialAdSuperAdvertiseExtend;
-        return;
-    case config::ESpecialAdType::EasyLike:
-        data.adRewardExtendEvent = placements.SpecialAdEasyLikeExtend;
-        return;
-    case config::ESpecialAdType::HotLive:
-        data.adRewardExtendEvent = placements.SpecialAdHotLiveExtend;
-        return;
-    case config::ESpecialAdType::SeniorConductor:
-        data.adRewardExtendEvent = placements.SpecialAdSeniorConductorExtend;
-        return;
-    }
-    ThrowTypeOutOfRange();
+    data.adRewardExtendEvent = (*Tables().Get<config::TbAdEventConfig>()).*PlacementsOf(data.DocData().Type).extend;
 }
 
 } // namespace SpecialAdComponentSystem

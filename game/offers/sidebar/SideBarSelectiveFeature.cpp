@@ -12,6 +12,7 @@
 #include "game/framework/TimerInvokeType.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdEvents.h"
+#include "game/offers/ads/AdPlacements.h"
 #include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
@@ -33,6 +34,17 @@ template <class Event> void Publish(Feature& feature) {
 
 const config::Tables& Tables() {
     return economy::LoadedTables();
+}
+
+AdPlacements PlacementsOf(config::ESideBarSelectiveFeatureType type) {
+    using C = config::DocAdEventConfig;
+    switch (type) {
+    case config::ESideBarSelectiveFeatureType::DoubleIncome:
+        return {&C::SideBarSelectiveDoubleIncomeAdReward, &C::SideBarSelectiveDoubleIncomeAdRewardExtend};
+    case config::ESideBarSelectiveFeatureType::ReduceTimes:
+        return {&C::SideBarSelectiveReduceTimeAdReward, &C::SideBarSelectiveReduceTimeAdRewardExtend};
+    }
+    ThrowTypeOutOfRange();
 }
 
 int32_t ConfigIdOf(const framework::Entity& entity) {
@@ -99,29 +111,11 @@ economy::ConfigIdChildDictComponent& GetChildDict(const SideBarSelectiveFeatureC
 }
 
 void SetAdRewardEvent(SideBarSelectiveFeatureComponent&, SideBarSelectiveFeature& data) {
-    const config::DocAdEventConfig& placements = *Tables().Get<config::TbAdEventConfig>();
-    switch (data.DocData().Type) {
-    case config::ESideBarSelectiveFeatureType::DoubleIncome:
-        data.adRewardEvent = placements.SideBarSelectiveDoubleIncomeAdReward;
-        return;
-    case config::ESideBarSelectiveFeatureType::ReduceTimes:
-        data.adRewardEvent = placements.SideBarSelectiveReduceTimeAdReward;
-        return;
-    }
-    ThrowTypeOutOfRange();
+    data.adRewardEvent = (*Tables().Get<config::TbAdEventConfig>()).*PlacementsOf(data.DocData().Type).claim;
 }
 
 void SetAdRewardExtendEvent(SideBarSelectiveFeatureComponent&, SideBarSelectiveFeature& data) {
-    const config::DocAdEventConfig& placements = *Tables().Get<config::TbAdEventConfig>();
-    switch (data.DocData().Type) {
-    case config::ESideBarSelectiveFeatureType::DoubleIncome:
-        data.adRewardExtendEvent = placements.SideBarSelectiveDoubleIncomeAdRewardExtend;
-        return;
-    case config::ESideBarSelectiveFeatureType::ReduceTimes:
-        data.adRewardExtendEvent = placements.SideBarSelectiveReduceTimeAdRewardExtend;
-        return;
-    }
-    ThrowTypeOutOfRange();
+    data.adRewardExtendEvent = (*Tables().Get<config::TbAdEventConfig>()).*PlacementsOf(data.DocData().Type).extend;
 }
 
 } // namespace SidebarSelectiveFeatureComponentSystem

@@ -13,6 +13,7 @@
 #include "game/framework/RandomGenerator.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/offers/ads/AdEvents.h"
+#include "game/offers/ads/AdPlacements.h"
 #include "game/offers/timed/FlyingObjectPorts.h"
 #include "game/offers/timed/FlyingObjectSystem.h"
 #include "game/production/world/WorldSystem.h"
@@ -31,13 +32,8 @@ double TotalIncomeInSecond() {
         economy::NumericalCalculationComponent::Required());
 }
 
-/// The two placements of a type; any other type fails with std::out_of_range.
-struct Placements {
-    config::ConfigString config::DocAdEventConfig::*claim;
-    config::ConfigString config::DocAdEventConfig::*extend;
-};
-
-Placements PlacementsOf(EFlyingObjectType type) {
+/// Any other type fails with std::out_of_range.
+AdPlacements PlacementsOf(EFlyingObjectType type) {
     using C = config::DocAdEventConfig;
     switch (type) {
     case EFlyingObjectType::FreeMoney:
