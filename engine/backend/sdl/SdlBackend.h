@@ -17,8 +17,11 @@
 // then stays where it stopped, no frame runs any more and the game hears nothing more of the window, which
 // shows the notice over the game's last picture until it is closed.
 //
-// A hidden window draws only when asked (Capture, the screenshot) and plays its sound to no device; where
-// there is no display it uses SDL's offscreen driver. SDL is process-wide: one backend at a time.
+// Frames are capped at the display's usual rate by the time they take, whatever the renderer says of its
+// waiting for the display. A hidden window draws only when asked (Capture, the screenshot) and plays its
+// sound to no device; where there is no display it uses SDL's offscreen driver. A window to be seen refuses
+// the drivers that show nothing (offscreen, dummy), which SDL falls back to where no display answers. SDL
+// is process-wide: one backend at a time.
 
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +51,13 @@ struct Notice {
     std::string body;
 };
 
+/// A picture drawn off screen: RGBA bytes, top row first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
 struct Settings {
     std::string title = "music-studio";
     /// Quit after this many frames; none: until the window closes, a quit signal or the engine asks.
@@ -66,7 +76,7 @@ struct Settings {
 class SdlBackend {
 public:
     /// Starts SDL, opens the window and the font; throws std::runtime_error when no window can be opened (no
-    /// display).
+    /// display, or only a driver that shows nothing for a window to be seen).
     explicit SdlBackend(Settings settings);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
@@ -87,6 +97,9 @@ public:
     /// The current frame drawn off screen at the screen's size: RGBA bytes, top row first. Throws
     /// std::logic_error before Start or after Finish, std::runtime_error when SDL cannot draw or read it.
     [[nodiscard]] std::vector<uint8_t> Capture();
+    /// The current frame as the window shows it: at the window's size in drawable pixels, with the screen
+    /// fitted in and the bars beside it. Throws as Capture does.
+    [[nodiscard]] Picture CaptureWindow();
     /// Writes the current frame as a PNG file; false (logged) when it cannot.
     bool WriteScreenshot(const std::filesystem::path& file);
 
@@ -109,6 +122,7 @@ private:
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
     void Draw(const Viewport& viewport);
+    [[nodiscard]] std::vector<uint8_t> DrawOffScreen(int width, int height, const Viewport& viewport);
     void FollowSleepSetting();
 
     Settings settings_;
@@ -120,6 +134,8 @@ private:
     std::unique_ptr<render::SpriteCache> sprites_;
     std::unique_ptr<render::WorldDrawList> world_;
     TexturePtr captureTarget_;
+    int captureWidth_ = 0;
+    int captureHeight_ = 0;
     engine::Engine* engine_ = nullptr;
     std::optional<Notice> notice_;
     int64_t frames_ = 0;

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,96 @@ private:
     void OnFingerMove(const input::Finger& finger) override { Add("move", finger); }
     void OnFingerUp(const input::Finger& finger) override { Add("up", finger); }
 };
+
+TEST_F(Window, AWindowToBeSeenRefusesTheDriversThatShowNothing) {
+    // Where no display answers, SDL falls back to these; a visible window on them would run unseen.
+    for (const char* driver : {"offscreen", "dummy"}) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        try {
+            const sdl::SdlBackend refused({.windowWidth = kWindowWidth, .windowHeight = kWindowHeight});
+            ADD_FAILURE() << "the " << driver << " driver opened a window to be seen";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find("no display to open the window on"), std::string::npos)
+                << failure.what();
+        }
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Open();
+    backend->Start(engine, &game);
+    EXPECT_TRUE(backend->Step(kFrame)) << "a hidden window draws on them";
+}
+
+TEST_F(Window, AnIdleWindowDrawsNoFasterThanItsFrameCap) {
+    // The software renderer asked to wait for the display says it does; on the offscreen driver nothing waits.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    LoadTestScene();
+    Open({.frames = 300});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(backend->Run(engine, &game), 300);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    SDL_ResetHint(SDL_HINT_RENDER_VSYNC);
+    EXPECT_GE(elapsed.count(), 300.0 / 60.0) << "300 frames at no more than 60 a second";
+}
+
+TEST_F(Window, TheScreenIsLetterboxedAtEveryWindowSizeAndTapsInTheBarsReachNobody) {
+    struct Case {
+        int width, height;
+        int barX, barY; // window pixels of a bar's middle, or of the screen's edge when it has none
+        bool bars;
+    };
+    const Case cases[] = {
+        {540, 960, 2, 480, false},  // the screen's own shape: no bars
+        {700, 960, 40, 480, true},  // wider: 80 points of bar on either side
+        {540, 1200, 270, 60, true}, // taller: 120 points above and below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::Engine local{sdl::kScreen};
+        local.OpenContent(MS_SDL_FIXTURES);
+        local.Content().Instantiate("TestScene", local.GetScene());
+        sdl::SdlBackend window({.hidden = true, .windowWidth = c.width, .windowHeight = c.height});
+        window.Start(local, nullptr);
+        ASSERT_TRUE(window.Step(kFrame));
+        const sdl::Picture picture = window.CaptureWindow();
+        ASSERT_EQ(picture.width, c.width);
+        ASSERT_EQ(picture.height, c.height);
+        const auto at = [&picture](float x, float y) {
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+            return Rgba{picture.rgba.at(i), picture.rgba.at(i + 1), picture.rgba.at(i + 2), picture.rgba.at(i + 3)};
+        };
+        const sdl::Viewport viewport = window.GetWindow().CurrentViewport();
+        EXPECT_FLOAT_EQ(viewport.scale, 0.5f);
+        const Rgba edge = at(static_cast<float>(c.barX), static_cast<float>(c.barY));
+        EXPECT_TRUE(sdl_test::Near(edge, c.bars ? Rgba{0, 0, 0, 255} : kClear)) << edge;
+        const Rgba red = at(viewport.OutputX(215), viewport.OutputY(1460));
+        EXPECT_TRUE(sdl_test::Near(red, kRed)) << "the world where the screen is drawn: " << red;
+        const Rgba clear = at(viewport.OutputX(540), viewport.OutputY(1000));
+        EXPECT_TRUE(sdl_test::Near(clear, kClear)) << clear;
+
+        FingerLog fingers;
+        local.Touch().AddListener(fingers);
+        const auto tap = [&window](float x, float y) {
+            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event event{};
+                event.type = type;
+                event.button.windowID = SDL_GetWindowID(window.GetWindow().Handle());
+                event.button.button = SDL_BUTTON_LEFT;
+                event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                event.button.x = static_cast<Sint32>(x);
+                event.button.y = static_cast<Sint32>(y);
+                SDL_PushEvent(&event);
+            }
+        };
+        tap(static_cast<float>(c.barX), static_cast<float>(c.barY));
+        ASSERT_TRUE(window.Step(kFrame));
+        EXPECT_EQ(fingers.events.size(), c.bars ? 0u : 2u) << "a tap in a bar is nobody's";
+        fingers.events.clear();
+        tap(viewport.OutputX(540), viewport.OutputY(960));
+        ASSERT_TRUE(window.Step(kFrame));
+        local.Touch().RemoveListener(fingers);
+        EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 0 540,960", "up 0 540,960"}));
+    }
+}
 
 TEST_F(Window, MouseAndTouchBecomeFingersFromTheBottomLeft) {
     // 60 points of bar on each side of the screen.
