@@ -65,6 +65,15 @@ TEST_F(WindowGame, AStaleDisplayEndsTheRunAtOnceSoThatItCanRunHeadless) {
     EXPECT_TRUE(ReadBytes(SavePath()).empty()) << "nothing ran, so nothing was saved";
 }
 
+TEST_F(WindowGame, TheFontsShipWithTheContentUnderTheirKeys) {
+    const Bytes references = ReadBytes(fs::path(MS_STUDIO_CONTENT) / "references.json");
+    const std::string map(references.begin(), references.end());
+    for (const char* entry : {R"("Font": "fonts/Cjk.ttc")", R"("Font_Latin": "fonts/Latin.ttf")"})
+        EXPECT_NE(map.find(entry), std::string::npos) << entry;
+    for (const char* file : {"fonts/Cjk.ttc", "fonts/Latin.ttf"})
+        EXPECT_GT(fs::file_size(fs::path(MS_STUDIO_CONTENT) / file), 100'000u) << file;
+}
+
 TEST_F(WindowGame, TheWindowRunsItsFramesAndQuittingSaves) {
     ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 20)"), 0) << Log();
     EXPECT_NE(Log().find("window run ended after 20 frames"), std::string::npos) << Log();

@@ -126,11 +126,36 @@ void SdlBackend::Start(engine::Engine& engine, engine::GameEntry* game) {
     sprites_ = std::make_unique<render::SpriteCache>(
         [&engine](std::string_view key) { return engine.Content().LoadSprite(key); });
     world_ = std::make_unique<render::WorldDrawList>(*sprites_);
+    OpenFonts(engine);
     painter_ = std::make_unique<Painter>(window_->Renderer(), *textures_, *text_, *sprites_);
     // What the UI lays out is then what the window draws.
     if (text_->HasFont()) uikit::InstallFont(text_.get());
     engine.Random().Seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     engine.Start(game);
+}
+
+void SdlBackend::OpenFonts(engine::Engine& engine) {
+    std::vector<std::filesystem::path> fonts;
+    std::vector<std::filesystem::path> latinFonts;
+    const auto fromContent = [&engine](std::string_view key, std::vector<std::filesystem::path>& into) {
+        if (!engine.HasContent()) return;
+        try {
+            if (std::optional<std::filesystem::path> file = engine.Content().FindFile(key)) {
+                into.push_back(std::move(*file));
+                return;
+            }
+            platform::Log(platform::LogLevel::Info,
+                          "the content has no font '" + std::string(key) + "': the system's is looked for");
+        } catch (const std::exception& failure) {
+            platform::Log(platform::LogLevel::Warning,
+                          "the content's font '" + std::string(key) + "' cannot be used: " + failure.what());
+        }
+    };
+    fromContent(kFontKey, fonts);
+    fromContent(kLatinFontKey, latinFonts);
+    fonts.insert(fonts.end(), settings_.systemFonts.begin(), settings_.systemFonts.end());
+    latinFonts.insert(latinFonts.end(), settings_.systemLatinFonts.begin(), settings_.systemLatinFonts.end());
+    text_->Open(fonts, latinFonts);
 }
 
 bool SdlBackend::Step(double seconds) {
@@ -151,7 +176,7 @@ bool SdlBackend::Step(double seconds) {
         }
     }
     ++frames_;
-    if (!window_->Hidden()) {
+    if (!window_->Hidden() || settings_.drawWhenHidden) {
         Draw(window_->CurrentViewport());
         SDL_RenderPresent(window_->Renderer());
     }
@@ -271,6 +296,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
         Pointer(SDL_FINGERMOTION, input::Touch::kMouse,
                 window_->ScreenOfWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
+    case SDL_MOUSEWHEEL:
+        Wheel(event.wheel);
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -307,6 +335,15 @@ void SdlBackend::Pointer(Uint32 type, int64_t pointer, input::ScreenPoint point)
         touch.Up(pointer, point);
         break;
     }
+}
+
+void SdlBackend::Wheel(const SDL_MouseWheelEvent& wheel) {
+    if (!engine_ || notice_ || AdOnScreen()) return;
+    const input::ScreenPoint point =
+        window_->ScreenOfWindowPoint(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
+    if (!window_->CurrentViewport().Contains(point)) return;
+    // As the desktop gives it, "natural" scrolling included: the player's own setting.
+    engine_->Ui().PointerScroll({point.x, point.y}, {wheel.preciseX, wheel.preciseY});
 }
 
 void SdlBackend::SetFocus(bool hasFocus) {
