@@ -55,8 +55,8 @@ public:
     void SetTimeScale(float timeScale);
     /// Stops and puts the value back to its start without playing.
     void ReWind();
-    /// Stops where it stands.
-    void Stop() { playing_.Kill(); }
+    /// Stops where it stands, or at its end with `finish`.
+    void Stop(bool finish = false) { playing_.Kill(finish); }
 
 private:
     void OnEnable() override;

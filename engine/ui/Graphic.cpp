@@ -19,9 +19,9 @@ std::vector<scene::ComponentType>& GraphicTypes() {
 
 } // namespace
 
-void SpriteSlot::SetKey(std::string key) {
+void SpriteSlot::SetKey(std::string_view key) {
     if (key == key_ && requested_) return;
-    key_ = std::move(key);
+    key_ = key;
     sprite_.reset();
     requested_ = false;
 }

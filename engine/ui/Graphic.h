@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/AuthoredValues.h"
@@ -28,8 +29,8 @@ class RectTransform;
 class SpriteSlot {
 public:
     [[nodiscard]] const std::string& Key() const { return key_; }
-    /// A new key forgets the pixels of the old one.
-    void SetKey(std::string key);
+    /// A new key forgets the pixels of the old one; the same key keeps them.
+    void SetKey(std::string_view key);
     /// Pixels given directly (null: none, and no key).
     void SetSprite(std::shared_ptr<const assets::Sprite> sprite);
     [[nodiscard]] const assets::Sprite* Pixels() const { return sprite_.get(); }

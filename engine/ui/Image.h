@@ -53,7 +53,7 @@ public:
     [[nodiscard]] const assets::Sprite* SpriteData() const { return sprite_.Pixels(); }
     void SetSprite(std::shared_ptr<const assets::Sprite> sprite) { sprite_.SetSprite(std::move(sprite)); }
     /// A sprite known by its key alone; its pixels are loaded when it is first drawn or measured.
-    void SetSpriteKey(std::string key) { sprite_.SetKey(std::move(key)); }
+    void SetSpriteKey(std::string_view key) { sprite_.SetKey(key); }
     /// The sprite's size in pixels, its pixels loaded if need be; none without a sprite.
     [[nodiscard]] bool NativeSize(Vec2& size);
     /// Pins the rectangle to its lower anchor and gives it the sprite's size in pixels; nothing without a
