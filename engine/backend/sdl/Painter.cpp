@@ -15,6 +15,8 @@ int Whole(float value) {
 }
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
+// Below this scale of the screen in the window, large sprites are drawn from their half-size copies.
+constexpr float kHalfSizeBelow = 0.5f;
 // Labels smaller than this cannot be read; the placeholder shows its frame and cross alone.
 constexpr float kSmallestLabel = 6.0f;
 
@@ -31,6 +33,10 @@ Painter::Painter(SDL_Renderer* renderer, SpriteTextures& textures, TtfText& text
 
 Painter::~Painter() {
     text_.SetBeforeAtlasClear(nullptr);
+}
+
+bool Painter::Small() const {
+    return viewport_.scale < kHalfSizeBelow;
 }
 
 SDL_Color ToSdl(uikit::Color color) {
@@ -53,7 +59,7 @@ void Painter::Begin(const Viewport& viewport, uikit::Color clear) {
 
 void Painter::Sprite(const render::WorldSprite& sprite) {
     Clip(false, {});
-    const SpriteTextures::Texture texture = textures_.Of(*sprite.sprite);
+    const SpriteTextures::Texture texture = textures_.Of(*sprite.sprite, Small());
     if (!texture.texture) return;
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i)
@@ -82,7 +88,7 @@ void Painter::Image(const uikit::DrawList& list, const uikit::DrawItem& item) {
     if (!sprite && !item.sprite.empty()) sprite = &sprites_.Placeholder(item.sprite);
     SpriteTextures::Texture texture{nullptr, true};
     if (sprite) {
-        texture = textures_.Of(*sprite);
+        texture = textures_.Of(*sprite, Small());
         if (!texture.texture) return;
     }
     const SDL_Color color = ToSdl(item.color);
@@ -97,7 +103,7 @@ void Painter::Text(const uikit::DrawList& list, const uikit::DrawItem& item) {
             Glyphs(list.Glyphs(run), run.pixelSize, run.right, run.up, run.offset, color);
             continue;
         }
-        const SpriteTextures::Texture picture = textures_.Of(sprites_.Get(run.sprite));
+        const SpriteTextures::Texture picture = textures_.Of(sprites_.Get(run.sprite), Small());
         if (!picture.texture) continue;
         SDL_FPoint corners[4];
         for (int i = 0; i < 4; ++i)

@@ -5,7 +5,8 @@
 // alpha, texts as runs of glyphs and inline sprites, each clipped where its item is), placeholders with
 // their labels, and the full-screen panels of the ad placeholder and of a start-up that stopped. Glyphs
 // come from the text's atlas at the size they show in the window's pixels, so that text is sharp at any
-// window size; upright ones are put on whole pixels. Quads that share a texture and a blending go to SDL
+// window size; upright ones are put on whole pixels. Where the window shows the screen at under half its
+// size, large sprites come from their half-size copies. Quads that share a texture and a blending go to SDL
 // in one batch.
 
 #include <span>
@@ -63,6 +64,8 @@ private:
     bool Clip(bool clipped, const uikit::Rect& clip);
     void Batch(SDL_Texture* texture, SDL_BlendMode blend);
     void Flush();
+    /// Sprites are drawn at under half their size: the screen is drawn small in the window.
+    [[nodiscard]] bool Small() const;
     [[nodiscard]] SDL_FPoint Output(float x, float y) const { return {viewport_.OutputX(x), viewport_.OutputY(y)}; }
 
     SDL_Renderer* renderer_;

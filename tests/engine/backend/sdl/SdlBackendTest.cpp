@@ -2,7 +2,10 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/platform/LocalAdMediationService.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/backend/sdl/WindowFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -259,6 +263,69 @@ TEST_F(Window, TheScreenIsLetterboxedAtEveryWindowSizeAndTapsInTheBarsReachNobod
         ASSERT_TRUE(window.Step(kFrame));
         local.Touch().RemoveListener(fingers);
         EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 0 540,960", "up 0 540,960"}));
+    }
+}
+
+TEST_F(Window, AScreenDrawnUnderHalfItsSizeTakesLargeSpritesFromTheirHalfSizeCopies) {
+    // Stripes one pixel wide: sampled at 0.42 from the full pixels they alias into uneven greys, while the
+    // half-size copy (each pixel the mean of two black and two white) is an even grey.
+    auto stripes = std::make_shared<assets::Sprite>();
+    stripes->name = "T_Stripes";
+    stripes->width = stripes->height = 256;
+    stripes->rgba.resize(256 * 256 * 4);
+    for (size_t i = 0; i < 256 * 256; ++i) {
+        const uint8_t value = (i % 256) % 2 == 0 ? 255 : 0;
+        stripes->rgba[i * 4] = stripes->rgba[i * 4 + 1] = stripes->rgba[i * 4 + 2] = value;
+        stripes->rgba[i * 4 + 3] = 255;
+    }
+    struct Case {
+        int width, height;
+        bool even; // an even grey in the middle of the picture
+    };
+    const Case cases[] = {{454, 807, true}, {1080, 1920, false}}; // scales 0.42 and 1
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        engine::Engine local{sdl::kScreen};
+        scene::SceneObject& canvas =
+            local.GetScene().CreateObject("Canvas", std::make_unique<uikit::RectTransform>(), nullptr);
+        canvas.AddComponent<uikit::Canvas>();
+        auto rect = std::make_unique<uikit::RectTransform>();
+        rect->SetSizeDelta({512, 512});
+        local.GetScene()
+            .CreateObject("E_Stripes", std::move(rect), &canvas)
+            .AddComponent<uikit::Image>()
+            .SetSprite(stripes);
+        sdl::SdlBackend window({.hidden = true, .windowWidth = c.width, .windowHeight = c.height});
+        window.Start(local, nullptr);
+        ASSERT_TRUE(window.Step(kFrame));
+        const sdl::Picture picture = window.CaptureWindow();
+        const sdl::Viewport viewport = window.GetWindow().CurrentViewport();
+        // The middle half of the image, in window pixels.
+        const int x0 = static_cast<int>(viewport.OutputX(540 - 128)),
+                  x1 = static_cast<int>(viewport.OutputX(540 + 128));
+        const int y0 = static_cast<int>(viewport.OutputY(960 + 128)),
+                  y1 = static_cast<int>(viewport.OutputY(960 - 128));
+        double sum = 0, squares = 0;
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const double v =
+                    picture
+                        .rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) *
+                              4];
+                sum += v;
+                squares += v * v;
+                ++count;
+            }
+        }
+        const double mean = sum / count;
+        const double spread = std::sqrt(squares / count - mean * mean);
+        EXPECT_NEAR(mean, 127.5, 12.0);
+        if (c.even) {
+            EXPECT_LT(spread, 6.0) << "an even grey";
+        } else {
+            EXPECT_GT(spread, 100.0) << "drawn at full size, the stripes show";
+        }
     }
 }
 
