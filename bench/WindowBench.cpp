@@ -35,6 +35,18 @@ namespace {
 constexpr int kSprites = 2'000;
 constexpr double kFrame = 1.0 / 60.0;
 
+// A hidden window at the screen's size that draws every frame all the same, started on `engine`.
+std::unique_ptr<sdl::SdlBackend> OpenWindow(engine::Engine& engine) {
+    sdl::Settings settings;
+    settings.hidden = true;
+    settings.drawWhenHidden = true;
+    settings.windowWidth = sdl::kScreen.width;
+    settings.windowHeight = sdl::kScreen.height;
+    auto backend = std::make_unique<sdl::SdlBackend>(std::move(settings));
+    backend->Start(engine, nullptr);
+    return backend;
+}
+
 class Window {
 public:
     Window(int sprites, int kinds, bool turned) {
@@ -56,13 +68,7 @@ public:
             object.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
             object.AddComponent<render::SpriteRenderer>().SetSpriteKey(keys[i % kinds]);
         }
-        sdl::Settings settings;
-        settings.hidden = true;
-        settings.drawWhenHidden = true;
-        settings.windowWidth = sdl::kScreen.width;
-        settings.windowHeight = sdl::kScreen.height;
-        backend_ = std::make_unique<sdl::SdlBackend>(std::move(settings));
-        backend_->Start(engine_, nullptr);
+        backend_ = OpenWindow(engine_);
         backend_->Step(kFrame);
     }
 
@@ -87,13 +93,7 @@ public:
             texts_.push_back(&row.AddComponent<uikit::Text>());
             texts_.back()->SetFontSize(32);
         }
-        sdl::Settings settings;
-        settings.hidden = true;
-        settings.drawWhenHidden = true;
-        settings.windowWidth = sdl::kScreen.width;
-        settings.windowHeight = sdl::kScreen.height;
-        backend_ = std::make_unique<sdl::SdlBackend>(std::move(settings));
-        backend_->Start(engine_, nullptr);
+        backend_ = OpenWindow(engine_);
         Frame(false, false);
     }
 

@@ -86,14 +86,18 @@ void Animator::SetTrigger(int32_t id) {
     if (used && std::find(pending_.begin(), pending_.end(), id) == pending_.end()) pending_.push_back(id);
 }
 
+template <class Act> void Animator::ForEachStateTween(Act&& act) const {
+    const std::string& id = Current().tween;
+    if (id.empty() || !HasOwner()) return;
+    std::vector<tween::TweenAnimation*> animations;
+    Owner().GetComponents(animations);
+    for (tween::TweenAnimation* animation : animations)
+        if (animation->Id() == id) act(*animation);
+}
+
 void Animator::SetSpeed(float speed) {
     speed_ = speed;
-    if (HasOwner() && !Current().tween.empty()) {
-        std::vector<tween::TweenAnimation*> animations;
-        Owner().GetComponents(animations);
-        for (tween::TweenAnimation* animation : animations)
-            if (animation->Id() == Current().tween) animation->SetTimeScale(speed);
-    }
+    ForEachStateTween([speed](tween::TweenAnimation& animation) { animation.SetTimeScale(speed); });
 }
 
 const std::string& Animator::CurrentStateName() const {
@@ -115,15 +119,9 @@ const std::string& Animator::CurrentFrame() const {
 }
 
 void Animator::Enter(int state, Leaving leaving) {
-    const State& left = Current();
-    if (!left.tween.empty() && HasOwner()) {
-        std::vector<tween::TweenAnimation*> animations;
-        Owner().GetComponents(animations);
-        for (tween::TweenAnimation* animation : animations)
-            if (animation->Id() == left.tween) animation->Stop(leaving == Leaving::RanOut);
-    }
+    ForEachStateTween([leaving](tween::TweenAnimation& animation) { animation.Stop(leaving == Leaving::RanOut); });
     current_ = state;
-    if (!Current().tween.empty() && HasOwner()) tween::RestartById(Owner(), Current().tween, speed_);
+    ForEachStateTween([this](tween::TweenAnimation& animation) { animation.ReStart(speed_); });
 }
 
 void Animator::ShowFrame() {
@@ -166,7 +164,7 @@ void Animator::OnEnable() {
     time_ = 0.0f;
     pending_.clear();
     current_ = graph_->defaultState;
-    if (!Current().tween.empty()) tween::RestartById(Owner(), Current().tween, speed_);
+    ForEachStateTween([this](tween::TweenAnimation& animation) { animation.ReStart(speed_); });
     ShowFrame();
 }
 

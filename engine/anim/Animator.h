@@ -90,6 +90,8 @@ private:
     [[nodiscard]] const State& Current() const { return graph_->states[static_cast<size_t>(current_)]; }
     /// Leaves the current state for `state`, starting what it plays.
     void Enter(int state, Leaving leaving);
+    /// Calls `act` for each tween animation of the object the current state plays.
+    template <class Act> void ForEachStateTween(Act&& act) const;
     /// Shows the flipbook frame of the state time on the object's image.
     void ShowFrame();
 

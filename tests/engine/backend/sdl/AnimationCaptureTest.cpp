@@ -8,20 +8,12 @@
 
 namespace {
 
+using sdl_test::kBlue;
+using sdl_test::kClear;
+using sdl_test::kCoin;
+using sdl_test::kGreen;
+using sdl_test::kRed;
 using sdl_test::Rgba;
-
-constexpr Rgba kClear{31, 31, 41, 255};
-constexpr Rgba kRed{230, 30, 30, 255};
-constexpr Rgba kBlue{30, 60, 230, 255};
-constexpr Rgba kGreen{30, 200, 60, 255};
-constexpr Rgba kCoin{250, 200, 20, 255};
-
-Rgba Over(Rgba top, float alpha, Rgba below) {
-    const auto mix = [alpha](int a, int b) {
-        return static_cast<int>(std::lround(static_cast<float>(a) * alpha + static_cast<float>(b) * (1.0f - alpha)));
-    };
-    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 255};
-}
 
 // The ride scene: a note that rides six units to the right over its state's 2.5 s, and four operators of
 // one skeleton in four skins.
@@ -89,7 +81,7 @@ TEST_F(Animations, FourSkinsOfOneSkeletonShowFourPicturesAndAResetsSkinShowsAtOn
     blue.SetAnimation("Play", true);
     ASSERT_TRUE(backend->Step(0.6));
     Capture();
-    EXPECT_TRUE(sdl_test::Near(AtNode("Operators/Blue"), {255, 255, 255, 255})) << "its second frame";
+    EXPECT_TRUE(sdl_test::Near(AtNode("Operators/Blue"), sdl_test::kWhite)) << "its second frame";
     blue.SetSkin("Green");
     Capture();
     EXPECT_TRUE(sdl_test::Near(AtNode("Operators/Blue"), kGreen)) << "the new skin's setup pose, at once";
@@ -108,8 +100,8 @@ TEST_F(Animations, ASkeletonGraphicInAMaskedFadedPanelIsClippedAndFaded) {
                               portrait.Bounds().XMax() - panel.Bounds().XMax(), portrait.Bounds().height};
     ASSERT_GT(inside.width, 50.0f);
     ASSERT_GT(outside.width, 50.0f);
-    const Rgba fadedPanel = Over({48, 80, 144, 255}, 0.5f, kClear);
-    const Rgba expected = Over(kRed, 0.5f, fadedPanel);
+    const Rgba fadedPanel = sdl_test::Blend({48, 80, 144, 255}, 1.0f, 0.5f, kClear);
+    const Rgba expected = sdl_test::Blend(kRed, 1.0f, 0.5f, fadedPanel);
     const Rgba in = AtScreen(inside.Center().x, inside.Center().y);
     EXPECT_TRUE(sdl_test::Near(in, expected, 4)) << "half the figure over half the panel: " << in;
     const Rgba out = AtScreen(outside.Center().x, outside.Center().y);

@@ -19,23 +19,14 @@
 
 namespace {
 
+using sdl_test::kClear;
+using sdl_test::kCoin;
 using sdl_test::Rgba;
 
 constexpr int kRows = 40;
 constexpr Rgba kRow{60, 70, 100, 255};
-constexpr Rgba kViewport{40, 48, 72, 255};
 constexpr Rgba kBuy{64, 176, 80, 255};
-constexpr Rgba kCoin{250, 200, 20, 255};
 constexpr Rgba kUnit{224, 64, 224, 255};
-constexpr Rgba kClear{31, 31, 41, 255};
-
-Rgba Tinted(Rgba colour, float tint, float alpha, Rgba below) {
-    const auto mix = [&](int c, int b) {
-        return static_cast<int>(
-            std::lround(static_cast<float>(c) * tint * alpha + static_cast<float>(b) * (1 - alpha)));
-    };
-    return {mix(colour.r, below.r), mix(colour.g, below.g), mix(colour.b, below.b), 255};
-}
 
 class ShopList : public sdl_test::WindowFixture {
 protected:
@@ -172,7 +163,7 @@ TEST_F(ShopList, ButtonsShowTheirPressAndTheirDisabledLook) {
     const Rgba enabled = AtCentre(ScreenRect("E_Buy", 0));
     EXPECT_TRUE(sdl_test::Near(enabled, kBuy)) << enabled;
     const Rgba greyed = AtCentre(ScreenRect("E_Buy", 4));
-    const Rgba expected = Tinted(kBuy, 0.784f, 0.502f, kRow);
+    const Rgba expected = sdl_test::Blend(kBuy, 0.784f, 0.502f, kRow);
     EXPECT_TRUE(sdl_test::Near(greyed, expected, 4)) << "greyed and faded: " << greyed << " for " << expected;
 
     const input::ScreenPoint button{ScreenRect("E_Buy", 1).Center().x, ScreenRect("E_Buy", 1).Center().y};
@@ -181,7 +172,8 @@ TEST_F(ShopList, ButtonsShowTheirPressAndTheirDisabledLook) {
         ASSERT_TRUE(backend->Step(kFrame));
     Capture();
     const Rgba pressed = AtCentre(ScreenRect("E_Buy", 1));
-    EXPECT_TRUE(sdl_test::Near(pressed, Tinted(kBuy, 0.784f, 1.0f, kRow), 3)) << "darker while held: " << pressed;
+    EXPECT_TRUE(sdl_test::Near(pressed, sdl_test::Blend(kBuy, 0.784f, 1.0f, kRow), 3))
+        << "darker while held: " << pressed;
     PushMouse(SDL_MOUSEBUTTONUP, button);
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(backend->Step(kFrame));

@@ -22,15 +22,15 @@
 
 namespace {
 
+using sdl_test::kBlue;
+using sdl_test::kClear;
+using sdl_test::kGreen;
+using sdl_test::kRed;
+using sdl_test::kWhite;
 using sdl_test::Rgba;
 
-constexpr Rgba kRed{230, 30, 30, 255};
-constexpr Rgba kBlue{30, 60, 230, 255};
-constexpr Rgba kGreen{30, 200, 60, 255};
-constexpr Rgba kClear{31, 31, 41, 255};
 constexpr Rgba kMagenta{255, 0, 255, 255};
 constexpr Rgba kPlaceholderGrey{96, 96, 96, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kPanel{48, 80, 160, 255};
 
 class Window : public sdl_test::WindowFixture {
