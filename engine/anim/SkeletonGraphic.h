@@ -1,6 +1,6 @@
 #pragma once
 
-// A skeleton drawn in a canvas like an image (a portrait, an operator in a window): a UI graphic that
+// A skeleton drawn in a canvas like an image (a portrait, a figure in a window): a UI graphic that
 // shows its skeleton's current sprite stretched over its rectangle, in a skin, in its setup pose or
 // playing an animation (SkeletonTrack), mirrored when its horizontal scale is negative. Being a graphic it
 // draws in sibling order, inside the masks and with the alpha of the canvas groups above it, in its colour.
