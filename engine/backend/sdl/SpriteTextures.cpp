@@ -28,8 +28,9 @@ void HalfSize(const assets::Sprite& sprite, std::vector<uint8_t>& out, int& widt
                 for (int dx = 0; dx < 2; ++dx) {
                     const int sx = std::min(2 * x + dx, sprite.width - 1);
                     const int sy = std::min(2 * y + dy, sprite.height - 1);
-                    const uint8_t* p =
-                        &sprite.rgba[(static_cast<size_t>(sy) * static_cast<size_t>(sprite.width) + static_cast<size_t>(sx)) * 4];
+                    const uint8_t* p = &sprite.rgba[(static_cast<size_t>(sy) * static_cast<size_t>(sprite.width) +
+                                                     static_cast<size_t>(sx)) *
+                                                    4];
                     for (int c = 0; c < 3; ++c)
                         sum[c] += static_cast<uint32_t>(p[c]) * p[3];
                     sum[3] += p[3];
