@@ -63,6 +63,7 @@ public:
     void OpenContent(const std::filesystem::path& root);
     /// Throws std::logic_error when no content root is open.
     [[nodiscard]] assets::ContentLibrary& Content();
+    [[nodiscard]] bool HasContent() const { return content_ != nullptr; }
 
     /// Attaches the game (null: run without one) and wakes it.
     void Start(GameEntry* game);

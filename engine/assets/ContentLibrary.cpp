@@ -111,6 +111,15 @@ std::filesystem::path ContentLibrary::Inside(std::string_view relativePath) cons
     return path;
 }
 
+std::optional<std::filesystem::path> ContentLibrary::FindFile(std::string_view key) const {
+    const std::string* path = references_.Find(key);
+    if (!path) return std::nullopt;
+    std::filesystem::path file = ResolvePath(*path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return file;
+}
+
 std::filesystem::path ContentLibrary::ResolvePath(std::string_view relativePath) const {
     try {
         return Inside(relativePath);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ public:
     [[nodiscard]] std::filesystem::path ResolveKey(std::string_view key) const;
     /// The file at a path inside the root; throws ContentError for an unsafe path.
     [[nodiscard]] std::filesystem::path ResolvePath(std::string_view relativePath) const;
+    /// The file of a key when the map has the key and a plain file lies at its path, for a library that
+    /// reads the file itself (a font); none otherwise. Throws ContentError for an unsafe path.
+    [[nodiscard]] std::optional<std::filesystem::path> FindFile(std::string_view key) const;
 
     /// The template of a key, read on first use and kept until Unload. It never runs; clone it.
     const scene::SceneObject& LoadTemplate(std::string_view key);

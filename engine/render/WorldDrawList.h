@@ -1,7 +1,8 @@
 #pragma once
 
-// The world as the main camera sees it in one frame: every live sprite renderer, and every skeleton as
-// the sprite of its current frame, placed on the screen in the order to draw them. A drawing backend
+// The world as the main camera sees it in one frame: every live sprite renderer (showing the frame of a
+// live animator's flipbook on its object, when it plays one), and every skeleton as the sprite of its
+// current frame in its skin, placed on the screen in the order to draw them. A drawing backend
 // draws the list as it stands; building it needs no window, so the order is tested headless.
 //
 // Order: by sorting order (a skeleton takes the one of the mesh renderer on its object, 0 without), then

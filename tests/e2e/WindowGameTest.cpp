@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -50,6 +51,28 @@ protected:
     const fs::path data_ = base_ / "data";
     const fs::path shot_ = base_ / "start-up.png";
 };
+
+TEST_F(WindowGame, AStaleDisplayEndsTheRunAtOnceSoThatItCanRunHeadless) {
+    // A DISPLAY left behind by a session that has gone: no X server answers on it.
+    const std::string command = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:55 SDL_AUDIODRIVER=dummy '" +
+                                std::string(MS_STUDIO_EXECUTABLE) + "' --data-dir '" + data_.string() +
+                                "' --frames 600 2>/dev/null";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(e2e::ShellStatus(command), 69) << Log();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed.count(), 5.0) << "it does not run its frames unseen first";
+    EXPECT_NE(Log().find("no display to open the window on"), std::string::npos) << Log();
+    EXPECT_TRUE(ReadBytes(SavePath()).empty()) << "nothing ran, so nothing was saved";
+}
+
+TEST_F(WindowGame, TheFontsShipWithTheContentUnderTheirKeys) {
+    const Bytes references = ReadBytes(fs::path(MS_STUDIO_CONTENT) / "references.json");
+    const std::string map(references.begin(), references.end());
+    for (const char* entry : {R"("Font": "fonts/Cjk.ttc")", R"("Font_Latin": "fonts/Latin.ttf")"})
+        EXPECT_NE(map.find(entry), std::string::npos) << entry;
+    for (const char* file : {"fonts/Cjk.ttc", "fonts/Latin.ttf"})
+        EXPECT_GT(fs::file_size(fs::path(MS_STUDIO_CONTENT) / file), 100'000u) << file;
+}
 
 TEST_F(WindowGame, TheWindowRunsItsFramesAndQuittingSaves) {
     ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 20)"), 0) << Log();

@@ -142,6 +142,7 @@ TEST_F(WorldSprites, SkeletonsDrawTheSpriteOfTheirFrameWithTheirMeshRenderersOrd
     data->setup = "T_Red";
     data->skins = {"01"};
     data->animations = {{"Walk", 1.0f, {"T_Red", "T_Blue"}}};
+    data->ResolveSkinSprites();
     anim::AnimationClock clock;
     const nlohmann::json values = {{"animation", "Walk"}};
     scene::SceneObject& cat = game.CreateObject("Cat");
