@@ -59,7 +59,7 @@ ALARM_LARGE_ID = 203
 # Feature switches in the order the progression reaches them: (name, producer id, producer level).
 # Row 21 is the collection book, whose id the game fixes. The side-bar boosts keep their early ids but open
 # with producers 6 and 8: doubling income and speed together from producer 4 on made a player who takes
-# every ad leave world 1 more than twice as fast as the curve of economy.py.
+# every ad leave world 1 more than twice as fast as the greedy curve of content/README.md.
 FEATURES = [
     ("Backpack", 1, 1),
     ("Sit", 1, 3),

@@ -49,7 +49,6 @@ void RegisterAdClasses(framework::ClassList& classes, framework::SaveTagTable& t
     framework::AddTopLevelComponent<AdComponent>(classes, framework::TopLevelSlot::AdComponent);
 
     auto& enterGame = classes.Slots<framework::EnterGameSteps>();
-    enterGame.Fill(framework::EnterGameStep::AddAdViews, &AdViewComponentSystem::AddStep);
     enterGame.Fill(framework::EnterGameStep::StartInterstitialLoop, &AdInterstitialLoopComponentSystem::StartStep);
     classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::AdInterstitialFeatureActivate,
                                                         &FeatureContext::AdInterstitialFeatureActivate);

@@ -297,6 +297,8 @@ const BrokenSet BrokenSets[] = {
     {"AlarmClockWithoutPocket",
      [](Sources& s) { s["tbalarmclockpurchase"][0]["RewardSet"]["RewardList"][0]["Id"] = 201; },
      "tbalarmclockpurchase row 1 field RewardSet.RewardList[0].Id: no AlarmClock row 201 in tbbackpack"},
+    {"NegativeRewardCount", [](Sources& s) { s["tbgiftpackage"][1]["RewardSet"]["RewardList"][0]["Count"] = -5; },
+     "tbgiftpackage row 2 field RewardSet.RewardList[0].Count: -5 is below 0"},
     // Timers, counts, placements, units.
     {"ComboAreaShort", [](Sources& s) { s["tbcommonconfig"]["ComboArea"].erase(1); },
      "tbcommonconfig field ComboArea: needs 2 entries (lower and upper fraction of the screen height), has 1"},
