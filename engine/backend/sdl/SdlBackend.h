@@ -17,6 +17,9 @@
 // then stays where it stopped, no frame runs any more and the game hears nothing more of the window, which
 // shows the notice over the game's last picture until it is closed.
 //
+// The game may ask for its picture between frames (the engine's presenter): the window draws and shows it
+// at once. A hidden window shows nothing; it keeps that picture when asked to (keepPresented).
+//
 // A hidden window draws only when asked (Capture, the screenshot) and plays its sound to no device; where
 // there is no display it uses SDL's offscreen driver. SDL is process-wide: one backend at a time.
 
@@ -56,6 +59,8 @@ struct Settings {
     std::filesystem::path screenshot{};
     /// No window on the desktop (screenshots, tests).
     bool hidden = false;
+    /// A hidden window keeps the last picture the game asked to show between frames (tests of start-up).
+    bool keepPresented = false;
     /// The window's size in points; 0: fitted to the display.
     int windowWidth = 0;
     int windowHeight = 0;
@@ -94,6 +99,9 @@ public:
     /// Null before Start.
     [[nodiscard]] const Mixer* GetMixer() const { return mixer_.get(); }
     [[nodiscard]] const TtfText& Text() const { return *text_; }
+    /// The last picture the game asked to show between frames, as Capture gives it; empty when there was
+    /// none or the window is not hidden with keepPresented.
+    [[nodiscard]] const std::vector<uint8_t>& PresentedPicture() const { return presented_; }
     /// The notice on show, once the run has stopped with one.
     [[nodiscard]] const std::optional<Notice>& ShownNotice() const { return notice_; }
     [[nodiscard]] int64_t FramesShown() const { return frames_; }
@@ -109,6 +117,7 @@ private:
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
     void Draw(const Viewport& viewport);
+    void PresentNow();
     void FollowSleepSetting();
 
     Settings settings_;
@@ -122,6 +131,7 @@ private:
     TexturePtr captureTarget_;
     engine::Engine* engine_ = nullptr;
     std::optional<Notice> notice_;
+    std::vector<uint8_t> presented_;
     int64_t frames_ = 0;
     bool over_ = false;
     bool paused_ = false;
