@@ -1,14 +1,16 @@
 #pragma once
 
-// The game as the engine sees it: the launcher registers the game's scripts, loads the scene "Game"
-// (whose object "Global" wakes and brings the process up) and forwards the engine's frame, late frame and
-// quit to the global script, and the platform's focus and pause notices to the root scene as events. A
-// start-up that failed asks the engine to end the run.
+// The game as the engine sees it: the launcher registers the game's scripts (the global script, and the
+// presentation's touch and device scripts, each with the engine's services it works on), loads the scene
+// "Game", brings the process up through its object "Global" once all of it is live, and forwards the
+// engine's frame, late frame and quit to the global script. The platform's focus and pause notices reach the game
+// through the device script on the global object. A start-up that failed asks the engine to end the run.
 
 #include <string_view>
 
 #include "engine/app/Engine.h"
 #include "engine/app/GameEntry.h"
+#include "game/framework/ClassList.h"
 
 namespace entry {
 
@@ -17,12 +19,14 @@ public:
     /// The asset key of the game's scene: a template whose top-level children become the scene's roots.
     static constexpr std::string_view kGameScene = "Game";
 
+    Launcher() = default;
+    /// A launcher whose game lists `extraClasses` after its own (tests: handlers of test windows, say).
+    explicit Launcher(framework::ClassList extraClasses) : extraClasses_(std::move(extraClasses)) {}
+
     /// Fails when the scene cannot be loaded or holds no global script.
     void Wake(engine::Engine& engine) override;
     void Update() override;
     void LateUpdate() override;
-    void Focus(bool hasFocus) override;
-    void Pause(bool paused) override;
     void Quit() override;
 
     /// The start-up ran to its end (it stays so after the quit).
@@ -32,7 +36,9 @@ public:
 
 private:
     void QuitIfStartupFailed();
+    void RegisterScripts(engine::Engine& engine);
 
+    framework::ClassList extraClasses_;
     engine::Engine* engine_ = nullptr;
 };
 
