@@ -55,10 +55,8 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     return classes;
 }
 
-void CodeLoader::Start(const framework::ClassList* extraClasses) {
-    framework::ClassList classes = GetAssemblyTypes(framework::SavedClasses());
-    if (extraClasses) classes.Append(*extraClasses);
-    framework::EntityEventSystem::Instance()->AddTypes(classes);
+void CodeLoader::Start() {
+    framework::EntityEventSystem::Instance()->AddTypes(GetAssemblyTypes(framework::SavedClasses()));
     StartAsync().Forget();
 }
 

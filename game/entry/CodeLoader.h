@@ -17,9 +17,8 @@ public:
     /// Every subsystem's classes in registration order; the saved classes enter `tags`.
     [[nodiscard]] static framework::ClassList GetAssemblyTypes(framework::SaveTagTable& tags);
 
-    /// Indexes the classes (the game's save tag table included) and `extraClasses` (null: none) after them,
-    /// then starts StartAsync without waiting.
-    void Start(const framework::ClassList* extraClasses = nullptr);
+    /// Indexes the classes (the game's save tag table included), then starts StartAsync without waiting.
+    void Start();
     /// Registers framework::Root, which builds the root scene, and awaits PublishAsync of CodeLoadCompleteEvent.
     async::Task<> StartAsync();
 

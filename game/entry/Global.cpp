@@ -31,7 +31,7 @@ void Global::OnAwake() {
 
 void Global::Start() const {
     try {
-        ProcessEntry::Start(extraClasses);
+        ProcessEntry::Start();
     } catch (...) {
         StartupProgress::Reach(StartupStage::Failed);
         throw;

@@ -13,7 +13,6 @@
 #include "engine/assets/ContentLibrary.h"
 #include "game/config/L10N.h"
 #include "game/entry/ScriptSingleton.h"
-#include "game/framework/ClassList.h"
 #include "game/scene/assets/SceneGlobal.h"
 
 namespace entry {
@@ -50,8 +49,6 @@ public:
     config::LanguageType languageType = config::LanguageType::En;
     /// The content library the resources are loaded from; the launcher sets it on the script it makes.
     assets::ContentLibrary* resourcesReferenceContainer = nullptr;
-    /// Classes the launcher lists after the game's own (tests).
-    const framework::ClassList* extraClasses = nullptr;
 
 protected:
     void OnAwake() override;

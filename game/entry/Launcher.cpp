@@ -26,11 +26,10 @@ void Launcher::RegisterScripts(engine::Engine& engine) {
     presentation::RegisterScripts(engine);
     assets::ComponentRegistry& registry = engine.Components();
     if (registry.FindComponent(Global::kTypeName)) return;
-    registry.Add(std::string(Global::kTypeName), [this, &engine](const assets::AuthoredValues& values) {
+    registry.Add(std::string(Global::kTypeName), [&engine](const assets::AuthoredValues& values) {
         auto global = std::make_unique<Global>(values);
         global->engine = &engine;
         global->resourcesReferenceContainer = &engine.Content();
-        global->extraClasses = &extraClasses_;
         return global;
     });
 }

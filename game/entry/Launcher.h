@@ -10,7 +10,6 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/GameEntry.h"
-#include "game/framework/ClassList.h"
 
 namespace entry {
 
@@ -18,10 +17,6 @@ class Launcher final : public engine::GameEntry {
 public:
     /// The asset key of the game's scene: a template whose top-level children become the scene's roots.
     static constexpr std::string_view kGameScene = "Game";
-
-    Launcher() = default;
-    /// A launcher whose game lists `extraClasses` after its own (tests: handlers of test windows, say).
-    explicit Launcher(framework::ClassList extraClasses) : extraClasses_(std::move(extraClasses)) {}
 
     /// Fails when the scene cannot be loaded or holds no global script.
     void Wake(engine::Engine& engine) override;
@@ -38,7 +33,6 @@ private:
     void QuitIfStartupFailed();
     void RegisterScripts(engine::Engine& engine);
 
-    framework::ClassList extraClasses_;
     engine::Engine* engine_ = nullptr;
 };
 

@@ -16,7 +16,7 @@
 
 namespace entry::ProcessEntry {
 
-void Start(const framework::ClassList* extraClasses) {
+void Start() {
     async::SetFailureHook(
         [](std::exception_ptr failure) { framework::LogPrinter::Error(async::DescribeFailure(failure)); });
     framework::Game::AddSingleton<framework::TimeInfo>();
@@ -33,7 +33,7 @@ void Start(const framework::ClassList* extraClasses) {
         const Global* running = Global::Instance();
         return running ? running->GameShortenedName() : std::string();
     });
-    loader.Start(extraClasses);
+    loader.Start();
 }
 
 } // namespace entry::ProcessEntry

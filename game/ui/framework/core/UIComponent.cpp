@@ -7,7 +7,6 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/LogPrinter.h"
-#include "game/framework/StringFormat.h"
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/assets/DomainEvents.h"
 #include "game/scene/assets/SceneGlobal.h"
@@ -31,31 +30,28 @@ std::shared_ptr<IAUIEventHandler> HandlerOf(const UIComponent& self, UIWindowId 
     return self.uiEventHandlers[static_cast<size_t>(windowId)];
 }
 
-// The window is gone from the manager: a show that waits for it hears so as a cancellation.
+// The window leaves the manager; its destroy step releases what was instantiated of it.
 void Forget(UIComponent& self, UIWindow& window) {
     self.allWindows.Erase(window.WindowId);
     self.visibleWindowsDic.Erase(window.WindowId);
     window.Dispose();
 }
 
-// Instantiates the layout and runs the handler's first three steps; false, with the window logged,
-// released and forgotten, when any of it fails.
+// Instantiates the layout (the window has a key: it has a handler) and runs the handler's first three steps;
+// false, with the window logged, released and forgotten, when any of it fails.
 async::Task<bool> LoadWindowObject(UIComponent& manager, UIWindow& created) {
     const EntityRef<UIComponent> self(manager);
     const EntityRef<UIWindow> window(created);
     const UIWindowId windowId = created.WindowId;
-    const std::string& key = manager.windowIdPaths[static_cast<size_t>(windowId)];
-    if (key.empty()) {
-        framework::LogPrinter::Error(framework::StringFormat::Format("{0} is not Exist!", WindowName(windowId)));
-        co_return false;
-    }
     const std::shared_ptr<IAUIEventHandler> handler = HandlerOf(manager, windowId);
-    framework::EntityScene& scene = *manager.Domain();
     created.IsLoading = true;
     try {
-        scene::SceneObject* layout =
-            co_await presentation::AssetManagementHelper::InstantiateAsync(scene, key, nullptr);
-        if (!window) throw std::runtime_error("the window went while its layout was instantiated");
+        scene::SceneObject* layout = co_await presentation::AssetManagementHelper::InstantiateAsync(
+            *manager.Domain(), manager.windowIdPaths[static_cast<size_t>(windowId)], nullptr);
+        if (!window || !self) {
+            presentation::ResourcesComponentSystem::ReleaseInstance(*layout);
+            co_return false;
+        }
         window->UISceneObject = layout;
         // Nothing of a window is on screen or takes a touch before it is shown.
         SetLayoutActive(*window, false);
@@ -75,7 +71,6 @@ async::Task<bool> LoadWindowObject(UIComponent& manager, UIWindow& created) {
     } catch (const std::exception& failure) {
         framework::LogPrinter::Error(std::string(WindowName(windowId)) + " could not be loaded: " + failure.what());
     }
-    // Its destroy step releases what was instantiated of it.
     if (UIWindow* failed = window.Get(); failed && self) Forget(*self.Get(), *failed);
     co_return false;
 }
