@@ -42,11 +42,22 @@ struct WorldDrawList::Walk {
     float height;
 };
 
+namespace {
+
+const camera::Camera* FindMainCameraBelow(const scene::SceneObject& node) {
+    if (!node.ActiveSelf()) return nullptr;
+    if (const auto* camera = node.GetComponent<camera::Camera>(); camera && camera->IsMain()) return camera;
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        if (const camera::Camera* camera = FindMainCameraBelow(node.Child(i))) return camera;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 const camera::Camera* FindMainCamera(const scene::Scene& scene) {
     for (size_t i = 0; i < scene.RootCount(); ++i) {
-        const scene::SceneObject& root = scene.Root(i);
-        if (!root.ActiveSelf()) continue;
-        if (const auto* camera = root.GetComponentInChildren<camera::Camera>()) return camera;
+        if (const camera::Camera* camera = FindMainCameraBelow(scene.Root(i))) return camera;
     }
     return nullptr;
 }

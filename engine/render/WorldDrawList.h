@@ -9,7 +9,8 @@
 // the farther from the camera first, then in scene order. Sprites that lie wholly off the screen or behind
 // the camera are left out, as are fully transparent ones.
 //
-// The main camera is the first camera on an active object, in scene order.
+// The main camera is the camera the scene marks as main, on an active object; others (the user-interface
+// camera) draw nothing, wherever they stand in the scene.
 
 #include <cstdint>
 #include <vector>
@@ -37,7 +38,7 @@ struct WorldSprite {
     const scene::SceneObject* node = nullptr;
 };
 
-/// The first camera on an active object of `scene`, in scene order; null when there is none.
+/// The first camera marked main on an active object of `scene`, in scene order; null when there is none.
 [[nodiscard]] const camera::Camera* FindMainCamera(const scene::Scene& scene);
 
 class WorldDrawList {

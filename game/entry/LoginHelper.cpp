@@ -10,6 +10,8 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/SaveIOComponent.h"
+#include "game/scene/device/AudioViewComponent.h"
+#include "game/ui/framework/core/UIComponent.h"
 
 namespace entry::LoginHelper {
 namespace {
@@ -48,6 +50,20 @@ async::Task<> LinkSave(framework::EntityScene& scene) {
 
 async::Task<> LoadDataStep(framework::EntityScene& scene) {
     LoadData(scene);
+    co_return;
+}
+
+async::Task<> HideLoadingWindow(framework::EntityScene& scene) {
+    ui::UIComponentSystem::HideWindow(Required<ui::UIComponent>(scene), ui::UIWindowId::UILoading);
+    co_return;
+}
+
+async::Task<> ShowMainWindow(framework::EntityScene& scene) {
+    co_await ui::UIComponentSystem::ShowWindow(Required<ui::UIComponent>(scene), ui::UIWindowId::UIMain);
+}
+
+async::Task<> AddAudioPlayer(framework::EntityScene& scene) {
+    scene.AddComponent<presentation::AudioPlayerViewComponent>();
     co_return;
 }
 

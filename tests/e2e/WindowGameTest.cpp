@@ -8,11 +8,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "engine/assets/Sprite.h"
 #include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -86,12 +88,19 @@ TEST_F(WindowGame, AQuitSignalEndsTheRunAsThePlatformWouldAndSaves) {
     EXPECT_FALSE(ReadBytes(SavePath()).empty());
 }
 
-TEST_F(WindowGame, AScreenshotOfTheStartUp) {
+TEST_F(WindowGame, AScreenshotOfTheStartUpShowsTheLoadingWindowGone) {
     ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 30 --screenshot )" + shot_.string()), 0) << Log();
     const Bytes png = ReadBytes(shot_);
     ASSERT_GT(png.size(), 24u) << Log();
     EXPECT_EQ(PngSize(png), (std::pair<uint32_t, uint32_t>{1080, 1920}));
     EXPECT_NE(Log().find("screenshot of frame 30 written to " + shot_.string()), std::string::npos) << Log();
+    // Nowhere is the loading window's red (tools/content-gen/style.py) left on the screen.
+    const assets::Sprite shot = assets::DecodePng(png, "start-up", shot_.string());
+    int red = 0;
+    for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
+        red += std::abs(shot.rgba[i] - 0xD8) < 8 && std::abs(shot.rgba[i + 1] - 0x34) < 8 &&
+               std::abs(shot.rgba[i + 2] - 0x3F) < 8;
+    EXPECT_EQ(red, 0);
 }
 
 TEST_F(WindowGame, ADamagedSaveKeepsTheWindowOnItsReasonAndStaysUntouched) {

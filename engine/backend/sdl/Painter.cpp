@@ -217,9 +217,30 @@ void Painter::Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (
 void Painter::Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<const uikit::Vertex> vertices,
                         SDL_Color color) {
     Batch(texture, blend);
-    for (const uikit::Vertex& v : vertices) {
-        indices_.push_back(static_cast<int>(vertices_.size()));
+    const auto same = [](const uikit::Vertex& a, const uikit::Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y;
+    };
+    const auto push = [&](const uikit::Vertex& v) {
         vertices_.push_back({Output(v.position.x, v.position.y), color, {v.uv.x, v.uv.y}});
+    };
+    size_t i = 0;
+    while (i < vertices.size()) {
+        // The UI's quads come as two triangles on the top-left to bottom-right diagonal: sent with their
+        // shared corners as shared indices, SDL's software renderer copies them as rectangles, where its
+        // triangle filler garbles large ones and reads past their texture.
+        if (i + 6 <= vertices.size() && same(vertices[i + 3], vertices[i + 1]) &&
+            same(vertices[i + 5], vertices[i + 2])) {
+            const int first = static_cast<int>(vertices_.size());
+            for (const size_t corner : {i, i + 1, i + 4, i + 2})
+                push(vertices[corner]);
+            for (int index : {0, 1, 3, 1, 2, 3})
+                indices_.push_back(first + index);
+            i += 6;
+            continue;
+        }
+        indices_.push_back(static_cast<int>(vertices_.size()));
+        push(vertices[i]);
+        ++i;
     }
 }
 

@@ -86,7 +86,10 @@ SdlBackend::SdlBackend(Settings settings) : settings_(std::move(settings)) {
 }
 
 SdlBackend::~SdlBackend() {
-    if (engine_) engine_->Quit();
+    if (engine_) {
+        engine_->SetPresenter(nullptr);
+        engine_->Quit();
+    }
     if (&uikit::ActiveFont() == text_.get()) uikit::InstallFont(nullptr);
     mixer_.reset();
     painter_.reset();
@@ -131,6 +134,7 @@ void SdlBackend::Start(engine::Engine& engine, engine::GameEntry* game) {
     // What the UI lays out is then what the window draws.
     if (text_->HasFont()) uikit::InstallFont(text_.get());
     engine.Random().Seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+    engine.SetPresenter([this] { PresentNow(); });
     engine.Start(game);
 }
 
@@ -188,6 +192,7 @@ bool SdlBackend::Step(double seconds) {
 void SdlBackend::Finish() {
     if (!engine_) return;
     if (!settings_.screenshot.empty() && !WriteScreenshot(settings_.screenshot)) screenshotFailed_ = true;
+    engine_->SetPresenter(nullptr);
     engine_->Quit();
     engine_ = nullptr;
 }
@@ -381,6 +386,21 @@ void SdlBackend::Draw(const Viewport& viewport) {
         painter_->Panel(kAdFill, "Advertisement", std::to_string(*seconds) + " s");
     }
     painter_->End();
+}
+
+void SdlBackend::PresentNow() {
+    if (!window_->Hidden()) {
+        Draw(window_->CurrentViewport());
+        SDL_RenderPresent(window_->Renderer());
+        return;
+    }
+    if (!settings_.keepPresented) return;
+    try {
+        presented_ = Capture();
+    } catch (const std::exception& failure) {
+        // The game goes on; only the kept picture is missing.
+        platform::Log(platform::LogLevel::Warning, std::string("the picture asked for is not kept: ") + failure.what());
+    }
 }
 
 void SdlBackend::FollowSleepSetting() {

@@ -19,10 +19,14 @@
 // shows the notice over the game's last picture until it is closed.
 //
 // Frames are capped at the display's usual rate by the time they take, whatever the renderer says of its
-// waiting for the display. A hidden window draws only when asked (Capture, the screenshot) and plays its
-// sound to no device; where there is no display it uses SDL's offscreen driver. A window to be seen refuses
-// the drivers that show nothing (offscreen, dummy), which SDL falls back to where no display answers. SDL
-// is process-wide: one backend at a time.
+// waiting for the display. The game may ask for its picture between frames (the engine's presenter): the
+// window draws and shows it at once. A hidden window shows nothing; it keeps that picture when asked to
+// (keepPresented).
+//
+// A hidden window draws only when asked (Capture, the screenshot) and plays its sound to no device; where
+// there is no display it uses SDL's offscreen driver. A window to be seen refuses the drivers that show
+// nothing (offscreen, dummy), which SDL falls back to where no display answers. SDL is process-wide: one
+// backend at a time.
 
 #include <cstdint>
 #include <filesystem>
@@ -71,6 +75,8 @@ struct Settings {
     /// A hidden window draws and presents every frame all the same, as a window on the desktop would (a
     /// benchmark of drawing).
     bool drawWhenHidden = false;
+    /// A hidden window keeps the last picture the game asked to show between frames (tests of start-up).
+    bool keepPresented = false;
     /// The window's size in points; 0: fitted to the display.
     int windowWidth = 0;
     int windowHeight = 0;
@@ -119,6 +125,9 @@ public:
     /// Null before Start.
     [[nodiscard]] const Mixer* GetMixer() const { return mixer_.get(); }
     [[nodiscard]] const TtfText& Text() const { return *text_; }
+    /// The last picture the game asked to show between frames, as Capture gives it; empty when there was
+    /// none or the window is not hidden with keepPresented.
+    [[nodiscard]] const std::vector<uint8_t>& PresentedPicture() const { return presented_; }
     /// The notice on show, once the run has stopped with one.
     [[nodiscard]] const std::optional<Notice>& ShownNotice() const { return notice_; }
     [[nodiscard]] int64_t FramesShown() const { return frames_; }
@@ -136,6 +145,7 @@ private:
     void SetPaused(bool paused);
     void Draw(const Viewport& viewport);
     [[nodiscard]] std::vector<uint8_t> DrawOffScreen(int width, int height, const Viewport& viewport);
+    void PresentNow();
     void FollowSleepSetting();
     void OpenFonts(engine::Engine& engine);
 
@@ -152,6 +162,7 @@ private:
     int captureHeight_ = 0;
     engine::Engine* engine_ = nullptr;
     std::optional<Notice> notice_;
+    std::vector<uint8_t> presented_;
     int64_t frames_ = 0;
     bool over_ = false;
     bool paused_ = false;

@@ -44,6 +44,7 @@
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/ads/PublisherBundle.h"
 #include "tests/game/entry/GameBoot.h"
+#include "tests/support/ContentCopy.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -115,15 +116,20 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(components,
-                ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                            "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
-                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "SideBarAdComponent", "SideBarInformationComponent", "InGameStoreComponent",
-                            "WorldComponent", "TimeCycleComponent", "RateComponent", "FlyingObjectComponent",
-                            "TurntableComponent", "PiggyBankComponent", "DiamondBankComponent", "BattlePassComponent",
-                            "BattlePassTaskComponent", "BattlePassStoreComponent", "BackpackComponent",
-                            "AutoLikeComponent", "NumericalCalculationComponent", "OfflineRevenueComponent"));
+    EXPECT_THAT(
+        components,
+        ElementsAre("GlobalComponent", "ResourcesComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                    "UIComponent", "TimeScaleComponent", "DeviceViewComponent", "VibrationViewComponent",
+                    "ParticleViewComponent", "InputViewComponent", "AudioViewComponent", "CameraViewComponent",
+                    "CanvasViewComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
+                    "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
+                    "SideBarAdComponent", "SideBarInformationComponent", "InGameStoreComponent", "WorldComponent",
+                    "TimeCycleComponent", "RateComponent", "FlyingObjectComponent", "TurntableComponent",
+                    "PiggyBankComponent", "DiamondBankComponent", "BattlePassComponent", "BattlePassTaskComponent",
+                    "BattlePassStoreComponent", "BackpackComponent", "AutoLikeComponent",
+                    "NumericalCalculationComponent", "OfflineRevenueComponent", "AudioPlayerViewComponent"));
+    EXPECT_THAT(log_.Messages(platform::LogLevel::Info),
+                ::testing::Not(::testing::Contains(HasSubstr("start-up steps not in this build"))));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -332,7 +338,7 @@ TEST_F(Startup, LosingFocusOrPausingSavesAtOnceAndComingBackDoesNot) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-TEST_F(Startup, LosingFocusWritesTheSaveOnce) {
+TEST_F(Startup, GoingToTheBackgroundWritesTheSaveOnceForTheFocusLossAndOnceForThePause) {
     static int saves = 0;
     saves = 0;
     Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
@@ -343,6 +349,37 @@ TEST_F(Startup, LosingFocusWritesTheSaveOnce) {
     };
     boot.Engine().Focus(false);
     EXPECT_EQ(saves, 1);
+    boot.Engine().Pause(true);
+    EXPECT_EQ(saves, 2);
+    boot.Engine().Pause(false);
+    boot.Engine().Focus(true);
+    EXPECT_EQ(saves, 2) << "coming back writes nothing";
+}
+
+TEST_F(Startup, MissingRichTextSettingsStopTheStartUpNamingTheirKey) {
+    struct Case {
+        const char* what;
+        void (*breakContent)(const fs::path& content);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no key",
+         [](const fs::path& content) { testsupport::ContentCopy::RemoveReference(content, "RichTextSettings"); },
+         "no asset key 'RichTextSettings' in references.json"},
+        {"no file", [](const fs::path& content) { fs::remove(content / "settings" / "RichTextSettings.json"); },
+         "the rich-text settings 'RichTextSettings' have no file"},
+    };
+    for (const Case& c : cases) {
+        testsupport::ContentCopy content("rich-text");
+        c.breakContent(content.Path());
+        log_.Clear();
+        {
+            Boot boot(content.Path(), kStartUtcMs);
+            EXPECT_FALSE(boot.Launcher().StartedUp()) << c.what;
+            EXPECT_TRUE(boot.Engine().QuitRequested()) << c.what;
+        }
+        EXPECT_THAT(Errors(), ::testing::Contains(HasSubstr(c.error))) << c.what;
+    }
 }
 
 TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {
@@ -361,7 +398,8 @@ TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {
 
 TEST_F(Startup, TheSceneSetsTheLanguageAndTheShortName) {
     const fs::path content = ContentWithScene(R"({"name": "Game", "children": [
-        {"name": "Global", "components": [{"type": "Global", "values": {"languageType": 1}}]}]})");
+        {"name": "Global", "components": [{"type": "Global", "values": {"languageType": 1}},
+                                          {"type": "InputControl"}, {"type": "DeviceControl"}]}]})");
     Boot boot(content, kStartUtcMs);
     ASSERT_TRUE(boot.Launcher().StartedUp());
     EXPECT_EQ(config::TableConfigComponent::Instance()->CurrentLanguageType, config::LanguageType::Cn);
@@ -372,8 +410,10 @@ TEST_F(Startup, TheSceneSetsTheLanguageAndTheShortName) {
 
 TEST_F(Startup, ASecondGlobalObjectDoesNothing) {
     const fs::path content = ContentWithScene(R"({"name": "Game", "children": [
-        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "first"}}]},
-        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "second"}}]}]})");
+        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "first"}},
+                                          {"type": "InputControl"}, {"type": "DeviceControl"}]},
+        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "second"}},
+                                          {"type": "InputControl"}, {"type": "DeviceControl"}]}]})");
     Boot boot(content, kStartUtcMs);
     ASSERT_TRUE(boot.Launcher().StartedUp());
     EXPECT_EQ(Global::Instance()->gameShortenedName, "first");

@@ -482,6 +482,25 @@ TEST_F(Window, AScreenshotIsTheLastOfTheFramesAsked) {
     EXPECT_TRUE(sdl_test::Near(AtScreen(265, 1460), kBlue)) << AtScreen(265, 1460);
 }
 
+TEST_F(Window, APictureTheGameAsksForBetweenFramesIsKeptByAHiddenWindowThatIsAskedTo) {
+    OpenTestScene({.keepPresented = true});
+    engine.PresentNow();
+    Capture();
+    EXPECT_EQ(backend->PresentedPicture(), frame) << "the scene as it stands, before any frame";
+    EXPECT_EQ(backend->FramesShown(), 0);
+
+    testsupport::LogCapture log;
+    backend->Finish();
+    engine.PresentNow();
+    EXPECT_TRUE(log.Messages(platform::LogLevel::Warning).empty()) << "once the run is over, nothing is presented";
+}
+
+TEST_F(Window, AHiddenWindowNotAskedToKeepsNoPicture) {
+    OpenTestScene();
+    engine.PresentNow();
+    EXPECT_TRUE(backend->PresentedPicture().empty());
+}
+
 TEST_F(Window, AScreenshotThatCannotBeWrittenIsReported) {
     testsupport::LogCapture log;
     Open({.frames = 1, .screenshot = "/nonexistent-folder/frame.png"});
