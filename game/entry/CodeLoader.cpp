@@ -18,6 +18,7 @@
 #include "game/production/Registration.h"
 #include "game/scene/assets/Registration.h"
 #include "game/scene/assets/ResourcesComponent.h"
+#include "game/scene/assets/SceneObjectPoolContainer.h"
 #include "game/scene/device/Registration.h"
 #include "game/scene/effects/Registration.h"
 #include "game/ui/framework/core/Registration.h"
@@ -33,6 +34,7 @@ void AddRootComponents(framework::EntityScene& scene) {
     scene.AddComponent<presentation::ResourcesComponent>(global.resourcesReferenceContainer,
                                                          &global.Owner().GetScene());
     scene.AddComponent<framework::ObjectWait>();
+    scene.AddComponent<presentation::SceneObjectPoolContainer>();
     scene.AddComponent<framework::SaveIOComponent>();
 }
 

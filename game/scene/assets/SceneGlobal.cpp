@@ -7,13 +7,15 @@ namespace presentation {
 SceneGlobal::SceneGlobal(const assets::AuthoredValues& values) {
     for (size_t i = 0; i < kCameraFields.size(); ++i)
         cameraPaths_[i] = values.String(kCameraFields[i], "");
+    cameraMovePath_ = values.String(kCameraMoveField, "");
     for (size_t i = 0; i < kLayerRootFields.size(); ++i)
         layerRootPaths_[i] = values.String(kLayerRootFields[i], "");
 }
 
 // A copy (the scene's clone of the script) is not the instance until it wakes itself.
 SceneGlobal::SceneGlobal(const SceneGlobal& other)
-    : engine(other.engine), cameraPaths_(other.cameraPaths_), layerRootPaths_(other.layerRootPaths_) {}
+    : engine(other.engine), cameraPaths_(other.cameraPaths_), cameraMovePath_(other.cameraMovePath_),
+      layerRootPaths_(other.layerRootPaths_) {}
 
 SceneGlobal::~SceneGlobal() {
     if (instance_ == this) instance_ = nullptr;
@@ -32,6 +34,7 @@ void SceneGlobal::Wake(scene::SceneObject& owner) {
         scene::SceneObject* found = find(cameraPaths_[i]);
         *cameras[i] = found ? found->GetComponent<camera::Camera>() : nullptr;
     }
+    cameraMove = find(cameraMovePath_);
     scene::ObjectRef* const roots[] = {&uiUnderRoot, &uiNormalRoot, &uiFixedRoot, &uiPopupRoot, &uiOtherRoot};
     for (size_t i = 0; i < layerRootPaths_.size(); ++i)
         *roots[i] = find(layerRootPaths_[i]);

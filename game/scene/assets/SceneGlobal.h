@@ -2,7 +2,8 @@
 
 // The scene's global object as the presentation reads it: the engine's services, which the launcher hands
 // over when it registers the object's script, and what the scene sets on the object: its main and
-// user-interface cameras and the five window layer roots, found below the object when it wakes. The game's
+// user-interface cameras, the camera root (the object of the camera-root script) and the five window layer
+// roots, found below the object when it wakes. The game's
 // global script is one (entry::Global); the presentation reaches it through Instance, so nothing below the
 // entry depends on the entry.
 
@@ -20,8 +21,10 @@ namespace presentation {
 
 class SceneGlobal {
 public:
-    /// The names of the values that place the cameras and the layer roots (paths below the object).
+    /// The names of the values that place the cameras, the camera root and the layer roots (paths below the
+    /// object).
     static constexpr std::array<std::string_view, 2> kCameraFields = {"mainCam", "uiCam"};
+    static constexpr std::string_view kCameraMoveField = "cameraMove";
     static constexpr std::array<std::string_view, 5> kLayerRootFields = {"uiUnderRoot", "uiNormalRoot", "uiFixedRoot",
                                                                          "uiPopupRoot", "uiOtherRoot"};
 
@@ -44,6 +47,8 @@ public:
     /// The scene camera and the user-interface camera (null where the scene has none).
     scene::Ref<camera::Camera> mainCam;
     scene::Ref<camera::Camera> uiCam;
+    /// The object that carries the camera-root script (null where the scene has none).
+    scene::ObjectRef cameraMove;
     /// The window layer roots, Under to Other (null where the scene has none).
     scene::ObjectRef uiUnderRoot;
     scene::ObjectRef uiNormalRoot;
@@ -57,6 +62,7 @@ protected:
 
 private:
     std::array<std::string, 2> cameraPaths_;
+    std::string cameraMovePath_;
     std::array<std::string, 5> layerRootPaths_;
     static inline SceneGlobal* instance_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/assets/ContentError.h"
 #include "game/framework/LogPrinter.h"
 #include "game/scene/assets/AssetManagementHelper.h"
+#include "game/scene/assets/ResourcesPathWrap.h"
 
 namespace ui {
 
@@ -26,7 +27,7 @@ RichTextSettings RichTextSettings::Decode(std::span<const uint8_t> bytes, const 
 }
 
 async::Task<> RichTextSettingsSystem::Load(framework::EntityScene& rootScene) {
-    const std::string key(RichTextSettings::kKey);
+    const std::string key(presentation::ResourcesPathWrap::RichTextSettings());
     const std::shared_ptr<const RichTextSettings> settings =
         co_await presentation::AssetManagementHelper::LoadAssetAsync<RichTextSettings>(rootScene, 0, key);
     if (!settings) throw std::runtime_error("the rich-text settings '" + key + "' have no file");

@@ -17,9 +17,6 @@
 namespace ui {
 
 struct RichTextSettings {
-    /// The asset key of the game's settings.
-    static constexpr std::string_view kKey = "RichTextSettings";
-
     std::vector<std::string> sprites;
 
     /// Throws assets::ContentError naming `path` for a file that is not such an object.
@@ -29,7 +26,8 @@ struct RichTextSettings {
 
 namespace RichTextSettingsSystem {
 
-/// Loads the settings of `kKey` and installs them; fails naming the key when they are missing.
+/// Loads the settings of ResourcesPathWrap::RichTextSettings and installs them; fails naming the key when they are
+/// missing.
 async::Task<> Load(framework::EntityScene& rootScene);
 
 } // namespace RichTextSettingsSystem
