@@ -5,7 +5,7 @@
 // test's own after them; an engine on the reference screen whose content is `content` (the shipped content
 // or a changed copy, ContentCopy); the content's scene "Game" with a stand-in for the game's global script
 // (which reads and wakes the values the presentation takes from it); and the root scene with the resources
-// road on that content. The game's own start-up steps are the tests' to call.
+// road on that content and the scene-object pool. The game's own start-up steps are the tests' to call.
 //
 //     testsupport::PresentationHost host(content.Path(), testsupport::TestWindowClasses<UIWindowId::UISetting>());
 //     auto& windows = host.AddWindowManager();
@@ -23,9 +23,11 @@
 #include "game/scene/assets/Registration.h"
 #include "game/scene/assets/ResourcesComponent.h"
 #include "game/scene/assets/SceneGlobal.h"
+#include "game/scene/assets/SceneObjectPoolContainer.h"
 #include "game/scene/device/Registration.h"
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Registration.h"
+#include "game/scene/effects/Scripts.h"
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/windows/Registration.h"
@@ -62,6 +64,7 @@ public:
         : framework_(PresentationClasses(extra)) {
         engine.OpenContent(content);
         presentation::RegisterScripts(engine);
+        presentation::RegisterEffectScripts(engine);
         engine.Components().Add("Global", [this](const assets::AuthoredValues& values) {
             auto global = std::make_unique<StandInGlobal>(values);
             global->engine = &engine;
@@ -73,6 +76,7 @@ public:
             engine.GetScene().Clone(game.Child(i));
         framework::EngineFrame::InstallDeltaTimeSource([this] { return engine.Time().DeltaTime(); });
         Scene().AddComponent<presentation::ResourcesComponent>(&engine.Content(), &engine.GetScene());
+        Scene().AddComponent<presentation::SceneObjectPoolContainer>();
     }
     ~PresentationHost() { framework::EngineFrame::InstallDeltaTimeSource(nullptr); }
     PresentationHost(const PresentationHost&) = delete;

@@ -15,6 +15,10 @@ void RegisterDeviceClasses(framework::ClassList& classes) {
     classes.AddSystem<AudioViewComponentAwakeSystem>();
     classes.AddSystem<AudioViewComponentDestroySystem>();
     classes.AddSystem<CameraViewComponentAwakeSystem>();
+    classes.AddSystem<CameraViewComponentUpdateSystem>();
+
+    classes.AddEvent<TouchFingerDownEventCameraRefresh>();
+    classes.AddEvent<TouchFingerMoveEventCameraRefresh>();
 }
 
 } // namespace presentation
