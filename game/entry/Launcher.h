@@ -1,8 +1,8 @@
 #pragma once
 
 // The game as the engine sees it: the launcher registers the game's scripts (the global script, and the
-// presentation's touch and device scripts, each with the engine's services it works on), loads the scene
-// "Game", brings the process up through its object "Global" once all of it is live, and forwards the
+// presentation's touch, device, camera and effect scripts, each with the engine's services it works on),
+// loads the scene "Game", brings the process up through its object "Global" once all of it is live, and forwards the
 // engine's frame, late frame and quit to the global script. The platform's focus and pause notices reach the game
 // through the device script on the global object. A start-up that failed asks the engine to end the run.
 

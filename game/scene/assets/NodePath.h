@@ -31,10 +31,10 @@ struct TemplateNodes {
 
 /// The templates of fixed keys that the code binds nodes of (window layouts have a table of their own,
 /// with their handlers): each subsystem fills the slots of its templates from its registration file.
-enum class FixedTemplate : uint8_t { ThreeDCanvas };
+enum class FixedTemplate : uint8_t { ThreeDCanvas, GuideUI, GuideThreeDUI };
 
 struct FixedTemplateNames {
-    static constexpr std::array<std::string_view, 1> kSlots{"ThreeDCanvas"};
+    static constexpr std::array<std::string_view, 3> kSlots{"ThreeDCanvas", "GuideUI", "GuideThreeDUI"};
 };
 
 using FixedTemplates = framework::SlotTable<FixedTemplate, TemplateNodes, FixedTemplateNames>;

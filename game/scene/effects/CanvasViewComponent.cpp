@@ -6,6 +6,7 @@
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntityScene.h"
 #include "game/scene/assets/AssetManagementHelper.h"
+#include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/CameraViewComponent.h"
 
 namespace presentation {
@@ -14,7 +15,7 @@ async::Task<> CanvasViewComponentSystem::Load(CanvasViewComponent& component) {
     const framework::EntityRef<CanvasViewComponent> self(component);
     framework::EntityScene& scene = *component.Domain();
     scene::SceneObject* instance = co_await AssetManagementHelper::InstantiateAsync(
-        scene, std::string(CanvasViewComponent::kThreeDCanvas), nullptr);
+        scene, std::string(ResourcesPathWrap::ThreeDCanvas()), nullptr);
     if (!self) {
         AssetManagementHelper::ReleaseInstance(scene, instance);
         co_return;
@@ -22,7 +23,7 @@ async::Task<> CanvasViewComponentSystem::Load(CanvasViewComponent& component) {
     auto* canvas = BindNode<uikit::Canvas>(*instance, kThreeDCanvasNodes[0]);
     if (!canvas) {
         AssetManagementHelper::ReleaseInstance(scene, instance);
-        throw std::runtime_error("the template \"" + std::string(CanvasViewComponent::kThreeDCanvas) +
+        throw std::runtime_error("the template \"" + std::string(ResourcesPathWrap::ThreeDCanvas()) +
                                  "\" has no canvas on its root");
     }
     if (const auto* cameras = scene.GetComponent<CameraViewComponent>())

@@ -22,9 +22,6 @@ inline constexpr std::array<presentation::NodePath, 1> kThreeDCanvasNodes{{
 
 class CanvasViewComponent final : public framework::Entity, public framework::IDestroy {
 public:
-    /// The asset key of the shared canvas.
-    static constexpr std::string_view kThreeDCanvas = "3DCanvas";
-
     scene::Ref<uikit::Canvas> threeDCanvas;
     scene::ObjectRef threeDCanvasTrans;
 };
