@@ -1,7 +1,8 @@
 // The asset graph of a content folder: every reference of the map leads to a file inside the folder, every
 // window this build registers has its layout, and every layout and template the code binds nodes of has
 // those nodes with their components (the tables the code reads: the window handler table and the fixed
-// templates), and the rich-text settings name mapped pictures.
+// templates), the rich-text settings name mapped pictures, and every asset key of the code's own leads to
+// the kind of asset its road needs.
 
 #include "tools/content-check/ContentCheck.h"
 
@@ -13,8 +14,12 @@
 
 #include "engine/app/Engine.h"
 #include "engine/assets/ContentError.h"
+#include "engine/audio/AudioSource.h"
 #include "game/entry/CodeLoader.h"
 #include "game/scene/assets/NodePath.h"
+#include "game/scene/assets/ResourcesPathWrap.h"
+#include "game/scene/device/Scripts.h"
+#include "game/scene/effects/Scripts.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/RichTextSettings.h"
 
@@ -61,7 +66,7 @@ void CheckTemplate(assets::ContentLibrary& content, std::string_view owner, std:
 }
 
 void CheckRichTextSettings(const assets::ContentLibrary& content, std::vector<std::string>& problems) {
-    const std::string key(ui::RichTextSettings::kKey);
+    const std::string key(presentation::ResourcesPathWrap::RichTextSettings());
     try {
         const std::vector<uint8_t> bytes = content.LoadBytes(key);
         for (const std::string& sprite : ui::RichTextSettings::Decode(bytes, key, key).sprites) {
@@ -73,12 +78,53 @@ void CheckRichTextSettings(const assets::ContentLibrary& content, std::vector<st
     }
 }
 
+// What is wrong with the asset of a key for its road; empty when nothing is, and for a file that is not
+// there (the references' own check names it).
+std::string AssetKeyProblem(assets::ContentLibrary& content, const presentation::AssetKey& key) {
+    using presentation::AssetRoad;
+    if (key.road == AssetRoad::Node) return {};
+    const std::string* path = content.References().Find(key.key);
+    if (!path) return "not in references.json";
+    try {
+        std::error_code error;
+        if (!fs::is_regular_file(content.ResolveKey(key.key), error)) return {};
+        switch (key.road) {
+        case AssetRoad::Pool:
+        case AssetRoad::Instantiate:
+            static_cast<void>(content.LoadTemplate(key.key));
+            return {};
+        case AssetRoad::Sprite:
+            return path->ends_with(".png") ? "" : "not a sprite: '" + *path + "'";
+        case AssetRoad::Sound: {
+            const auto* source = content.LoadTemplate(key.key).GetComponent<audio::AudioSource>();
+            if (!source) return "a sound template needs an AudioSource on its root";
+            return source->Clip() && source->Clip()->samples > 0 ? "" : "its AudioSource has no clip to play";
+        }
+        case AssetRoad::Settings:
+        case AssetRoad::Node:
+            return {};
+        }
+    } catch (const assets::ContentError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+void CheckAssetKeys(assets::ContentLibrary& content, std::vector<std::string>& problems) {
+    for (const presentation::AssetKey& key : presentation::kAssetKeys) {
+        const std::string problem = AssetKeyProblem(content, key);
+        if (!problem.empty()) problems.push_back("asset key '" + std::string(key.key) + "': " + problem);
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CheckAssets(const fs::path& contentDir) {
     std::vector<std::string> problems;
-    // The engine knows every component type a template may carry.
+    // The engine knows every component type a template may carry, the game's scripts among them.
     engine::Engine engine(engine::ScreenSize{1080, 1920});
+    presentation::RegisterScripts(engine);
+    presentation::RegisterEffectScripts(engine);
     try {
         engine.OpenContent(contentDir);
     } catch (const assets::ContentError& e) {
@@ -87,6 +133,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir) {
     assets::ContentLibrary& content = engine.Content();
     CheckReferences(content, problems);
     CheckRichTextSettings(content, problems);
+    CheckAssetKeys(content, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);

@@ -164,5 +164,60 @@ LOADING_BAR_FILL = bar("T_Loading_BarFill", "loading/bar_fill", 796, 48, s.base(
 
 LOADING = [LOADING_CURTAIN, LOADING_LIGHT, LOADING_ICON, LOADING_BAR_TRACK, LOADING_BAR_FILL]
 
+# ---- the lucky turntable ---------------------------------------------------------------------------------
+
+def sector(hue):
+    """One sector of the turntable's wheel: a sixth of the disc, its centre at the bottom, with a flat
+    highlight along its rim."""
+    cx, cy, r = 50, 96, 90
+    left = (cx - r * math.sin(math.radians(30)), cy - r * math.cos(math.radians(30)))
+    right = (cx + r * math.sin(math.radians(30)), cy - r * math.cos(math.radians(30)))
+    wedge = f"M {cx} {cy} L {left[0]:.2f} {left[1]:.2f} A {r} {r} 0 0 1 {right[0]:.2f} {right[1]:.2f} Z"
+    return [
+        s.shape(wedge, s.base(hue)),
+        s.line(f"M {left[0] + 8:.2f} {left[1] + 9:.2f} A {r - 10} {r - 10} 0 0 1 {right[0] - 8:.2f} {right[1] + 9:.2f}",
+               s.light(hue), 5),
+    ]
+
+
+TURNTABLE_RED = Sprite("转盘界面_红色区域", "turntable/red_area", 200, 200, sector("red"))
+TURNTABLE_YELLOW = Sprite("转盘界面_黄色区域", "turntable/yellow_area", 200, 200, sector("gold"))
+
+TURNTABLE = [TURNTABLE_RED, TURNTABLE_YELLOW]
+
+# ---- the tutorial's finger ------------------------------------------------------------------------------
+
+# The hand is drawn pointing straight up, then turned so that its fingertip points up and to the left; the
+# tip then lies at FINGER_TIP of the sprite's 100 x 100 units, from its top left corner.
+FINGER_TURN = -30
+FINGER_TIP = (28, 14)
+
+
+def pointing_hand():
+    """A white cartoon glove with its index finger out and a gold cuff, the fist's fingers folded."""
+    hand = [
+        s.ellipse(31, 60, 9, 13, s.CREAM),
+        s.rect(40, 8, 18, 52, s.CREAM, radius=9),
+        s.rect(30, 42, 44, 42, s.CREAM, radius=14),
+        s.line("M 58 54 L 73 54 M 58 64 L 73 64 M 58 74 L 71 74", s.INK, 3.5),
+        s.line("M 45 16 L 45 34", s.WHITE, 4),
+        s.rect(34, 80, 36, 14, s.base("gold"), radius=5),
+        s.line("M 39 84 L 55 84", s.light("gold"), 3),
+    ]
+    return [s.group(hand, turn=(FINGER_TURN, 50, 50))]
+
+
+def tap_ring(radius, opacity):
+    """The ripple of a tap: a gold ring with a darker rim, fainter as it spreads."""
+    return [s.group([s.ring(50, 50, radius, s.dark("gold"), 9), s.ring(50, 50, radius, s.light("gold"), 5)],
+                    opacity=opacity)]
+
+
+GUIDE_FINGER = Sprite("T_Guide_Finger", "guide/finger", 160, 160, pointing_hand())
+GUIDE_RINGS = [Sprite(f"T_Guide_Ring_{i}", f"guide/ring_{i}", 120, 120, tap_ring(radius, opacity))
+               for i, (radius, opacity) in enumerate([(16, 1), (30, 0.7), (42, 0.35)])]
+
+GUIDE = [GUIDE_FINGER] + GUIDE_RINGS
+
 # Every sprite, in the order the contact sheet shows them.
-SPRITES = INLINE + LOADING
+SPRITES = INLINE + LOADING + TURNTABLE + GUIDE

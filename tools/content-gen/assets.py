@@ -1,9 +1,10 @@
-"""Writes the game's asset graph: the SVG sources of the sprites (content/art/), the window layouts
-(content/ui/), the object templates (content/templates/), the scenes (content/scenes/), the rich-text
-settings and the reference map (content/references.json) that names every asset by its key.
+"""Writes the game's asset graph: the SVG sources of the sprites (content/art/), the recipes of the sound
+clips (content/audio/), the window layouts (content/ui/), the object templates (content/templates/), the
+scenes (content/scenes/), the rich-text settings and the reference map (content/references.json) that names
+every asset by its key.
 
-The build rasterises the sprites and copies the rest into the content folder; nothing binary is written
-here, and the output depends on nothing but this folder.
+The build rasterises the sprites, renders the clips and copies the rest into the content folder; nothing
+binary is written here, and the output depends on nothing but this folder.
 """
 
 import json
@@ -11,6 +12,7 @@ import os
 
 import art
 import scenes
+import sounds
 import templates
 import windows
 
@@ -47,19 +49,29 @@ def _write_json(path, data):
         f.write(_dumps(data) + "\n")
 
 
-def _write_art(content):
-    folder = os.path.join(content, "art")
-    wanted = {os.path.join(folder, sprite.file + ".svg"): sprite for sprite in art.SPRITES}
-    # A sprite that is gone leaves no source behind.
+def _write_sources(folder, wanted):
+    """Writes the text sources `wanted` (path: text) and removes every other file under `folder`, so that an
+    asset that is gone leaves no source behind."""
     for parent, _, files in os.walk(folder):
         for name in files:
             path = os.path.join(parent, name)
             if path not in wanted:
                 os.remove(path)
-    for path, sprite in wanted.items():
+    for path, text in wanted.items():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
-            f.write(sprite.svg)
+            f.write(text)
+
+
+def _write_art(content):
+    folder = os.path.join(content, "art")
+    _write_sources(folder, {os.path.join(folder, sprite.file + ".svg"): sprite.svg for sprite in art.SPRITES})
+
+
+def _write_audio(content):
+    folder = os.path.join(content, "audio")
+    _write_sources(folder, {os.path.join(folder, clip.file + ".json"): _dumps(clip.recipe) + "\n"
+                            for clip in sounds.CLIPS})
 
 
 def write(content):
@@ -67,6 +79,8 @@ def write(content):
     references = KEPT | COPIED
     _write_art(content)
     references.update({sprite.key: sprite.png for sprite in art.SPRITES})
+    _write_audio(content)
+    references.update({clip.key: clip.wav for clip in sounds.CLIPS})
     for folder, trees in (("ui", windows.WINDOWS), ("templates", templates.TEMPLATES), ("scenes", scenes.SCENES)):
         for tree in trees:
             path = f"{folder}/{tree['name']}.json"
@@ -76,4 +90,4 @@ def write(content):
     _write_json(os.path.join(content, settings), {"sprites": [sprite.key for sprite in art.INLINE]})
     references[RICH_TEXT_SETTINGS] = settings
     _write_json(os.path.join(content, "references.json"), dict(sorted(references.items())))
-    return len(art.SPRITES) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(scenes.SCENES) + 2
+    return len(art.SPRITES) + len(sounds.CLIPS) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(scenes.SCENES) + 2

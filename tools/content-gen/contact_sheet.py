@@ -1,6 +1,7 @@
 """Draws the contact sheet of a built content folder: every sprite, then every window layout and template as
 the layout places its pieces on a 1080 x 1920 screen, each labelled with its key, so that a reviewer sees the
-whole art at once. The build runs it after it has rasterised the sprites; the sheet is not committed.
+whole art at once; the templates with no picture (sounds, placeholders) are listed by key below, with the
+components they carry. The build runs it after it has rasterised the sprites; the sheet is not committed.
 
 Run: python3 tools/content-gen/contact_sheet.py CONTENT_DIR SHEET.png
 """
@@ -20,6 +21,8 @@ LAYOUT_SCALE = 0.25
 MARGIN = 24
 LABEL = 28
 COLUMNS = 6
+LAYOUT_COLUMNS = 5
+LINE = 24
 BACKDROP = s.light("grey")
 
 
@@ -100,6 +103,18 @@ def _layout_cell(tree, sprites, x, y):
             f'{body}</svg>' + _label(x, y + height + 20, tree["name"]))
 
 
+def _has_picture(node):
+    return any(c["type"] == "Image" for c in node.get("components", [])) or any(
+        _has_picture(child) for child in node.get("children", []))
+
+
+def _components(node):
+    names = [c["type"] for c in node.get("components", [])]
+    for child in node.get("children", []):
+        names += _components(child)
+    return names
+
+
 def build(content):
     with open(os.path.join(content, "references.json"), encoding="utf-8") as f:
         references = json.load(f)
@@ -113,15 +128,25 @@ def build(content):
         parts.append(_label(x, y + SPRITE_CELL + 20, key))
     rows = (len(sprites.uris) + COLUMNS - 1) // COLUMNS
     y = MARGIN + rows * (SPRITE_CELL + MARGIN + LABEL)
-    layouts = [path for key, path in sorted(references.items())
-               if path.startswith(("ui/", "templates/")) and path.endswith(".json")]
+    trees = []
+    for key, path in sorted(references.items()):
+        if path.startswith(("ui/", "templates/")) and path.endswith(".json"):
+            with open(os.path.join(content, path), encoding="utf-8") as f:
+                trees.append(json.load(f))
+    drawn = [tree for tree in trees if _has_picture(tree)]
+    listed = [tree for tree in trees if not _has_picture(tree)]
     cell = SCREEN[0] * LAYOUT_SCALE + MARGIN
-    for index, path in enumerate(layouts):
-        with open(os.path.join(content, path), encoding="utf-8") as f:
-            tree = json.load(f)
-        parts.append(_layout_cell(tree, sprites, MARGIN + index * cell, y))
-    width = MARGIN + max(COLUMNS * (SPRITE_CELL + MARGIN), len(layouts) * cell)
-    height = y + SCREEN[1] * LAYOUT_SCALE + MARGIN + LABEL
+    row = SCREEN[1] * LAYOUT_SCALE + MARGIN + LABEL
+    for index, tree in enumerate(drawn):
+        parts.append(_layout_cell(tree, sprites, MARGIN + (index % LAYOUT_COLUMNS) * cell,
+                                  y + (index // LAYOUT_COLUMNS) * row))
+    y += ((len(drawn) + LAYOUT_COLUMNS - 1) // LAYOUT_COLUMNS) * row + LINE
+    parts.append(_label(MARGIN, y, "Templates without a picture:"))
+    for index, tree in enumerate(listed):
+        carried = ", ".join(_components(tree)) or "a bare root (a placeholder for a later owner)"
+        parts.append(_label(MARGIN + 24, y + (index + 1) * LINE, f"{tree['name']}: {carried}"))
+    width = MARGIN + max(COLUMNS * (SPRITE_CELL + MARGIN), LAYOUT_COLUMNS * cell)
+    height = y + (len(listed) + 1) * LINE + MARGIN
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width:.0f}" height="{height:.0f}">'
             f'<rect width="100%" height="100%" fill="{BACKDROP}"/>{"".join(parts)}</svg>\n')
 

@@ -75,10 +75,10 @@ def window(key, *children, components=()):
     return node(key, FILL, *components, children=children)
 
 
-def component(kind, **values):
-    """A component with the values given (None: left at its default)."""
+def component(type_name, /, **values):
+    """A component of the engine's type `type_name` with the values given (None: left at its default)."""
     kept = {name: value for name, value in values.items() if value is not None}
-    return {"type": kind, "values": kept} if kept else {"type": kind}
+    return {"type": type_name, "values": kept} if kept else {"type": type_name}
 
 
 # ---- UI components ---------------------------------------------------------------------------------------

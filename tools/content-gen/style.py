@@ -96,6 +96,13 @@ def line(d, colour=INK, width=5, dash=None):
     return f'<path d="{d}" fill="none"{stroke}/>'
 
 
+def group(parts, turn=None, opacity=None):
+    """The parts as one piece: turned by `turn` = (degrees clockwise on screen, cx, cy), and seen through
+    `opacity` as a whole."""
+    transform = f"rotate({' '.join(_num(value) for value in turn)})" if turn else None
+    return f'<g{_attrs(transform=transform, opacity=opacity)}>{"".join(parts)}</g>'
+
+
 def sprite(width, height, parts, view_width=100, view_height=100):
     """The SVG text of a sprite `width` x `height` pixels drawn on a `view_width` x `view_height` unit area."""
     outline_px = max(MIN_OUTLINE_PX, OUTLINE_SHARE * min(width, height))

@@ -43,6 +43,7 @@
 #include "game/offers/ads/AdInterstitialViewComponent.h"
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/ads/PublisherBundle.h"
+#include "game/scene/device/AudioViewComponent.h"
 #include "tests/game/entry/GameBoot.h"
 #include "tests/support/ContentCopy.h"
 #include "tests/support/LogCapture.h"
@@ -116,18 +117,19 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(
-        components,
-        ElementsAre("GlobalComponent", "ResourcesComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                    "UIComponent", "TimeScaleComponent", "DeviceViewComponent", "VibrationViewComponent",
-                    "ParticleViewComponent", "InputViewComponent", "AudioViewComponent", "CameraViewComponent",
-                    "CanvasViewComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
-                    "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                    "SideBarAdComponent", "SideBarInformationComponent", "InGameStoreComponent", "WorldComponent",
-                    "TimeCycleComponent", "RateComponent", "FlyingObjectComponent", "TurntableComponent",
-                    "PiggyBankComponent", "DiamondBankComponent", "BattlePassComponent", "BattlePassTaskComponent",
-                    "BattlePassStoreComponent", "BackpackComponent", "AutoLikeComponent",
-                    "NumericalCalculationComponent", "OfflineRevenueComponent", "AudioPlayerViewComponent"));
+    EXPECT_THAT(components,
+                ElementsAre("GlobalComponent", "ResourcesComponent", "ObjectWait", "SceneObjectPoolContainer",
+                            "SaveIOComponent", "TableConfigComponent", "UIComponent", "TimeScaleComponent",
+                            "DeviceViewComponent", "VibrationViewComponent", "ParticleViewComponent",
+                            "InputViewComponent", "AudioViewComponent", "CameraViewComponent", "CanvasViewComponent",
+                            "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent", "CurrencyComponent",
+                            "PlayerInfoComponent", "GameStatsComponent", "AdComponent", "SideBarAdComponent",
+                            "SideBarInformationComponent", "InGameStoreComponent", "WorldComponent",
+                            "TimeCycleComponent", "RateComponent", "FlyingObjectComponent", "TurntableComponent",
+                            "PiggyBankComponent", "DiamondBankComponent", "BattlePassComponent",
+                            "BattlePassTaskComponent", "BattlePassStoreComponent", "BackpackComponent",
+                            "AutoLikeComponent", "NumericalCalculationComponent", "OfflineRevenueComponent",
+                            "AudioPlayerViewComponent"));
     EXPECT_THAT(log_.Messages(platform::LogLevel::Info),
                 ::testing::Not(::testing::Contains(HasSubstr("start-up steps not in this build"))));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
@@ -244,6 +246,24 @@ TEST_F(Startup, QuitSavesWhileEveryOtherSingletonIsAliveThenClosesThemAll) {
     EXPECT_THAT(aliveAtSave, ElementsAre("TimeInfo", "ObjectPool", "IdGenerator", "EntityEventSystem", "TimerComponent",
                                          "CodeLoader", "PublisherBundle", "Root"));
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 3);
+}
+
+TEST_F(Startup, QuitLeavesNoParkedObjectAndNoSoundObjectInTheScene) {
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    auto& sounds = *Boot::Scene().GetComponent<presentation::AudioPlayerViewComponent>();
+    presentation::AudioPlayerViewComponentSystem::PlayUpgradeSound(sounds);
+    boot.Frames(60);
+    presentation::AudioPlayerViewComponentSystem::PlayMoneySound(sounds);
+    scene::Scene& scene = boot.Engine().GetScene();
+    ASSERT_NE(scene.Find("SceneObjectPoolRoot"), nullptr);
+    ASSERT_NE(scene.Find("AudioRoot"), nullptr);
+    // The game's own quit, before the engine takes its scene down.
+    boot.Launcher().Quit();
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.Find("SceneObjectPoolRoot"), nullptr);
+    EXPECT_EQ(scene.Find("AudioRoot"), nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, ALoadedSaveKeepsItsStateAndRunsNoAwakeSystems) {

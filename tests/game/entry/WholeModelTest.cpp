@@ -64,6 +64,7 @@
 #include "game/production/world/WorldHandlers.h"
 #include "game/production/world/WorldLookups.h"
 #include "game/scene/assets/NodePath.h"
+#include "game/scene/device/CameraViewComponent.h"
 
 namespace entry {
 namespace {
@@ -298,6 +299,10 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<offers::HideWindowEventAdInterstitialShow>("HideWindowEvent", "HideWindowEventAdInterstitialShow"),
         Handler<offers::TouchFingerDownEventAdInterstitialRefresh>("TouchFingerDownEvent",
                                                                    "TouchFingerDownEventAdInterstitialRefresh"),
+        Handler<presentation::TouchFingerDownEventCameraRefresh>("TouchFingerDownEvent",
+                                                                 "TouchFingerDownEventCameraRefresh"),
+        Handler<presentation::TouchFingerMoveEventCameraRefresh>("TouchFingerMoveEvent",
+                                                                 "TouchFingerMoveEventCameraRefresh"),
         Handler<offers::RemoveAdEventAdInterStop>("RemoveAdEvent", "RemoveAdEventAdInterStop"),
         Handler<offers::RemoveInterstitialAdEventAdInterStop>("RemoveInterstitialAdEvent",
                                                               "RemoveInterstitialAdEventAdInterStop"),

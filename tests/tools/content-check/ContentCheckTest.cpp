@@ -503,6 +503,21 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
         {"a template without the canvas on its root",
          [this] { WriteFile("templates/3DCanvas.json", R"({"name": "3DCanvas"})"); },
          "template ThreeDCanvas: '3DCanvas' has no node '' with a Canvas"},
+        {"a sound template that is missing",
+         [this] {
+             Json references = Json::parse(ReadFile("references.json"));
+             references.erase("钱音效");
+             WriteFile("references.json", references.dump());
+         },
+         "asset key '钱音效': not in references.json"},
+        {"a sound template without its clip",
+         [this] {
+             WriteFile("templates/钱音效.json", R"({"name": "钱音效", "components": [{"type": "AudioSource"}]})");
+         },
+         "asset key '钱音效': its AudioSource has no clip to play"},
+        {"a finger template without its world-space canvas",
+         [this] { WriteFile("templates/GuideThreeDUI.json", R"({"name": "GuideThreeDUI"})"); },
+         "template GuideThreeDUI: 'GuideThreeDUI' has no node '' with a Canvas"},
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},
