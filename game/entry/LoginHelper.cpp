@@ -25,6 +25,9 @@ async::Task<> EnterGameAsync(framework::EntityRef<framework::EntityScene> root) 
     try {
         co_await RunStartupSteps(*root.Get(),
                                  framework::EntityEventSystem::Instance()->Slots<framework::EnterGameSteps>());
+        // Only now may the game's own saves write: a start-up that stopped on its way leaves the files alone.
+        if (const framework::EntityScene* scene = root.Get())
+            Required<framework::SaveIOComponent>(*scene).gameRunning = true;
         StartupProgress::Reach(StartupStage::Running);
     } catch (...) {
         StartupProgress::Reach(StartupStage::Failed);

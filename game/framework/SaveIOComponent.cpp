@@ -106,6 +106,10 @@ void SaveIOComponentSystem::SaveImmediate(SaveIOComponent& self) {
 }
 
 bool SaveIOComponentSystem::TrySaveImmediate(SaveIOComponent& self) {
+    if (!self.gameRunning) {
+        LogPrinter::Warning("not saving: the game did not start up, so its save files stay as they were");
+        return true;
+    }
     try {
         SaveImmediate(self);
     } catch (const std::exception&) {

@@ -39,6 +39,10 @@ public:
     void (*beforeSave)(EntityScene& scene) = nullptr;
     /// Set once the save file failed to load: it is kept as it is and no later save writes over it.
     bool keepUnreadableFile = false;
+    /// Set by the start-up once it reached the running game. Until then the saves the game makes on its own
+    /// (focus loss, pause, quit) write nothing, so a start-up that stopped leaves the files it found as they
+    /// were.
+    bool gameRunning = false;
     /// Whether the last save request of the run failed: it wrote nothing, or found nothing to write. Kept
     /// after the component is gone, so the process can report a quit save that failed.
     static inline bool lastSaveFailed = false;
@@ -59,7 +63,8 @@ void Save(SaveIOComponent& self);
 /// succeeded or not, so saves never come in pairs and a failed save does not end the periodic ones.
 void SaveImmediate(SaveIOComponent& self);
 /// SaveImmediate for the moments the game saves on its own (focus loss, pause, quit): the failure Save
-/// logged and recorded goes no further. Returns whether the save was written.
+/// logged and recorded goes no further. Before the game runs it writes nothing. Returns whether no save
+/// failed.
 bool TrySaveImmediate(SaveIOComponent& self);
 /// Reads the file at `path` (its backup when the file cannot be used), puts its Save into the tree and
 /// returns it. The Save must be the one of the SaveComponent's current slot. A store failure is logged as

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,6 +107,21 @@ protected:
     [[nodiscard]] fs::path SavePath() const { return e2e::SaveFileIn(data_); }
     [[nodiscard]] fs::path BackupPath() const { return data_ / "SaveFile1.data.bak"; }
 
+    /// A copy of the shipped content whose producer table lacks its last row (a keyed table's first byte
+    /// is its row count, and bytes after the last row are not read): a save of any game holds that
+    /// producer, which is then in no table.
+    [[nodiscard]] fs::path ContentWithoutTheLastProducer() const {
+        const fs::path content = folder_.Path() / "content";
+        fs::remove_all(content);
+        fs::copy(MS_STUDIO_CONTENT, content, fs::copy_options::recursive);
+        const fs::path table = content / "Configs" / "tbproducer.bytes";
+        Bytes bytes = ReadBytes(table);
+        if (bytes.empty() || bytes[0] < 2 || bytes[0] > 0x7F) throw std::runtime_error("an unexpected producer table");
+        --bytes[0];
+        WriteBytes(table, bytes);
+        return content;
+    }
+
     testsupport::TempFolder folder_{"e2e-hostile"};
     const fs::path data_ = folder_.Path() / "data";
 };
@@ -162,6 +178,18 @@ TEST_F(HostileInput, ADamagedSaveWithAGoodBackupStartsFromTheBackupAndKeepsTheDa
     EXPECT_EQ(ReadBytes(SavePath()), damaged);
     EXPECT_EQ(ReadBytes(BackupPath()), badBackup);
     EXPECT_FALSE(fs::exists(data_ / "SaveFile1.data.damaged-2"));
+}
+
+TEST_F(HostileInput, AStartUpThatStopsAfterTheSaveLoadedWritesNoSave) {
+    StartOnce();
+    StartOnce();
+    const Bytes save = ReadBytes(SavePath());
+    const Bytes backup = ReadBytes(BackupPath());
+    const Outcome outcome = Run(Command({"--content", ContentWithoutTheLastProducer().string(), "--frames", "60"}));
+    EXPECT_EQ(outcome.status, 2) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("not found in TbProducer"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(ReadBytes(SavePath()), save);
+    EXPECT_EQ(ReadBytes(BackupPath()), backup);
 }
 
 TEST_F(HostileInput, AQuitSaveOnAFullDiskEndsWithStatus73AndIsLoggedOnce) {

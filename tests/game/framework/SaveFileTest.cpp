@@ -68,9 +68,10 @@ protected:
         return {io, saves};
     }
 
-    /// A first start: a new Save with a database and a studio called `name`.
+    /// A first start, run to the game: a new Save with a database and a studio called `name`.
     static Game NewGame(EntityScene& scene, const std::string& name) {
         Game game = StartGame(scene);
+        game.io.gameRunning = true;
         Save& save = SaveComponentSystem::CreateSave(game.saves, game.saves.currentIndex);
         SaveSystem::AddEntity(save, scene.AddComponent<DBComponent>());
         auto& studio = scene.AddComponent<Studio>();
@@ -127,6 +128,7 @@ TEST_F(SaveFile, IdsAfterALoadNeverRepeatSavedOnesWhenTheClockWentBack) {
 TEST_F(SaveFile, ASaveRequestWithNothingToSaveIsAnErrorAndAFailedSave) {
     testing::FrameworkHost host{testing::SaveTestClassList()};
     auto& io = host.Scene().AddComponent<SaveIOComponent>();
+    io.gameRunning = true;
     SaveIOComponentSystem::Save(io); // no SaveComponent linked
     EXPECT_TRUE(SaveIOComponent::lastSaveFailed);
     io.SaveComponent = EntityRef<SaveComponent>(host.Scene().AddComponent<SaveComponent>());
@@ -189,6 +191,7 @@ TEST_F(SaveFile, ADamagedFileWithAGoodBackupLoadsTheBackupAndKeepsTheDamagedFile
     EXPECT_THAT(warnings[0], HasSubstr(platform::SaveDataStore::BackupPath(SavePath()).string() + " is loaded"));
 
     // The game goes on saving as usual.
+    game.io.gameRunning = true;
     EXPECT_TRUE(SaveIOComponentSystem::TrySaveImmediate(game.io));
     EXPECT_EQ(BinaryPackHelper::Deserialize<Save>(SavedClasses(), FileBytes(SavePath()))->Index(), 1);
     EXPECT_EQ(FileBytes(aside), damaged);
@@ -245,6 +248,20 @@ TEST_F(SaveFile, EachFailedSaveIsLoggedOnceAndRemembered) {
         ASSERT_EQ(log.errors.size(), 1u);
         EXPECT_THAT(log.errors[0], HasSubstr("IO cannot create save folder " + (folder_ / "blocked").string()));
     }
+}
+
+TEST_F(SaveFile, UntilTheGameRunsItsOwnSavesWriteNothing) {
+    testing::FrameworkHost host{testing::SaveTestClassList()};
+    Game game = NewGame(host.Scene(), "starting up");
+    game.io.gameRunning = false;
+    EntityEventSystem::Instance()->Publish(host.Scene(), AppFocusEvent{false});
+    EntityEventSystem::Instance()->Publish(host.Scene(), AppPauseEvent{true});
+    framework::Game::Close();
+    EXPECT_FALSE(fs::exists(SavePath()));
+    EXPECT_FALSE(SaveIOComponent::lastSaveFailed);
+    EXPECT_TRUE(host.log->errors.empty());
+    ASSERT_EQ(host.log->warnings.size(), 3u);
+    EXPECT_THAT(host.log->warnings[2], HasSubstr("not saving: the game did not start up"));
 }
 
 TEST_F(SaveFile, EverySaveRunsTheRefreshFirst) {
