@@ -44,6 +44,11 @@ namespace SaveSystem {
 /// Lists `entity` (a top-level component of the root scene) in the save.
 void AddEntity(Save& save, Entity& entity);
 
+/// Fails with SaveFormatError when a Save read from a file holds what the tree refuses to take: a top-level
+/// class listed twice, a component class twice on one entity, a child Id twice under one parent. Run
+/// before any of it enters the tree, so such a file counts as unreadable, like one that does not decode.
+void CheckTree(const Save& save);
+
 } // namespace SaveSystem
 
 namespace SaveComponentSystem {

@@ -7,10 +7,13 @@
 #include "game/framework/TimeScaleComponent.h"
 #include "game/framework/TimerInvokeType.h"
 
+#include <algorithm>
 #include <exception>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace framework {
 namespace {
@@ -21,6 +24,7 @@ std::shared_ptr<framework::Save> DecodeSave(std::span<const uint8_t> bytes, cons
     std::shared_ptr<framework::Save> save;
     try {
         save = BinaryPackHelper::Deserialize<framework::Save>(SavedClasses(), bytes);
+        SaveSystem::CheckTree(*save);
     } catch (const SaveFormatError& failure) {
         throw SaveFormatError(file.string() + ": " + failure.what());
     }
@@ -29,6 +33,70 @@ std::shared_ptr<framework::Save> DecodeSave(std::span<const uint8_t> bytes, cons
         throw SaveFormatError(file.string() + ": the save is for slot " + std::to_string(save->Index()) +
                               ", not slot " + std::to_string(index));
     return save;
+}
+
+// What the root scene held before a load, so that a load that fails part way can be taken out again.
+class RootSnapshot {
+public:
+    explicit RootSnapshot(const EntityScene& scene) : scene_(scene) {
+        for (const auto& component : scene.Components())
+            components_.push_back(component.key);
+        for (const auto& child : scene.Children())
+            children_.push_back(child.key);
+    }
+
+    /// Disposes what joined the root scene since, newest first, as the tree would be torn down.
+    void RemoveTheRest() const {
+        std::vector<std::shared_ptr<Entity>> added;
+        for (const auto& component : scene_.Components()) {
+            if (std::find(components_.begin(), components_.end(), component.key) == components_.end())
+                added.push_back(component.value);
+        }
+        for (const auto& child : scene_.Children()) {
+            if (std::find(children_.begin(), children_.end(), child.key) == children_.end())
+                added.push_back(child.value);
+        }
+        for (auto entity = added.rbegin(); entity != added.rend(); ++entity)
+            (*entity)->Dispose();
+    }
+
+private:
+    const EntityScene& scene_;
+    std::vector<const TypeInfo*> components_;
+    std::vector<int64_t> children_;
+};
+
+// Puts a Save read from `file` into the tree and runs `check` on it, as one step: a failure anywhere in it,
+// thrown or only logged by the guard of a lifecycle system, takes out again what the step added and fails
+// naming the file, so the file counts as unreadable and its backup can be tried in its place.
+void LoadIntoTree(SaveComponent& saves, const std::shared_ptr<framework::Save>& save,
+                  const std::function<void(framework::Save&)>& check, const std::filesystem::path& file) {
+    const EntityScene& scene = *EntitySceneHelper::DomainScene(saves);
+    const RootSnapshot before(scene);
+    std::string failure;
+    size_t failures = 0;
+    {
+        const LogPrinter::ErrorCapture capture;
+        try {
+            SaveComponentSystem::Load(saves, save);
+            if (check) check(*save);
+        } catch (const std::exception& thrown) {
+            failure = thrown.what();
+            ++failures;
+        }
+        failures += capture.Errors().size();
+        if (failure.empty() && !capture.Errors().empty()) failure = capture.Errors().front();
+        if (failures == 0) return;
+        // What the half-loaded tree says as it goes follows from the failure above.
+        before.RemoveTheRest();
+        if (const EntityRef<framework::Save>* recorded = saves.saveFiles.Find(save->Index());
+            recorded && recorded->Get() == save.get()) {
+            saves.saveFiles.Erase(save->Index());
+        }
+        save->Dispose();
+    }
+    if (failures > 1) failure += " (and " + std::to_string(failures - 1) + " more failures)";
+    throw SaveFormatError(file.string() + ": " + failure);
 }
 
 ScaleTimerComponent* UnscaledTimers(const SaveIOComponent& self) {
@@ -147,24 +215,29 @@ void SaveFileTimer::Run(SaveIOComponent* self) {
     }
 }
 
-std::shared_ptr<framework::Save> SaveIOComponentSystem::Load(SaveIOComponent& self, const std::filesystem::path& path) {
+std::shared_ptr<framework::Save> SaveIOComponentSystem::Load(SaveIOComponent& self, const std::filesystem::path& path,
+                                                             const std::function<void(framework::Save&)>& check) {
     try {
         framework::SaveComponent* saves = self.SaveComponent.Get();
         if (!saves) throw std::logic_error("a save is loaded into the root scene's SaveComponent, and none is linked");
         std::shared_ptr<framework::Save> save;
         try {
-            platform::SaveDataStore::ReadSave(path,
-                                              [&](std::span<const uint8_t> bytes, const std::filesystem::path& file) {
-                                                  save = DecodeSave(bytes, file, saves->currentIndex);
-                                              });
+            platform::SaveDataStore::ReadSave(
+                path, [&](std::span<const uint8_t> bytes, const std::filesystem::path& file) {
+                    std::shared_ptr<framework::Save> read = DecodeSave(bytes, file, saves->currentIndex);
+                    // Ids issued later in the run must not repeat a loaded Id, even with the device clock set
+                    // back.
+                    if (IdGenerator* ids = IdGenerator::Instance()) {
+                        ForEachSavedEntity(SavedClasses(), *read,
+                                           [ids](const Entity& entity) { ids->NoteSavedId(entity.Id()); });
+                    }
+                    LoadIntoTree(*saves, read, check, file);
+                    save = std::move(read);
+                });
         } catch (const platform::SaveDataError& failure) {
             LogPrinter::Error(failure.what());
             throw;
         }
-        // Ids issued later in the run must not repeat a loaded Id, even with the device clock set back.
-        if (IdGenerator* ids = IdGenerator::Instance())
-            ForEachSavedEntity(SavedClasses(), *save, [ids](const Entity& entity) { ids->NoteSavedId(entity.Id()); });
-        SaveComponentSystem::Load(*saves, save);
         return save;
     } catch (...) {
         self.keepUnreadableFile = true;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,10 +67,13 @@ void SaveImmediate(SaveIOComponent& self);
 /// logged and recorded goes no further. Before the game runs it writes nothing. Returns whether no save
 /// failed.
 bool TrySaveImmediate(SaveIOComponent& self);
-/// Reads the file at `path` (its backup when the file cannot be used), puts its Save into the tree and
-/// returns it. The Save must be the one of the SaveComponent's current slot. A store failure is logged as
-/// "{0}"; every failure names its file, passes on, and marks the file as one never to overwrite.
-std::shared_ptr<framework::Save> Load(SaveIOComponent& self, const std::filesystem::path& path);
+/// Reads the file at `path`, puts its Save into the tree, runs `check` on it (the start-up's save check) and
+/// returns it. The Save must be the one of the SaveComponent's current slot. A file that cannot be read,
+/// decoded or put into the tree, or whose check fails, is unreadable: what it added to the tree is taken out
+/// again and its backup is tried in its place (SaveDataStore::ReadSave). A store failure is logged as "{0}";
+/// every failure names its file, passes on, and marks the file as one never to overwrite.
+std::shared_ptr<framework::Save> Load(SaveIOComponent& self, const std::filesystem::path& path,
+                                      const std::function<void(framework::Save&)>& check = {});
 
 /// Starts the periodic save on the root scene's unscaled game clock, unless it runs already. Fails when
 /// the root scene has no TimeScaleComponent.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,61 @@ TEST_F(HostileInput, ADamagedSaveWithAGoodBackupStartsFromTheBackupAndKeepsTheDa
     EXPECT_FALSE(fs::exists(data_ / "SaveFile1.data.damaged-2"));
 }
 
+// The ways a save is found damaged: it does not decode, the tree refuses what it holds, or the game finds
+// a row missing while the save enters the tree. Each with and without a good backup.
+TEST_F(HostileInput, ADamagedSaveLoadsTheBackupWhenThereIsAGoodOneAndOtherwiseStopsTheStartLeavingBothFiles) {
+    const struct {
+        const char* what;
+        Bytes (*damage)(const Bytes& save);
+        const char* logged;
+    } cases[] = {
+        {"a config id missing from its table", &e2e::WithAConfigIdInNoTable, "key 999999 not found in"},
+        {"two children with one Id", &e2e::WithTwoChildrenOfOneId, "two children with Id"},
+        // Where it ends decides what the reader misses; the message names the file all the same.
+        {"a truncated file",
+         [](const Bytes& save) {
+             return Bytes(save.begin(), save.begin() + static_cast<std::ptrdiff_t>(save.size() / 2));
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool goodBackup : {true, false}) {
+            SCOPED_TRACE(goodBackup ? "with a good backup" : "without a good backup");
+            fs::remove_all(data_);
+            // Three starts, so the backup was written after a load (see the case above).
+            StartOnce();
+            StartOnce();
+            StartOnce();
+            const Bytes backup = goodBackup ? ReadBytes(BackupPath()) : c.damage(ReadBytes(BackupPath()));
+            const Bytes damaged = c.damage(ReadBytes(SavePath()));
+            WriteBytes(BackupPath(), backup);
+            WriteBytes(SavePath(), damaged);
+
+            const Outcome outcome = Run(Command({"--frames", "60"}));
+            EXPECT_NE(outcome.errors.find(SavePath().string() + ": " + c.logged), std::string::npos) << outcome.errors;
+            const fs::path aside = data_ / "SaveFile1.data.damaged-1";
+            if (!goodBackup) {
+                EXPECT_EQ(outcome.status, 2) << outcome.errors;
+                EXPECT_EQ(ReadBytes(SavePath()), damaged);
+                EXPECT_EQ(ReadBytes(BackupPath()), backup);
+                EXPECT_FALSE(fs::exists(aside));
+                EXPECT_EQ(Occurrences(outcome.errors, "[error]"), 1u) << outcome.errors;
+                continue;
+            }
+            EXPECT_EQ(outcome.status, 0) << outcome.errors;
+            EXPECT_EQ(ReadBytes(aside), damaged);
+            EXPECT_NE(outcome.errors.find("kept as " + aside.string() + ", and its backup " + BackupPath().string() +
+                                          " is loaded"),
+                      std::string::npos)
+                << outcome.errors;
+            EXPECT_EQ(outcome.errors.find("[error]"), std::string::npos) << outcome.errors;
+            // Nothing of the damaged file stayed in the game: it went on from the backup alone.
+            EXPECT_TRUE(e2e::SameGameSaved(backup, ReadBytes(SavePath())));
+        }
+    }
+}
+
 TEST_F(HostileInput, AStartUpThatStopsAfterTheSaveLoadedWritesNoSave) {
     StartOnce();
     StartOnce();
@@ -187,6 +243,9 @@ TEST_F(HostileInput, AStartUpThatStopsAfterTheSaveLoadedWritesNoSave) {
     const Bytes backup = ReadBytes(BackupPath());
     const Outcome outcome = Run(Command({"--content", ContentWithoutTheLastProducer().string(), "--frames", "60"}));
     EXPECT_EQ(outcome.status, 2) << outcome.errors;
+    // Neither file loads with the table as it is now: the start stops on the first, named once.
+    EXPECT_EQ(Occurrences(outcome.errors, "[error]"), 1u) << outcome.errors;
+    EXPECT_NE(outcome.errors.find(SavePath().string() + ": key"), std::string::npos) << outcome.errors;
     EXPECT_NE(outcome.errors.find("not found in TbProducer"), std::string::npos) << outcome.errors;
     EXPECT_EQ(ReadBytes(SavePath()), save);
     EXPECT_EQ(ReadBytes(BackupPath()), backup);

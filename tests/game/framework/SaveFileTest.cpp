@@ -8,7 +8,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "game/framework/EngineFrame.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
+#include "game/framework/LogPrinter.h"
+#include "game/framework/Root.h"
 #include "game/framework/SaveEvents.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "tests/game/framework/FrameworkHost.h"
@@ -195,6 +199,149 @@ TEST_F(SaveFile, ADamagedFileWithAGoodBackupLoadsTheBackupAndKeepsTheDamagedFile
     EXPECT_TRUE(SaveIOComponentSystem::TrySaveImmediate(game.io));
     EXPECT_EQ(BinaryPackHelper::Deserialize<Save>(SavedClasses(), FileBytes(SavePath()))->Index(), 1);
     EXPECT_EQ(FileBytes(aside), damaged);
+}
+
+// The bytes of a Save of slot 1 that lists `topLevel`, loose entities built the way the reader builds them.
+std::vector<uint8_t> SaveOf(const std::vector<std::shared_ptr<Entity>>& topLevel) {
+    (void)testing::SaveTestClassList(); // enters the test's classes in the tag table
+    auto save = Entity::Create<Save>();
+    save->index = 1;
+    save->SetId(7);
+    for (const std::shared_ptr<Entity>& entity : topLevel)
+        save->entities->Insert(entity.get(), entity);
+    return BinaryPackHelper::Serialize(SavedClasses(), *save);
+}
+
+std::shared_ptr<testing::Studio> StudioNamed(const std::string& name) {
+    auto studio = Entity::Create<testing::Studio>();
+    studio->name = name;
+    return studio;
+}
+
+template <class T> T& Held(EntitySet& set, std::shared_ptr<T> entity, int64_t id = 0) {
+    entity->SetId(id);
+    set.Insert(entity.get(), entity);
+    return *entity;
+}
+
+TEST_F(SaveFile, WhatTheTreeWouldRefuseMakesTheFileUnreadableBeforeAnyOfItLoads) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> (*bytes)();
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"two rooms with one Id",
+         [] {
+             auto studio = StudioNamed("damaged");
+             Held(studio->EnsureChildrenDB(), Entity::Create<testing::Room>(), 5);
+             Held(studio->EnsureChildrenDB(), Entity::Create<testing::Room>(), 5);
+             return SaveOf({studio});
+         },
+         "two children with Id 5 under one Studio"},
+        {"two lamps on one room",
+         [] {
+             auto studio = StudioNamed("damaged");
+             auto& room = Held(studio->EnsureChildrenDB(), Entity::Create<testing::Room>(), 5);
+             Held(room.EnsureComponentsDB(), Entity::Create<testing::Lamp>());
+             Held(room.EnsureComponentsDB(), Entity::Create<testing::Lamp>());
+             return SaveOf({studio});
+         },
+         "two Lamp components on one Room"},
+        {"the studio listed twice",
+         [] {
+             return SaveOf({StudioNamed("damaged"), StudioNamed("damaged")});
+         },
+         "the top-level component Studio is listed twice"},
+    };
+    const fs::path backup = platform::SaveDataStore::BackupPath(SavePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> damaged = c.bytes();
+        for (const bool withBackup : {false, true}) {
+            fs::remove_all(folder_);
+            fs::create_directories(folder_);
+            WriteFile(SavePath(), damaged);
+            if (withBackup) WriteFile(backup, SaveOf({StudioNamed("backed up")}));
+            testing::FrameworkHost host{testing::SaveTestClassList()};
+            Game game = StartGame(host.Scene());
+            const size_t components = host.Scene().Components().Size();
+            testing::DeserializeJournal().clear();
+            if (!withBackup) {
+                EXPECT_THAT(
+                    [&] { (void)SaveIOComponentSystem::Load(game.io, SavePath()); },
+                    ::testing::ThrowsMessage<SaveFormatError>(HasSubstr(SavePath().string() + ": " + c.reason)));
+                EXPECT_EQ(host.Scene().Components().Size(), components);
+                EXPECT_TRUE(game.saves.saveFiles.Empty());
+                EXPECT_TRUE(testing::DeserializeJournal().empty()) << "none of it entered the tree";
+                EXPECT_EQ(FileBytes(SavePath()), damaged);
+                continue;
+            }
+            testsupport::LogCapture log;
+            (void)SaveIOComponentSystem::Load(game.io, SavePath());
+            ASSERT_NE(host.Scene().GetComponent<testing::Studio>(), nullptr);
+            EXPECT_EQ(host.Scene().GetComponent<testing::Studio>()->name, "backed up");
+            EXPECT_EQ(FileBytes(SavePath().string() + ".damaged-1"), damaged);
+            const std::vector<std::string> warnings = log.Messages(platform::LogLevel::Warning);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], HasSubstr(c.reason));
+        }
+    }
+}
+
+TEST_F(SaveFile, AFailureWhileTheSaveEntersTheTreeTakesItOutAgainAndLoadsTheBackup) {
+    struct Case {
+        const char* what;
+        void (*fail)();
+    };
+    // The save check, or a lifecycle system whose guard only logs what went wrong.
+    const Case cases[] = {
+        {"thrown", [] { throw std::runtime_error("key 7 not found in TbRoom"); }},
+        {"logged by a guard", [] { Guarded([] { throw std::runtime_error("key 7 not found in TbRoom"); }); }},
+    };
+    const fs::path backup = platform::SaveDataStore::BackupPath(SavePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool withBackup : {false, true}) {
+            fs::remove_all(folder_);
+            fs::create_directories(folder_);
+            auto studio = StudioNamed("damaged");
+            Held(studio->EnsureChildrenDB(), Entity::Create<testing::Room>(), 5);
+            const std::vector<uint8_t> damaged = SaveOf({studio});
+            WriteFile(SavePath(), damaged);
+            if (withBackup) WriteFile(backup, SaveOf({StudioNamed("backed up")}));
+            testing::FrameworkHost host{testing::SaveTestClassList()};
+            Game game = StartGame(host.Scene());
+            const size_t components = host.Scene().Components().Size();
+            const size_t entities = Root::Instance()->AllEntities().Size();
+            const auto check = [&](Save&) {
+                if (host.Scene().GetComponent<testing::Studio>()->name == "damaged") c.fail();
+                host.Scene().AddComponent<DBComponent>();
+            };
+            if (!withBackup) {
+                EXPECT_THAT(
+                    [&] { (void)SaveIOComponentSystem::Load(game.io, SavePath(), check); },
+                    ::testing::ThrowsMessage<SaveFormatError>(HasSubstr(SavePath().string() + ": key 7 not found")));
+                EXPECT_EQ(host.Scene().Components().Size(), components);
+                EXPECT_EQ(Root::Instance()->AllEntities().Size(), entities) << "the loaded entities are gone";
+                EXPECT_TRUE(game.saves.saveFiles.Empty());
+                EXPECT_EQ(FileBytes(SavePath()), damaged);
+                EXPECT_TRUE(host.log->errors.empty()) << "the failure is reported once, by the caller";
+                continue;
+            }
+            testsupport::LogCapture log;
+            (void)SaveIOComponentSystem::Load(game.io, SavePath(), check);
+            EXPECT_EQ(host.Scene().GetComponent<testing::Studio>()->name, "backed up");
+            EXPECT_EQ(host.Scene().GetComponent<testing::Studio>()->Children().Size(), 0u);
+            EXPECT_EQ(host.Scene().Components().Size(), components + 2);
+            EXPECT_EQ(FileBytes(SavePath().string() + ".damaged-1"), damaged);
+            const std::vector<std::string> warnings = log.Messages(platform::LogLevel::Warning);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], HasSubstr(SavePath().string() + ": key 7 not found in TbRoom"));
+            EXPECT_THAT(warnings[0], HasSubstr(backup.string() + " is loaded"));
+            EXPECT_TRUE(host.log->errors.empty());
+        }
+    }
 }
 
 TEST_F(SaveFile, IdsFiledInTheDatabaseCountAsSavedIdsAndFarFutureOnesDoNot) {
