@@ -24,7 +24,7 @@ std::shared_ptr<framework::Save> DecodeSave(std::span<const uint8_t> bytes, cons
     std::shared_ptr<framework::Save> save;
     try {
         save = BinaryPackHelper::Deserialize<framework::Save>(SavedClasses(), bytes);
-        SaveSystem::CheckTree(*save);
+        SaveSystem::CheckTree(SavedClasses(), *save);
     } catch (const SaveFormatError& failure) {
         throw SaveFormatError(file.string() + ": " + failure.what());
     }

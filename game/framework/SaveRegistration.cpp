@@ -37,10 +37,10 @@ void AddSaveClasses(ClassList& classes, SaveTagTable& tags) {
     classes.AddInvoke<SaveFileTimer>(TimerInvokeType::SaveFile);
 
     AddSavedClass<Save>(classes, tags);
-    AddSavedClass<DBComponent>(classes, tags);
+    AddSavedClass<DBComponent>(classes, tags, SavedComponents<>{}, SavedChildren<DBCollection>{});
     AddSavedClass<DBCollection>(classes, tags);
 
-    AddTopLevelComponent<DBComponent>(classes, TopLevelSlot::DBComponent);
+    AddTopLevelComponent<DBComponent>(classes, tags, TopLevelSlot::DBComponent);
     classes.Slots<EnterGameSteps>().Fill(EnterGameStep::StartSaveTimer, &StartSaveTimer);
 }
 

@@ -181,8 +181,9 @@ TEST_F(HostileInput, ADamagedSaveWithAGoodBackupStartsFromTheBackupAndKeepsTheDa
     EXPECT_FALSE(fs::exists(data_ / "SaveFile1.data.damaged-2"));
 }
 
-// The ways a save is found damaged: it does not decode, the tree refuses what it holds, or the game finds
-// a row missing while the save enters the tree. Each with and without a good backup.
+// The ways a save is found damaged: it does not decode, the tree refuses what it holds, it holds what the
+// game never builds, or the game finds a row missing while the save enters the tree. Each with and without
+// a good backup.
 TEST_F(HostileInput, ADamagedSaveLoadsTheBackupWhenThereIsAGoodOneAndOtherwiseStopsTheStartLeavingBothFiles) {
     const struct {
         const char* what;
@@ -191,6 +192,8 @@ TEST_F(HostileInput, ADamagedSaveLoadsTheBackupWhenThereIsAGoodOneAndOtherwiseSt
     } cases[] = {
         {"a config id missing from its table", &e2e::WithAConfigIdInNoTable, "key 999999 not found in"},
         {"two children with one Id", &e2e::WithTwoChildrenOfOneId, "two children with Id"},
+        {"a class swapped for one of a layout that reads alike", &e2e::WithAResearchPageTurnedIntoAResearchComponent,
+         "a ResearchComponent cannot be a child of a ResearchComponent"},
         // Where it ends decides what the reader misses; the message names the file all the same.
         {"a truncated file",
          [](const Bytes& save) {

@@ -80,6 +80,17 @@ inline Bytes WithAConfigIdInNoTable(const Bytes& save) {
     return damaged;
 }
 
+/// The save with the class tag of its first research page (4003) flipped by one bit into the research
+/// component's (4001), whose members read alike.
+inline Bytes WithAResearchPageTurnedIntoAResearchComponent(const Bytes& save) {
+    const Bytes page = {0xFA, 0xA3, 0x0F};
+    const auto found = std::search(save.begin(), save.end(), page.begin(), page.end());
+    if (found == save.end()) throw std::runtime_error("the save holds no research page");
+    Bytes damaged = save;
+    damaged.at(static_cast<size_t>(found - save.begin()) + 1) = 0xA1;
+    return damaged;
+}
+
 /// The save with the second child of its first entity that has two saved children given the first one's Id.
 Bytes WithTwoChildrenOfOneId(const Bytes& save);
 

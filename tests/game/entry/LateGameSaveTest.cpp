@@ -70,6 +70,9 @@ TEST(LateGameSave, EverySavedClassOfTheThirdWorldRoundTripsToTheSameBytes) {
     framework::SaveTagTable tags;
     const framework::ClassList classes = CodeLoader::GetAssemblyTypes(tags);
     const auto save = framework::BinaryPackHelper::Deserialize<framework::Save>(tags, written);
+    // Every class the game keeps in another is declared where it is registered, or the load above would
+    // have refused the file.
+    EXPECT_NO_THROW(framework::SaveSystem::CheckTree(tags, *save));
     std::set<std::string_view> saved;
     framework::ForEachSavedEntity(tags, *save,
                                   [&](const framework::Entity& entity) { saved.insert(entity.Type().ShortName()); });

@@ -224,7 +224,7 @@ template <class T> T& Held(EntitySet& set, std::shared_ptr<T> entity, int64_t id
     return *entity;
 }
 
-TEST_F(SaveFile, WhatTheTreeWouldRefuseMakesTheFileUnreadableBeforeAnyOfItLoads) {
+TEST_F(SaveFile, WhatTheTreeRefusesOrTheGameNeverBuildsMakesTheFileUnreadableBeforeAnyOfItLoads) {
     struct Case {
         const char* what;
         std::vector<uint8_t> (*bytes)();
@@ -253,6 +253,23 @@ TEST_F(SaveFile, WhatTheTreeWouldRefuseMakesTheFileUnreadableBeforeAnyOfItLoads)
              return SaveOf({StudioNamed("damaged"), StudioNamed("damaged")});
          },
          "the top-level component Studio is listed twice"},
+        // A class tag flipped into another class of a layout that reads as well: no studio holds lamps.
+        {"a lamp among the studio's children",
+         [] {
+             auto studio = StudioNamed("damaged");
+             Held(studio->EnsureChildrenDB(), Entity::Create<testing::Lamp>(), 5);
+             return SaveOf({studio});
+         },
+         "a Lamp cannot be a child of a Studio"},
+        {"a room as a component",
+         [] {
+             auto studio = StudioNamed("damaged");
+             Held(studio->EnsureComponentsDB(), Entity::Create<testing::Room>());
+             return SaveOf({studio});
+         },
+         "a Room cannot be a component of a Studio"},
+        {"a room at the top", [] { return SaveOf({Entity::Create<testing::Room>()}); },
+         "a Room cannot be a top-level component"},
     };
     const fs::path backup = platform::SaveDataStore::BackupPath(SavePath());
     for (const Case& c : cases) {
