@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -89,10 +91,22 @@ protected:
         if (::pipe(pipeFds) != 0) return {};
         const pid_t pid = Spawn(args, pipeFds[1], fileSizeLimit);
         ::close(pipeFds[1]);
+        // A run that hangs is ended (it is not reaped before, so its id stays its own), and the test fails
+        // instead of waiting with it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         Outcome outcome;
         char buffer[4096];
-        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-            outcome.errors.append(buffer, static_cast<size_t>(n));
+        for (;;) {
+            pollfd readable{pipeFds[0], POLLIN, 0};
+            if (::poll(&readable, 1, 50) > 0) {
+                const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+                if (n <= 0) break;
+                outcome.errors.append(buffer, static_cast<size_t>(n));
+            } else if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                break;
+            }
+        }
         ::close(pipeFds[0]);
         outcome.status = Wait(pid);
         return outcome;
@@ -315,6 +329,62 @@ TEST_F(HostileInput, WhatIsNoSaveFileAtTheSavePathStopsTheStartUnreadAndStays) {
         EXPECT_EQ(fs::symlink_status(SavePath()).type(), type);
     }
     EXPECT_EQ(fs::file_size(SavePath()), uintmax_t{1} << 30);
+}
+
+TEST_F(HostileInput, WhatIsNoRegularFileAtAContentPathStopsTheStartAtOnceAndIsNamed) {
+    const char* const paths[] = {"references.json", "scenes/Game.json", "settings/PublisherSettings.txt",
+                                 "Configs/tbitem.bytes"};
+    const struct {
+        const char* what;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        // Opened for reading, a named pipe without a writer holds the reader for ever.
+        {"named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        // Read, the zero device never ends.
+        {"link to the zero device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        // Sparse, so it takes no disk; read whole, it would take a gigabyte of memory.
+        {"a gigabyte",
+         [](const fs::path& p) {
+             std::ofstream(p).close();
+             fs::resize_file(p, uintmax_t{1} << 30);
+         }},
+    };
+    const fs::path content = folder_.Path() / "content";
+    double slowest = 0;
+    for (const char* path : paths) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(path) + ": " + c.what);
+            fs::remove_all(content);
+            fs::copy(MS_STUDIO_CONTENT, content, fs::copy_options::recursive);
+            fs::remove(content / path);
+            c.make(content / path);
+            const auto began = std::chrono::steady_clock::now();
+            const Outcome outcome = Run(Command({"--content", content.string(), "--frames", "10"}));
+            slowest =
+                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+            EXPECT_EQ(outcome.status, 2) << outcome.errors;
+            EXPECT_NE(outcome.errors.find(path), std::string::npos) << outcome.errors;
+            EXPECT_FALSE(fs::exists(SavePath()));
+        }
+    }
+    RecordProperty("slowest_seconds", std::to_string(slowest));
+    EXPECT_LT(slowest, 1.0);
+}
+
+TEST_F(HostileInput, ALinkInPlaceOfTheLogFileLeavesItsTargetAlone) {
+    fs::create_directories(data_);
+    const fs::path target = folder_.Path() / "not-the-log";
+    std::ofstream(target) << "someone else's file";
+    fs::create_symlink(target, data_ / "music-studio.log");
+    // With the previous log's place taken by a folder that is not empty, the link cannot be moved away.
+    fs::create_directories(data_ / "music-studio.previous.log" / "inside");
+    const Outcome outcome = Run(Command({"--frames", "10"}));
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    std::ifstream kept(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's file");
+    EXPECT_NE(e2e::LogIn(data_).find("headless run ended after 10 frames"), std::string::npos);
+    EXPECT_NE(outcome.errors.find("the log of the previous run could not be kept"), std::string::npos)
+        << outcome.errors;
 }
 
 TEST_F(HostileInput, OptionsBeyondWhatTheClockCanHoldAreRefusedWithTheReason) {
