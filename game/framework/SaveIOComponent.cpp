@@ -221,23 +221,16 @@ std::shared_ptr<framework::Save> SaveIOComponentSystem::Load(SaveIOComponent& se
         framework::SaveComponent* saves = self.SaveComponent.Get();
         if (!saves) throw std::logic_error("a save is loaded into the root scene's SaveComponent, and none is linked");
         std::shared_ptr<framework::Save> save;
-        try {
-            platform::SaveDataStore::ReadSave(
-                path, [&](std::span<const uint8_t> bytes, const std::filesystem::path& file) {
-                    std::shared_ptr<framework::Save> read = DecodeSave(bytes, file, saves->currentIndex);
-                    // Ids issued later in the run must not repeat a loaded Id, even with the device clock set
-                    // back.
-                    if (IdGenerator* ids = IdGenerator::Instance()) {
-                        ForEachSavedEntity(SavedClasses(), *read,
-                                           [ids](const Entity& entity) { ids->NoteSavedId(entity.Id()); });
-                    }
-                    LoadIntoTree(*saves, read, check, file);
-                    save = std::move(read);
-                });
-        } catch (const platform::SaveDataError& failure) {
-            LogPrinter::Error(failure.what());
-            throw;
-        }
+        platform::SaveDataStore::ReadSave(path, [&](std::span<const uint8_t> bytes, const std::filesystem::path& file) {
+            std::shared_ptr<framework::Save> read = DecodeSave(bytes, file, saves->currentIndex);
+            // Ids issued later in the run must not repeat a loaded Id, even with the device clock set back.
+            if (IdGenerator* ids = IdGenerator::Instance()) {
+                ForEachSavedEntity(SavedClasses(), *read,
+                                   [ids](const Entity& entity) { ids->NoteSavedId(entity.Id()); });
+            }
+            LoadIntoTree(*saves, read, check, file);
+            save = std::move(read);
+        });
         return save;
     } catch (...) {
         self.keepUnreadableFile = true;

@@ -70,8 +70,9 @@ bool TrySaveImmediate(SaveIOComponent& self);
 /// Reads the file at `path`, puts its Save into the tree, runs `check` on it (the start-up's save check) and
 /// returns it. The Save must be the one of the SaveComponent's current slot. A file that cannot be read,
 /// decoded or put into the tree, or whose check fails, is unreadable: what it added to the tree is taken out
-/// again and its backup is tried in its place (SaveDataStore::ReadSave). A store failure is logged as "{0}";
-/// every failure names its file, passes on, and marks the file as one never to overwrite.
+/// again and its backup is tried in its place (SaveDataStore::ReadSave). Every failure names its file and
+/// passes on unlogged, for the caller to report once (the start-up's failure hook), and marks the file as
+/// one never to overwrite.
 std::shared_ptr<framework::Save> Load(SaveIOComponent& self, const std::filesystem::path& path,
                                       const std::function<void(framework::Save&)>& check = {});
 

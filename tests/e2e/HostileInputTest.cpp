@@ -326,6 +326,7 @@ TEST_F(HostileInput, WhatIsNoSaveFileAtTheSavePathStopsTheStartUnreadAndStays) {
         const Outcome outcome = Run(Command({"--frames", "60"}));
         EXPECT_EQ(outcome.status, 2) << outcome.errors;
         EXPECT_NE(outcome.errors.find(SavePath().string() + " " + c.logged), std::string::npos) << outcome.errors;
+        EXPECT_EQ(Occurrences(outcome.errors, "[error]"), 1u) << outcome.errors;
         EXPECT_EQ(fs::symlink_status(SavePath()).type(), type);
     }
     EXPECT_EQ(fs::file_size(SavePath()), uintmax_t{1} << 30);
@@ -342,6 +343,7 @@ TEST_F(HostileInput, WhatIsNoRegularFileAtAContentPathStopsTheStartAtOnceAndIsNa
         {"named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
         // Read, the zero device never ends.
         {"link to the zero device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directories(p); }},
         // Sparse, so it takes no disk; read whole, it would take a gigabyte of memory.
         {"a gigabyte",
          [](const fs::path& p) {

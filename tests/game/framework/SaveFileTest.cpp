@@ -462,17 +462,18 @@ TEST_F(SaveFile, DamagedFileFailsToLoadAndIsNeverOverwritten) {
     EXPECT_THAT(host.log->warnings[0], HasSubstr("could not be read"));
 }
 
-TEST_F(SaveFile, StoreFailuresAreLoggedAndPassedOn) {
+TEST_F(SaveFile, StoreFailuresOfASaveAreLoggedAndThoseOfALoadPassOnForTheStartUpToReport) {
     testing::FrameworkHost host{testing::SaveTestClassList()};
     Game game = NewGame(host.Scene(), "studio");
 
     WriteFile(folder_ / "not-a-folder", {1});
     game.io.storeSettings.fullPath = folder_ / "not-a-folder";
     EXPECT_THROW(SaveIOComponentSystem::Save(game.io), platform::SaveDataError);
-    EXPECT_THROW((void)SaveIOComponentSystem::Load(game.io, folder_ / "missing.data"), platform::SaveDataError);
-    ASSERT_EQ(host.log->errors.size(), 2u);
+    EXPECT_THAT([&] { (void)SaveIOComponentSystem::Load(game.io, folder_ / "missing.data"); },
+                ::testing::ThrowsMessage<platform::SaveDataError>(
+                    HasSubstr("cannot open save file " + (folder_ / "missing.data").string())));
+    ASSERT_EQ(host.log->errors.size(), 1u);
     EXPECT_THAT(host.log->errors[0], HasSubstr("IO cannot create save folder"));
-    EXPECT_THAT(host.log->errors[1], HasSubstr("cannot open save file"));
 }
 
 TEST_F(SaveFile, SerializationFailureKeepsThePreviousFile) {
