@@ -2,8 +2,9 @@
 
 // One untrusted input through the save reader, as the fuzzer and the corpus replay test both run it, with
 // every saved class of the game registered as the code loader registers them, so a real save reads through
-// to its last component, and the check of its tree. Damaged input may only ever fail with SaveFormatError; whatever reads must write
-// and read back to the same bytes. Anything else (a crash, another exception, a sanitizer report) is a fault.
+// to its last component, and then through the check of its tree. Damaged input may only ever fail with
+// SaveFormatError; whatever reads must write and read back to the same bytes. Anything else (a crash,
+// another exception, a sanitizer report) is a fault.
 
 #include "game/entry/CodeLoader.h"
 #include "game/framework/EntitySave.h"
