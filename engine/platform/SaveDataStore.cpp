@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <optional>
 #include <stdio.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -72,11 +73,17 @@ void WriteFully(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
 }
 
 // Once a file is renamed into place its bytes are safe; only the name may not yet have reached the disk,
-// which the next save or the system's own flush settles. So a folder that cannot be synced is a warning.
-void SyncFolder(const fs::path& folder) {
+// which the next save or the system's own flush settles. So a folder that cannot be synced is a warning,
+// returned rather than logged: writes may run off the main thread.
+std::optional<std::string> SyncFolder(const fs::path& folder) {
     FileDescriptor fd(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0 || fd.Close() != 0)
-        Log(LogLevel::Warning, "cannot sync save folder " + folder.string() + ": " + std::strerror(errno));
+        return "cannot sync save folder " + folder.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+}
+
+void LogWarning(const std::optional<std::string>& warning) {
+    if (warning) Log(LogLevel::Warning, *warning);
 }
 
 constexpr std::string_view kTemporaryMarker = ".tmp-";
@@ -160,6 +167,10 @@ void ReadSave(const fs::path& path, const std::function<void(std::span<const uin
 }
 
 void WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
+    LogWarning(WriteAllBytesUnlogged(path, bytes));
+}
+
+std::optional<std::string> WriteAllBytesUnlogged(const fs::path& path, std::span<const uint8_t> bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const bool replacing = HoldsSaveFile(path);
     std::error_code made;
@@ -185,7 +196,7 @@ void WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
         Fail("cannot keep the backup of", path, errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot replace save file", path, errno);
     cleanup.kept = true;
-    SyncFolder(folder);
+    return SyncFolder(folder);
 }
 
 fs::path MoveAside(const fs::path& path) {
@@ -194,7 +205,7 @@ fs::path MoveAside(const fs::path& path) {
         fs::path aside = path;
         aside += ".damaged-" + std::to_string(n);
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            SyncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+            LogWarning(SyncFolder(path.has_parent_path() ? path.parent_path() : fs::path(".")));
             return aside;
         }
         if (errno != EEXIST) Fail("cannot move aside the unreadable file", path, errno);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -99,6 +100,62 @@ void LoadIntoTree(SaveComponent& saves, const std::shared_ptr<framework::Save>& 
     throw SaveFormatError(file.string() + ": " + failure);
 }
 
+void LogWriteFailure(const platform::SaveDataError& failure) {
+    if (failure.Kind() == platform::SaveDataErrorKind::AccessDenied) {
+        LogPrinter::Error(failure.what());
+    } else {
+        LogPrinter::Error(std::string("IO ") + failure.what());
+    }
+}
+
+// Hands the current Save to the writer; false when there is nothing to write (said, and recorded in
+// lastSaveFailed). A failure to serialize is logged, recorded and thrown; the file stays as it was.
+bool HandOver(SaveIOComponent& self) {
+    framework::SaveComponent* saves = self.SaveComponent.Get();
+    if (!saves) {
+        SaveIOComponent::lastSaveFailed = true;
+        LogPrinter::Error("nothing saved: no SaveComponent is linked to the SaveIOComponent");
+        return false;
+    }
+    const std::filesystem::path path = SaveIOComponentSystem::GetSaveFilePath(self, saves->currentIndex);
+    if (self.keepUnreadableFile) {
+        SaveIOComponent::lastSaveFailed = false;
+        LogPrinter::Warning("not saving: " + path.string() + " could not be read and is kept as it is");
+        return false;
+    }
+    framework::Save* save = SaveComponentSystem::GetCurrent(*saves);
+    if (!save) {
+        SaveIOComponent::lastSaveFailed = true;
+        LogPrinter::Error("nothing saved to " + path.string() + ": there is no Save for slot " +
+                          std::to_string(saves->currentIndex));
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    try {
+        if (self.beforeSave) self.beforeSave(*EntitySceneHelper::DomainScene(self));
+        // The whole tree is serialized here, on the main thread, so no game state changes while it is.
+        bytes = BinaryPackHelper::Serialize(SavedClasses(), *save);
+    } catch (const std::exception& failure) {
+        SaveIOComponent::lastSaveFailed = true;
+        LogPrinter::Error("cannot save " + path.string() + ": " + failure.what());
+        throw;
+    }
+    self.writer->Write(path, std::move(bytes));
+    return true;
+}
+
+// Hands the save over and waits until it, and every write before it, is on disk: the moments that may be
+// the game's last need it there. The failure of this save is thrown once reported.
+void SaveAndWait(SaveIOComponent& self) {
+    if (!HandOver(self)) {
+        const bool failed = SaveIOComponent::lastSaveFailed;
+        (void)SaveIOComponentSystem::FinishWrites(self);
+        SaveIOComponent::lastSaveFailed = failed;
+        return;
+    }
+    if (std::optional<platform::SaveDataError> failure = SaveIOComponentSystem::FinishWrites(self)) throw *failure;
+}
+
 ScaleTimerComponent* UnscaledTimers(const SaveIOComponent& self) {
     const TimeScaleComponent* timeScale = EntitySceneHelper::DomainScene(self)->GetComponent<TimeScaleComponent>();
     return timeScale ? timeScale->UnscaleTimerComponent.Get() : nullptr;
@@ -121,51 +178,17 @@ bool SaveIOComponentSystem::FileExist(const SaveIOComponent& self, int32_t index
 }
 
 void SaveIOComponentSystem::Save(SaveIOComponent& self) {
-    SaveIOComponent::lastSaveFailed = true;
-    framework::SaveComponent* saves = self.SaveComponent.Get();
-    if (!saves) {
-        LogPrinter::Error("nothing saved: no SaveComponent is linked to the SaveIOComponent");
-        return;
-    }
-    const std::filesystem::path path = GetSaveFilePath(self, saves->currentIndex);
-    if (self.keepUnreadableFile) {
-        SaveIOComponent::lastSaveFailed = false;
-        LogPrinter::Warning("not saving: " + path.string() + " could not be read and is kept as it is");
-        return;
-    }
-    framework::Save* save = SaveComponentSystem::GetCurrent(*saves);
-    if (!save) {
-        LogPrinter::Error("nothing saved to " + path.string() + ": there is no Save for slot " +
-                          std::to_string(saves->currentIndex));
-        return;
-    }
-    try {
-        if (self.beforeSave) self.beforeSave(*EntitySceneHelper::DomainScene(self));
-        // The whole tree is serialized before the store is called, so a failure here leaves the file as it was.
-        const std::vector<uint8_t> bytes = BinaryPackHelper::Serialize(SavedClasses(), *save);
-        platform::SaveDataStore::WriteAllBytes(path, bytes);
-    } catch (const platform::SaveDataError& failure) {
-        if (failure.Kind() == platform::SaveDataErrorKind::AccessDenied) {
-            LogPrinter::Error(failure.what());
-        } else {
-            LogPrinter::Error(std::string("IO ") + failure.what());
-        }
-        throw;
-    } catch (const std::exception& failure) {
-        LogPrinter::Error("cannot save " + path.string() + ": " + failure.what());
-        throw;
-    }
-    SaveIOComponent::lastSaveFailed = false;
+    (void)HandOver(self);
 }
 
 void SaveIOComponentSystem::SaveImmediate(SaveIOComponent& self) {
     if (!HasSaveTimer(self)) {
-        Save(self);
+        SaveAndWait(self);
         return;
     }
     StopSaveTimer(self);
     try {
-        Save(self);
+        SaveAndWait(self);
     } catch (...) {
         StartSaveTimer(self);
         throw;
@@ -181,9 +204,25 @@ bool SaveIOComponentSystem::TrySaveImmediate(SaveIOComponent& self) {
     try {
         SaveImmediate(self);
     } catch (const std::exception&) {
-        // Save logged it and recorded it in lastSaveFailed.
+        // Logged and recorded in lastSaveFailed where it happened.
     }
     return !SaveIOComponent::lastSaveFailed;
+}
+
+std::optional<platform::SaveDataError>
+SaveIOComponentSystem::ReportWrites(std::vector<platform::SaveWriteResult> results) {
+    std::optional<platform::SaveDataError> last;
+    for (platform::SaveWriteResult& result : results) {
+        if (result.warning) LogPrinter::Warning(*result.warning);
+        last = std::move(result.failure);
+        if (last) LogWriteFailure(*last);
+        SaveIOComponent::lastSaveFailed = last.has_value();
+    }
+    return last;
+}
+
+std::optional<platform::SaveDataError> SaveIOComponentSystem::FinishWrites(SaveIOComponent& self) {
+    return ReportWrites(self.writer->Wait());
 }
 
 void SaveIOComponentSystem::StartSaveTimer(SaveIOComponent& self) {
@@ -242,6 +281,11 @@ void SaveIOComponentAwakeSystem::Awake(SaveIOComponent& self) {
     SaveIOComponent::Instance = EntityRef<SaveIOComponent>(self);
     SaveIOComponent::lastSaveFailed = false;
     self.storeSettings = platform::DefaultSaveDataSettings();
+    self.writer = std::make_unique<platform::SaveFileWriter>();
+}
+
+void SaveIOComponentUpdateSystem::Update(SaveIOComponent& self) {
+    if (self.writer) (void)SaveIOComponentSystem::ReportWrites(self.writer->TakeResults());
 }
 
 } // namespace framework

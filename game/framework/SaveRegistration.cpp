@@ -24,6 +24,7 @@ async::Task<> StartSaveTimer(EntityScene& scene) {
 
 void AddSaveClasses(ClassList& classes, SaveTagTable& tags) {
     classes.AddSystem<SaveIOComponentAwakeSystem>();
+    classes.AddSystem<SaveIOComponentUpdateSystem>();
     classes.AddSystem<SaveComponentAwakeSystem>();
     classes.AddSystem<SaveComponentDestroySystem>();
     classes.AddSystem<SaveAwakeSystem>();

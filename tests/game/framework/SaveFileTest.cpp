@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,10 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/DataFolder.h"
@@ -97,7 +100,7 @@ TEST_F(SaveFile, SavedGameLoadsBackIntoANewRun) {
         EXPECT_EQ(SaveIOComponentSystem::GetSaveFileName(1), "SaveFile1.data");
         EXPECT_EQ(SaveIOComponentSystem::GetSaveFilePath(game.io, 1), SavePath());
         EXPECT_FALSE(SaveIOComponentSystem::FileExist(game.io, 1));
-        SaveIOComponentSystem::Save(game.io);
+        SaveIOComponentSystem::SaveImmediate(game.io);
         EXPECT_TRUE(SaveIOComponentSystem::FileExist(game.io, 1));
         EXPECT_EQ(FileBytes(SavePath()).front(), 0x05);
         EXPECT_TRUE(host.log->errors.empty());
@@ -118,7 +121,7 @@ TEST_F(SaveFile, IdsAfterALoadNeverRepeatSavedOnesWhenTheClockWentBack) {
         testing::FrameworkHost host{testing::SaveTestClassList(), kLater};
         Game game = NewGame(host.Scene(), "studio");
         savedRoomId = host.Scene().GetComponent<Studio>()->AddChild<testing::Room>().Id();
-        SaveIOComponentSystem::Save(game.io);
+        SaveIOComponentSystem::SaveImmediate(game.io);
     }
     testing::FrameworkHost host{testing::SaveTestClassList()}; // a day earlier
     Game game = StartGame(host.Scene());
@@ -174,8 +177,8 @@ TEST_F(SaveFile, ADamagedFileWithAGoodBackupLoadsTheBackupAndKeepsTheDamagedFile
     {
         testing::FrameworkHost host{testing::SaveTestClassList()};
         Game game = NewGame(host.Scene(), "backed up");
-        SaveIOComponentSystem::Save(game.io);
-        SaveIOComponentSystem::Save(game.io); // the first file becomes the backup
+        SaveIOComponentSystem::SaveImmediate(game.io);
+        SaveIOComponentSystem::SaveImmediate(game.io); // the first file becomes the backup
     }
     const std::vector<uint8_t> damaged = {0x05, 0xFF};
     WriteFile(SavePath(), damaged);
@@ -374,7 +377,7 @@ TEST_F(SaveFile, IdsFiledInTheDatabaseCountAsSavedIdsAndFarFutureOnesDoNot) {
         auto future = Entity::Create<testing::Room>();
         future->SetId(IdStruct(IdGenerator::Instance()->TimeSince2020() + 10 * 366 * 86'400, 1, 0).ToLong());
         DBComponentSystem::Save(*host.Scene().GetComponent<DBComponent>(), future);
-        SaveIOComponentSystem::Save(game.io);
+        SaveIOComponentSystem::SaveImmediate(game.io);
     }
     testing::FrameworkHost host{testing::SaveTestClassList()}; // a day earlier
     Game game = StartGame(host.Scene());
@@ -432,8 +435,8 @@ TEST_F(SaveFile, EverySaveRunsTheRefreshFirst) {
     testing::FrameworkHost host{testing::SaveTestClassList()};
     Game game = NewGame(host.Scene(), "before");
     game.io.beforeSave = [](EntityScene& scene) { scene.GetComponent<Studio>()->level += 1; };
-    SaveIOComponentSystem::Save(game.io);
-    SaveIOComponentSystem::Save(game.io);
+    SaveIOComponentSystem::SaveImmediate(game.io);
+    SaveIOComponentSystem::SaveImmediate(game.io);
     EXPECT_EQ(host.Scene().GetComponent<Studio>()->level, 2);
     const auto saved = BinaryPackHelper::Deserialize<Save>(SavedClasses(), FileBytes(SavePath()));
     auto studio = saved->entities->begin();
@@ -468,7 +471,7 @@ TEST_F(SaveFile, StoreFailuresOfASaveAreLoggedAndThoseOfALoadPassOnForTheStartUp
 
     WriteFile(folder_ / "not-a-folder", {1});
     game.io.storeSettings.fullPath = folder_ / "not-a-folder";
-    EXPECT_THROW(SaveIOComponentSystem::Save(game.io), platform::SaveDataError);
+    EXPECT_THROW(SaveIOComponentSystem::SaveImmediate(game.io), platform::SaveDataError);
     EXPECT_THAT([&] { (void)SaveIOComponentSystem::Load(game.io, folder_ / "missing.data"); },
                 ::testing::ThrowsMessage<platform::SaveDataError>(
                     HasSubstr("cannot open save file " + (folder_ / "missing.data").string())));
@@ -480,7 +483,7 @@ TEST_F(SaveFile, SerializationFailureKeepsThePreviousFile) {
     struct Unsaved final : Entity {};
     testing::FrameworkHost host{testing::SaveTestClassList()};
     Game game = NewGame(host.Scene(), "studio");
-    SaveIOComponentSystem::Save(game.io);
+    SaveIOComponentSystem::SaveImmediate(game.io);
     const std::vector<uint8_t> good = FileBytes(SavePath());
 
     SaveSystem::AddEntity(*SaveComponentSystem::GetCurrent(game.saves), host.Scene().AddComponent<Unsaved>());
@@ -551,6 +554,7 @@ TEST_F(SaveTriggers, PeriodicSaveEverySixtySecondsOfUnscaledTime) {
     EXPECT_EQ(saves, 0);
     Seconds(1);
     EXPECT_EQ(saves, 1);
+    (void)SaveIOComponentSystem::FinishWrites(game->io);
     EXPECT_TRUE(fs::exists(SavePath()));
     Seconds(60);
     EXPECT_EQ(saves, 2);
@@ -589,6 +593,35 @@ TEST_F(SaveTriggers, PausedTimeScaleStopsThePeriodicSaveButNotFocusLoss) {
     EXPECT_EQ(saves, 2) << "the focus-loss save started the interval again";
 }
 
+TEST_F(SaveTriggers, APeriodicSaveWhoseDiskTakesASecondHoldsNoFrameAndTheQuitSaveLands) {
+    game->io.writer =
+        std::make_unique<platform::SaveFileWriter>([](const fs::path& path, std::span<const uint8_t> bytes) {
+            std::this_thread::sleep_for(std::chrono::seconds(1)); // a sync as slow as one seen on a real disk
+            return platform::SaveDataStore::WriteAllBytesUnlogged(path, bytes);
+        });
+    SaveIOComponentSystem::StartSaveTimer(game->io);
+    Seconds(60);
+    ASSERT_EQ(saves, 1);
+    ASSERT_TRUE(game->io.writer->Busy()) << "the periodic save is being written";
+    // These frames are a second of game time each: no later periodic save may replace the one being written.
+    SaveIOComponentSystem::StopSaveTimer(game->io);
+    int frames = 0;
+    while (game->io.writer->Busy()) {
+        host->Frame(16);
+        ++frames;
+    }
+    EXPECT_GT(frames, 10) << "frames went on while the disk took its second";
+
+    host->Scene().GetComponent<Studio>()->name = "after the periodic save";
+    framework::Game::Close();
+    // The quit waited for its save.
+    const auto saved = BinaryPackHelper::Deserialize<Save>(SavedClasses(), FileBytes(SavePath()));
+    auto studio = saved->entities->begin();
+    ++studio; // after the database
+    EXPECT_EQ(static_cast<const Studio&>(*studio->value).name, "after the periodic save");
+    EXPECT_FALSE(SaveIOComponent::lastSaveFailed);
+}
+
 TEST_F(SaveTriggers, FailedImmediateSaveKeepsThePeriodicSaveRunning) {
     SaveIOComponentSystem::StartSaveTimer(game->io);
     const fs::path folder = game->io.storeSettings.fullPath;
@@ -600,6 +633,7 @@ TEST_F(SaveTriggers, FailedImmediateSaveKeepsThePeriodicSaveRunning) {
     game->io.storeSettings.fullPath = folder;
     Seconds(60);
     EXPECT_EQ(saves, 2);
+    (void)SaveIOComponentSystem::FinishWrites(game->io);
     EXPECT_TRUE(fs::exists(SavePath()));
 }
 
