@@ -20,6 +20,11 @@ namespace {
     throw FileReadError(0, std::string(kind.name) + " " + shown.string() + " " + reason);
 }
 
+void RefuseUnlessRegular(const struct stat& info, const FileKind& kind, const std::filesystem::path& shown) {
+    if (!S_ISREG(info.st_mode))
+        FailRefused(kind, shown, std::string("is ") + FileTypeName(info.st_mode) + ", not a regular file");
+}
+
 } // namespace
 
 const char* FileTypeName(mode_t mode) {
@@ -39,8 +44,7 @@ std::vector<uint8_t> ReadRegularFile(int folder, const char* name, const std::fi
     struct stat info {};
     if (::fstatat(folder, name, &info, kind.followsLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
         Fail("cannot open", kind, shown, errno);
-    if (!S_ISREG(info.st_mode))
-        FailRefused(kind, shown, std::string("is ") + FileTypeName(info.st_mode) + ", not a regular file");
+    RefuseUnlessRegular(info, kind, shown);
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (kind.followsLinks ? 0 : O_NOFOLLOW);
     int opened;
     do {
@@ -52,8 +56,7 @@ std::vector<uint8_t> ReadRegularFile(int folder, const char* name, const std::fi
         Fail("cannot open", kind, shown, errno);
     }
     if (::fstat(fd.Get(), &info) != 0) Fail("cannot inspect", kind, shown, errno);
-    if (!S_ISREG(info.st_mode))
-        FailRefused(kind, shown, std::string("is ") + FileTypeName(info.st_mode) + ", not a regular file");
+    RefuseUnlessRegular(info, kind, shown);
     if (static_cast<uint64_t>(info.st_size) > kind.maxBytes) {
         FailRefused(kind, shown,
                     "holds " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(kind.maxBytes) +
