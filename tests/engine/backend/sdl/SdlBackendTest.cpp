@@ -268,7 +268,8 @@ TEST_F(Window, TheScreenIsLetterboxedAtEveryWindowSizeAndTapsInTheBarsReachNobod
 
 TEST_F(Window, AScreenDrawnUnderHalfItsSizeTakesLargeSpritesFromTheirHalfSizeCopies) {
     // Stripes one pixel wide: sampled at 0.42 from the full pixels they alias into uneven greys, while the
-    // half-size copy (each pixel the mean of two black and two white) is an even grey.
+    // half-size copy (each pixel the mean of two black and two white) is an even grey. At full size each
+    // stripe is two pixels wide, blended with its neighbours at its edges (about 191 and 64).
     auto stripes = std::make_shared<assets::Sprite>();
     stripes->name = "T_Stripes";
     stripes->width = stripes->height = 256;
@@ -324,7 +325,7 @@ TEST_F(Window, AScreenDrawnUnderHalfItsSizeTakesLargeSpritesFromTheirHalfSizeCop
         if (c.even) {
             EXPECT_LT(spread, 6.0) << "an even grey";
         } else {
-            EXPECT_GT(spread, 100.0) << "drawn at full size, the stripes show";
+            EXPECT_GT(spread, 50.0) << "drawn at full size, the stripes show";
         }
     }
 }
