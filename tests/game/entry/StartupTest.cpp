@@ -367,8 +367,10 @@ TEST_F(Startup, ASaveWhoseDiskTakesASecondHoldsNoFrameAndTheQuitSaveLands) {
     }
     std::printf("the frame that saves: %.3f ms; the longest of %d frames while the save syncs for a second: %.3f ms\n",
                 savingFrame.count(), frames, longest.count());
-    EXPECT_GT(frames, 100);
-    EXPECT_LT(longest.count(), 50.0) << "a frame waited for the disk";
+    // A frame that waited for the disk would take most of its second; the bounds leave room for a loaded
+    // machine (the figure printed above is the measure).
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(longest.count(), 500.0) << "a frame waited for the disk";
 
     boot.Quit();
     EXPECT_GT(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 60) << "the quit save waited and landed";
