@@ -28,6 +28,7 @@
 #include "game/scene/effects/Registration.h"
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/framework/core/UIScripts.h"
 #include "game/ui/framework/windows/Registration.h"
 #include "tests/game/framework/FrameworkHost.h"
 
@@ -62,6 +63,7 @@ public:
         : framework_(PresentationClasses(extra)) {
         engine.OpenContent(content);
         presentation::RegisterScripts(engine);
+        ui::RegisterScripts(engine);
         engine.Components().Add("Global", [this](const assets::AuthoredValues& values) {
             auto global = std::make_unique<StandInGlobal>(values);
             global->engine = &engine;
