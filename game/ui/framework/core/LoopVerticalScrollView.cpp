@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -122,16 +123,12 @@ void LoopVerticalScrollView::RefillCells() {
     cellEndIndex_ = 0;
     const uikit::RectTransform* view = Rect(view_);
     const float viewHeight = view ? view->Size().y : 0.0f;
-    // A template without height has no rows to scroll through.
-    if (cellSizeWithSpacing_ <= 0.0f || viewHeight / cellSizeWithSpacing_ >= static_cast<float>(itemCount)) {
-        canDrag_ = false;
-        while (cellEndIndex_ < itemCount)
-            AddCellAtEnd();
-        return;
+    // A template without height has no rows to scroll through: every row then counts as fitting.
+    canDrag_ = cellSizeWithSpacing_ > 0.0f && viewHeight / cellSizeWithSpacing_ < static_cast<float>(itemCount);
+    const int32_t rows = canDrag_ ? static_cast<int32_t>(std::ceil(viewHeight / cellSizeWithSpacing_)) : itemCount;
+    for (int32_t row = 0; row < rows; ++row) {
+        if (!AddCellAtEnd()) break;
     }
-    canDrag_ = true;
-    for (float filled = 0.0f; filled < viewHeight && cellEndIndex_ < itemCount; filled += cellSizeWithSpacing_)
-        AddCellAtEnd();
 }
 
 void LoopVerticalScrollView::ClearCells() {
@@ -145,14 +142,15 @@ void LoopVerticalScrollView::ClearCells() {
     dragDelta_ = 0.0f;
 }
 
-void LoopVerticalScrollView::AddCellAtEnd() {
+bool LoopVerticalScrollView::AddCellAtEnd() {
     presentation::SceneObjectPoolMark* cell = pool_.Fetch(content_.Get());
-    if (!cell) return;
+    if (!cell) return false;
     cell->Owner().SetAsLastSibling();
     const int32_t index = cellEndIndex_++;
     if (renderCell_) renderCell_(index, cell->Owner());
     // The bottom end is known once its row has a cell, before the list can be pulled back to it.
     if (cellEndIndex_ == itemCount) RefreshBottomTarget();
+    return true;
 }
 
 void LoopVerticalScrollView::AddCellAtStart() {
@@ -195,10 +193,12 @@ void LoopVerticalScrollView::OnUpdate() {
             dragDelta_ = 0.0f;
         }
     };
+    // A finger held past an end may still move the list back towards its rows; only a pull further out stops.
+    const float y = content->AnchoredPosition().y;
     end(cellStartIndex_ == 0, contentAnchorTopTarget_,
-        content->AnchoredPosition().y <= contentAnchorTopTarget_.y - kEndTolerance);
+        dragDelta_ < 0.0f && y <= contentAnchorTopTarget_.y - kEndTolerance);
     end(cellEndIndex_ >= itemCount, contentAnchorBottomTarget_,
-        content->AnchoredPosition().y >= contentAnchorBottomTarget_.y + kEndTolerance);
+        dragDelta_ > 0.0f && y >= contentAnchorBottomTarget_.y + kEndTolerance);
 }
 
 void LoopVerticalScrollView::OnLateUpdate() {
