@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "engine/scene/SceneObject.h"
@@ -78,19 +77,17 @@ uikit::RectTransform* LoopVerticalScrollView::Rect(const scene::ObjectRef& node)
     return found ? found->GetTransformAs<uikit::RectTransform>() : nullptr;
 }
 
-LoopVerticalScrollView::Bounds LoopVerticalScrollView::BoundsInView(const uikit::RectTransform& rect,
-                                                                    const uikit::RectTransform& view) const {
+uikit::Rect LoopVerticalScrollView::BoundsInView(const uikit::RectTransform& rect,
+                                                 const uikit::RectTransform& view) const {
     scene::Vec3 corners[4];
     rect.GetWorldCorners(corners);
     const scene::Affine toView = view.WorldToLocal();
-    Bounds bounds{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-                  {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-    for (const scene::Vec3& corner : corners) {
-        const scene::Vec3 p = toView.TransformPoint(corner);
-        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
-        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+    uikit::Quad quad;
+    for (size_t i = 0; i < 4; ++i) {
+        const scene::Vec3 p = toView.TransformPoint(corners[i]);
+        quad.corners[i] = {p.x, p.y};
     }
-    return bounds;
+    return quad.Bounds();
 }
 
 void LoopVerticalScrollView::RefreshCellSize() {
@@ -207,8 +204,8 @@ void LoopVerticalScrollView::OnLateUpdate() {
     const uikit::RectTransform* view = Rect(view_);
     if (!content || !view) return;
     // Where the content stands before this frame's move decides what is recycled.
-    const Bounds contentBounds = BoundsInView(*content, *view);
-    const Bounds viewBounds = BoundsInView(*view, *view);
+    const uikit::Rect contentBounds = BoundsInView(*content, *view);
+    const uikit::Rect viewBounds = view->GetRect();
     MoveContent(dragDelta_);
     dragDelta_ += (0.0f - dragDelta_) * Fraction(deceleration * deltaTime_);
 
@@ -218,15 +215,15 @@ void LoopVerticalScrollView::OnLateUpdate() {
             RefreshBottomTarget();
             return;
         }
-        if (contentBounds.max.y > viewBounds.max.y + cell) {
+        if (contentBounds.YMax() > viewBounds.YMax() + cell) {
             RemoveCellFromStart();
             MoveContent(-cell);
             AddCellAtEnd();
         }
-        if (contentBounds.min.y > viewBounds.min.y && cellEndIndex_ < itemCount) AddCellAtEnd();
+        if (contentBounds.y > viewBounds.y && cellEndIndex_ < itemCount) AddCellAtEnd();
     } else if (cellStartIndex_ > 0) {
-        if (contentBounds.min.y < viewBounds.min.y - cell) RemoveCellFromEnd();
-        if (contentBounds.max.y < viewBounds.max.y && cellStartIndex_ > 0) {
+        if (contentBounds.y < viewBounds.y - cell) RemoveCellFromEnd();
+        if (contentBounds.YMax() < viewBounds.YMax() && cellStartIndex_ > 0) {
             AddCellAtStart();
             MoveContent(cell);
         }

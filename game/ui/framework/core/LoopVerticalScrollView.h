@@ -86,14 +86,9 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    struct Bounds {
-        uikit::Vec2 min;
-        uikit::Vec2 max;
-    };
-
     [[nodiscard]] uikit::RectTransform* Rect(const scene::ObjectRef& node) const;
     /// A rectangle's world corners in the view's local space: the smallest box holding them.
-    [[nodiscard]] Bounds BoundsInView(const uikit::RectTransform& rect, const uikit::RectTransform& view) const;
+    [[nodiscard]] uikit::Rect BoundsInView(const uikit::RectTransform& rect, const uikit::RectTransform& view) const;
     void RefreshCellSize();
     void MoveContent(float dy);
     /// The content's position with its last row at the view's bottom, its layout rebuilt first.
