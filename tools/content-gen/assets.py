@@ -10,12 +10,16 @@ import json
 import os
 
 import art
+import art_scene
 import scenes
 import templates
 import windows
 
 # The settings of the rich text: the inline pictures a text may name with <sprite name=...>.
 RICH_TEXT_SETTINGS = "RichTextSettings"
+
+# Every sprite: the windows' and the world scene's.
+SPRITES = art.SPRITES + art_scene.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}
@@ -49,7 +53,7 @@ def _write_json(path, data):
 
 def _write_art(content):
     folder = os.path.join(content, "art")
-    wanted = {os.path.join(folder, sprite.file + ".svg"): sprite for sprite in art.SPRITES}
+    wanted = {os.path.join(folder, sprite.file + ".svg"): sprite for sprite in SPRITES}
     # A sprite that is gone leaves no source behind.
     for parent, _, files in os.walk(folder):
         for name in files:
@@ -66,7 +70,7 @@ def write(content):
     """Writes every asset under the content folder `content`; returns the number of files."""
     references = KEPT | COPIED
     _write_art(content)
-    references.update({sprite.key: sprite.png for sprite in art.SPRITES})
+    references.update({sprite.key: sprite.png for sprite in SPRITES})
     for folder, trees in (("ui", windows.WINDOWS), ("templates", templates.TEMPLATES), ("scenes", scenes.SCENES)):
         for tree in trees:
             path = f"{folder}/{tree['name']}.json"
@@ -76,4 +80,4 @@ def write(content):
     _write_json(os.path.join(content, settings), {"sprites": [sprite.key for sprite in art.INLINE]})
     references[RICH_TEXT_SETTINGS] = settings
     _write_json(os.path.join(content, "references.json"), dict(sorted(references.items())))
-    return len(art.SPRITES) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(scenes.SCENES) + 2
+    return len(SPRITES) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(scenes.SCENES) + 2
