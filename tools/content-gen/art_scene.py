@@ -4,6 +4,7 @@ to a world unit (a line is 16 units long, a station 4 wide), except the backdrop
   T_Backdrop_1, _2, _3              a world's wall behind its lines, 25.6 x 51.2 units, its stage area in the
                                     top fifth: 1 a garage studio at night, 2 a red concert hall, 3 a stadium
   T_Line_BeltLocked                 a grey, unlit conveyor belt (a line not yet usable)
+  T_Line_BeltWaiting_0, _1          the grey belt with its bulbs blinking orange (its countdown runs)
   T_Line_BeltUnlocked_0, _1         the working belt: lit bulbs and chevrons running right, two frames
   T_Line_Padlock                    the padlock on a locked line or station
   T_Line_Hourglass                  the hourglass of an availability countdown
@@ -305,9 +306,16 @@ BACKDROPS = [Sprite(f"T_Backdrop_{w}", f"scene/world/backdrop_{w}", 1280, 2560, 
 BELT = (1600, 160, 800, 80)
 
 
-def belt(lit, frame=0):
-    """A conveyor belt 16 x 1.6 units running right: frame, belt, rollers and a row of marquee bulbs."""
+# A belt's bulbs by its look: (lit, unlit); the waiting belt blinks in the clock's orange.
+BULBS = {"Locked": (s.dark("grey"), s.dark("grey")), "Waiting": (s.light("orange"), s.dark("grey")),
+         "Unlocked": (s.light("gold"), s.dark("gold"))}
+
+
+def belt(look, frame=0):
+    """A conveyor belt 16 x 1.6 units running right: frame, belt, rollers and a row of marquee bulbs; the
+    working belt is purple and its chevrons run, the others stand grey."""
     def draw(edge):
+        lit = look == "Unlocked"
         hue = "purple" if lit else "grey"
         parts = [s.rect(14, 58, 10, 20, s.dark(hue)), s.rect(776, 58, 10, 20, s.dark(hue)),
                  s.rect(6, 14, 788, 20, s.dark(hue) if lit else s.base(hue), radius=10),
@@ -317,18 +325,19 @@ def belt(lit, frame=0):
             shift = 14 * frame
             parts += [s.line(f"M {x + shift} 18 L {x + shift + 8} 24 L {x + shift} 30", s.light("purple"), 3.2)
                       for x in range(24, 766, 28)]
+        on, off = BULBS[look]
         for i, x in enumerate(range(28, 780, 32)):
-            on = lit and (i + frame) % 2 == 0
-            parts.append(s.circle(x, 52, 5.4, s.light("gold") if on else (s.dark("gold") if lit else s.dark(hue))))
-            if on:
+            shining = look != "Locked" and (i + frame) % 2 == 0
+            parts.append(s.circle(x, 52, 5.4, on if shining else off))
+            if shining:
                 parts.append(s.circle(x - 1.5, 50.5, 1.8, WHITE, outline=False))
         return parts
     return draw
 
 
-BELT_LOCKED = art_sprite("T_Line_BeltLocked", "line/belt_locked", *BELT[:2], belt(False), *BELT[2:])
-BELT_UNLOCKED = [art_sprite(f"T_Line_BeltUnlocked_{f}", f"line/belt_unlocked_{f}", *BELT[:2], belt(True, f),
-                            *BELT[2:]) for f in (0, 1)]
+BELTS = [art_sprite("T_Line_BeltLocked", "line/belt_locked", *BELT[:2], belt("Locked"), *BELT[2:])] + [
+    art_sprite(f"T_Line_Belt{look}_{f}", f"line/belt_{look.lower()}_{f}", *BELT[:2], belt(look, f), *BELT[2:])
+    for look in ("Waiting", "Unlocked") for f in (0, 1)]
 
 
 def padlock_shapes(cx, cy, k, edge):
@@ -365,7 +374,7 @@ def speaker(edge):
 PADLOCK = art_sprite("T_Line_Padlock", "line/padlock", 160, 160, lambda e: padlock_shapes(50, 58, 1.25, e))
 HOURGLASS = art_sprite("T_Line_Hourglass", "line/hourglass", 160, 160, hourglass)
 SPEAKER = art_sprite("T_Line_Speaker", "line/speaker", 240, 320, speaker, 75, 100)
-LINE = [BELT_LOCKED, *BELT_UNLOCKED, PADLOCK, HOURGLASS, SPEAKER]
+LINE = BELTS + [PADLOCK, HOURGLASS, SPEAKER]
 
 
 # ---- instruments, drawn on a booth's panel (200 x 160 units, the panel's middle at 100, 66) --------------
