@@ -35,6 +35,7 @@ import math
 import re
 
 import style as s
+import texts
 from art import Sprite
 
 INK, CREAM, WHITE = s.INK, s.CREAM, s.WHITE
@@ -435,7 +436,7 @@ def fiddle(k, bow=True, angle=-14, wood=s.base("brown")):
     return out
 
 
-def erhu():
+def erhu(edge):
     parts = [s.line("M 100 120 L 100 20", INK, 10), s.line("M 100 120 L 100 20", s.dark("brown"), 4),
              s.rect(88, 26, 24, 7, s.dark("brown"), radius=2), s.rect(88, 40, 24, 7, s.dark("brown"), radius=2),
              s.polygon([(78, 90), (122, 90), (125, 104), (122, 120), (78, 120), (75, 104)], s.base("brown")),
@@ -457,7 +458,7 @@ def keys(x, y, w, h, count, blacks=True):
     return parts
 
 
-def keyboard(synth=False):
+def keyboard(edge, synth=False):
     body = "blue" if synth else "grey"
     parts = [s.line("M 60 124 L 140 80 M 140 124 L 60 80", INK, 4.5),
              s.rect(34, 56 if synth else 66, 132, 34 if synth else 24, s.dark(body), radius=5)]
@@ -468,7 +469,7 @@ def keyboard(synth=False):
     return parts + keys(40, 74, 120, 12, 14)
 
 
-def piano():
+def piano(edge):
     return [s.rect(38, 18, 124, 88, s.base("brown"), radius=6),
             s.rect(46, 26, 108, 36, s.dark("brown"), radius=4),
             s.rect(60, 32, 32, 22, CREAM, radius=2),
@@ -479,7 +480,7 @@ def piano():
             s.line("M 46 22 L 150 22", s.light("brown"), 3)]
 
 
-def organ():
+def organ(edge):
     parts = []
     for i in range(9):
         h = 54 + 30 * math.sin(math.pi * (i + 0.5) / 9)
@@ -499,7 +500,7 @@ def drum(cx, cy, rx, ry, depth, shell="red", head=CREAM):
             s.ellipse(cx, cy, rx, ry, head)]
 
 
-def drum_kit():
+def drum_kit(edge):
     return [s.line("M 154 30 L 154 120 M 40 40 L 40 120", INK, 3.4),
             s.ellipse(154, 30, 24, 6, s.base("gold")), s.ellipse(40, 42, 20, 5, s.base("gold")),
             *drum(72, 56, 18, 5, 18), *drum(128, 54, 18, 5, 18),
@@ -508,7 +509,7 @@ def drum_kit():
             *drum(152, 92, 16, 4, 14), s.line("M 100 126 L 100 120", INK, 4)]
 
 
-def tambourine():
+def tambourine(edge):
     rim = [(100 + 38 * math.cos(a), 66 + 38 * math.sin(a)) for a in (math.radians(d) for d in range(0, 360, 60))]
     return [*stand(100, 100, 124),
             s.circle(100, 66, 40, s.base("brown")), s.circle(100, 66, 30, CREAM),
@@ -517,7 +518,7 @@ def tambourine():
             *[s.line(f"M {x - 4} {y} L {x + 4} {y}", s.dark("gold"), 1.6) for x, y in rim]]
 
 
-def timpani():
+def timpani(edge):
     bowl = "M -30 0 C -30 30 -14 40 0 40 C 14 40 30 30 30 0 Z"
     parts = []
     for cx, cy, k in ((68, 58, 0.9), (134, 64, 0.8)):
@@ -529,7 +530,7 @@ def timpani():
     return parts + [s.line("M 92 30 L 112 52", INK, 3), s.circle(90, 28, 5, s.light("brown"))]
 
 
-def drum_machine():
+def drum_machine(edge):
     pads = ["pink", "gold", "green", "blue"]
     parts = [s.rect(40, 30, 120, 90, s.dark("grey"), radius=8), s.rect(52, 38, 56, 16, s.light("green"), radius=3),
              s.line("M 56 48 L 62 42 L 68 50 L 74 40 L 80 48 L 86 44 L 92 48", INK, 1.6)]
@@ -539,7 +540,7 @@ def drum_machine():
     return parts
 
 
-def harmonica():
+def harmonica(edge):
     parts = [s.rect(36, 52, 128, 40, s.light("grey"), radius=8), s.rect(36, 62, 128, 20, s.base("brown")),
              s.line("M 44 57 L 156 57", WHITE, 3)]
     parts += [s.rect(43 + 12 * i, 66, 7, 12, INK, radius=2, outline=False) for i in range(10)]
@@ -599,7 +600,7 @@ def french_horn(edge):
             *tube("M 70 54 L 50 40", s.base("gold"), 3.5, edge)]
 
 
-def harp():
+def harp(edge):
     strings = [s.line(f"M {60 + 10 * i} {34 - 0.6 * i} L {60 + 10 * i} {116 - 10 * i}", s.dark("brown"), 1.4)
                for i in range(9)]
     return [*strings,
@@ -610,7 +611,7 @@ def harp():
             s.line("M 52 28 L 54 116", s.light("gold"), 3)]
 
 
-def guzheng():
+def guzheng(edge):
     parts = [s.shape("M 30 78 C 30 70 40 66 60 66 L 160 60 C 172 60 176 66 174 74 L 172 84 L 32 92 Z",
                      s.base("brown")),
              s.line("M 44 72 L 164 66", s.light("brown"), 3)]
@@ -620,7 +621,7 @@ def guzheng():
     return [turned(parts, -8, 100, 80), s.line("M 52 96 L 46 124 M 152 84 L 160 124", INK, 4)]
 
 
-def theremin():
+def theremin(edge):
     return [*stand(100, 92, 124),
             s.line("M 140 74 L 140 16", s.light("grey"), 4.5), s.line("M 140 74 L 140 16", INK, 1.4),
             s.shape("M 62 70 C 40 70 36 48 50 46 C 60 44 64 56 62 70 Z", "none"),
@@ -630,7 +631,7 @@ def theremin():
             s.line("M 150 30 Q 156 36 150 42 M 158 24 Q 168 36 158 48", s.base("pink"), 3)]
 
 
-def turntable():
+def turntable(edge):
     return [s.rect(32, 56, 136, 64, s.dark("grey"), radius=8),
             s.ellipse(88, 86, 44, 24, INK), s.ellipse(88, 86, 34, 18, s.dark("grey"), outline=False),
             s.ellipse(88, 86, 28, 15, INK, outline=False), s.ellipse(88, 86, 10, 5.6, s.base("pink")),
@@ -640,7 +641,7 @@ def turntable():
             s.line("M 56 44 Q 60 36 56 28 M 66 46 Q 72 34 66 22", s.base("pink"), 3)]
 
 
-def choir():
+def choir(edge):
     sheet = [s.rect(110, 36, 50, 40, WHITE), s.line("M 116 46 L 154 46 M 116 54 L 154 54 M 116 62 L 154 62",
                                                       s.light("grey"), 1.4),
              s.ellipse(124, 54, 3.6, 2.8, INK, outline=False), s.line("M 127 54 L 127 42", INK, 1.4),
@@ -656,42 +657,43 @@ def amp_and(instrument):
             s.circle(164, 114, 2, s.base("gold"), outline=False)] + instrument
 
 
-# Producer n's instrument, in producer order (the producers' names say which).
-INSTRUMENTS = [
-    lambda e: tambourine(), lambda e: drum_kit(),
-    lambda e: lute(GUITAR, 0.66, "red", 46, hole=False, pickups=True),
-    lambda e: lute(GUITAR, 0.8, "brown", 34, strings=6),
-    lambda e: keyboard(), lambda e: lute(GUITAR, 0.58, "pink", 26, angle=20, foot=88),
-    lambda e: harmonica(), trumpet, saxophone, lambda e: piano(),
-    lambda e: fiddle(0.6, angle=30), lambda e: fiddle(0.66, angle=22), lambda e: fiddle(0.72, angle=-10),
-    lambda e: fiddle(0.77, False, -6, s.dark("brown")),
-    flute, lambda e: woodwind(INK, 96, 15, 8, e), lambda e: woodwind(s.dark("brown"), 90, 10, 14, e), french_horn,
-    lambda e: harp(), lambda e: timpani(),
-    lambda e: keyboard(synth=True),
-    lambda e: amp_and(lute(ELECTRIC, 0.8, "blue", 40, foot=70, hole=False, strings=6, pickups=True)),
-    lambda e: turntable(), lambda e: drum_machine(), lambda e: theremin(),
-    lambda e: lute(PEAR, 0.9, "brown", 16, angle=-12, foot=96, hole=False), lambda e: guzheng(), lambda e: erhu(),
-    lambda e: organ(), lambda e: choir(),
-]
+# Each producer's instrument by its name (the producers' names list them in producer order).
+INSTRUMENTS = {
+    "Tambourine": tambourine, "Drum": drum_kit,
+    "Bass": lambda e: lute(GUITAR, 0.66, "red", 46, hole=False, pickups=True),
+    "Guitar": lambda e: lute(GUITAR, 0.8, "brown", 34, strings=6),
+    "Keyboard": keyboard, "Ukulele": lambda e: lute(GUITAR, 0.58, "pink", 26, angle=20, foot=88),
+    "Harmonica": harmonica, "Trumpet": trumpet, "Saxophone": saxophone, "Piano": piano,
+    "Violin": lambda e: fiddle(0.6, angle=30), "Viola": lambda e: fiddle(0.66, angle=22),
+    "Cello": lambda e: fiddle(0.72, angle=-10), "Double Bass": lambda e: fiddle(0.77, False, -6, s.dark("brown")),
+    "Flute": flute, "Clarinet": lambda e: woodwind(INK, 96, 15, 8, e),
+    "Oboe": lambda e: woodwind(s.dark("brown"), 90, 10, 14, e), "French Horn": french_horn,
+    "Harp": harp, "Timpani": timpani, "Synthesizer": lambda e: keyboard(e, synth=True),
+    "Electric Guitar": lambda e: amp_and(lute(ELECTRIC, 0.8, "blue", 40, foot=70, hole=False, strings=6,
+                                              pickups=True)),
+    "Turntable": turntable, "Drum Machine": drum_machine, "Theremin": theremin,
+    "Pipa": lambda e: lute(PEAR, 0.9, "brown", 16, angle=-12, foot=96, hole=False), "Guzheng": guzheng,
+    "Erhu": erhu, "Organ": organ, "Choir": choir,
+}
 
 STATION = (400, 320, 200, 160)
 
 
 def booth(grey=False):
     """The booth of a station: an arched panel on a riser with a number plate; grey while it is locked."""
-    frame, riser = ("grey", "grey") if grey else ("purple", "purple")
-    return [s.shape("M 14 130 L 14 40 C 14 14 40 6 100 6 C 160 6 186 14 186 40 L 186 130 Z", s.base(frame)),
+    hue = "grey" if grey else "purple"
+    return [s.shape("M 14 130 L 14 40 C 14 14 40 6 100 6 C 160 6 186 14 186 40 L 186 130 Z", s.base(hue)),
             s.shape("M 24 130 L 24 44 C 24 22 46 16 100 16 C 154 16 176 22 176 44 L 176 130 Z",
                     s.light("grey") if grey else CREAM, outline=False),
             s.line("M 30 40 C 32 26 50 22 70 21", WHITE, 4),
-            s.rect(4, 124, 192, 32, s.base(riser), radius=8),
-            s.rect(8, 124, 184, 7, s.light(riser), radius=3, outline=False)]
+            s.rect(4, 124, 192, 32, s.base(hue), radius=8),
+            s.rect(8, 124, 184, 7, s.light(hue), radius=3, outline=False)]
 
 
-def station(index):
+def station(index, instrument):
     def draw(edge):
         plate = [s.rect(76, 132, 48, 22, CREAM, radius=6)] + number(str(index), 100, 143, 14)
-        return booth() + INSTRUMENTS[index - 1](edge) + plate
+        return booth() + INSTRUMENTS[instrument](edge) + plate
     return draw
 
 
@@ -701,8 +703,8 @@ def locked_station(edge):
     return booth(grey=True) + cover + padlock_shapes(100, 86, 0.8, edge)
 
 
-PRODUCERS = [art_sprite(f"T_Producer_{n:02d}", f"producer/station_{n:02d}", *STATION[:2], station(n), *STATION[2:])
-             for n in range(1, len(INSTRUMENTS) + 1)]
+PRODUCERS = [art_sprite(f"T_Producer_{n:02d}", f"producer/station_{n:02d}", *STATION[:2], station(n, name),
+                        *STATION[2:]) for n, (_, name) in enumerate(texts.INSTRUMENTS, start=1)]
 PRODUCER_LOCKED = art_sprite("T_Producer_Locked", "producer/station_locked", *STATION[:2], locked_station,
                              *STATION[2:])
 
