@@ -16,11 +16,11 @@ to a world unit (a line is 16 units long, a station 4 wide), except the backdrop
   T_Conductor_<skin>_Idle           the conductor cat in a tailcoat, skins 01 normal, 02 senior, 03 special
   T_Conductor_<skin>_Conduct_0, _1  its two frames of conducting
   T_Conductor_Podium                the conductor's podium with its score
-  T_Item_Note001 .. 030             producer n's note, one glyph and colour of six each
+  T_Item_Note001 .. 030             producer n's note: one of five glyphs in one of six colours, no two alike
   T_Item_RareNote101 .. 130         the same note in gold with a glow: a rare note
   T_Effect_UpgradeStar_0, _1, _2    the star burst of a level-up: flash, burst, sparkles
   T_Sit_Normal, T_Sit_NormalLocked  a theatre seat, and the grey seat with a padlock
-  T_Sit_Vip, T_Sit_VipLocked        a gold armchair with a crown, and its grey locked look
+  T_Sit_Vip, T_Sit_VipLocked        a purple armchair with gold arms and a crown, and its grey locked look
   T_Audience_<NN>_Walk_0, _1        an audience cat walking right (flip to walk left), colourways 01 .. 06
   T_Audience_<NN>_Sit_0, _1         the same cat seated, swaying to the music
   T_Live_Screen                     the live stage's screen in its frame, a red LIVE badge on top
@@ -132,7 +132,7 @@ def art_sprite(key, file, width, height, draw, view_width=100, view_height=100):
 
 # ---- the backdrops (no outlines: the wall stays behind the outlined things in front) ----------------------
 # On an area 256 x 512 units, ten to a world unit, the world's x = 0 at 128. The camera first frames x 38 to
-# 218 and y 6 to 326; the stage area is the top quarter. The lower wall stays dark and quiet, for the lines.
+# 218 and y 6 to 326; the stage area is the top fifth. The lower wall stays dark and quiet, for the lines.
 
 def pattern(ident, width, height, parts):
     return (f'<defs><pattern id="{ident}" width="{width}" height="{height}" patternUnits="userSpaceOnUse">'
