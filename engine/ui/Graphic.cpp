@@ -60,15 +60,16 @@ void Graphic::BuildMesh(const Rect& area, std::vector<Vertex>& out) const {
     PushRect(area, out);
 }
 
+void PushQuad(std::vector<Vertex>& out, Vertex bottomLeft, Vertex topLeft, Vertex topRight, Vertex bottomRight) {
+    out.insert(out.end(), {bottomLeft, topLeft, bottomRight, topLeft, topRight, bottomRight});
+}
+
 void PushRect(const Rect& area, std::vector<Vertex>& out, bool mirrorX) {
     if (area.width == 0.0f || area.height == 0.0f) return;
     const float u0 = mirrorX ? 1.0f : 0.0f;
     const float u1 = 1.0f - u0;
-    const Vertex bottomLeft{{area.x, area.y}, {u0, 1.0f}};
-    const Vertex topLeft{{area.x, area.YMax()}, {u0, 0.0f}};
-    const Vertex topRight{{area.XMax(), area.YMax()}, {u1, 0.0f}};
-    const Vertex bottomRight{{area.XMax(), area.y}, {u1, 1.0f}};
-    out.insert(out.end(), {bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight});
+    PushQuad(out, {{area.x, area.y}, {u0, 1.0f}}, {{area.x, area.YMax()}, {u0, 0.0f}},
+             {{area.XMax(), area.YMax()}, {u1, 0.0f}}, {{area.XMax(), area.y}, {u1, 1.0f}});
 }
 
 void AddGraphicType(scene::ComponentType type) {

@@ -88,6 +88,10 @@ private:
 void AddGraphicType(scene::ComponentType type);
 [[nodiscard]] bool IsGraphicType(scene::ComponentType type);
 
+/// A quad as two triangles on the diagonal from its top left to its bottom right: SDL's software renderer
+/// copies an upright quad in that order as one rectangle, where its triangle filler garbles large ones and
+/// reads far outside their texture. Every quad of the UI is built here, so that all come in that order.
+void PushQuad(std::vector<Vertex>& out, Vertex bottomLeft, Vertex topLeft, Vertex topRight, Vertex bottomRight);
 /// A quad over the whole of `area` sampling the whole sprite (u to the right, v downwards).
 void PushRect(const Rect& area, std::vector<Vertex>& out, bool mirrorX = false);
 

@@ -20,12 +20,6 @@ Vertex At(const Rect& area, float u, float v) {
     return {{area.x + area.width * u, area.y + area.height * v}, {u, 1.0f - v}};
 }
 
-// Two triangles sharing the diagonal from top left to bottom right: SDL's software renderer copies an
-// upright quad in that order as one rectangle, where its triangle filler garbles large ones.
-void PushQuad(std::vector<Vertex>& out, Vertex bottomLeft, Vertex topLeft, Vertex topRight, Vertex bottomRight) {
-    out.insert(out.end(), {bottomLeft, topLeft, bottomRight, topLeft, topRight, bottomRight});
-}
-
 // A quad between positions x0..x1, y0..y1 sampling the sprite between u0..u1 (left to right) and v0..v1
 // (bottom to top, in the unit square).
 void PushPiece(std::vector<Vertex>& out, float x0, float x1, float y0, float y1, float u0, float u1, float v0,

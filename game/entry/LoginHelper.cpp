@@ -1,6 +1,5 @@
 #include "game/entry/LoginHelper.h"
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +26,9 @@ async::Task<> EnterGameAsync(framework::EntityRef<framework::EntityScene> root) 
     try {
         co_await RunStartupSteps(*root.Get(),
                                  framework::EntityEventSystem::Instance()->Slots<framework::EnterGameSteps>());
+        // Only now may the game's own saves write: a start-up that stopped on its way leaves the files alone.
+        if (const framework::EntityScene* scene = root.Get())
+            Required<framework::SaveIOComponent>(*scene).gameRunning = true;
         StartupProgress::Reach(StartupStage::Running);
     } catch (...) {
         StartupProgress::Reach(StartupStage::Failed);
@@ -72,9 +74,9 @@ void LoadData(framework::EntityScene& scene) {
     auto& io = Required<framework::SaveIOComponent>(scene);
     const int32_t index = saves.currentIndex;
     if (framework::SaveIOComponentSystem::FileExist(io, index)) {
-        const std::shared_ptr<framework::Save> save =
-            framework::SaveIOComponentSystem::Load(io, framework::SaveIOComponentSystem::GetSaveFilePath(io, index));
-        CheckSave(scene, *save);
+        // The check is part of the load: a save that fails it is as unreadable as one that does not decode.
+        (void)framework::SaveIOComponentSystem::Load(io, framework::SaveIOComponentSystem::GetSaveFilePath(io, index),
+                                                     [&scene](framework::Save& save) { CheckSave(scene, save); });
         return;
     }
     CheckSave(scene, framework::SaveComponentSystem::CreateSave(saves, index));

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/AdMediationService.h"
@@ -19,6 +23,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveDataStore.h"
+#include "engine/platform/SaveFileWriter.h"
 #include "game/config/TableConfigComponent.h"
 #include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RoleComponent.h"
@@ -309,7 +315,44 @@ TEST_F(Startup, ThePeriodicSaveComesAMinuteOfGameTimeAfterTheStart) {
     boot.Frames(59, 1000);
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000);
     boot.Frames(1, 1000);
+    // Written off the main thread: on disk once the writer is done.
+    (void)framework::SaveIOComponentSystem::FinishWrites(*framework::SaveIOComponent::Instance.Get());
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 60);
+}
+
+TEST_F(Startup, ASaveWhoseDiskTakesASecondHoldsNoFrameAndTheQuitSaveLands) {
+    using Clock = std::chrono::steady_clock;
+    Boot boot(MS_STUDIO_CONTENT, kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    framework::SaveIOComponent& io = *framework::SaveIOComponent::Instance.Get();
+    io.writer = std::make_unique<platform::SaveFileWriter>([](const fs::path& path, std::span<const uint8_t> bytes) {
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // a sync as slow as one seen on a real disk
+        return platform::SaveDataStore::WriteAllBytesUnlogged(path, bytes);
+    });
+    boot.Frames(59, 1000);
+    // The frame that makes the periodic save serializes the whole game; the disk then takes its second.
+    const auto before = Clock::now();
+    boot.Frames(1, 1000);
+    const std::chrono::duration<double, std::milli> savingFrame = Clock::now() - before;
+    ASSERT_TRUE(io.writer->Busy());
+    // The second the disk takes, in frames of a millisecond of game time, so that no other periodic save
+    // comes in it.
+    std::chrono::duration<double, std::milli> longest{0};
+    int frames = 0;
+    while (Clock::now() - before < std::chrono::seconds(1)) {
+        const auto began = Clock::now();
+        boot.Frames(1, 1);
+        longest = std::max<std::chrono::duration<double, std::milli>>(longest, Clock::now() - began);
+        ++frames;
+    }
+    std::printf("the frame that saves: %.3f ms; the longest of %d frames while the save syncs for a second: %.3f ms\n",
+                savingFrame.count(), frames, longest.count());
+    EXPECT_GT(frames, 100);
+    EXPECT_LT(longest.count(), 50.0) << "a frame waited for the disk";
+
+    boot.Quit();
+    EXPECT_GT(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 60) << "the quit save waited and landed";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, LosingFocusOrPausingSavesAtOnceAndComingBackDoesNot) {

@@ -268,7 +268,8 @@ TEST_F(Window, TheScreenIsLetterboxedAtEveryWindowSizeAndTapsInTheBarsReachNobod
 
 TEST_F(Window, AScreenDrawnUnderHalfItsSizeTakesLargeSpritesFromTheirHalfSizeCopies) {
     // Stripes one pixel wide: sampled at 0.42 from the full pixels they alias into uneven greys, while the
-    // half-size copy (each pixel the mean of two black and two white) is an even grey.
+    // half-size copy (each pixel the mean of two black and two white) is an even grey. At full size each
+    // stripe is two pixels wide, blended with its neighbours at its edges (about 191 and 64).
     auto stripes = std::make_shared<assets::Sprite>();
     stripes->name = "T_Stripes";
     stripes->width = stripes->height = 256;
@@ -324,8 +325,73 @@ TEST_F(Window, AScreenDrawnUnderHalfItsSizeTakesLargeSpritesFromTheirHalfSizeCop
         if (c.even) {
             EXPECT_LT(spread, 6.0) << "an even grey";
         } else {
-            EXPECT_GT(spread, 100.0) << "drawn at full size, the stripes show";
+            EXPECT_GT(spread, 50.0) << "drawn at full size, the stripes show";
         }
+    }
+}
+
+TEST_F(Window, LargeImagesOfEveryKindAreCopiedPixelForPixelAtTheirOwnSize) {
+    // A gradient as large as the loading window's pictures: each pixel tells where it comes from, so a
+    // picture drawn by SDL's software triangle filler (garbled, or reading far outside the texture at this
+    // size) shows, where its rectangle copy gives the sprite back exactly.
+    constexpr int kSize = 960;
+    auto gradient = std::make_shared<assets::Sprite>();
+    gradient->name = "T_Gradient";
+    gradient->width = gradient->height = kSize;
+    gradient->rgba.resize(static_cast<size_t>(kSize) * kSize * 4);
+    const auto expected = [](int x, int yFromTop) {
+        return Rgba{x * 255 / (kSize - 1), yFromTop * 255 / (kSize - 1), 128, 255};
+    };
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Rgba c = expected(x, y);
+            uint8_t* p = &gradient->rgba[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
+            p[0] = static_cast<uint8_t>(c.r);
+            p[1] = static_cast<uint8_t>(c.g);
+            p[2] = static_cast<uint8_t>(c.b);
+            p[3] = 255;
+        }
+    }
+    struct Case {
+        const char* what;
+        uikit::ImageType type;
+        uikit::FillMethod fill;
+        float amount;
+        int drawnWidth, drawnHeight; // from the image's top left
+    };
+    const Case cases[] = {
+        {"simple", uikit::ImageType::Simple, uikit::FillMethod::Horizontal, 1.0f, kSize, kSize},
+        {"sliced", uikit::ImageType::Sliced, uikit::FillMethod::Horizontal, 1.0f, kSize, kSize},
+        {"filled from the left", uikit::ImageType::Filled, uikit::FillMethod::Horizontal, 0.5f, kSize / 2, kSize},
+        {"filled from the bottom", uikit::ImageType::Filled, uikit::FillMethod::Vertical, 1.0f, kSize, kSize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Engine local{sdl::kScreen};
+        scene::SceneObject& canvas =
+            local.GetScene().CreateObject("Canvas", std::make_unique<uikit::RectTransform>(), nullptr);
+        canvas.AddComponent<uikit::Canvas>();
+        auto rect = std::make_unique<uikit::RectTransform>();
+        rect->SetSizeDelta({kSize, kSize});
+        auto& image =
+            local.GetScene().CreateObject("E_Gradient", std::move(rect), &canvas).AddComponent<uikit::Image>();
+        image.SetSprite(gradient);
+        image.SetImageType(c.type);
+        image.SetFillMethod(c.fill);
+        image.SetFillAmount(c.amount);
+        image.SetBorder({120, 120, 120, 120});
+        sdl::SdlBackend window({.hidden = true});
+        window.Start(local, nullptr);
+        frame = window.Capture();
+        // The image is centred on the screen.
+        const int left = (sdl::kScreen.width - kSize) / 2;
+        const int top = (sdl::kScreen.height - kSize) / 2;
+        int wrong = 0;
+        for (int y = 0; y < c.drawnHeight; y += 7)
+            for (int x = 0; x < c.drawnWidth; x += 7)
+                if (!sdl_test::Near(At(left + x, top + y), expected(x, y), 1)) ++wrong;
+        EXPECT_EQ(wrong, 0) << "at the image's top left " << At(left, top) << ", middle "
+                            << At(left + c.drawnWidth / 2, top + c.drawnHeight / 2);
     }
 }
 
