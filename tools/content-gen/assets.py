@@ -11,6 +11,7 @@ import os
 
 import art
 import art_scene
+import art_ui
 import scenes
 import templates
 import windows
@@ -19,7 +20,7 @@ import windows
 RICH_TEXT_SETTINGS = "RichTextSettings"
 
 # Every sprite: the windows' and the world scene's.
-SPRITES = art.SPRITES + art_scene.SPRITES
+SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}
