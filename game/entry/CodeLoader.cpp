@@ -22,6 +22,7 @@
 #include "game/scene/device/Registration.h"
 #include "game/scene/effects/Registration.h"
 #include "game/ui/framework/core/Registration.h"
+#include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
 
 namespace entry {
@@ -53,6 +54,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     presentation::RegisterDeviceClasses(classes);
     presentation::RegisterEffectsClasses(classes);
     ui::RegisterCoreClasses(classes);
+    ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
     return classes;
 }

@@ -11,6 +11,7 @@
 #include "game/framework/SaveIOComponent.h"
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Scripts.h"
+#include "game/ui/framework/core/UIScripts.h"
 
 namespace entry {
 namespace {
@@ -26,6 +27,7 @@ void LoadScene(engine::Engine& engine, std::string_view key) {
 void Launcher::RegisterScripts(engine::Engine& engine) {
     presentation::RegisterScripts(engine);
     presentation::RegisterEffectScripts(engine);
+    ui::RegisterScripts(engine);
     assets::ComponentRegistry& registry = engine.Components();
     if (registry.FindComponent(Global::kTypeName)) return;
     registry.Add(std::string(Global::kTypeName), [&engine](const assets::AuthoredValues& values) {

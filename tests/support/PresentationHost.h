@@ -30,6 +30,7 @@
 #include "game/scene/effects/Scripts.h"
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/framework/core/UIScripts.h"
 #include "game/ui/framework/windows/Registration.h"
 #include "tests/game/framework/FrameworkHost.h"
 
@@ -65,6 +66,7 @@ public:
         engine.OpenContent(content);
         presentation::RegisterScripts(engine);
         presentation::RegisterEffectScripts(engine);
+        ui::RegisterScripts(engine);
         engine.Components().Add("Global", [this](const assets::AuthoredValues& values) {
             auto global = std::make_unique<StandInGlobal>(values);
             global->engine = &engine;

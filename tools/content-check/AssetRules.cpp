@@ -1,8 +1,9 @@
 // The asset graph of a content folder: every reference of the map leads to a file inside the folder, every
 // window this build registers has its layout, and every layout and template the code binds nodes of has
 // those nodes with their components (the tables the code reads: the window handler table and the fixed
-// templates), the rich-text settings name mapped pictures, and every asset key of the code's own leads to
-// the kind of asset its road needs.
+// templates), every static label of a layout or template names a text of the localisation table, the
+// rich-text settings name mapped pictures, and every asset key of the code's own leads to the kind of asset
+// its road needs.
 
 #include "tools/content-check/ContentCheck.h"
 
@@ -20,19 +21,24 @@
 #include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Scripts.h"
+#include "game/ui/framework/TextL10NScript.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/RichTextSettings.h"
+#include "game/ui/framework/core/UIScripts.h"
 
 namespace contentcheck {
 namespace {
 
 namespace fs = std::filesystem;
 
-void CheckReferences(const assets::ContentLibrary& content, std::vector<std::string>& problems) {
+// The library has read the reference map already; its keys are walked here in the file's (sorted) order.
+nlohmann::json ReadReferences(const assets::ContentLibrary& content) {
     std::ifstream file(content.Root() / assets::ContentLibrary::kReferenceFile);
-    const nlohmann::json references = nlohmann::json::parse(file, nullptr, false);
-    // The library has read the file already; its keys are walked here in the file's (sorted) order.
-    for (const auto& [key, path] : references.items()) {
+    return nlohmann::json::parse(file, nullptr, false);
+}
+
+void CheckReferences(const assets::ContentLibrary& content, std::vector<std::string>& problems) {
+    for (const auto& [key, path] : ReadReferences(content).items()) {
         try {
             std::error_code error;
             if (!fs::is_regular_file(content.ResolveKey(key), error))
@@ -43,25 +49,66 @@ void CheckReferences(const assets::ContentLibrary& content, std::vector<std::str
     }
 }
 
-// The nodes `nodes` below the template of `key`; `owner` names who binds them.
+// The template of `key`, or null with the problem noted; `owner` names who reads it.
+const scene::SceneObject* LoadTemplate(assets::ContentLibrary& content, const std::string& where, std::string_view key,
+                                       std::vector<std::string>& problems) {
+    if (!content.References().Find(key)) {
+        problems.push_back(where + "no '" + std::string(key) + "' in references.json");
+        return nullptr;
+    }
+    try {
+        return &content.LoadTemplate(key);
+    } catch (const assets::ContentError& e) {
+        problems.push_back(where + e.what());
+        return nullptr;
+    }
+}
+
+// The nodes `nodes` below the template of `key`.
 void CheckTemplate(assets::ContentLibrary& content, std::string_view owner, std::string_view key,
                    std::span<const presentation::NodePath> nodes, std::vector<std::string>& problems) {
     const std::string where = std::string(owner) + ": ";
-    if (!content.References().Find(key)) {
-        problems.push_back(where + "no '" + std::string(key) + "' in references.json");
-        return;
-    }
-    const scene::SceneObject* root = nullptr;
-    try {
-        root = &content.LoadTemplate(key);
-    } catch (const assets::ContentError& e) {
-        problems.push_back(where + e.what());
-        return;
-    }
+    const scene::SceneObject* root = LoadTemplate(content, where, key, problems);
+    if (!root) return;
     for (const presentation::NodePath& node : nodes) {
         if (!presentation::BindNode(*root, node))
             problems.push_back(where + "'" + std::string(key) + "' has no node '" + std::string(node.path) +
                                "' with a " + std::string(node.componentName));
+    }
+}
+
+// A window's layout with the nodes its view binds.
+void CheckLayout(assets::ContentLibrary& content, ui::UIWindowId id, const ui::ViewNodes* nodes,
+                 std::vector<std::string>& problems) {
+    const std::string where = "window " + std::string(ui::WindowName(id)) + ": ";
+    const std::string key = ui::LayoutKey(id);
+    const scene::SceneObject* root = LoadTemplate(content, where, key, problems);
+    if (!root || !nodes) return;
+    for (const std::string& missing : ui::MissingNodes(*root, *nodes))
+        problems.push_back(where + "'" + key + "' " + missing);
+}
+
+void CheckLabels(const scene::SceneObject& node, std::string_view key, const config::Tables& tables,
+                 std::vector<std::string>& problems) {
+    if (const auto* label = node.GetComponent<ui::TextL10NScript>()) {
+        if (!label->Key().empty() && !tables.Get<config::TbL10N>().GetOrDefault(label->Key()))
+            problems.push_back("'" + std::string(key) + "' node '" + node.PathInScene() + "': the label's key '" +
+                               label->Key() + "' has no row in " + std::string(config::TbL10N::FileName));
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        CheckLabels(node.Child(i), key, tables, problems);
+}
+
+// The static labels of every layout and template of the map.
+void CheckLabels(assets::ContentLibrary& content, const config::Tables& tables, std::vector<std::string>& problems) {
+    for (const auto& [key, path] : ReadReferences(content).items()) {
+        const std::string& file = path.get_ref<const std::string&>();
+        if (!file.ends_with(".json") || !(file.starts_with("ui/") || file.starts_with("templates/"))) continue;
+        try {
+            CheckLabels(content.LoadTemplate(key), key, tables, problems);
+        } catch (const assets::ContentError&) {
+            // A layout that does not load is the business of the check of its window or template.
+        }
     }
 }
 
@@ -119,12 +166,13 @@ void CheckAssetKeys(assets::ContentLibrary& content, std::vector<std::string>& p
 
 } // namespace
 
-std::vector<std::string> CheckAssets(const fs::path& contentDir) {
+std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::Tables& tables) {
     std::vector<std::string> problems;
-    // The engine knows every component type a template may carry, the game's scripts among them.
+    // The engine knows every component type a template may carry, the game's and the windows' scripts.
     engine::Engine engine(engine::ScreenSize{1080, 1920});
     presentation::RegisterScripts(engine);
     presentation::RegisterEffectScripts(engine);
+    ui::RegisterScripts(engine);
     try {
         engine.OpenContent(contentDir);
     } catch (const assets::ContentError& e) {
@@ -134,14 +182,14 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir) {
     CheckReferences(content, problems);
     CheckRichTextSettings(content, problems);
     CheckAssetKeys(content, problems);
+    CheckLabels(content, tables, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
     if (const auto* windows = classes.FindSlots<ui::WindowHandlers>()) {
         windows->ForEach([&](ui::UIWindowId id, const ui::WindowRegistration* registration) {
             if (registration)
-                CheckTemplate(content, "window " + std::string(ui::WindowName(id)), ui::LayoutKey(id),
-                              registration->nodes, problems);
+                CheckLayout(content, id, registration->nodes ? &registration->nodes() : nullptr, problems);
         });
     }
     if (const auto* templates = classes.FindSlots<presentation::FixedTemplates>()) {

@@ -6,6 +6,7 @@
 #include "game/entry/ConfigFolder.h"
 
 #include <exception>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
@@ -49,8 +50,9 @@ std::vector<std::string> CheckContent(const fs::path& contentDir) {
         const assets::ContentLibrary content(contentDir, noComponents);
         const auto assets =
             entry::ResourcesFolderLoader(content)(config::AssetFolderName(config::EAssetFolder::Configs));
-        std::vector<std::string> problems = CheckTables(*config::TableConfigHelper::CreateTables(assets));
-        const std::vector<std::string> assetProblems = CheckAssets(contentDir);
+        const std::unique_ptr<config::Tables> tables = config::TableConfigHelper::CreateTables(assets);
+        std::vector<std::string> problems = CheckTables(*tables);
+        const std::vector<std::string> assetProblems = CheckAssets(contentDir, *tables);
         problems.insert(problems.end(), assetProblems.begin(), assetProblems.end());
         return problems;
     } catch (const config::ConfigError& e) {

@@ -51,9 +51,10 @@ struct Rule {
 [[nodiscard]] std::vector<std::string> CheckTables(const config::Tables& tables);
 
 /// The problems of a content root's asset graph: references that lead to no file inside it, windows of this
-/// build without their layout, layouts and templates without the nodes the code binds in them, rich-text
-/// pictures that are not mapped.
-[[nodiscard]] std::vector<std::string> CheckAssets(const std::filesystem::path& contentDir);
+/// build without their layout, layouts and templates without the nodes the code binds in them, static
+/// labels whose key has no text in `tables`, rich-text pictures that are not mapped.
+[[nodiscard]] std::vector<std::string> CheckAssets(const std::filesystem::path& contentDir,
+                                                   const config::Tables& tables);
 
 /// Loads the Configs folder of a content root through the game's loader and checks it, then its assets. A
 /// folder the loader refuses gives that one problem.

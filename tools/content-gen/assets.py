@@ -14,6 +14,7 @@ import art
 import scenes
 import sounds
 import templates
+import test_layouts
 import windows
 
 # The settings of the rich text: the inline pictures a text may name with <sprite name=...>.
@@ -91,3 +92,17 @@ def write(content):
     references[RICH_TEXT_SETTINGS] = settings
     _write_json(os.path.join(content, "references.json"), dict(sorted(references.items())))
     return len(art.SPRITES) + len(sounds.CLIPS) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(scenes.SCENES) + 2
+
+
+def write_test_layouts(root):
+    """Writes the tests' layouts under the repository `root`, one file per layout named after it; returns
+    their number. A layout that is gone leaves no file behind."""
+    folder = os.path.join(root, test_layouts.FOLDER)
+    wanted = {os.path.join(folder, tree["name"] + ".json"): tree for tree in test_layouts.LAYOUTS}
+    if os.path.isdir(folder):
+        for name in os.listdir(folder):
+            if os.path.join(folder, name) not in wanted:
+                os.remove(os.path.join(folder, name))
+    for path, tree in wanted.items():
+        _write_json(path, tree)
+    return len(wanted)

@@ -1,5 +1,6 @@
 """Writes the default content: the configuration sources, content/configs/<file name>.json, one per table,
-and the asset graph (assets.py: sprites, layouts, templates, scenes, the reference map).
+and the asset graph (assets.py: sprites, layouts, templates, scenes, the reference map), and the layouts the
+framework's tests show (test_layouts.py, under tests/).
 
 Run: python3 tools/content-gen/generate.py (from any folder). The output depends on nothing but this
 folder, so running it twice gives the same files.
@@ -11,6 +12,7 @@ import sys
 
 import assets
 import economy as eco
+import test_layouts
 import texts
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -1202,6 +1204,8 @@ def main():
     print(f"wrote {len(tables)} tables to {os.path.relpath(OUT, ROOT)}", file=sys.stderr)
     files = assets.write(os.path.join(ROOT, "content"))
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
+    files = assets.write_test_layouts(ROOT)
+    print(f"wrote {files} test layouts to {test_layouts.FOLDER}", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -95,6 +95,36 @@ def filled(sprite, method="Horizontal", origin="Left", amount=0.0):
                      fillOrigin=origin, fillAmount=amount)
 
 
+def text(value="", size=None, color=None, alignment=None, raycast=False, best_fit=None):
+    """A text element (rich text: <sprite name=KEY> pictures); it catches no touch unless `raycast`.
+    `best_fit` is (least, greatest) font size: the text takes the largest whole size at which it fits."""
+    least, greatest = best_fit if best_fit else (None, None)
+    return component("Text", text=value or None, fontSize=size, color=color, alignment=alignment,
+                     raycastTarget=None if raycast else False, bestFit=True if best_fit else None, minSize=least,
+                     maxSize=greatest)
+
+
+def button():
+    """A button: its node's graphic (which must catch touches) shows it pressed."""
+    return component("Button")
+
+
+def vertical_group(spacing=None, padding=None, alignment=None, fit_height=False):
+    """Lays out the node's active children one under the other from the top, `spacing` apart; with
+    `fit_height` the node takes their height (the content of a scroll list)."""
+    return component("VerticalLayoutGroup", spacing=spacing, padding=padding, childAlignment=alignment,
+                     fitHeight=True if fit_height else None)
+
+
+def horizontal_group(spacing=None, alignment=None):
+    return component("HorizontalLayoutGroup", spacing=spacing, childAlignment=alignment)
+
+
+def rect_mask():
+    """Clips what lies below the node to its rectangle, for drawing and for touches."""
+    return component("RectMask2D")
+
+
 def canvas(mode="ScreenSpace", sorting=None):
     return component("Canvas", renderMode=None if mode == "ScreenSpace" else mode, sortingOrder=sorting)
 

@@ -518,6 +518,18 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
         {"a finger template without its world-space canvas",
          [this] { WriteFile("templates/GuideThreeDUI.json", R"({"name": "GuideThreeDUI"})"); },
          "template GuideThreeDUI: 'GuideThreeDUI' has no node '' with a Canvas"},
+        {"a layout's label whose key has no text",
+         [this] {
+             WriteFile("ui/UI_Labels.json", R"({"name": "UI_Labels", "children": [
+                 {"name": "Known", "components": [{"type": "Text"},
+                     {"type": "TextL10NScript", "values": {"key": "货币栏/每秒货币"}}]},
+                 {"name": "Unknown", "components": [{"type": "Text"},
+                     {"type": "TextL10NScript", "values": {"key": "测试/没有"}}]}]})");
+             Json references = Json::parse(ReadFile("references.json"));
+             references["UI_Labels"] = "ui/UI_Labels.json";
+             WriteFile("references.json", references.dump());
+         },
+         "'UI_Labels' node 'UI_Labels/Unknown': the label's key '测试/没有' has no row in tbl10n"},
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},

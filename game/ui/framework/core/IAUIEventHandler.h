@@ -6,17 +6,17 @@
 // file, with the table of the layout nodes its view binds; a window whose slot is empty cannot be shown.
 //
 // Most windows are served by AUIEventHandler<Window, View>: the layer from the window table, the window
-// entity and its view added at once, and no steps of their own at hide and unload.
+// entity and its view (a UIView, bound to the window's layout) added at once, and no steps of their own at
+// hide and unload.
 
 #include <memory>
-#include <span>
 
 #include "engine/async/Task.h"
 #include "game/framework/Entity.h"
 #include "game/framework/SlotTable.h"
-#include "game/scene/assets/NodePath.h"
 #include "game/ui/framework/core/UIWindow.h"
 #include "game/ui/framework/core/UIWindowId.h"
+#include "game/ui/framework/core/ViewNodes.h"
 
 namespace ui {
 
@@ -43,7 +43,7 @@ template <class TWindow, class TView> class AUIEventHandler : public IAUIEventHa
 public:
     void OnInitWindowData(UIWindow& uiWindow) override { uiWindow.WindowType = LayerOf(TWindow::kWindowId); }
     async::Task<> OnInitComponentAsync(UIWindow& uiWindow) override {
-        uiWindow.AddComponent<TWindow>().template AddComponent<TView>();
+        uiWindow.AddComponent<TWindow>().template AddComponent<TView>(uiWindow.UITransform());
         co_return;
     }
     void OnRegisterUIEvent(UIWindow& /*uiWindow*/) override {}
@@ -52,10 +52,10 @@ public:
 };
 
 /// A window's entry in the handler table: how to make its handler, and the nodes its view binds in its
-/// layout (for content-check).
+/// layout (NodesOf<View>, for content-check; null for none).
 struct WindowRegistration {
     std::unique_ptr<IAUIEventHandler> (*create)();
-    std::span<const presentation::NodePath> nodes;
+    const ViewNodes& (*nodes)();
 };
 
 template <class Handler> [[nodiscard]] std::unique_ptr<IAUIEventHandler> NewHandler() {

@@ -6,11 +6,11 @@
 namespace ui {
 
 void RegisterWindowClasses(framework::ClassList& classes) {
-    classes.AddSystem<UILoadingViewComponentAwakeSystem>();
+    AddView<UILoadingViewComponent>(classes);
     classes.AddSystem<UILoadingUpdateSystem>();
 
     auto& windows = classes.Slots<WindowHandlers>();
-    windows.Fill(UIWindowId::UILoading, {&NewHandler<UILoadingEventHandler>, kUILoadingNodes});
+    windows.Fill(UIWindowId::UILoading, {&NewHandler<UILoadingEventHandler>, &NodesOf<UILoadingViewComponent>});
 }
 
 } // namespace ui

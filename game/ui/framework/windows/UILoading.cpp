@@ -10,22 +10,12 @@ namespace {
 constexpr float kFillPerSecond = 0.4f;
 
 void ShowFill(const UILoading& self) {
-    const auto* view = self.GetComponent<UILoadingViewComponent>();
-    if (uikit::Image* bar = view ? view->Image(UILoadingNode::E_Progress) : nullptr)
-        bar->SetFillAmount(self.fillAmount);
+    if (auto* view = self.GetComponent<UILoadingViewComponent>()) {
+        if (uikit::Image* bar = view->E_Progress()) bar->SetFillAmount(self.fillAmount);
+    }
 }
 
 } // namespace
-
-void UILoadingViewComponentAwakeSystem::Awake(UILoadingViewComponent& self) {
-    const auto* window = self.GetParent<UILoading>();
-    const auto* uiWindow = window ? window->GetParent<UIWindow>() : nullptr;
-    scene::SceneObject* layout = uiWindow ? uiWindow->UITransform() : nullptr;
-    self.uiTransform = layout;
-    if (!layout) return;
-    for (size_t i = 0; i < kUILoadingNodes.size(); ++i)
-        self.images[i] = presentation::BindNode<uikit::Image>(*layout, kUILoadingNodes[i]);
-}
 
 void UILoadingUpdateSystem::Update(UILoading& self) {
     if (!self.isShow) return;

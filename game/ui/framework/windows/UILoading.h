@@ -7,16 +7,12 @@
 //
 // Sections: the window and its view - its nodes - its handler and systems.
 
-#include <array>
-#include <cstdint>
-
 #include "engine/async/Task.h"
-#include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "game/framework/Entity.h"
 #include "game/framework/SystemTypes.h"
-#include "game/scene/assets/NodePath.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
+#include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
 
 namespace ui {
@@ -31,31 +27,14 @@ public:
     float fillAmount = 0.0f;
 };
 
-/// The images of the layout the view binds, in the order of kUILoadingNodes.
-enum class UILoadingNode : uint8_t { E_RedBg, E_RedBg_1, E_Light, E_Icon, E_Progress, E_WhiteLight };
-
-inline constexpr std::array<presentation::NodePath, 6> kUILoadingNodes{{
-    {"E_RedBg", scene::TypeOf<uikit::Image>(), "Image"},
-    {"E_RedBg_1", scene::TypeOf<uikit::Image>(), "Image"},
-    {"E_Light", scene::TypeOf<uikit::Image>(), "Image"},
-    {"E_Icon", scene::TypeOf<uikit::Image>(), "Image"},
-    {"E_Progress", scene::TypeOf<uikit::Image>(), "Image"},
-    {"E_WhiteLight", scene::TypeOf<uikit::Image>(), "Image"},
-}};
-
-class UILoadingViewComponent final : public framework::Entity {
+class UILoadingViewComponent final : public UIView {
 public:
-    scene::ObjectRef uiTransform;
-    std::array<scene::Ref<uikit::Image>, kUILoadingNodes.size()> images;
-
-    /// The bound image (null when the layout lacks it).
-    [[nodiscard]] uikit::Image* Image(UILoadingNode node) const { return images[static_cast<size_t>(node)].Get(); }
-};
-
-/// Takes the window's layout and binds its images.
-class UILoadingViewComponentAwakeSystem final : public framework::AwakeSystem<UILoadingViewComponent> {
-protected:
-    void Awake(UILoadingViewComponent& self) override;
+    ENode<uikit::Image> E_RedBg{this, "E_RedBg"};
+    ENode<uikit::Image> E_RedBg_1{this, "E_RedBg_1"};
+    ENode<uikit::Image> E_Light{this, "E_Light"};
+    ENode<uikit::Image> E_Icon{this, "E_Icon"};
+    ENode<uikit::Image> E_Progress{this, "E_Progress"};
+    ENode<uikit::Image> E_WhiteLight{this, "E_WhiteLight"};
 };
 
 /// Grows the bar while the window is shown.

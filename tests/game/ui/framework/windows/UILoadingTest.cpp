@@ -15,7 +15,7 @@ protected:
         host.engine.SetPresenter([this] { ++presented; });
         Show();
         window = UIComponentSystem::GetWindow<UILoading>(windows);
-        bar = window->GetComponent<UILoadingViewComponent>()->Image(UILoadingNode::E_Progress);
+        bar = window->GetComponent<UILoadingViewComponent>()->E_Progress();
     }
 
     void Show() { static_cast<void>(UIComponentSystem::ShowWindow(windows, UIWindowId::UILoading)); }
@@ -30,9 +30,12 @@ protected:
 };
 
 TEST_F(LoadingWindow, ItsViewBindsEveryImageOfTheLayout) {
-    const auto* view = window->GetComponent<UILoadingViewComponent>();
-    for (size_t i = 0; i < kUILoadingNodes.size(); ++i)
-        EXPECT_NE(view->images[i].Get(), nullptr) << kUILoadingNodes[i].path;
+    auto* view = window->GetComponent<UILoadingViewComponent>();
+    EXPECT_EQ(view->UITransform(), UIComponentSystem::GetWindow(windows, UIWindowId::UILoading)->UITransform());
+    for (uikit::Image* image : {view->E_RedBg(), view->E_RedBg_1(), view->E_Light(), view->E_Icon(), view->E_Progress(),
+                                view->E_WhiteLight()})
+        EXPECT_NE(image, nullptr);
+    EXPECT_TRUE(host.Log().errors.empty());
     EXPECT_EQ(UIComponentSystem::GetWindow(windows, UIWindowId::UILoading)->WindowType, UIWindowType::Normal);
 }
 
