@@ -164,27 +164,6 @@ LOADING_BAR_FILL = bar("T_Loading_BarFill", "loading/bar_fill", 796, 48, s.base(
 
 LOADING = [LOADING_CURTAIN, LOADING_LIGHT, LOADING_ICON, LOADING_BAR_TRACK, LOADING_BAR_FILL]
 
-# ---- the lucky turntable ---------------------------------------------------------------------------------
-
-def sector(hue):
-    """One sector of the turntable's wheel: a sixth of the disc, its centre at the bottom, with a flat
-    highlight along its rim."""
-    cx, cy, r = 50, 96, 90
-    left = (cx - r * math.sin(math.radians(30)), cy - r * math.cos(math.radians(30)))
-    right = (cx + r * math.sin(math.radians(30)), cy - r * math.cos(math.radians(30)))
-    wedge = f"M {cx} {cy} L {left[0]:.2f} {left[1]:.2f} A {r} {r} 0 0 1 {right[0]:.2f} {right[1]:.2f} Z"
-    return [
-        s.shape(wedge, s.base(hue)),
-        s.line(f"M {left[0] + 8:.2f} {left[1] + 9:.2f} A {r - 10} {r - 10} 0 0 1 {right[0] - 8:.2f} {right[1] + 9:.2f}",
-               s.light(hue), 5),
-    ]
-
-
-TURNTABLE_RED = Sprite("转盘界面_红色区域", "turntable/red_area", 200, 200, sector("red"))
-TURNTABLE_YELLOW = Sprite("转盘界面_黄色区域", "turntable/yellow_area", 200, 200, sector("gold"))
-
-TURNTABLE = [TURNTABLE_RED, TURNTABLE_YELLOW]
-
 # ---- the tutorial's finger ------------------------------------------------------------------------------
 
 # The hand is drawn pointing straight up, then turned so that its fingertip points up and to the left; the
@@ -220,4 +199,4 @@ GUIDE_RINGS = [Sprite(f"T_Guide_Ring_{i}", f"guide/ring_{i}", 120, 120, tap_ring
 GUIDE = [GUIDE_FINGER] + GUIDE_RINGS
 
 # Every sprite, in the order the contact sheet shows them.
-SPRITES = INLINE + LOADING + TURNTABLE + GUIDE
+SPRITES = INLINE + LOADING + GUIDE

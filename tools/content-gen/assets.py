@@ -11,6 +11,8 @@ import json
 import os
 
 import art
+import art_scene
+import art_ui
 import scenes
 import sounds
 import templates
@@ -19,6 +21,9 @@ import windows
 
 # The settings of the rich text: the inline pictures a text may name with <sprite name=...>.
 RICH_TEXT_SETTINGS = "RichTextSettings"
+
+# Every sprite: the windows' and the world scene's.
+SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}
@@ -66,7 +71,7 @@ def _write_sources(folder, wanted):
 
 def _write_art(content):
     folder = os.path.join(content, "art")
-    _write_sources(folder, {os.path.join(folder, sprite.file + ".svg"): sprite.svg for sprite in art.SPRITES})
+    _write_sources(folder, {os.path.join(folder, sprite.file + ".svg"): sprite.svg for sprite in SPRITES})
 
 
 def _write_audio(content):
@@ -79,7 +84,7 @@ def write(content):
     """Writes every asset under the content folder `content`; returns the number of files."""
     references = KEPT | COPIED
     _write_art(content)
-    references.update({sprite.key: sprite.png for sprite in art.SPRITES})
+    references.update({sprite.key: sprite.png for sprite in SPRITES})
     _write_audio(content)
     references.update({clip.key: clip.wav for clip in sounds.CLIPS})
     for folder, trees in (("ui", windows.WINDOWS), ("templates", templates.TEMPLATES), ("scenes", scenes.SCENES)):
@@ -91,7 +96,7 @@ def write(content):
     _write_json(os.path.join(content, settings), {"sprites": [sprite.key for sprite in art.INLINE]})
     references[RICH_TEXT_SETTINGS] = settings
     _write_json(os.path.join(content, "references.json"), dict(sorted(references.items())))
-    return len(art.SPRITES) + len(sounds.CLIPS) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(scenes.SCENES) + 2
+    return len(SPRITES) + len(sounds.CLIPS) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(scenes.SCENES) + 2
 
 
 def write_test_layouts(root):

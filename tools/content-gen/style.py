@@ -9,7 +9,7 @@ that small icons stay legible on a 1080 x 1920 phone screen and large art does n
 
 # name: (base, light, dark). Each hue belongs to one thing on screen, so a player tells them apart by colour
 # as well as by shape: gold is money, blue is gems, purple is musical coins, teal is ads, green is ad
-# tickets, orange is the cats and the clock, red is the stage.
+# tickets, orange is the cats and the clock, red is the stage, brown is the wood of instruments and furniture.
 HUES = {
     "red": ("#D8343F", "#F0655E", "#9E1F31"),
     "gold": ("#FFC43D", "#FFE38F", "#D98A1C"),
@@ -20,6 +20,7 @@ HUES = {
     "orange": ("#F59A3C", "#FFC98A", "#C76B1E"),
     "pink": ("#F27BA0", "#FFC2D4", "#C24A72"),
     "grey": ("#8D8096", "#D8D0DC", "#5E5266"),
+    "brown": ("#A8673A", "#D9955E", "#6E3D24"),
 }
 INK = "#2B1D2F"
 CREAM = "#FFF4DC"
@@ -63,8 +64,9 @@ def circle(cx, cy, r, fill, outline=True, opacity=None):
     return f'<circle cx="{_num(cx)}" cy="{_num(cy)}" r="{_num(r)}"{_paint(fill, outline, opacity)}/>'
 
 
-def ellipse(cx, cy, rx, ry, fill, outline=True):
-    return f'<ellipse cx="{_num(cx)}" cy="{_num(cy)}" rx="{_num(rx)}" ry="{_num(ry)}"{_paint(fill, outline)}/>'
+def ellipse(cx, cy, rx, ry, fill, outline=True, opacity=None):
+    return (f'<ellipse cx="{_num(cx)}" cy="{_num(cy)}" rx="{_num(rx)}" ry="{_num(ry)}"'
+            f'{_paint(fill, outline, opacity)}/>')
 
 
 def rect(x, y, w, h, fill, radius=0, outline=True, opacity=None):
@@ -103,10 +105,14 @@ def group(parts, turn=None, opacity=None):
     return f'<g{_attrs(transform=transform, opacity=opacity)}>{"".join(parts)}</g>'
 
 
+def outline_width(width, height, view_height=100):
+    """The ink outline of a sprite `width` x `height` pixels, in the units of its area `view_height` high."""
+    return max(MIN_OUTLINE_PX, OUTLINE_SHARE * min(width, height)) * view_height / height
+
+
 def sprite(width, height, parts, view_width=100, view_height=100):
     """The SVG text of a sprite `width` x `height` pixels drawn on a `view_width` x `view_height` unit area."""
-    outline_px = max(MIN_OUTLINE_PX, OUTLINE_SHARE * min(width, height))
-    outline = outline_px * view_height / height
+    outline = outline_width(width, height, view_height)
     body = "\n".join(f"  {part}" for part in parts)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
             f'viewBox="0 0 {_num(view_width)} {_num(view_height)}">\n'
