@@ -57,7 +57,8 @@ public:
     }
     /// Shows a window and lets its show step run.
     ui::UIWindow* Show(ui::UIWindowId id, framework::Entity* context = nullptr) {
-        const framework::EntityRef<ui::UIWindow> window = ResultOf(ui::UIComponentSystem::ShowWindow(*windows, id, context));
+        const framework::EntityRef<ui::UIWindow> window =
+            ResultOf(ui::UIComponentSystem::ShowWindow(*windows, id, context));
         Frames(1);
         return window.Get();
     }

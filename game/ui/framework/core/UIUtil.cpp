@@ -130,7 +130,8 @@ async::Task<> Fly(framework::EntityScene& scene, std::string_view icon, scene::S
             scene::SceneObject* obj = co_await Pool::FetchAsync(pool, std::string(icon), layer.Get());
             icons.Keep(*obj);
             obj->GetTransform().SetPosition(startPos);
-            Tweens().Move(obj->GetTransform(), random.InsideUnitCircle() * kPixelsPerWorldUnit, kScatterSeconds)
+            Tweens()
+                .Move(obj->GetTransform(), random.InsideUnitCircle() * kPixelsPerWorldUnit, kScatterSeconds)
                 .SetRelative();
         }
         co_await framework::ScaleTimerComponentSystem::WaitAsync(UnscaledGameTimer(), kScatterMs);
@@ -196,8 +197,7 @@ async::Task<> CreatMoneyText(framework::EntityScene& scene, const scene::Transfo
     SceneObjectPoolContainer& pool = RootComponent<SceneObjectPoolContainer>(scene);
     const scene::Vec3 position = initTransform.Position();
     const framework::EntityRef<framework::EntityScene> owner(scene);
-    scene::SceneObject* obj =
-        co_await Pool::FetchAsync(pool, std::string(ResourcesPathWrap::ItemPriceText()), nullptr);
+    scene::SceneObject* obj = co_await Pool::FetchAsync(pool, std::string(ResourcesPathWrap::ItemPriceText()), nullptr);
     Borrowed text(pool);
     text.Keep(*obj);
     try {

@@ -63,7 +63,8 @@ public:
     static constexpr auto kPrice = &ESMoneyBtnViewComponent::E_MoneyValue;
 };
 class ESMoneyBtn final : public UIWidget<ESMoneyBtnViewComponent> {};
-struct ESMoneyBtnSystem : ShowsMainButton<ESMoneyBtn>, WritesPrice<ESMoneyBtn, &RichTextHelper::GetMoneyFormat>,
+struct ESMoneyBtnSystem : ShowsMainButton<ESMoneyBtn>,
+                          WritesPrice<ESMoneyBtn, &RichTextHelper::GetMoneyFormat>,
                           ReplacesListener<ESMoneyBtn> {};
 
 class ESMoneyGrayBtnViewComponent final : public UIView {
@@ -87,7 +88,8 @@ public:
     static constexpr auto kPrice = &ESGemBtnViewComponent::E_GemValue;
 };
 class ESGemBtn final : public UIWidget<ESGemBtnViewComponent> {};
-struct ESGemBtnSystem : ShowsMainButton<ESGemBtn>, WritesPrice<ESGemBtn, &RichTextHelper::GetGemFormat>,
+struct ESGemBtnSystem : ShowsMainButton<ESGemBtn>,
+                        WritesPrice<ESGemBtn, &RichTextHelper::GetGemFormat>,
                         ReplacesListener<ESGemBtn> {};
 
 class ESGemGrayBtnViewComponent final : public UIView {
@@ -133,7 +135,8 @@ public:
     static constexpr auto kMain = &ESMoneyUnlockBtnViewComponent::E_MoneyUnlockButton;
 };
 class ESMoneyUnlockBtn final : public UIWidget<ESMoneyUnlockBtnViewComponent> {};
-struct ESMoneyUnlockBtnSystem : ShowsMainButton<ESMoneyUnlockBtn>, WritesMoneyText<ESMoneyUnlockBtn>,
+struct ESMoneyUnlockBtnSystem : ShowsMainButton<ESMoneyUnlockBtn>,
+                                WritesMoneyText<ESMoneyUnlockBtn>,
                                 AddsListener<ESMoneyUnlockBtn> {};
 
 class ESMoneyUnlockGrayBtnViewComponent final : public UIView {

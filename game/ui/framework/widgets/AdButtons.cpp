@@ -41,7 +41,8 @@ template struct ShowsOfferButton<ESAdBtn>;
 template struct ShowsOfferButton<ESAdCurrencyValueBtn>;
 
 void ESAdCurrencyValueBtnSystem::SetText(ESAdCurrencyValueBtn& self, double v) {
-    if (uikit::Text* text = self.View()->E_AdRewardValue()) text->SetText(RichTextHelper::GetAdMoneyFormat(ShortAmount(v)));
+    if (uikit::Text* text = self.View()->E_AdRewardValue())
+        text->SetText(RichTextHelper::GetAdMoneyFormat(ShortAmount(v)));
 }
 
 void ESAdCurrencyValueBtnSystem::SetGemText(ESAdCurrencyValueBtn& self, int32_t v) {

@@ -70,7 +70,8 @@ void ESCurrencyBarSystem::Refresh(ESCurrencyBar& self, bool moneyActive, bool ge
 void ESCurrencyBarSystem::RefreshMoney(ESCurrencyBar& self, bool moneyActive) {
     ESCurrencyBarViewComponent& view = *self.View();
     ShowPanel(self, view.E_MoneyBg(), moneyActive, economy::GameStatsType::HasGotMoney);
-    if (ESMoneyText* money = view.ES_MoneyText()) WriteValue(money->View()->E_MoneyValueText(), economy::NumericHelper::GetMoney());
+    if (ESMoneyText* money = view.ES_MoneyText())
+        WriteValue(money->View()->E_MoneyValueText(), economy::NumericHelper::GetMoney());
     RefreshPerSecondTotalIncome(self);
 }
 

@@ -25,8 +25,8 @@ async::Task<> ESFlyObjSystem::Load(ESFlyObj& widget, scene::Vec3 startPos, std::
         presentation::AssetManagementHelper::Road(*scene), imagePath);
     const bool loaded = co_await UIWidgetHelper::LoadOwnNodeAsync(
         widget,
-        presentation::SceneObjectPoolContainerSystem::FetchAsync(*pool, std::string(presentation::ResourcesPathWrap::ESFlyObj()),
-                                                                 windows->OtherRoot.Get()),
+        presentation::SceneObjectPoolContainerSystem::FetchAsync(
+            *pool, std::string(presentation::ResourcesPathWrap::ESFlyObj()), windows->OtherRoot.Get()),
         [owner](scene::SceneObject& node) {
             if (auto* container = owner.Get()) presentation::SceneObjectPoolContainerSystem::Recycle(*container, &node);
         });

@@ -10,7 +10,15 @@
 
 namespace ui {
 
-enum class EUIButtonGroupPattern : int32_t { Get = 0, Money = 1, Gem = 2, Ad = 3, CanNotUnlock = 4, GemAndAd = 5, Max = 6 };
+enum class EUIButtonGroupPattern : int32_t {
+    Get = 0,
+    Money = 1,
+    Gem = 2,
+    Ad = 3,
+    CanNotUnlock = 4,
+    GemAndAd = 5,
+    Max = 6
+};
 
 namespace UIButtonGroupHelper {
 

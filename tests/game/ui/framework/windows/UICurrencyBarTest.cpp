@@ -119,7 +119,8 @@ TEST_F(CurrencyBar, AMoneyChangeOverTheStoreUpdatesTheHiddenValue) {
     economy::NumericHelper::AddCurrency({config::CurrencyType::Money, 5000, 0});
     UICurrencyBarSystem::Refresh(bar);
     EXPECT_FALSE(Shown("E_MoneyBg"));
-    EXPECT_EQ(TextOf("E_MoneyValueText"), economy::NumberUnitConversion::ToUnit(economy::NumericHelper::GetMoney(), 1000, 3));
+    EXPECT_EQ(TextOf("E_MoneyValueText"),
+              economy::NumberUnitConversion::ToUnit(economy::NumericHelper::GetMoney(), 1000, 3));
     Publish(HideCurrencyEvent{});
     EXPECT_TRUE(Shown("E_MoneyBg"));
 }
