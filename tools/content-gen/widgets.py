@@ -201,7 +201,7 @@ def _pill(currency, x, icon, value_name, value_widget, plus=True):
 def currency_bar(placement):
     money = _pill("Money", -350, "T_UI_Icon_Money", "E_MoneyValueText", "ES_MoneyText", plus=False)
     money["children"].insert(2, node("ES_TotalIncomePerSecondInfo", at("bottom", 20, -44, 280, 40), children=[
-        node("E_TotalIncomePerSecondText", FILL, text("", 34, s.INK, "MiddleCenter", best_fit=(20, 34))),
+        node("E_TotalIncomePerSecondText", FILL, text("", 34, s.light("gold"), "MiddleCenter", best_fit=(20, 34))),
     ]))
     return node("ES_CurrencyBar", placement, children=[
         money,

@@ -14,6 +14,7 @@
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/WidgetHost.h"
+#include "tests/support/WindowCapture.h"
 
 namespace ui {
 namespace {
@@ -143,6 +144,29 @@ TEST_F(CurrencyBar, EventsBeforeTheBarExistsChangeNothing) {
     Publish(HideCurrencyEvent{});
     EXPECT_EQ(UIComponentSystem::GetWindow(*host.windows, UIWindowId::UICurrencyBar), nullptr);
     EXPECT_THAT(host.Errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// The bar drawn by the window's renderer: the icon of each shown pill, where its flying icons land.
+TEST_F(CurrencyBar, OnScreenEachShownPillCarriesItsCurrencysIcon) {
+    economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, 1500});
+    testsupport::WindowCapture window;
+    window.Start(host.engine);
+    Open();
+    window.Step();
+    window.Capture();
+    const auto at = [&](std::string_view path) {
+        return window.At(testsupport::ScreenPointIn(host.engine, Node(path), 0.5f, 0.5f));
+    };
+    const testsupport::Rgba backdrop = window.At({540, 960});
+    EXPECT_FALSE(at("E_MoneyFlyImage").Near(backdrop)) << at("E_MoneyFlyImage");
+    EXPECT_FALSE(at("E_GemFlyImage").Near(backdrop)) << at("E_GemFlyImage");
+    EXPECT_TRUE(at("E_MusicalCoinFlyImage").Near(backdrop)) << "never held: not shown";
 }
 
 } // namespace
