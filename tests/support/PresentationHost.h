@@ -57,28 +57,34 @@ inline framework::ClassList PresentationClasses(const framework::ClassList& extr
     return classes;
 }
 
+/// Opens `content` in `engine`, loads its scene "Game" with the stand-in global script, makes the engine's
+/// frame time the framework's, and adds the resources road and the scene-object pool to `root`.
+inline void OpenGameScene(engine::Engine& engine, const std::filesystem::path& content, framework::EntityScene& root) {
+    engine.OpenContent(content);
+    presentation::RegisterScripts(engine);
+    presentation::RegisterEffectScripts(engine);
+    ui::RegisterScripts(engine);
+    engine.Components().Add("Global", [&engine](const assets::AuthoredValues& values) {
+        auto global = std::make_unique<StandInGlobal>(values);
+        global->engine = &engine;
+        return global;
+    });
+    // As the launcher loads a scene: its top-level children become the scene's roots.
+    const scene::SceneObject& game = engine.Content().LoadTemplate("Game");
+    for (size_t i = 0; i < game.ChildCount(); ++i)
+        engine.GetScene().Clone(game.Child(i));
+    framework::EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
+    root.AddComponent<presentation::ResourcesComponent>(&engine.Content(), &engine.GetScene());
+    root.AddComponent<presentation::SceneObjectPoolContainer>();
+}
+
 class PresentationHost {
 public:
     static constexpr engine::ScreenSize kScreen{1080, 1920};
 
     explicit PresentationHost(const std::filesystem::path& content, const framework::ClassList& extra = {})
         : framework_(PresentationClasses(extra)) {
-        engine.OpenContent(content);
-        presentation::RegisterScripts(engine);
-        presentation::RegisterEffectScripts(engine);
-        ui::RegisterScripts(engine);
-        engine.Components().Add("Global", [this](const assets::AuthoredValues& values) {
-            auto global = std::make_unique<StandInGlobal>(values);
-            global->engine = &engine;
-            return global;
-        });
-        // As the launcher loads a scene: its top-level children become the scene's roots.
-        const scene::SceneObject& game = engine.Content().LoadTemplate("Game");
-        for (size_t i = 0; i < game.ChildCount(); ++i)
-            engine.GetScene().Clone(game.Child(i));
-        framework::EngineFrame::InstallDeltaTimeSource([this] { return engine.Time().DeltaTime(); });
-        Scene().AddComponent<presentation::ResourcesComponent>(&engine.Content(), &engine.GetScene());
-        Scene().AddComponent<presentation::SceneObjectPoolContainer>();
+        OpenGameScene(engine, content, Scene());
     }
     ~PresentationHost() { framework::EngineFrame::InstallDeltaTimeSource(nullptr); }
     PresentationHost(const PresentationHost&) = delete;
