@@ -1,8 +1,9 @@
 // The whole model at run time, headless on the virtual clock, in states the test player plays to from a new
-// game (tests/support/PlaySession.h):
-// - LateGameFrame: one 16 ms frame of a late game (three worlds unlocked, every producer of the third at
-//   work, the live stream and the timed offers running, the operator and audience stand-ins of the views
-//   included), against one frame of the engine with no game attached (EmptyFrame);
+// game (tests/support/PlaySession.h). The late game: three worlds unlocked, every producer of the third at
+// work, the live stream and the timed offers running, the operator and audience stand-ins of the views
+// included.
+// - LateGameFrame: one 16 ms frame of the late game, timed in turn with one frame of an engine with no game
+//   attached (PairedTiming.h); x_empty_frame is the one over the other.
 // - OneHourOfPlay: an hour of play from a new game, the player looking every second; x_real_time is the
 //   hour over the wall time it took.
 // All times are wall times: the periodic saves write to the disk.
@@ -12,11 +13,10 @@
 #include <chrono>
 #include <optional>
 
-#include "bench/BaselineReporter.h"
+#include "bench/PairedTiming.h"
 #include "engine/app/Engine.h"
 #include "engine/platform/Log.h"
 #include "game/production/producer/ProducerSystem.h"
-#include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/PlaySession.h"
 
@@ -29,52 +29,57 @@ constexpr int kLateGameLimitSeconds = 4 * 3600;
 bool EveryProducerOfTheThirdWorld(const framework::EntityScene& scene) {
     const production::WorldComponent* worlds = production::WorldSystem::GetWorldComponent(scene);
     const production::World* world = worlds ? production::WorldComponentSystem::GetChild(*worlds, 3) : nullptr;
-    const auto* lines = world ? world->GetComponent<production::ProductionLineComponent>() : nullptr;
-    if (!lines || !production::WorldSystem::IsUnlock(*world)) return false;
+    if (!world || !production::WorldSystem::IsUnlock(*world)) return false;
     bool all = true;
-    production::ProductionLineComponentSystem::ForEachLine(*lines, [&](production::ProductionLine& line) {
-        production::ProducerComponentSystem::ForEachProducer(
-            production::ProductionLineSystem::GetProducerComponent(line),
-            [&](production::Producer& producer) { all = all && production::ProducerSystem::IsUnlock(producer); });
-    });
+    testsupport::ForEachProducer(
+        *world, [&](production::Producer& producer) { all = all && production::ProducerSystem::IsUnlock(producer); });
     return all;
 }
 
+/// A sandbox whose save holds the late game, and the session that loaded it; empty, with the benchmark
+/// marked as failed, when the player did not get there.
+struct LateGame {
+    explicit LateGame(benchmark::State& state) {
+        played =
+            testsupport::PlayUntil(sandbox, EveryProducerOfTheThirdWorld, kLateGameLimitSeconds, kSecondsPerSession);
+        if (played < 0) {
+            state.SkipWithError("the test player did not reach the late game");
+            return;
+        }
+        play.emplace(sandbox, 1);
+        if (!play->StartedUp()) {
+            state.SkipWithError("the late game did not load");
+            play.reset();
+            return;
+        }
+        // The player goes back to the third world and sets its offers going.
+        play->Second();
+    }
+
+    testsupport::GameSandbox sandbox{"model-bench"};
+    int played = -1;
+    std::optional<testsupport::PlaySession> play;
+};
+
 void LateGameFrame(benchmark::State& state) {
-    testsupport::GameSandbox sandbox("model-bench");
-    const int played =
-        testsupport::PlayUntil(sandbox, EveryProducerOfTheThirdWorld, kLateGameLimitSeconds, kSecondsPerSession);
-    if (played < 0) {
-        state.SkipWithError("the test player did not reach the late game");
-        return;
-    }
-    testsupport::PlaySession play(sandbox, 1);
-    if (!play.StartedUp()) {
-        state.SkipWithError("the late game did not load");
-        return;
-    }
-    // The player goes back to the third world and sets its offers going before the frames are timed.
-    play.Second();
-    for (auto _ : state) {
-        play.Boot().Frames(1, kFrameMs);
-        play.Player().Frame(static_cast<float>(kFrameMs) / 1000.0f);
-    }
-    state.counters["played_s"] = played;
+    LateGame late(state);
+    if (!late.play) return;
+    engine::Engine empty({1080, 1920});
+    empty.Start(nullptr);
+    constexpr int kFramesPerTurn = 100;
+    const bench::PairTimes times = bench::TimeInTurn(
+        state, kFramesPerTurn,
+        [&] {
+            late.play->Boot().Frames(1, kFrameMs);
+            late.play->Player().Frame(static_cast<float>(kFrameMs) / 1000.0f);
+        },
+        [&] { empty.Frame(static_cast<double>(kFrameMs) / 1000.0); });
+    empty.Quit();
+    state.counters["played_s"] = late.played;
+    state.counters["x_empty_frame"] = times.caseSeconds / times.baselineSeconds;
 }
 // Reaching the late game takes seconds: the frames are timed in one run.
-BENCHMARK(LateGameFrame)->Iterations(20000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-void EmptyFrame(benchmark::State& state) {
-    testsupport::GameSandbox sandbox("model-bench");
-    engine::Engine engine({1080, 1920});
-    engine.Start(nullptr);
-    for (auto _ : state) {
-        sandbox.Clock().Advance(kFrameMs);
-        engine.Frame(static_cast<double>(kFrameMs) / 1000.0);
-    }
-    engine.Quit();
-}
-BENCHMARK(EmptyFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LateGameFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void OneHourOfPlay(benchmark::State& state) {
     constexpr int kHour = 3600;
@@ -100,6 +105,9 @@ BENCHMARK(OneHourOfPlay)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecon
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(argc, argv, {{"LateGameFrame/iterations:20000/real_time", "EmptyFrame/real_time"}},
-                                   bench::Measure::WallTime);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
