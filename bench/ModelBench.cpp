@@ -4,6 +4,9 @@
 // included.
 // - LateGameFrame: one 16 ms frame of the late game, timed in turn with one frame of an engine with no game
 //   attached (PairedTiming.h); x_empty_frame is the one over the other.
+// - ProductTimeAndPrice: what an operator asks for each product it begins, its time and its item's price,
+//   for every producer of the current world, timed in turn with the formulas alone on the same producers
+//   described beforehand; ns per product, and x_formula, the one over the other.
 // - OneHourOfPlay: an hour of play from a new game, the player looking every second; x_real_time is the
 //   hour over the wall time it took.
 // All times are wall times: the periodic saves write to the disk.
@@ -12,11 +15,15 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "bench/PairedTiming.h"
 #include "engine/app/Engine.h"
 #include "engine/platform/Log.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/ProducerSystem.h"
+#include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/PlaySession.h"
 
@@ -80,6 +87,55 @@ void LateGameFrame(benchmark::State& state) {
 }
 // Reaching the late game takes seconds: the frames are timed in one run.
 BENCHMARK(LateGameFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void ProductTimeAndPrice(benchmark::State& state) {
+    LateGame late(state);
+    if (!late.play) return;
+    const framework::EntityScene& scene = testsupport::GameBoot::Scene();
+    const production::World* world = production::WorldSystem::GetCurrentWorld(scene);
+    std::vector<const production::Producer*> producers;
+    testsupport::ForEachProducer(*world, [&](const production::Producer& producer) { producers.push_back(&producer); });
+
+    // The same producers described once, as the formulas read them.
+    struct Described {
+        economy::LineIncomeTerms line;
+        economy::ProducerIncomeTerms producer;
+    };
+    const economy::SceneIncomeTerms sceneTerms = production::WorldIncome::DescribeScene(scene);
+    const economy::WorldIncomeTerms worldTerms = production::WorldIncome::DescribeWorld(*world);
+    std::vector<Described> described;
+    for (const production::Producer* producer : producers)
+        described.push_back({production::ProducerIncome::DescribeLine(
+                                 *world, *production::ProducerSystem::GetProductionLine(*producer)),
+                             production::ProducerIncome::DescribeProducer(*world, *producer)});
+    const economy::NumericalCalculationComponent& calculation = economy::NumericalCalculationComponent::Required();
+
+    constexpr int kRoundsPerTurn = 100;
+    const bench::PairTimes times = bench::TimeInTurn(
+        state, kRoundsPerTurn,
+        [&] {
+            for (const production::Producer* producer : producers) {
+                benchmark::DoNotOptimize(production::ProducerIncome::GetAProductFinishTime(*producer));
+                benchmark::DoNotOptimize(production::ProducerIncome::GetIncome(*producer));
+            }
+        },
+        [&] {
+            for (const Described& one : described) {
+                const economy::ProducerView view{sceneTerms, worldTerms, one.line, one.producer};
+                benchmark::DoNotOptimize(
+                    economy::NumericalCalculationComponentProducerOperatorSystem::GetAProductFinishTime(calculation,
+                                                                                                        view));
+                benchmark::DoNotOptimize(
+                    economy::NumericalCalculationComponentProducerSystem::GetIncome(calculation, view));
+            }
+        });
+    const auto count = static_cast<double>(producers.size());
+    state.counters["producers"] = count;
+    state.counters["ns_per_product"] = times.caseSeconds / count * 1e9;
+    state.counters["formula_ns_per_product"] = times.baselineSeconds / count * 1e9;
+    state.counters["x_formula"] = times.caseSeconds / times.baselineSeconds;
+}
+BENCHMARK(ProductTimeAndPrice)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void OneHourOfPlay(benchmark::State& state) {
     constexpr int kHour = 3600;
