@@ -7,6 +7,8 @@
 // - ProductTimeAndPrice: what an operator asks for each product it begins, its time and its item's price,
 //   for every producer of the current world, timed in turn with the formulas alone on the same producers
 //   described beforehand; ns per product, and x_formula, the one over the other.
+// - DayOfLateGame: 24 hours of late-game play, the player looking every second; the entities in the root
+//   scene's tree before and after, and the growth between.
 // - OneHourOfPlay: an hour of play from a new game, the player looking every second; x_real_time is the
 //   hour over the wall time it took.
 // All times are wall times: the periodic saves write to the disk.
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "engine/app/Engine.h"
 #include "engine/platform/Log.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/framework/Root.h"
 #include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/world/WorldIncome.h"
@@ -136,6 +140,34 @@ void ProductTimeAndPrice(benchmark::State& state) {
     state.counters["x_formula"] = times.caseSeconds / times.baselineSeconds;
 }
 BENCHMARK(ProductTimeAndPrice)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The entity, its components and its children, all the way down.
+size_t CountEntities(const framework::Entity& entity) {
+    size_t count = 1;
+    for (const auto& component : entity.Components())
+        count += CountEntities(*component.value);
+    for (const auto& child : entity.Children())
+        count += CountEntities(*child.value);
+    return count;
+}
+
+void DayOfLateGame(benchmark::State& state) {
+    constexpr int kDay = 24 * 3600;
+    for (auto _ : state) {
+        LateGame late(state);
+        if (!late.play) return;
+        const auto start = std::chrono::steady_clock::now();
+        const size_t before = CountEntities(*framework::Root::Instance()->Scene());
+        for (int second = 0; second < kDay; ++second)
+            late.play->Second();
+        const size_t after = CountEntities(*framework::Root::Instance()->Scene());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["entities_before"] = static_cast<double>(before);
+        state.counters["entities_after"] = static_cast<double>(after);
+        state.counters["growth"] = static_cast<double>(after) / static_cast<double>(before) - 1.0;
+    }
+}
+BENCHMARK(DayOfLateGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 void OneHourOfPlay(benchmark::State& state) {
     constexpr int kHour = 3600;

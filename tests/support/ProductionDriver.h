@@ -14,8 +14,9 @@
 //   the conveyor unpaid. It also stands in for the note views (NoteViews): a note on its conveyor has a
 //   view, and a tap collects it.
 // - AudienceDriver: the audience views (AudienceViews). A member listens its rounds, each one listening
-//   time long, paying money or, by chance, gems, then leaves its seat. It holds only handles and checks them
-//   after every wait, so a seat that stops or a world that resets under it is left alone.
+//   time long, paying money or, by chance, gems, then leaves its seat and its visit ends. It holds only
+//   handles and checks them after every wait, so a seat that stops or a world that resets under it is left
+//   alone.
 // - ViewHandlers: the view handlers that change the model: the next line unlocks after the last producer
 //   of a line, a reset producer starts again with no stars and one cat, and a reset world's stars start
 //   again before it is shown anew (after a frame, as a view that loads would).
@@ -279,10 +280,12 @@ private:
             if (!live || !member.Get()) co_return;
             driver.PayRound(*live);
         }
-        if (production::Sit* live = seat.Get(); live && member.Get()) {
-            production::SitSystem::Leave(*live);
-            ++driver.membersLeft;
-        }
+        production::Sit* live = seat.Get();
+        production::Audience* leaving = member.Get();
+        if (!live || !leaving) co_return;
+        production::SitSystem::Leave(*live);
+        ++driver.membersLeft;
+        production::SitSystem::EndVisit(*live, *leaving);
     }
 
     void PayRound(const production::Sit& seat) {
