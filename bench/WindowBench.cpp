@@ -16,6 +16,7 @@
 #include "engine/app/Engine.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Renderers.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class Window {
 public:
     Window(int sprites, int kinds, bool turned) {
-        engine_.OpenContent(MS_SDL_FIXTURES);
+        engine_.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
         scene::Scene& scene = engine_.GetScene();
         // The empty frame has nothing in its scene; the others the test scene and the sprites.
         if (sprites > 0) engine_.Content().Instantiate("TestScene", scene);

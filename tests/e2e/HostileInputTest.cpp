@@ -23,6 +23,7 @@
 
 #include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -49,8 +50,12 @@ class HostileInput : public ::testing::Test {
 protected:
     /// music-studio --headless with the test's data folder and `extra` options.
     [[nodiscard]] std::vector<std::string> Command(std::vector<std::string> extra) const {
-        std::vector<std::string> args = {MS_STUDIO_EXECUTABLE, "--headless",   "--data-dir",
-                                         data_.string(),       "--start-time", kStartTime};
+        std::vector<std::string> args = {MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string(),
+                                         "--headless",
+                                         "--data-dir",
+                                         data_.string(),
+                                         "--start-time",
+                                         kStartTime};
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
@@ -244,8 +249,8 @@ TEST_F(HostileInput, OptionsBeyondWhatTheClockCanHoldAreRefusedWithTheReason) {
         EXPECT_FALSE(fs::exists(SavePath()));
     }
     // At the edge itself the game runs, and the clock stops at the last time the ids can hold.
-    const Outcome edge = Run({MS_STUDIO_EXECUTABLE, "--headless", "--data-dir", data_.string(), "--start-time",
-                              "2651578600000", "--frame-ms", "86400000", "--frames", "10"});
+    const Outcome edge = Run({MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string(), "--headless", "--data-dir", data_.string(),
+                              "--start-time", "2651578600000", "--frame-ms", "86400000", "--frames", "10"});
     EXPECT_EQ(edge.status, 0) << edge.errors;
     EXPECT_NE(edge.errors.find("the virtual clock reached its last time"), std::string::npos) << edge.errors;
 }

@@ -14,6 +14,7 @@
 
 #include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -37,8 +38,8 @@ protected:
     int Run(const std::string& shell) const {
         std::ostringstream command;
         command << "SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 GAME='"
-                << MS_STUDIO_EXECUTABLE << "' DATA='" << data_.string() << "' '" << MS_WITH_XVFB << "' sh -c '" << shell
-                << "' 2>/dev/null";
+                << MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string() << "' DATA='" << data_.string() << "' '"
+                << MS_TEST_PATH(MS_WITH_XVFB).string() << "' sh -c '" << shell << "' 2>/dev/null";
         return e2e::ShellStatus(command.str());
     }
 

@@ -1,4 +1,5 @@
 #include "tools/content-check/ContentCheck.h"
+#include "tests/support/TestPaths.h"
 
 #include "game/config/TableConfigComponent.h"
 #include "game/config/json/ConfigJson.h"
@@ -26,7 +27,7 @@ const Sources& ShippedSources() {
     static const Sources sources = [] {
         Sources read;
         for (const auto& codec : config::json::AllTableCodecs()) {
-            std::ifstream in(fs::path(MS_CONTENT_SOURCE_DIR) / (std::string(codec.fileName) + ".json"));
+            std::ifstream in(MS_TEST_PATH(MS_CONTENT_SOURCE_DIR) / (std::string(codec.fileName) + ".json"));
             read.emplace(std::string(codec.fileName), Json::parse(in));
         }
         return read;

@@ -1,4 +1,5 @@
 #include "tests/game/framework/fuzz/SaveReaderHarness.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 // the harness without a fault, and the seeds, all valid saves, must read.
 TEST(SaveFuzzCorpus, EverySeedRunsThroughTheReaderHarness) {
     size_t seeds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(MS_SAVE_FUZZ_CORPUS)) {
+    for (const auto& entry : std::filesystem::directory_iterator(MS_TEST_PATH(MS_SAVE_FUZZ_CORPUS))) {
         std::ifstream file(entry.path(), std::ios::binary);
         std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         EXPECT_TRUE(fuzz::ReadUntrustedSave(bytes)) << entry.path().filename();
