@@ -88,9 +88,11 @@ BENCHMARK(TestSceneWith2000TurnedSprites)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // A window on no display, drawn by the software renderer, and silent.
+    // A window on no display, drawn by the software renderer into a plain framebuffer, as the end-to-end
+    // tests draw it (an accelerated framebuffer would time the GL driver's present instead), and silent.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return bench::RunWithBaselines(argc, argv,
                                    {{"TestSceneWith2000UprightSpritesOfOneKind", "BaselineEmptyFrame"},

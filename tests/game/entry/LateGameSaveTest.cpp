@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -82,6 +83,21 @@ TEST(LateGameSave, EverySavedClassOfTheThirdWorldRoundTripsToTheSameBytes) {
     for (std::string_view name : missing)
         names += std::string(name) + " ";
     EXPECT_TRUE(missing.empty()) << "not in the save: " << names;
+
+    // The codec alone, decoding and encoding again, writes fewer bytes than the game and loses nothing: a
+    // switch or timer that its owner writes in place as well as among its children is read once, as the
+    // child, and the owner's member is bound to it by the owner's deserialize step, which only the game's
+    // load runs. Encoded before that step, the member writes "none" where the game writes the record again.
+    const std::vector<uint8_t> alone = framework::BinaryPackHelper::Serialize(tags, *save);
+    EXPECT_LT(alone.size(), written.size());
+    const auto again = framework::BinaryPackHelper::Deserialize<framework::Save>(tags, alone);
+    const auto countByClass = [&](const framework::Save& one) {
+        std::map<std::string_view, int> counts;
+        framework::ForEachSavedEntity(tags, one,
+                                      [&](const framework::Entity& entity) { ++counts[entity.Type().ShortName()]; });
+        return counts;
+    };
+    EXPECT_EQ(countByClass(*again), countByClass(*save));
     EXPECT_TRUE(log.Messages(platform::LogLevel::Error).empty());
 }
 
