@@ -1,7 +1,9 @@
 #include "app/Run.h"
 
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/RunSession.h"
 #include "engine/backend/null/NullBackend.h"
@@ -33,7 +35,9 @@ int Prepare(const LaunchOptions& options, DataFolderSession& session, engine::En
         engine.OpenContent(contentRoot);
     } catch (const std::exception& failure) {
         LogError(failure.what());
-        return kNoContentExitStatus;
+        // A content folder that is there but cannot be used stops the start-up like any other content.
+        std::error_code error;
+        return std::filesystem::is_directory(contentRoot, error) ? kStartupFailedExitStatus : kNoContentExitStatus;
     }
     return 0;
 }

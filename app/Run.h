@@ -16,12 +16,12 @@ namespace app {
 inline constexpr int kNoContentExitStatus = 66;
 inline constexpr int kCannotWriteExitStatus = 73;
 inline constexpr int kNoDisplayExitStatus = 69;
-/// The game's start-up stopped (an unreadable save, a configuration that fails to load, a missing asset);
-/// its reason is in the log at error level.
+/// The game's start-up stopped (an unreadable save, a configuration that fails to load, a content file that
+/// is missing or cannot be read); its reason is in the log at error level.
 inline constexpr int kStartupFailedExitStatus = 2;
 
-/// A headless run, in a data folder no other instance uses: the engine on the null backend, with `game` attached (null: the engine runs alone).
-/// Returns the exit status.
+/// A headless run, in a data folder no other instance uses: the engine on the null backend, with `game` attached (null:
+/// the engine runs alone). Returns the exit status.
 [[nodiscard]] int RunHeadless(const LaunchOptions& options, engine::GameEntry* game);
 
 /// A run in the window, with `game` attached (null: the engine runs alone). When the engine asks to end the

@@ -5,23 +5,48 @@
 // the screen: upright (as the game's figures and items stand), all of one sprite (one batch to SDL) or
 // taking turns among three in drawing order (a batch each); and turned by various angles, which the
 // software renderer draws as triangles instead of rectangle copies.
+//
+// Text: 40 labels of a list whose texts change every frame (amounts counting up), beside the same 40
+// labels unchanged; the difference over 40 is what a changed label costs, printed in microseconds. Then
+// 600 frames of such labels, each also showing a Chinese character that moves on through 3,000 of them
+// (far more glyphs than the atlas holds): the process's resident memory before and after, from its statm.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BaselineReporter.h"
 #include "engine/app/Engine.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Renderers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
 constexpr int kSprites = 2'000;
 constexpr double kFrame = 1.0 / 60.0;
+
+// A hidden window at the screen's size that draws every frame all the same, started on `engine`.
+std::unique_ptr<sdl::SdlBackend> OpenWindow(engine::Engine& engine) {
+    sdl::Settings settings;
+    settings.hidden = true;
+    settings.drawWhenHidden = true;
+    settings.windowWidth = sdl::kScreen.width;
+    settings.windowHeight = sdl::kScreen.height;
+    auto backend = std::make_unique<sdl::SdlBackend>(std::move(settings));
+    backend->Start(engine, nullptr);
+    return backend;
+}
 
 class Window {
 public:
@@ -44,11 +69,7 @@ public:
             object.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
             object.AddComponent<render::SpriteRenderer>().SetSpriteKey(keys[i % kinds]);
         }
-        sdl::Settings settings;
-        settings.windowWidth = sdl::kScreen.width;
-        settings.windowHeight = sdl::kScreen.height;
-        backend_ = std::make_unique<sdl::SdlBackend>(std::move(settings));
-        backend_->Start(engine_, nullptr);
+        backend_ = OpenWindow(engine_);
         backend_->Step(kFrame);
     }
 
@@ -58,6 +79,109 @@ private:
     engine::Engine engine_{sdl::kScreen};
     std::unique_ptr<sdl::SdlBackend> backend_;
 };
+
+// 40 labels in a column on a screen-space canvas.
+class Labels {
+public:
+    static constexpr int kCount = 40;
+
+    Labels() {
+        scene::Scene& scene = engine_.GetScene();
+        scene::SceneObject& canvas = Node(scene, "Canvas", nullptr, {});
+        canvas.AddComponent<uikit::Canvas>();
+        for (int i = 0; i < kCount; ++i) {
+            scene::SceneObject& row = Node(scene, "E_Price", &canvas, {0.0f, 900.0f - 45.0f * static_cast<float>(i)});
+            texts_.push_back(&row.AddComponent<uikit::Text>());
+            texts_.back()->SetFontSize(32);
+        }
+        backend_ = OpenWindow(engine_);
+        Frame(false, false);
+    }
+
+    /// One frame; with `change` every label shows a new amount first, with `newGlyph` a new character too.
+    void Frame(bool change, bool newGlyph) {
+        if (change) {
+            ++count_;
+            for (int i = 0; i < kCount; ++i) {
+                std::string text = "x" + std::to_string(count_ * 37 + i) + " 金币";
+                if (newGlyph) AppendCodePoint(text, U'一' + static_cast<char32_t>((count_ * kCount + i) % 3000));
+                texts_[static_cast<size_t>(i)]->SetText(std::move(text));
+            }
+        }
+        backend_->Step(kFrame);
+    }
+
+private:
+    static scene::SceneObject& Node(scene::Scene& scene, const char* name, scene::SceneObject* parent,
+                                    uikit::Vec2 position) {
+        auto rect = std::make_unique<uikit::RectTransform>();
+        rect->SetSizeDelta({600, 40});
+        rect->SetAnchoredPosition(position);
+        return scene.CreateObject(name, std::move(rect), parent);
+    }
+    static void AppendCodePoint(std::string& text, char32_t c) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+
+    engine::Engine engine_{sdl::kScreen};
+    std::unique_ptr<sdl::SdlBackend> backend_;
+    std::vector<uikit::Text*> texts_;
+    int count_ = 0;
+};
+
+void BaselineFortyUnchangedLabels(benchmark::State& state) {
+    Labels labels;
+    for (auto _ : state)
+        labels.Frame(false, false);
+}
+BENCHMARK(BaselineFortyUnchangedLabels)->Unit(benchmark::kMicrosecond);
+
+void FortyLabelsChangingEveryFrame(benchmark::State& state) {
+    Labels labels;
+    // Frames with and without the change taken in turns, so that both see the same machine; the ones
+    // without are left out of the case's own time.
+    double changed = 0.0;
+    double unchanged = 0.0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        labels.Frame(true, false);
+        changed += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        state.PauseTiming();
+        const auto still = Clock::now();
+        labels.Frame(false, false);
+        unchanged += std::chrono::duration<double, std::micro>(Clock::now() - still).count();
+        state.ResumeTiming();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["us_per_changed_label"] = (changed - unchanged) / frames / Labels::kCount;
+}
+BENCHMARK(FortyLabelsChangingEveryFrame)->Unit(benchmark::kMicrosecond);
+
+long ResidentKilobytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+void FortyLabelsWithNewGlyphsFor600Frames(benchmark::State& state) {
+    for (auto _ : state) {
+        Labels labels;
+        // A first round fills the atlas and the tables; what follows must not grow.
+        for (int i = 0; i < 200; ++i)
+            labels.Frame(true, true);
+        const long before = ResidentKilobytes();
+        for (int i = 0; i < 600; ++i)
+            labels.Frame(true, true);
+        const long after = ResidentKilobytes();
+        state.counters["rss_before_kb"] = static_cast<double>(before);
+        state.counters["rss_after_kb"] = static_cast<double>(after);
+    }
+}
+BENCHMARK(FortyLabelsWithNewGlyphsFor600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Frames(benchmark::State& state, int sprites, int kinds, bool turned) {
     Window window(sprites, kinds, turned);
@@ -88,8 +212,9 @@ BENCHMARK(TestSceneWith2000TurnedSprites)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // A window on no display, drawn by the software renderer into a plain framebuffer, as the end-to-end
-    // tests draw it (an accelerated framebuffer would time the GL driver's present instead), and silent.
+    // A hidden window that draws every frame all the same, by the software renderer into a plain
+    // framebuffer, as the end-to-end tests draw it (an accelerated framebuffer would time the GL driver's
+    // present instead), and silent.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
@@ -97,5 +222,6 @@ int main(int argc, char** argv) {
     return bench::RunWithBaselines(argc, argv,
                                    {{"TestSceneWith2000UprightSpritesOfOneKind", "BaselineEmptyFrame"},
                                     {"TestSceneWith2000UprightSpritesOfThreeKinds", "BaselineEmptyFrame"},
-                                    {"TestSceneWith2000TurnedSprites", "BaselineEmptyFrame"}});
+                                    {"TestSceneWith2000TurnedSprites", "BaselineEmptyFrame"},
+                                    {"FortyLabelsChangingEveryFrame", "BaselineFortyUnchangedLabels"}});
 }

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "engine/assets/ContentError.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
 
 namespace anim {
 
@@ -33,6 +36,14 @@ Animator::Animator(const AnimationClock& clock, const assets::AuthoredValues& va
         parsed.name = state.String("name", "");
         parsed.length = state.Float("length", 0.0f);
         parsed.loop = state.Bool("loop", false);
+        parsed.tween = state.String("tween", "");
+        if (const auto frames = entry.find("frames"); entry.is_object() && frames != entry.end()) {
+            if (!frames->is_array() || frames->empty()) fail("the frames of a state must be a list of sprite keys");
+            for (const nlohmann::json& frame : *frames) {
+                if (!frame.is_string()) fail("the frames of a state must be a list of sprite keys");
+                parsed.frames.push_back(frame.get<std::string>());
+            }
+        }
         if (parsed.name.empty()) fail("a state needs a \"name\"");
         if (!(parsed.length > 0.0f) || !std::isfinite(parsed.length))
             fail("the state '" + parsed.name + "' needs a \"length\" in seconds above 0");
@@ -64,6 +75,10 @@ Animator::Animator(const AnimationClock& clock, const assets::AuthoredValues& va
     graph_ = std::move(graph);
 }
 
+Animator::Animator(const Animator& other)
+    : ComponentOf(other), clock_(other.clock_), graph_(other.graph_), speed_(other.speed_), current_(other.current_),
+      time_(other.time_) {}
+
 void Animator::SetTrigger(int32_t id) {
     const auto& transitions = graph_->transitions;
     const bool used =
@@ -71,12 +86,53 @@ void Animator::SetTrigger(int32_t id) {
     if (used && std::find(pending_.begin(), pending_.end(), id) == pending_.end()) pending_.push_back(id);
 }
 
+template <class Act> void Animator::ForEachStateTween(Act&& act) const {
+    const std::string& id = Current().tween;
+    if (id.empty() || !HasOwner()) return;
+    std::vector<tween::TweenAnimation*> animations;
+    Owner().GetComponents(animations);
+    for (tween::TweenAnimation* animation : animations)
+        if (animation->Id() == id) act(*animation);
+}
+
+void Animator::SetSpeed(float speed) {
+    speed_ = speed;
+    ForEachStateTween([speed](tween::TweenAnimation& animation) { animation.SetTimeScale(speed); });
+}
+
 const std::string& Animator::CurrentStateName() const {
-    return graph_->states[static_cast<size_t>(current_)].name;
+    return Current().name;
 }
 
 float Animator::CurrentStateLength() const {
-    return graph_->states[static_cast<size_t>(current_)].length;
+    return Current().length;
+}
+
+const std::string& Animator::CurrentFrame() const {
+    static const std::string kNone;
+    const State& state = Current();
+    if (state.frames.empty()) return kNone;
+    const float share = state.loop ? std::fmod(time_, state.length) / state.length : time_ / state.length;
+    const auto count = state.frames.size();
+    const auto frame = static_cast<size_t>(std::max(0.0f, share * static_cast<float>(count)));
+    return state.frames[std::min(frame, count - 1)];
+}
+
+void Animator::Enter(int state, Leaving leaving) {
+    ForEachStateTween([leaving](tween::TweenAnimation& animation) { animation.Stop(leaving == Leaving::RanOut); });
+    current_ = state;
+    ForEachStateTween([this](tween::TweenAnimation& animation) { animation.ReStart(speed_); });
+}
+
+void Animator::ShowFrame() {
+    const std::string& frame = CurrentFrame();
+    if (frame.empty() || !HasOwner()) return;
+    uikit::Image* image = image_.Get();
+    if (!image && !imageResolved_) {
+        image_ = image = Owner().GetComponent<uikit::Image>();
+        imageResolved_ = true;
+    }
+    if (image) image->SetSpriteKey(frame);
 }
 
 void Animator::Advance(float seconds) {
@@ -87,26 +143,29 @@ void Animator::Advance(float seconds) {
                 return t.trigger == *trigger && (t.from < 0 || t.from == current_);
             });
         if (transition == graph.transitions.end()) continue;
-        current_ = transition->to;
-        time_ = 0.0f;
         pending_.erase(trigger);
+        time_ = 0.0f;
+        Enter(transition->to, Leaving::Interrupted);
         break;
     }
     time_ += seconds * speed_;
     // A state that ends hands its leftover time to the next; a chain of short states is walked at most
     // once round per update.
     for (size_t hops = 0; hops < graph.states.size(); ++hops) {
-        const State& state = graph.states[static_cast<size_t>(current_)];
+        const State& state = Current();
         if (state.loop || state.next < 0 || time_ < state.length) break;
         time_ -= state.length;
-        current_ = state.next;
+        Enter(state.next, Leaving::RanOut);
     }
+    ShowFrame();
 }
 
 void Animator::OnEnable() {
-    current_ = graph_->defaultState;
     time_ = 0.0f;
     pending_.clear();
+    current_ = graph_->defaultState;
+    ForEachStateTween([this](tween::TweenAnimation& animation) { animation.ReStart(speed_); });
+    ShowFrame();
 }
 
 } // namespace anim

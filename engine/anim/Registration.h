@@ -1,6 +1,7 @@
 #pragma once
 
-// The component types of the animation layer that templates may name: "SkeletonAnimation" and "Animator".
+// The component types of the animation layer that templates may name: "SkeletonAnimation" (in the world),
+// "SkeletonGraphic" (in a canvas; a graphic of the UI) and "Animator".
 
 #include <functional>
 

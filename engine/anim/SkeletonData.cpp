@@ -16,8 +16,23 @@ const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view animat
 }
 
 bool SkeletonData::HasSkin(std::string_view skin) const {
-    return std::find(skins.begin(), skins.end(), skin) != skins.end();
+    return SkinIndex(skin) < skins.size();
 }
+
+size_t SkeletonData::SkinIndex(std::string_view skin) const {
+    return static_cast<size_t>(std::find(skins.begin(), skins.end(), skin) - skins.begin());
+}
+
+namespace {
+
+std::string InSkin(std::string key, std::string_view skin) {
+    static constexpr std::string_view kToken = "{skin}";
+    for (size_t at = key.find(kToken); at != std::string::npos; at = key.find(kToken, at + skin.size()))
+        key.replace(at, kToken.size(), skin);
+    return key;
+}
+
+} // namespace
 
 SkeletonData ParseSkeletonData(std::span<const uint8_t> bytes, std::string name, std::string_view fileName) {
     const auto fail = [fileName](const std::string& reason) {
@@ -61,7 +76,21 @@ SkeletonData ParseSkeletonData(std::span<const uint8_t> bytes, std::string name,
         }
         data.animations.push_back(std::move(entry));
     }
+    data.ResolveSkinSprites();
     return data;
+}
+
+void SkeletonData::ResolveSkinSprites() {
+    skinSprites.clear();
+    for (const std::string& skin : skins) {
+        SkinSprites& sprites = skinSprites.emplace_back();
+        sprites.setup = InSkin(setup, skin);
+        for (const SkeletonAnimationData& animation : animations) {
+            std::vector<std::string>& frames = sprites.frames.emplace_back();
+            for (const std::string& frame : animation.frames)
+                frames.push_back(InSkin(frame, skin));
+        }
+    }
 }
 
 std::shared_ptr<const SkeletonData> LoadSkeletonData(assets::ContentLibrary& content, std::string_view key) {

@@ -13,8 +13,12 @@
 // sleep, haptics), the tweens, the animation clock, the sound sources and the scene's UI, to which touch
 // input reports first; their component types are known to templates from the start. A focus or pause
 // notice reaches the device first, then the game, then the behaviours.
+//
+// A backend with a window may install a presenter: the game asks it to show the scene as it stands,
+// outside the frames, when it builds for long inside one (the loading window stays on screen meanwhile).
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/anim/AnimationClock.h"
@@ -63,6 +67,7 @@ public:
     void OpenContent(const std::filesystem::path& root);
     /// Throws std::logic_error when no content root is open.
     [[nodiscard]] assets::ContentLibrary& Content();
+    [[nodiscard]] bool HasContent() const { return content_ != nullptr; }
 
     /// Attaches the game (null: run without one) and wakes it.
     void Start(GameEntry* game);
@@ -71,6 +76,14 @@ public:
     void Pause(bool paused);
     /// The game's Quit, then the scene is torn down; later calls do nothing.
     void Quit();
+
+    /// Draws the scene as it stands and shows it at once; none: nothing to show it on (headless).
+    using Presenter = std::function<void()>;
+    void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+    /// Shows the scene now, through the presenter when there is one.
+    void PresentNow() const {
+        if (presenter_) presenter_();
+    }
 
     /// Asks the backend to end the run after the current frame.
     void RequestQuit() { quitRequested_ = true; }
@@ -94,6 +107,7 @@ private:
     scene::Scene scene_{"Game"};
     uikit::UiSystem ui_{scene_, screen_};
     GameEntry* game_ = nullptr;
+    Presenter presenter_;
     bool quitRequested_ = false;
     bool hasQuit_ = false;
 };

@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -24,13 +21,6 @@ namespace {
 bool IsWithin(const std::filesystem::path& root, const std::filesystem::path& path) {
     const std::filesystem::path relative = path.lexically_relative(root);
     return !relative.empty() && *relative.begin() != "..";
-}
-
-// Throws ContentError when the file is missing or cannot be read.
-std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path.string() + ": cannot be read");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
@@ -69,23 +59,14 @@ platform::FileDescriptor OpenFolderInside(const std::filesystem::path& root, std
     return folder;
 }
 
-// The bytes of the plain file `name` of `folder`, opened without following a link and without waiting on a
-// pipe or device; none when it is no plain file.
-std::optional<std::vector<uint8_t>> ReadPlainFile(int folder, const char* name, const std::filesystem::path& path) {
-    platform::FileDescriptor file(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        if (errno == ELOOP) {
-            throw ContentError(path.string() + " is a link; the files of a content folder are read only as plain "
-                                               "files");
-        }
-        FailOn(path, "cannot be opened");
+// The bytes of the file `name` of `folder`, read the one careful way; `shown` names it in messages.
+std::vector<uint8_t> ReadContentFile(int folder, const char* name, const std::filesystem::path& shown,
+                                     const platform::FileKind& kind) {
+    try {
+        return platform::ReadRegularFile(folder, name, shown, kind);
+    } catch (const platform::FileReadError& failure) {
+        throw ContentError(failure.what());
     }
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) FailOn(path, "cannot be read");
-    if (!S_ISREG(status.st_mode)) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
-    if (!platform::ReadFully(file.Get(), bytes)) FailOn(path, "cannot be read");
-    return bytes;
 }
 
 } // namespace
@@ -96,8 +77,19 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const ComponentRegist
     if (!std::filesystem::is_directory(root_, error)) throw ContentError("no content folder at " + root_.string());
     canonicalRoot_ = std::filesystem::canonical(root_, error);
     if (error) throw ContentError("the content folder " + root_.string() + " cannot be opened: " + error.message());
-    const std::filesystem::path file = root_ / kReferenceFile;
-    references_ = ReferenceMap::Parse(AsText(ReadFile(file)), file.string());
+    references_ =
+        ReferenceMap::Parse(AsText(ReadInside(kReferenceFile, kReferenceMapFile)), (root_ / kReferenceFile).string());
+}
+
+std::vector<uint8_t> ContentLibrary::ReadInside(std::string_view relativePath, const platform::FileKind& kind) const {
+    const std::filesystem::path relative(relativePath);
+    const std::filesystem::path shown = root_ / relative;
+    const platform::FileDescriptor folder = OpenFolderInside(canonicalRoot_, relative.parent_path().string());
+    if (folder.Get() < 0) {
+        throw ContentError(std::string("cannot open ") + kind.name + " " + shown.string() + ": " +
+                           std::strerror(ENOENT));
+    }
+    return ReadContentFile(folder.Get(), relative.filename().c_str(), shown, kind);
 }
 
 std::filesystem::path ContentLibrary::Inside(std::string_view relativePath) const {
@@ -109,6 +101,15 @@ std::filesystem::path ContentLibrary::Inside(std::string_view relativePath) cons
     if (error || !IsWithin(canonicalRoot_, real))
         throw ContentError("the path '" + std::string(relativePath) + "' leads out of the content root");
     return path;
+}
+
+std::optional<std::filesystem::path> ContentLibrary::FindFile(std::string_view key) const {
+    const std::string* path = references_.Find(key);
+    if (!path) return std::nullopt;
+    std::filesystem::path file = ResolvePath(*path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return file;
 }
 
 std::filesystem::path ContentLibrary::ResolvePath(std::string_view relativePath) const {
@@ -129,6 +130,11 @@ std::filesystem::path ContentLibrary::ResolveKey(std::string_view key) const {
     }
 }
 
+const std::string& ContentLibrary::MappedPath(std::string_view key) const {
+    (void)ResolveKey(key);
+    return *references_.Find(key);
+}
+
 const scene::SceneObject& ContentLibrary::LoadTemplate(std::string_view key) {
     // Only checked paths enter the caches, so a hit never touches the file system.
     if (const std::string* mapped = references_.Find(key)) {
@@ -136,9 +142,8 @@ const scene::SceneObject& ContentLibrary::LoadTemplate(std::string_view key) {
             if (const scene::SceneObject* object = cached->second.Get()) return *object;
         }
     }
-    const std::filesystem::path file = ResolveKey(key);
-    const std::string& path = *references_.Find(key);
-    scene::SceneObject& object = ReadTemplate(AsText(ReadFile(file)), path, registry_, templates_);
+    const std::string& path = MappedPath(key);
+    scene::SceneObject& object = ReadTemplate(AsText(ReadInside(path, kTemplateFile)), path, registry_, templates_);
     templateCache_.insert_or_assign(path, scene::ObjectRef(&object));
     return object;
 }
@@ -161,7 +166,7 @@ std::shared_ptr<const Sprite> ContentLibrary::LoadSprite(std::string_view key) {
     std::shared_ptr<const Sprite> sprite;
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
-        sprite = std::make_shared<const Sprite>(DecodePng(ReadFile(file), std::string(key), path));
+        sprite = std::make_shared<const Sprite>(DecodePng(ReadInside(path, kSpriteFile), std::string(key), path));
     } else {
         if (placeholdersLogged_.insert(std::string(key)).second) {
             platform::Log(platform::LogLevel::Warning,
@@ -179,15 +184,14 @@ std::shared_ptr<const void> ContentLibrary::LoadDecoded(std::string_view key, co
             if (const auto entry = cached->second.find(type); entry != cached->second.end()) return entry->second;
         }
     }
-    const std::filesystem::path file = ResolveKey(key);
-    const std::string& path = *references_.Find(key);
-    std::shared_ptr<const void> asset = decode(ReadFile(file), key, path);
+    const std::string& path = MappedPath(key);
+    std::shared_ptr<const void> asset = decode(ReadInside(path, kAssetFile), key, path);
     decodedCache_[path].emplace(type, asset);
     return asset;
 }
 
 std::vector<uint8_t> ContentLibrary::LoadBytes(std::string_view key) const {
-    return ReadFile(ResolveKey(key));
+    return ReadInside(MappedPath(key), kAssetFile);
 }
 
 std::vector<RawAsset> ContentLibrary::LoadFolder(std::string_view folder) const {
@@ -208,16 +212,13 @@ std::vector<RawAsset> ContentLibrary::LoadFolder(std::string_view folder) const 
     std::vector<RawAsset> assets;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name = entry->d_name;
-        // Hidden files (and "." and "..") are not assets; nor are folders, pipes, sockets and devices, which
-        // are not even opened.
+        // Hidden files (and "." and "..") are not assets.
         if (name.starts_with('.')) continue;
-        if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
         std::filesystem::path path = directory / std::string(name);
-        std::optional<std::vector<uint8_t>> bytes = ReadPlainFile(folderFd, entry->d_name, path);
-        if (!bytes) continue;
+        std::vector<uint8_t> bytes = ReadContentFile(folderFd, entry->d_name, path, kResourceFile);
         const size_t dot = name.rfind('.');
         assets.push_back({std::string(name.substr(0, dot == std::string_view::npos ? name.size() : dot)),
-                          std::move(*bytes), path.string()});
+                          std::move(bytes), path.string()});
     }
     std::sort(assets.begin(), assets.end(), [](const RawAsset& a, const RawAsset& b) { return a.path < b.path; });
     return assets;

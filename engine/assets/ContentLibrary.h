@@ -7,13 +7,15 @@
 // configuration) are read on request and not kept.
 //
 // Every path comes from the reference map or from the caller's folder name, never straight from a key,
-// and none may leave the root.
+// and none may leave the root. Every file is read the one careful way (platform/RegularFile.h): regular
+// files only, no links anywhere inside the root, never blocking, and bounded by its kind.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ReferenceMap.h"
 #include "engine/assets/Sprite.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/scene/Scene.h"
 
 namespace assets {
@@ -39,6 +42,14 @@ class ContentLibrary {
 public:
     static constexpr const char* kReferenceFile = "references.json";
 
+    /// The kinds of content file, each with the most bytes a file of it may hold: a larger one is refused,
+    /// naming it, before anything of it is read.
+    static constexpr platform::FileKind kReferenceMapFile{"reference map", 4ull << 20};
+    static constexpr platform::FileKind kTemplateFile{"template", 16ull << 20};
+    static constexpr platform::FileKind kSpriteFile{"sprite", 32ull << 20};
+    static constexpr platform::FileKind kAssetFile{"content file", 64ull << 20};
+    static constexpr platform::FileKind kResourceFile{"resource file", 16ull << 20};
+
     /// Opens a content root and reads its reference map; throws ContentError. The registry must outlive
     /// the library; types added to it later are known to later loads.
     ContentLibrary(std::filesystem::path root, const ComponentRegistry& registry);
@@ -50,6 +61,9 @@ public:
     [[nodiscard]] std::filesystem::path ResolveKey(std::string_view key) const;
     /// The file at a path inside the root; throws ContentError for an unsafe path.
     [[nodiscard]] std::filesystem::path ResolvePath(std::string_view relativePath) const;
+    /// The file of a key when the map has the key and a plain file lies at its path, for a library that
+    /// reads the file itself (a font); none otherwise. Throws ContentError for an unsafe path.
+    [[nodiscard]] std::optional<std::filesystem::path> FindFile(std::string_view key) const;
 
     /// The template of a key, read on first use and kept until Unload. It never runs; clone it.
     const scene::SceneObject& LoadTemplate(std::string_view key);
@@ -72,8 +86,9 @@ public:
     }
     /// The bytes of the file of a key (a text asset).
     [[nodiscard]] std::vector<uint8_t> LoadBytes(std::string_view key) const;
-    /// Every plain file of a folder of the root (not through the map), by name without extension, in name
-    /// order; a missing folder has none. A link in the folder, or on the way to it, fails with ContentError.
+    /// Every file of a folder of the root (not through the map), by name without extension, in name order;
+    /// a missing folder has none, and hidden files are passed over. Anything in it that is no regular file
+    /// (a link, a folder, a pipe, a device), and a link on the way to it, fails with ContentError.
     [[nodiscard]] std::vector<RawAsset> LoadFolder(std::string_view folder) const;
 
     /// Forgets the kept template or sprite of a key; the next load reads the file again. Instances stay.
@@ -85,6 +100,10 @@ private:
         std::function<std::shared_ptr<const void>(const std::vector<uint8_t>&, std::string_view, std::string_view)>;
 
     [[nodiscard]] std::filesystem::path Inside(std::string_view relativePath) const;
+    /// The path a key maps to, checked as ResolveKey checks it; throws ContentError.
+    [[nodiscard]] const std::string& MappedPath(std::string_view key) const;
+    /// The bytes of the file at a checked path inside the root; throws ContentError.
+    [[nodiscard]] std::vector<uint8_t> ReadInside(std::string_view relativePath, const platform::FileKind& kind) const;
     std::shared_ptr<const void> LoadDecoded(std::string_view key, const void* type, const Decoder& decode);
 
     std::filesystem::path root_;

@@ -4,9 +4,11 @@
 // object's world rotation) from its object's world position, and shows a box of twice its orthographic
 // size in height and as wide as the screen's shape asks. Screen points are in pixels from the bottom left
 // corner, y growing upwards; their z is the distance in front of the camera in world units. The main
-// camera and the user-interface camera are both of this kind.
+// camera and the user-interface camera are both of this kind; the scene marks the one the world is drawn
+// through as its main camera.
 //
-// Authored values: "orthographicSize" (half the height shown, in world units; default 5).
+// Authored values: "orthographicSize" (half the height shown, in world units; default 5), "main" (the
+// scene's main camera; default false).
 
 #include "engine/assets/AuthoredValues.h"
 #include "engine/camera/Screen.h"
@@ -26,8 +28,13 @@ public:
     explicit Camera(const Screen& screen, float orthographicSize = 5.0f)
         : screen_(&screen), orthographicSize_(orthographicSize) {}
     Camera(const Screen& screen, const assets::AuthoredValues& values)
-        : Camera(screen, values.Float("orthographicSize", 5.0f)) {}
+        : Camera(screen, values.Float("orthographicSize", 5.0f)) {
+        main_ = values.Bool("main", false);
+    }
 
+    /// The world is drawn through this camera.
+    [[nodiscard]] bool IsMain() const { return main_; }
+    void SetMain(bool main) { main_ = main; }
     [[nodiscard]] float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
     [[nodiscard]] int PixelWidth() const { return screen_->Width(); }
@@ -43,6 +50,7 @@ public:
 private:
     const Screen* screen_;
     float orthographicSize_;
+    bool main_ = false;
 };
 
 } // namespace camera

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,8 +49,12 @@ void FileDevicePreferences::SetInt(std::string_view key, int32_t value) {
 void FileDevicePreferences::Read() {
     if (!SaveDataStore::Exists(file_)) return;
     std::vector<uint8_t> bytes;
+    std::filesystem::path readFrom;
     try {
-        bytes = SaveDataStore::ReadAllBytes(file_);
+        SaveDataStore::ReadSave(file_, [&](std::span<const uint8_t> read, const std::filesystem::path& from) {
+            bytes.assign(read.begin(), read.end());
+            readFrom = from;
+        });
     } catch (const SaveDataError& failure) {
         Log(LogLevel::Error, std::string("device preferences: ") + failure.what());
         return;
@@ -57,6 +62,7 @@ void FileDevicePreferences::Read() {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     size_t start = 0;
     int lineNumber = 0;
+    int skipped = 0;
     while (start < text.size()) {
         size_t stop = text.find('\n', start);
         if (stop == std::string_view::npos) stop = text.size();
@@ -68,12 +74,28 @@ void FileDevicePreferences::Read() {
         int32_t value = 0;
         if (equals == std::string_view::npos || !IsKey(line.substr(0, equals)) ||
             !ParseInt(line.substr(equals + 1), value)) {
-            Log(LogLevel::Warning,
-                "device preferences: skipped line " + std::to_string(lineNumber) + " of " + file_.string());
+            if (++skipped <= kLoggedSkippedLines) {
+                Log(LogLevel::Warning,
+                    "device preferences: skipped line " + std::to_string(lineNumber) + " of " + readFrom.string());
+            }
             continue;
         }
         values_.insert_or_assign(std::string(line.substr(0, equals)), value);
     }
+    if (skipped == 0) return;
+    if (skipped > kLoggedSkippedLines) {
+        Log(LogLevel::Warning, "device preferences: skipped " + std::to_string(skipped - kLoggedSkippedLines) +
+                                   " more lines of " + readFrom.string());
+    }
+    // The damaged file is kept for whoever wants to look at it, and what could be read is written whole.
+    try {
+        const std::filesystem::path aside = SaveDataStore::MoveAside(readFrom);
+        Log(LogLevel::Warning, "device preferences: " + readFrom.string() + " is kept as " + aside.string());
+    } catch (const SaveDataError& failure) {
+        Log(LogLevel::Error, std::string("device preferences: ") + failure.what());
+        return;
+    }
+    Write();
 }
 
 void FileDevicePreferences::Write() const {

@@ -26,8 +26,12 @@ class FileDevicePreferences final : public DevicePreferences {
 public:
     static constexpr std::string_view kFileName = "DevicePreferences.txt";
 
+    /// Lines of a damaged file logged one by one; the rest are counted.
+    static constexpr int kLoggedSkippedLines = 3;
+
     /// Reads the file at `file` (or its backup); a missing file holds nothing. Lines it cannot read are
-    /// skipped and logged.
+    /// skipped and logged; a file with such lines is moved aside as the save store does and what could be
+    /// read is written in its place.
     explicit FileDevicePreferences(std::filesystem::path file);
 
     [[nodiscard]] int32_t GetInt(std::string_view key, int32_t defaultValue) const override;

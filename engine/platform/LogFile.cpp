@@ -1,5 +1,10 @@
 #include "engine/platform/LogFile.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -8,6 +13,7 @@
 #include <system_error>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileDescriptor.h"
 #include "engine/platform/Log.h"
 
 namespace platform {
@@ -25,14 +31,35 @@ std::string TimeStamp(int64_t utcMs) {
     return text;
 }
 
+[[noreturn]] void FailToOpen(const std::filesystem::path& path, int error) {
+    throw std::runtime_error("cannot open the log file " + path.string() + ": " + std::strerror(error));
+}
+
+// A new, empty file put in place by a rename: whatever stood at `path` (a link among it) is replaced, and
+// never followed to a file elsewhere.
+std::FILE* OpenNew(const std::filesystem::path& path) {
+    std::string temporary = path.string() + ".tmp-XXXXXX";
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.Get() < 0) FailToOpen(path, errno);
+    if (::fchmod(fd.Get(), 0644) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        FailToOpen(path, error);
+    }
+    std::FILE* file = ::fdopen(fd.Get(), "w");
+    if (!file) FailToOpen(path, errno);
+    (void)fd.Release();
+    return file;
+}
+
 } // namespace
 
 LogFile::LogFile(const std::filesystem::path& folder) : path_(folder / kFileName) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::filesystem::rename(path_, folder / kPreviousFileName, error); // no previous file is fine
-    file_ = std::fopen(path_.c_str(), "w");
-    if (!file_) throw std::runtime_error("cannot open the log file " + path_.string() + ": " + std::strerror(errno));
+    std::error_code rotation;
+    std::filesystem::rename(path_, folder / kPreviousFileName, rotation);
+    file_ = OpenNew(path_);
     sinkId_ = AddLogSink([file = file_](LogLevel level, std::string_view message) {
         const std::string stamp = TimeStamp(Clock().NowUtcMs());
         const std::string_view name = LogLevelName(level);
@@ -41,6 +68,11 @@ LogFile::LogFile(const std::filesystem::path& folder) : path_(folder / kFileName
         // Each line reaches the disk at once, so the last words before a crash are kept.
         std::fflush(file);
     });
+    // No previous file is the first run; any other failure loses the last run's log, which is worth saying.
+    if (rotation && rotation != std::errc::no_such_file_or_directory) {
+        Log(LogLevel::Warning, "the log of the previous run could not be kept as " +
+                                   (folder / kPreviousFileName).string() + ": " + rotation.message());
+    }
 }
 
 LogFile::~LogFile() {

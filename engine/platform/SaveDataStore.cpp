@@ -2,6 +2,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileDescriptor.h"
+#include "engine/platform/RegularFile.h"
 
 #include "engine/platform/Log.h"
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <optional>
 #include <stdio.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -37,18 +39,9 @@ SaveDataErrorKind KindOf(int error) {
     throw SaveDataError(KindOf(error), std::string(what) + " " + path.string() + ": " + std::strerror(error));
 }
 
-const char* FileTypeName(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
-}
-
 [[noreturn]] void FailNotAFile(const fs::path& path, mode_t mode) {
     throw SaveDataError(SaveDataErrorKind::Io,
-                        "save path " + path.string() + " is " + FileTypeName(mode) + ", not a regular file");
+                        "save file " + path.string() + " is " + FileTypeName(mode) + ", not a regular file");
 }
 
 int OpenRetrying(const char* path, int flags) {
@@ -59,23 +52,15 @@ int OpenRetrying(const char* path, int flags) {
     return fd;
 }
 
-std::vector<uint8_t> ReadFile(const fs::path& path) {
-    // Without blocking, so a named pipe at the path cannot hold the start-up; the type is checked before
-    // anything is read.
-    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
-    if (fd.Get() < 0) Fail("cannot open save file", path, errno);
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) Fail("cannot inspect save file", path, errno);
-    if (!S_ISREG(info.st_mode)) FailNotAFile(path, info.st_mode);
-    if (static_cast<uint64_t>(info.st_size) > SaveDataStore::kMaxSaveBytes)
-        throw SaveDataError(SaveDataErrorKind::Io, "save file " + path.string() + " holds " +
-                                                       std::to_string(info.st_size) + " bytes, more than the " +
-                                                       std::to_string(SaveDataStore::kMaxSaveBytes) +
-                                                       " a save can hold");
+// A save may be a link to a file of the player's: what it leads to is checked as the file would be.
+constexpr FileKind kSaveFile{"save file", SaveDataStore::kMaxSaveBytes, true};
 
-    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
-    if (!ReadFully(fd.Get(), bytes)) Fail("cannot read save file", path, errno);
-    return bytes;
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+    try {
+        return ReadRegularFile(path, kSaveFile);
+    } catch (const FileReadError& failure) {
+        throw SaveDataError(failure.Error() == 0 ? SaveDataErrorKind::Io : KindOf(failure.Error()), failure.what());
+    }
 }
 
 void WriteFully(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
@@ -88,11 +73,17 @@ void WriteFully(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
 }
 
 // Once a file is renamed into place its bytes are safe; only the name may not yet have reached the disk,
-// which the next save or the system's own flush settles. So a folder that cannot be synced is a warning.
-void SyncFolder(const fs::path& folder) {
+// which the next save or the system's own flush settles. So a folder that cannot be synced is a warning,
+// returned rather than logged: writes may run off the main thread.
+std::optional<std::string> SyncFolder(const fs::path& folder) {
     FileDescriptor fd(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0 || fd.Close() != 0)
-        Log(LogLevel::Warning, "cannot sync save folder " + folder.string() + ": " + std::strerror(errno));
+        return "cannot sync save folder " + folder.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+}
+
+void LogWarning(const std::optional<std::string>& warning) {
+    if (warning) Log(LogLevel::Warning, *warning);
 }
 
 constexpr std::string_view kTemporaryMarker = ".tmp-";
@@ -102,19 +93,6 @@ bool IsTemporaryName(std::string_view name) {
     const size_t marker = name.rfind(kTemporaryMarker);
     return marker != std::string_view::npos && marker > 0 &&
            name.size() == marker + kTemporaryMarker.size() + kTemporarySuffixLength;
-}
-
-// The first free "<name>.damaged-N" beside `path`; RENAME_NOREPLACE never lets it replace an earlier one.
-fs::path MoveAside(const fs::path& path) {
-    for (int n = 1;; ++n) {
-        fs::path aside = path;
-        aside += ".damaged-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            SyncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
-            return aside;
-        }
-        if (errno != EEXIST) Fail("cannot move aside the unreadable save file", path, errno);
-    }
 }
 
 std::string MessageOf(const std::exception_ptr& failure) {
@@ -189,6 +167,10 @@ void ReadSave(const fs::path& path, const std::function<void(std::span<const uin
 }
 
 void WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
+    LogWarning(WriteAllBytesUnlogged(path, bytes));
+}
+
+std::optional<std::string> WriteAllBytesUnlogged(const fs::path& path, std::span<const uint8_t> bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const bool replacing = HoldsSaveFile(path);
     std::error_code made;
@@ -214,7 +196,20 @@ void WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
         Fail("cannot keep the backup of", path, errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot replace save file", path, errno);
     cleanup.kept = true;
-    SyncFolder(folder);
+    return SyncFolder(folder);
+}
+
+fs::path MoveAside(const fs::path& path) {
+    // RENAME_NOREPLACE never lets it replace an earlier one.
+    for (int n = 1;; ++n) {
+        fs::path aside = path;
+        aside += ".damaged-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            LogWarning(SyncFolder(path.has_parent_path() ? path.parent_path() : fs::path(".")));
+            return aside;
+        }
+        if (errno != EEXIST) Fail("cannot move aside the unreadable file", path, errno);
+    }
 }
 
 void RemoveStrayTemporaries(const fs::path& folder) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,13 @@ void ReadSave(const std::filesystem::path& path,
 /// previous file as the backup. Throws SaveDataError; on failure the previous save is left as it was. A
 /// folder that cannot be synced once the new file is in place is only a warning: the save is written.
 void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+/// WriteAllBytes for a thread other than the main one: it logs nothing, and returns the warning instead.
+[[nodiscard]] std::optional<std::string> WriteAllBytesUnlogged(const std::filesystem::path& path,
+                                                               std::span<const uint8_t> bytes);
+
+/// Moves the file at `path`, one that cannot be used, aside to the first free "<name>.damaged-N" beside
+/// it, never over an earlier one, and returns where it went. Throws SaveDataError.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 /// Removes the temporary files that interrupted writes left in `folder`. Only for the holder of the
 /// folder's lock (DataFolderLock.h): no other live instance can then own one.

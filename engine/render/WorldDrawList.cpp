@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/SceneObject.h"
 
@@ -41,11 +42,22 @@ struct WorldDrawList::Walk {
     float height;
 };
 
+namespace {
+
+const camera::Camera* FindMainCameraBelow(const scene::SceneObject& node) {
+    if (!node.ActiveSelf()) return nullptr;
+    if (const auto* camera = node.GetComponent<camera::Camera>(); camera && camera->IsMain()) return camera;
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        if (const camera::Camera* camera = FindMainCameraBelow(node.Child(i))) return camera;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 const camera::Camera* FindMainCamera(const scene::Scene& scene) {
     for (size_t i = 0; i < scene.RootCount(); ++i) {
-        const scene::SceneObject& root = scene.Root(i);
-        if (!root.ActiveSelf()) continue;
-        if (const auto* camera = root.GetComponentInChildren<camera::Camera>()) return camera;
+        if (const camera::Camera* camera = FindMainCameraBelow(scene.Root(i))) return camera;
     }
     return nullptr;
 }
@@ -70,7 +82,11 @@ void WorldDrawList::Visit(const scene::SceneObject& node, const scene::Affine& p
         if (component->Type() == scene::TypeOf<SpriteRenderer>()) {
             const auto& renderer = static_cast<const SpriteRenderer&>(*component);
             if (!renderer.IsLive()) continue;
-            const assets::Sprite* sprite = renderer.GivenSprite().get();
+            // An animator's flipbook shows its frame in the renderer's place.
+            const anim::Animator* animator = node.GetComponent<anim::Animator>();
+            const bool flipbook = animator && animator->IsLive() && !animator->CurrentFrame().empty();
+            const assets::Sprite* sprite =
+                flipbook ? &sprites_.Get(animator->CurrentFrame()) : renderer.GivenSprite().get();
             if (!sprite && !renderer.SpriteKey().empty()) sprite = &sprites_.Get(renderer.SpriteKey());
             if (!sprite) continue;
             Add(node, toScreen, *sprite, renderer.PixelsPerUnit(), renderer.FlipX() ? -1.0f : 1.0f,

@@ -1,14 +1,16 @@
 #pragma once
 
-// The world as the main camera sees it in one frame: every live sprite renderer, and every skeleton as
-// the sprite of its current frame, placed on the screen in the order to draw them. A drawing backend
+// The world as the main camera sees it in one frame: every live sprite renderer (showing the frame of a
+// live animator's flipbook on its object, when it plays one), and every skeleton as the sprite of its
+// current frame in its skin, placed on the screen in the order to draw them. A drawing backend
 // draws the list as it stands; building it needs no window, so the order is tested headless.
 //
 // Order: by sorting order (a skeleton takes the one of the mesh renderer on its object, 0 without), then
 // the farther from the camera first, then in scene order. Sprites that lie wholly off the screen or behind
 // the camera are left out, as are fully transparent ones.
 //
-// The main camera is the first camera on an active object, in scene order.
+// The main camera is the camera the scene marks as main, on an active object; others (the user-interface
+// camera) draw nothing, wherever they stand in the scene.
 
 #include <cstdint>
 #include <vector>
@@ -36,7 +38,7 @@ struct WorldSprite {
     const scene::SceneObject* node = nullptr;
 };
 
-/// The first camera on an active object of `scene`, in scene order; null when there is none.
+/// The first camera marked main on an active object of `scene`, in scene order; null when there is none.
 [[nodiscard]] const camera::Camera* FindMainCamera(const scene::Scene& scene);
 
 class WorldDrawList {

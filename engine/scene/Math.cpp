@@ -1,5 +1,6 @@
 #include "engine/scene/Math.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace scene {
@@ -14,6 +15,29 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 
 Quat Quat::FromEulerDegrees(Vec3 degrees) {
     return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+}
+
+Vec3 Quat::ToEulerDegrees() const {
+    // The rotation's matrix is Ry Rx Rz: its row 1, column 2 is -sin x; with cos x not 0, the rest of row
+    // 1 and column 2 give z and y.
+    const float m12 = 2.0f * (y * z - w * x);
+    const float sinX = std::clamp(-m12, -1.0f, 1.0f);
+    const float ax = std::asin(sinX);
+    float ay = 0.0f;
+    float az = 0.0f;
+    if (std::fabs(sinX) < 0.9999f) {
+        ay = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+        az = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+    } else {
+        // Looking straight up or down, y and z turn about one axis: it is all given to y.
+        ay = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+    }
+    const auto degrees = [](float radians) {
+        const float d = std::fmod(radians * 180.0f / std::numbers::pi_v<float>, 360.0f);
+        const float wrapped = d < 0.0f ? d + 360.0f : d;
+        return wrapped >= 360.0f ? 0.0f : wrapped;
+    };
+    return {degrees(ax), degrees(ay), degrees(az)};
 }
 
 Quat operator*(Quat a, Quat b) {

@@ -34,6 +34,8 @@ struct Quat {
     [[nodiscard]] static Quat AngleAxis(float degrees, Vec3 axis);
 
     [[nodiscard]] Quat Inverse() const { return {-x, -y, -z, w}; }
+    /// The Euler angles in degrees that FromEulerDegrees makes this rotation from, each in [0, 360).
+    [[nodiscard]] Vec3 ToEulerDegrees() const;
     [[nodiscard]] Vec3 Rotate(Vec3 v) const;
 
     friend Quat operator*(Quat a, Quat b);

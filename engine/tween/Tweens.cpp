@@ -24,7 +24,17 @@ float Lerp(float from, float to, float e) {
 
 } // namespace
 
-enum class Tweens::Kind : uint8_t { Position, LocalPosition, LocalPositionY, LocalScale, PunchScale, LocalPath, Float };
+enum class Tweens::Kind : uint8_t {
+    Position,
+    LocalPosition,
+    LocalPositionY,
+    LocalScale,
+    PunchScale,
+    LocalRotation,
+    LocalPath,
+    Float,
+    Count
+};
 
 struct Tweens::Record {
     uint32_t generation = 1;
@@ -34,13 +44,19 @@ struct Tweens::Record {
     bool ignoreTimeScale = false;
     Kind kind = Kind::Position;
     Ease ease = kDefaultEase;
-    int steps = 0; // half-waves of a punch, samples per segment of a path
+    int steps = 0;           // half-waves of a punch, samples per segment of a path
+    float elasticity = 1.0f; // of a punch
+    float timeScale = 1.0f;
     float delay = 0.0f;
     float duration = 0.0f;
     double elapsed = 0.0;
     scene::ObjectRef object;
     scene::Ref<scene::Component> component;
     FloatProperty property{};
+    ShowCount show = nullptr;
+    int64_t countFrom = 0;
+    int64_t countTo = 0;
+    int64_t shown = 0;
     scene::Vec3 from;
     scene::Vec3 to;
     std::vector<scene::Vec3> waypoints;
@@ -90,10 +106,16 @@ Tween Tweens::Scale(scene::Transform& transform, scene::Vec3 end, float duration
     return Make(Kind::LocalScale, transform.Owner(), end, duration);
 }
 
-Tween Tweens::PunchScale(scene::Transform& transform, scene::Vec3 punch, float duration, int vibrato) {
+Tween Tweens::PunchScale(scene::Transform& transform, scene::Vec3 punch, float duration, int vibrato,
+                         float elasticity) {
     Tween tween = Make(Kind::PunchScale, transform.Owner(), punch, duration);
     records_[tween.index_].steps = vibrato;
+    records_[tween.index_].elasticity = std::clamp(elasticity, 0.0f, 1.0f);
     return tween;
+}
+
+Tween Tweens::LocalRotate(scene::Transform& transform, scene::Vec3 endDegrees, float duration) {
+    return Make(Kind::LocalRotation, transform.Owner(), endDegrees, duration);
 }
 
 Tween Tweens::LocalPath(scene::Transform& transform, std::span<const scene::Vec3> waypoints, float duration,
@@ -114,8 +136,18 @@ Tween Tweens::To(scene::Component& component, FloatProperty property, float end,
     return tween;
 }
 
+Tween Tweens::Count(scene::Component& component, ShowCount show, int64_t from, int64_t to, float duration) {
+    Tween tween = Make(Kind::Count, component.Owner(), {}, duration);
+    Record& record = records_[tween.index_];
+    record.component = &component;
+    record.show = show;
+    record.countFrom = from;
+    record.countTo = to;
+    return tween;
+}
+
 Tweens::Target Tweens::Resolve(const Record& record) {
-    if (record.kind == Kind::Float) {
+    if (record.kind == Kind::Float || record.kind == Kind::Count) {
         scene::Component* component = record.component.Get();
         return {component ? &component->Owner().GetTransform() : nullptr, component};
     }
@@ -136,6 +168,11 @@ void Tweens::Begin(Record& record, Target target) {
         if (record.relative) record.to.x += record.from.x;
         return;
     }
+    if (record.kind == Kind::Count) {
+        record.shown = record.countFrom;
+        record.show(*target.component, record.shown);
+        return;
+    }
     const scene::Transform& transform = *target.transform;
     switch (record.kind) {
     case Kind::Position:
@@ -149,6 +186,9 @@ void Tweens::Begin(Record& record, Target target) {
     case Kind::PunchScale:
         record.from = transform.LocalScale();
         break;
+    case Kind::LocalRotation:
+        record.from = transform.LocalRotation().ToEulerDegrees();
+        break;
     case Kind::LocalPath: {
         record.from = transform.LocalPosition();
         std::vector<scene::Vec3> points;
@@ -160,6 +200,7 @@ void Tweens::Begin(Record& record, Target target) {
         return;
     }
     case Kind::Float:
+    case Kind::Count:
         break;
     }
     if (record.relative && record.kind != Kind::PunchScale) record.to = record.from + record.to;
@@ -169,6 +210,17 @@ void Tweens::Apply(Record& record, Target target, float t) {
     const float e = Evaluate(record.ease, t);
     if (record.kind == Kind::Float) {
         record.property.set(*target.component, Lerp(record.from.x, record.to.x, e));
+        return;
+    }
+    if (record.kind == Kind::Count) {
+        const double span = static_cast<double>(record.countTo) - static_cast<double>(record.countFrom);
+        const auto value = e >= 1.0f
+                               ? record.countTo
+                               : record.countFrom + static_cast<int64_t>(std::nearbyint(span * static_cast<double>(e)));
+        if (value != record.shown) {
+            record.shown = value;
+            record.show(*target.component, value);
+        }
         return;
     }
     scene::Transform& transform = *target.transform;
@@ -189,15 +241,20 @@ void Tweens::Apply(Record& record, Target target, float t) {
         transform.SetLocalScale(Lerp(record.from, record.to, e));
         break;
     case Kind::PunchScale: {
-        const float wave =
+        float wave =
             t >= 1.0f ? 0.0f : std::sin(std::numbers::pi_v<float> * static_cast<float>(record.steps) * t) * (1.0f - t);
+        if (wave < 0.0f) wave *= record.elasticity;
         transform.SetLocalScale(t >= 1.0f ? record.from : record.from + record.to * wave);
         break;
     }
+    case Kind::LocalRotation:
+        transform.SetLocalRotation(scene::Quat::FromEulerDegrees(Lerp(record.from, record.to, e)));
+        break;
     case Kind::LocalPath:
         transform.SetLocalPosition(e >= 1.0f ? record.to : record.path->At(e));
         break;
     case Kind::Float:
+    case Kind::Count:
         break;
     }
 }
@@ -235,7 +292,8 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
             Retire(index);
             continue;
         }
-        record.elapsed += static_cast<double>(record.ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+        record.elapsed +=
+            static_cast<double>(record.ignoreTimeScale ? unscaledDeltaTime : deltaTime) * record.timeScale;
         if (record.elapsed < static_cast<double>(record.delay)) continue;
         if (!record.started) Begin(record, target);
         const double run = record.elapsed - static_cast<double>(record.delay);
@@ -298,6 +356,10 @@ Tween& Tween::SetRelative(bool relative) {
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore) {
     return Edit([ignore](auto& record) { record.ignoreTimeScale = ignore; });
+}
+
+Tween& Tween::SetTimeScale(float scale) {
+    return Edit([scale](auto& record) { record.timeScale = std::isfinite(scale) ? std::max(0.0f, scale) : 0.0f; });
 }
 
 Tween& Tween::OnComplete(std::function<void()> onComplete) {

@@ -2,13 +2,15 @@
 
 // The tweening service: values that glide from where they stand to an end value over a duration, one
 // frame at a time. Each tween drives one thing of one scene object: its world or local position, one axis
-// of it, its local scale (straight or as a punch that returns to the start), its local position along a
-// path, or a float value of a component (a graphic's alpha, an image's fill, a scroll position).
+// of it, its local scale (straight or as a punch that returns to the start), its local rotation, its local
+// position along a path, a float value of a component (a graphic's alpha, an image's fill, a scroll
+// position; UiTweens.h has them ready) or a whole number a component shows (a counter).
 //
 // A tween takes its start value when it begins (after its delay), not when it is made, and it first
 // moves on the update after it was made. It advances on the scaled frame time, so it stands still while
-// the time scale is 0, unless it ignores the time scale. When it reaches its end it sits exactly on its
-// end value and then calls its completion. A tween whose object is destroyed ends silently.
+// the time scale is 0, unless it ignores the time scale; its own time scale speeds it up or slows it down
+// besides. When it reaches its end it sits exactly on its end value and then calls its completion. A
+// tween whose object is destroyed ends silently.
 //
 // Sections: the handle - what a tween can drive - the service.
 
@@ -42,6 +44,8 @@ public:
     Tween& SetRelative(bool relative = true);
     /// Advances on the unscaled frame time: it runs on while the time scale is 0.
     Tween& SetIgnoreTimeScale(bool ignore = true);
+    /// Plays `scale` times as fast (an animator's speed); may be changed while it plays.
+    Tween& SetTimeScale(float scale);
     /// Called once, when the tween reaches its end or is killed with completing.
     Tween& OnComplete(std::function<void()> onComplete);
 
@@ -59,11 +63,14 @@ private:
     uint32_t generation_ = 0;
 };
 
-/// A float value of a component that tweens can drive.
+/// A float value of a component that tweens can drive (reading it may bring the component up to date).
 struct FloatProperty {
-    float (*get)(const scene::Component& component);
+    float (*get)(scene::Component& component);
     void (*set)(scene::Component& component, float value);
 };
+
+/// Shows a whole number on a component (a counter's text).
+using ShowCount = void (*)(scene::Component& component, int64_t value);
 
 class Tweens {
 public:
@@ -79,14 +86,22 @@ public:
     Tween LocalMoveY(scene::Transform& transform, float end, float duration);
     Tween Scale(scene::Transform& transform, scene::Vec3 end, float duration);
     /// Shakes the local scale by up to `punch` around where it stands in `vibrato` half-waves that die
-    /// away, and ends back on the start scale. The ease is not used.
-    Tween PunchScale(scene::Transform& transform, scene::Vec3 punch, float duration, int vibrato = 10);
+    /// away, and ends back on the start scale. Each swing back goes past the start by `elasticity` (0 to 1)
+    /// of the swing out before it: 1 as far back as out, 0 never below the start. The ease is not used.
+    Tween PunchScale(scene::Transform& transform, scene::Vec3 punch, float duration, int vibrato = 10,
+                     float elasticity = 1.0f);
+    /// The local rotation as Euler angles in degrees, each read as it stands in [0, 360) and taken to its
+    /// end value as a number, never the shorter way round: from 30 to -720 is two turns and 30 degrees
+    /// clockwise.
+    Tween LocalRotate(scene::Transform& transform, scene::Vec3 endDegrees, float duration);
     /// Along a Catmull-Rom curve from the local position through `waypoints`, at constant speed measured
     /// with `resolution` samples per segment, without turning the object.
     Tween LocalPath(scene::Transform& transform, std::span<const scene::Vec3> waypoints, float duration,
                     int resolution = 10);
     /// A float value of a component; the component's object is the tween's object.
     Tween To(scene::Component& component, FloatProperty property, float end, float duration);
+    /// Counts from `from` to `to`, showing each whole number it passes (rounded half to even) once.
+    Tween Count(scene::Component& component, ShowCount show, int64_t from, int64_t to, float duration);
 
     /// One frame: advances every tween made before the call by its clock's time. Tweens made during the
     /// pass (by a completion) begin with the next one. A completion that throws is logged, and the pass

@@ -17,9 +17,12 @@
 // the triangles that draw it: `vertexCount` vertices from `firstVertex` in `vertices`, three a triangle,
 // each with a screen position and the sprite coordinates to sample (u right, v down, 0 to 1); a plain
 // colour image (no sprite key) fills its triangles with `color`.
-// A Text adds `runCount` runs from `firstRun` in `runs`: a run of glyphs (UTF-8, drawn with the installed
-// font at `pixelSize` pixels, in its own colour) or an inline sprite (drawn in `quad`, untinted but with
-// the text's alpha). A run's quad is its box from the descent below its baseline to the ascent above.
+// A Text adds `runCount` runs from `firstRun` in `runs`: a run of glyphs (drawn with the installed font,
+// in its own colour) or an inline sprite (drawn in `quad`, untinted but with the text's alpha). A run's
+// quad is its box from the descent below its baseline to the ascent above. A run of glyphs lists each
+// glyph with the screen point of its pen on the baseline; they are drawn `pixelSize` screen pixels to the
+// em, upright along `right` and `up` (unit screen directions of the text's x and y), moved by `offset`.
+// An outline or a shadow is a run of the same glyphs again, in its colour, moved, before the text's own.
 // Fully transparent graphics are left out.
 //
 // The views into texts and keys point into the components and stay valid until the scene changes.
@@ -41,6 +44,11 @@ namespace uikit {
 
 enum class DrawKind : uint8_t { Image, Text };
 
+struct PlacedGlyph {
+    char32_t code = 0;
+    Vec2 origin; // the pen on the baseline, screen pixels
+};
+
 struct TextRun {
     enum class Kind : uint8_t { Glyphs, Sprite };
     Kind kind = Kind::Glyphs;
@@ -48,7 +56,13 @@ struct TextRun {
     std::string_view sprite; // Sprite: the sprite key
     Color color;
     Quad quad;
+    // Glyphs
     float pixelSize = 0.0f;
+    Vec2 right{1.0f, 0.0f};
+    Vec2 up{0.0f, 1.0f};
+    Vec2 offset;
+    uint32_t firstGlyph = 0;
+    uint32_t glyphCount = 0;
 };
 
 struct DrawItem {
@@ -78,6 +92,7 @@ struct DrawList {
     std::vector<DrawItem> items;
     std::vector<Vertex> vertices;
     std::vector<TextRun> runs;
+    std::vector<PlacedGlyph> glyphs;
 
     [[nodiscard]] std::span<const Vertex> Vertices(const DrawItem& item) const {
         return std::span<const Vertex>(vertices).subspan(item.firstVertex, item.vertexCount);
@@ -85,10 +100,14 @@ struct DrawList {
     [[nodiscard]] std::span<const TextRun> Runs(const DrawItem& item) const {
         return std::span<const TextRun>(runs).subspan(item.firstRun, item.runCount);
     }
+    [[nodiscard]] std::span<const PlacedGlyph> Glyphs(const TextRun& run) const {
+        return std::span<const PlacedGlyph>(glyphs).subspan(run.firstGlyph, run.glyphCount);
+    }
     void Clear() {
         items.clear();
         vertices.clear();
         runs.clear();
+        glyphs.clear();
     }
 };
 

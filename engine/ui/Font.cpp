@@ -20,10 +20,14 @@ bool IsWideCharacter(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-float FixedFont::Width(std::string_view utf8, float size) const {
+float FixedFont::Advance(char32_t codePoint, float size) const {
+    return IsWideCharacter(codePoint) ? size : 0.5f * size;
+}
+
+float Font::Width(std::string_view utf8, float size) const {
     float width = 0.0f;
     for (size_t i = 0; i < utf8.size();)
-        width += IsWideCharacter(NextCodePoint(utf8, i)) ? size : 0.5f * size;
+        width += Advance(NextCodePoint(utf8, i), size);
     return width;
 }
 

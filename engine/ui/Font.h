@@ -19,8 +19,11 @@ public:
 
     virtual ~Font() = default;
     [[nodiscard]] virtual LineMetrics Line(float size) const = 0;
-    /// The advance of a UTF-8 text set on one line at `size`.
-    [[nodiscard]] virtual float Width(std::string_view utf8, float size) const = 0;
+    /// How far the pen moves on past one character at `size`.
+    [[nodiscard]] virtual float Advance(char32_t codePoint, float size) const = 0;
+    /// The advance of a UTF-8 text set on one line at `size`: the sum of its characters' advances. There is
+    /// no kerning, so that each glyph is drawn where it was measured.
+    [[nodiscard]] float Width(std::string_view utf8, float size) const;
 };
 
 /// Fixed metrics: ascent 0.8 and descent 0.2 of the size, lines 1.0 of the size apart, every character
@@ -28,7 +31,7 @@ public:
 class FixedFont final : public Font {
 public:
     [[nodiscard]] LineMetrics Line(float size) const override;
-    [[nodiscard]] float Width(std::string_view utf8, float size) const override;
+    [[nodiscard]] float Advance(char32_t codePoint, float size) const override;
 };
 
 /// The wide characters of East Asian scripts (CJK, kana, Hangul, full-width forms, pictographs): drawn

@@ -6,6 +6,7 @@
 
 #include "engine/assets/ContentError.h"
 #include "engine/ui/Authoring.h"
+#include "engine/ui/RectTransform.h"
 
 namespace uikit {
 namespace {
@@ -17,10 +18,6 @@ constexpr std::array<std::string_view, 4> kRadialOrigins = {"Bottom", "Right", "
 // A point of the rectangle given in the unit square (0,0 bottom-left, 1,1 top-right).
 Vertex At(const Rect& area, float u, float v) {
     return {{area.x + area.width * u, area.y + area.height * v}, {u, 1.0f - v}};
-}
-
-void PushQuad(std::vector<Vertex>& out, Vertex bottomLeft, Vertex topLeft, Vertex topRight, Vertex bottomRight) {
-    out.insert(out.end(), {bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight});
 }
 
 // A quad between positions x0..x1, y0..y1 sampling the sprite between u0..u1 (left to right) and v0..v1
@@ -99,7 +96,7 @@ Image::Image(const assets::AuthoredValues& values) {
     RejectUnknownValues(values, {"color", "raycastTarget", "sprite", "type", "fillMethod", "fillOrigin", "fillAmount",
                                  "fillClockwise", "border"});
     ReadGraphicValues(values);
-    spriteKey_ = values.String("sprite", "");
+    sprite_.SetKey(values.String("sprite", ""));
     type_ = ReadChoice(values, "type", kImageTypeNames, type_);
     fillMethod_ = ReadChoice(values, "fillMethod", kFillMethodNames, fillMethod_);
     switch (fillMethod_) {
@@ -123,16 +120,19 @@ Image::Image(const assets::AuthoredValues& values) {
     border_ = {border[0], border[1], border[2], border[3]};
 }
 
-void Image::SetSprite(std::shared_ptr<const assets::Sprite> sprite) {
-    spriteKey_ = sprite ? sprite->name : std::string();
-    sprite_ = std::move(sprite);
-    spriteRequested_ = true;
+bool Image::NativeSize(Vec2& size) {
+    const assets::Sprite* sprite = HasOwner() ? sprite_.Load(Owner()) : sprite_.Pixels();
+    if (!sprite) return false;
+    size = {static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
+    return true;
 }
 
-void Image::SetSpriteKey(std::string key) {
-    spriteKey_ = std::move(key);
-    sprite_.reset();
-    spriteRequested_ = false;
+void Image::SetNativeSize() {
+    RectTransform* rect = GetRectTransform();
+    Vec2 size;
+    if (!rect || !NativeSize(size)) return;
+    rect->SetAnchors(rect->AnchorMin(), rect->AnchorMin());
+    rect->SetSizeDelta(size);
 }
 
 void Image::SetFillAmount(float amount) {
@@ -141,10 +141,12 @@ void Image::SetFillAmount(float amount) {
 
 void Image::BuildMesh(const Rect& area, std::vector<Vertex>& out) const {
     if (area.width == 0.0f || area.height == 0.0f) return;
+    const assets::Sprite* sprite = sprite_.Pixels();
     switch (type_) {
     case ImageType::Sliced:
-        if (sprite_ && sprite_->width > 0 && sprite_->height > 0 && !(border_ == Border{})) {
-            BuildSliced(area, border_, *sprite_, out);
+        if (sprite && sprite->width > 0 && sprite->height > 0 && !(border_ == Border{})) {
+            const Rect filled = SlicedFill(area);
+            if (filled.width > 0.0f && filled.height > 0.0f) BuildSliced(filled, border_, *sprite, out);
             return;
         }
         break;
@@ -172,7 +174,25 @@ void Image::BuildMesh(const Rect& area, std::vector<Vertex>& out) const {
     case ImageType::Simple:
         break;
     }
-    PushQuad(out, At(area, 0, 0), At(area, 0, 1), At(area, 1, 1), At(area, 1, 0));
+    PushRect(area, out);
+}
+
+Rect Image::SlicedFill(const Rect& area) const {
+    if (fillAmount_ >= 1.0f || fillMethod_ == FillMethod::Radial360) return area;
+    if (fillAmount_ <= 0.0f) return {};
+    const bool horizontal = fillMethod_ == FillMethod::Horizontal;
+    const float full = horizontal ? area.width : area.height;
+    const float caps = horizontal ? border_.left + border_.right : border_.bottom + border_.top;
+    const float length = std::min(full, std::max(full * fillAmount_, caps));
+    Rect filled = area;
+    if (horizontal) {
+        filled.width = length;
+        if (fillOrigin_ == 1) filled.x = area.XMax() - length;
+    } else {
+        filled.height = length;
+        if (fillOrigin_ == 1) filled.y = area.YMax() - length;
+    }
+    return filled;
 }
 
 } // namespace uikit

@@ -4,7 +4,10 @@
 // graphic's colour.
 //   Simple   the whole sprite stretched over the rectangle
 //   Sliced   nine pieces: the borders (in rectangle units, as sprite pixels) keep their size, the middle
-//            stretches; without the sprite's pixels it is drawn as Simple
+//            stretches; without the sprite's pixels it is drawn as Simple. A sliced image fills too (a bar):
+//            below a fill amount of 1 it is drawn sliced in the part of its rectangle the amount gives,
+//            grown from its fill origin (Horizontal or Vertical), and never shorter than its two end caps,
+//            which keep their size; at 0 nothing is drawn
 //   Filled   a part of the sprite, `fillAmount` (0 to 1) of it, grown from `fillOrigin` by `fillMethod`:
 //            Horizontal from the Left or Right edge, Vertical from the Bottom or Top, Radial360 round the
 //            centre from the Bottom, Right, Top or Left, clockwise or not
@@ -45,12 +48,17 @@ public:
     explicit Image(const assets::AuthoredValues& values);
 
     /// The sprite's key; empty for a plain colour.
-    [[nodiscard]] const std::string& SpriteKey() const { return spriteKey_; }
+    [[nodiscard]] const std::string& SpriteKey() const { return sprite_.Key(); }
     /// The sprite's pixels when they are loaded (SetSprite, or the UI system's sprite source).
-    [[nodiscard]] const assets::Sprite* SpriteData() const { return sprite_.get(); }
-    void SetSprite(std::shared_ptr<const assets::Sprite> sprite);
-    /// A sprite known by its key alone; its pixels are loaded when it is first drawn.
-    void SetSpriteKey(std::string key);
+    [[nodiscard]] const assets::Sprite* SpriteData() const { return sprite_.Pixels(); }
+    void SetSprite(std::shared_ptr<const assets::Sprite> sprite) { sprite_.SetSprite(std::move(sprite)); }
+    /// A sprite known by its key alone; its pixels are loaded when it is first drawn or measured.
+    void SetSpriteKey(std::string_view key) { sprite_.SetKey(key); }
+    /// The sprite's size in pixels, its pixels loaded if need be; none without a sprite.
+    [[nodiscard]] bool NativeSize(Vec2& size);
+    /// Pins the rectangle to its lower anchor and gives it the sprite's size in pixels; nothing without a
+    /// sprite.
+    void SetNativeSize();
 
     [[nodiscard]] ImageType GetImageType() const { return type_; }
     void SetImageType(ImageType type) { type_ = type; }
@@ -67,22 +75,22 @@ public:
     [[nodiscard]] Border GetBorder() const { return border_; }
     void SetBorder(Border border) { border_ = border; }
 
-    /// Appends the triangles that draw the image in `area` (the rectangle in local space), three vertices
-    /// each, positions in local space.
-    void BuildMesh(const Rect& area, std::vector<Vertex>& out) const;
+    [[nodiscard]] const std::string& ShownSpriteKey() const override { return sprite_.Key(); }
+    const assets::Sprite* ShownSprite() override { return sprite_.Load(Owner()); }
+    /// The triangles of the image's type and fill.
+    void BuildMesh(const Rect& area, std::vector<Vertex>& out) const override;
 
 private:
-    friend class UiSystem;
+    /// The part of the rectangle a sliced image fills.
+    [[nodiscard]] Rect SlicedFill(const Rect& area) const;
 
-    std::string spriteKey_;
-    std::shared_ptr<const assets::Sprite> sprite_;
+    SpriteSlot sprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     int fillOrigin_ = 0;
     float fillAmount_ = 1.0f;
     bool fillClockwise_ = true;
     Border border_;
-    bool spriteRequested_ = false; // the sprite source was asked for the key's pixels
 };
 
 } // namespace uikit

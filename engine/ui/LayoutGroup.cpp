@@ -9,7 +9,9 @@
 #include "engine/assets/ContentError.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Authoring.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
 namespace uikit {
@@ -50,6 +52,24 @@ int CeilDivide(int count, int by) {
     return by <= 0 ? 0 : (count + by - 1) / by;
 }
 
+// The preferred size of a node that a text or an image sizes; false for a node that has none.
+bool PreferredSizeOf(const scene::SceneObject& node, Vec2& size) {
+    for (const auto& component : node.Components()) {
+        const scene::ComponentType type = component->Type();
+        if (type == scene::TypeOf<Text>()) {
+            const auto& text = static_cast<const Text&>(*component);
+            if (!text.Enabled()) continue;
+            size = text.PreferredSize();
+            return true;
+        }
+        if (type == scene::TypeOf<Image>()) {
+            auto& image = static_cast<Image&>(*component);
+            if (image.Enabled() && image.NativeSize(size)) return true;
+        }
+    }
+    return false;
+}
+
 void CollectGroups(scene::SceneObject& node, std::vector<LayoutGroup*>& out) {
     if (!node.ActiveInHierarchy()) return;
     if (LayoutGroup* group = EnabledGroupOn(node)) out.push_back(group);
@@ -61,7 +81,9 @@ void CollectGroups(scene::SceneObject& node, std::vector<LayoutGroup*>& out) {
 
 LayoutGroup::LayoutGroup(const LayoutGroup& other)
     : Behaviour(other), padding_(other.padding_),
-      childAlignment_(other.childAlignment_), fit_{other.fit_[0], other.fit_[1]}, preferred_(other.preferred_) {}
+      childAlignment_(other.childAlignment_), fit_{other.fit_[0], other.fit_[1]}, controlChild_{other.controlChild_[0],
+                                                                                                other.controlChild_[1]},
+      preferred_(other.preferred_) {}
 
 void LayoutGroup::ReadGroupValues(const assets::AuthoredValues& values) {
     float padding[4] = {0, 0, 0, 0};
@@ -70,6 +92,8 @@ void LayoutGroup::ReadGroupValues(const assets::AuthoredValues& values) {
     childAlignment_ = ReadChoice(values, "childAlignment", kTextAnchorNames, childAlignment_);
     fit_[0] = values.Bool("fitWidth", false);
     fit_[1] = values.Bool("fitHeight", false);
+    controlChild_[0] = values.Bool("childControlWidth", false);
+    controlChild_[1] = values.Bool("childControlHeight", false);
 }
 
 void LayoutGroup::OnEnable() {
@@ -92,10 +116,20 @@ template <class Visit> void LayoutGroup::ForEachChild(Visit&& visit) const {
 
 Vec2 LayoutGroup::ChildLayoutSize(const RectTransform& child) const {
     Vec2 size = child.Size();
-    if (const LayoutGroup* nested = EnabledGroupOn(child.Owner())) {
+    const LayoutGroup* nested = EnabledGroupOn(child.Owner());
+    if (nested) {
         for (int axis = 0; axis < 2; ++axis)
             if (nested->fit_[axis]) size[axis] = nested->preferred_[axis];
     }
+    if (!controlChild_[0] && !controlChild_[1]) return size;
+    Vec2 preferred = size;
+    if (nested) {
+        preferred = nested->preferred_;
+    } else if (!PreferredSizeOf(child.Owner(), preferred)) {
+        return size;
+    }
+    for (int axis = 0; axis < 2; ++axis)
+        if (controlChild_[axis]) size[axis] = preferred[axis];
     return size;
 }
 
@@ -129,7 +163,8 @@ uint64_t LayoutGroup::InputHash() const {
 }
 
 void LinearLayoutGroup::ReadLinearValues(const assets::AuthoredValues& values) {
-    RejectUnknownValues(values, {"padding", "childAlignment", "fitWidth", "fitHeight", "spacing"});
+    RejectUnknownValues(values, {"padding", "childAlignment", "fitWidth", "fitHeight", "childControlWidth",
+                                 "childControlHeight", "spacing"});
     ReadGroupValues(values);
     spacing_ = values.Float("spacing", 0.0f);
 }

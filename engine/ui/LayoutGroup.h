@@ -3,7 +3,10 @@
 // Layout groups place the active children of their node (inactive ones are skipped) inside the node's
 // rectangle less its padding, from the top-left, and compute the size the children need (the preferred
 // size: the children, their spacing and the padding). With "fitWidth" or "fitHeight" the group's own
-// rectangle takes that size, which is how a scroll list's content gets its height.
+// rectangle takes that size, which is how a scroll list's content gets its height. With
+// "childControlWidth" or "childControlHeight" a vertical or horizontal group gives each child its preferred
+// size along that axis, so that a label or an icon sizes its cell: a text's size on one line, an image's sprite size, a
+// nested group's preferred size; any other child keeps its own.
 //   VerticalLayoutGroup / HorizontalLayoutGroup   children one after another with `spacing` between,
 //       each keeping its size (a nested group that fits itself counts with its preferred size); the block
 //       of children, and each child across the main axis, sit where `childAlignment` says.
@@ -56,6 +59,12 @@ public:
         fit_[1] = height;
         Changed();
     }
+    /// Whether the children's widths and heights are their preferred sizes.
+    void SetChildControl(bool width, bool height) {
+        controlChild_[0] = width;
+        controlChild_[1] = height;
+        Changed();
+    }
 
     /// The size the children need, as of the last layout.
     [[nodiscard]] Vec2 PreferredSize() const { return preferred_; }
@@ -63,7 +72,8 @@ public:
 protected:
     explicit LayoutGroup(scene::ComponentType type) : Behaviour(type) {}
     LayoutGroup(const LayoutGroup& other);
-    /// Reads "padding" ([left, right, top, bottom]), "childAlignment", "fitWidth" and "fitHeight".
+    /// Reads "padding" ([left, right, top, bottom]), "childAlignment", "fitWidth", "fitHeight",
+    /// "childControlWidth" and "childControlHeight".
     void ReadGroupValues(const assets::AuthoredValues& values);
     void Changed() { ++version_; }
 
@@ -75,7 +85,7 @@ protected:
     /// Places the children in the group's rectangle.
     virtual void Arrange() = 0;
     /// The size a child counts for: its present size, or the preferred size of a nested group along the
-    /// axes that group fits itself to.
+    /// axes that group fits itself to, or its preferred size along the axes the group controls.
     [[nodiscard]] Vec2 ChildLayoutSize(const RectTransform& child) const;
     /// The room inside the padding, and where a block of `size` starts along an axis (from the left or
     /// the top) to sit as the alignment says.
@@ -92,6 +102,7 @@ private:
     Padding padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     bool fit_[2] = {false, false};
+    bool controlChild_[2] = {false, false};
     Vec2 preferred_;
     uint32_t version_ = 0;
     uint64_t arrangedHash_ = 0; // the inputs of the last arrangement; 0 for none yet

@@ -2,8 +2,9 @@
 
 // Conversions between screen pixels and the points of a rectangle, through a camera: the camera of the
 // rectangle's canvas (CameraFor), or any other. A null camera means screen pixels, which is what
-// screen-space canvases live in. A screen point is taken along the camera's ray onto the rectangle's
-// plane.
+// screen-space canvases live in: a conversion for a window (all of them are in the screen-space canvas)
+// passes null, never the scene's user-interface camera, which sees no window. A screen point is taken
+// along the camera's ray onto the rectangle's plane.
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/Math.h"

@@ -21,6 +21,7 @@ void RegisterComponents(assets::ComponentRegistry& registry) {
     registry.Add<Text>("Text");
     registry.Add<Button>("Button");
     registry.Add<Toggle>("Toggle");
+    registry.Add<ToggleGroup>("ToggleGroup");
     registry.Add<ScrollRect>("ScrollRect");
     registry.Add<DragEvents>("DragEvents");
     registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");

@@ -2,8 +2,8 @@
 
 // The UI types that templates and window layouts may name, by the names they use:
 //   transform  "RectTransform"
-//   components "Canvas", "CanvasGroup", "RectMask2D", "Image", "Text", "Button", "Toggle", "ScrollRect",
-//              "DragEvents", "VerticalLayoutGroup", "HorizontalLayoutGroup", "GridLayoutGroup"
+//   components "Canvas", "CanvasGroup", "RectMask2D", "Image", "Text", "Button", "Toggle", "ToggleGroup",
+//              "ScrollRect", "DragEvents", "VerticalLayoutGroup", "HorizontalLayoutGroup", "GridLayoutGroup"
 // Each header lists the values its type reads.
 
 #include "engine/assets/ComponentRegistry.h"

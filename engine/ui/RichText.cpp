@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Authoring.h"
 
@@ -109,21 +110,30 @@ private:
     bool tagSinceLast_ = false;
 };
 
-// Cuts a word after as many characters as fit in `room`; with `atLeastOne`, after one character even when
-// none fits (a word alone on its line must make progress).
-void SplitWord(std::vector<Atom>& atoms, size_t index, float room, bool atLeastOne, const TextStyle& style,
-               const Font& font) {
-    const std::string& text = atoms[index].text;
+// The bytes of the longest start of `text` whose characters fit in `room`; with `atLeastOne`, at least one
+// character even when none fits.
+size_t FittingPrefix(std::string_view text, float room, bool atLeastOne, float size, const Font& font) {
     size_t cut = 0;
+    float width = 0.0f;
     for (size_t next = 0; next < text.size();) {
-        (void)NextCodePoint(text, next);
-        if (font.Width(std::string_view(text).substr(0, next), style.fontSize) > room) {
+        const char32_t code = NextCodePoint(text, next);
+        width += font.Advance(code, size);
+        if (width > room) {
             if (cut == 0 && atLeastOne) cut = next;
             break;
         }
         cut = next;
     }
-    if (cut == 0 || cut >= text.size()) return;
+    return cut;
+}
+
+// Cuts a word after as many characters as fit in `room`; with `atLeastOne`, after one character even when
+// none fits (a word alone on its line must make progress). True when the word was cut.
+bool SplitWord(std::vector<Atom>& atoms, size_t index, float room, bool atLeastOne, const TextStyle& style,
+               const Font& font) {
+    const std::string& text = atoms[index].text;
+    const size_t cut = FittingPrefix(text, room, atLeastOne, style.fontSize, font);
+    if (cut == 0 || cut >= text.size()) return false;
     Atom rest = atoms[index];
     rest.text = text.substr(cut);
     rest.width = font.Width(rest.text, style.fontSize);
@@ -131,15 +141,27 @@ void SplitWord(std::vector<Atom>& atoms, size_t index, float room, bool atLeastO
     head.text.resize(cut);
     head.width = font.Width(head.text, style.fontSize);
     atoms.insert(atoms.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(rest));
+    return true;
 }
 
 struct Line {
     size_t begin = 0;
     size_t end = 0;
     float width = 0.0f;
+    bool ellipsis = false; // ends in "…" (its width is in `width`)
 };
 
-std::vector<Line> BreakLines(std::vector<Atom>& atoms, const TextStyle& style, float maxWidth, const Font& font) {
+void MeasureLine(const std::vector<Atom>& atoms, Line& line) {
+    // Blanks at the end of a line take no room and are not drawn.
+    while (line.end > line.begin && atoms[line.end - 1].kind == Atom::Kind::Blank)
+        --line.end;
+    line.width = 0.0f;
+    for (size_t k = line.begin; k < line.end; ++k)
+        line.width += atoms[k].width;
+}
+
+std::vector<Line> BreakLines(std::vector<Atom>& atoms, const TextStyle& style, float maxWidth, const Font& font,
+                             bool& brokeWord) {
     std::vector<Line> lines;
     const bool wrap = style.wrap && maxWidth > 0.0f;
     size_t i = 0;
@@ -165,18 +187,16 @@ std::vector<Line> BreakLines(std::vector<Atom>& atoms, const TextStyle& style, f
                     i = lastBreak;
                     break;
                 }
-                if (atoms[i].kind == Atom::Kind::Word) SplitWord(atoms, i, maxWidth - x, i == line.begin, style, font);
+                if (atoms[i].kind == Atom::Kind::Word &&
+                    SplitWord(atoms, i, maxWidth - x, i == line.begin, style, font))
+                    brokeWord = true;
                 if (i > line.begin && x + atoms[i].width > maxWidth) break;
             }
             x += atoms[i].width;
             ++i;
         }
-        // Blanks at the end of a line take no room and are not drawn.
         line.end = i;
-        while (line.end > line.begin && atoms[line.end - 1].kind == Atom::Kind::Blank)
-            --line.end;
-        for (size_t k = line.begin; k < line.end; ++k)
-            line.width += atoms[k].width;
+        MeasureLine(atoms, line);
         lines.push_back(line);
         if (newline) {
             ++i;
@@ -188,6 +208,69 @@ std::vector<Line> BreakLines(std::vector<Atom>& atoms, const TextStyle& style, f
         if (i >= atoms.size()) break;
     }
     return lines;
+}
+
+constexpr std::string_view kEllipsis = "\u2026";
+constexpr float kSlack = 0.01f;
+
+// Cuts a line at `limit`: the atom that crosses it goes, a word only after the characters that still fit.
+void CutLine(std::vector<Atom>& atoms, Line& line, float limit, const TextStyle& style, const Font& font) {
+    float x = 0.0f;
+    for (size_t k = line.begin; k < line.end; ++k) {
+        Atom& atom = atoms[k];
+        if (x + atom.width <= limit + kSlack) {
+            x += atom.width;
+            continue;
+        }
+        line.end = k;
+        if (atom.kind == Atom::Kind::Word) {
+            if (const size_t cut = FittingPrefix(atom.text, limit - x, false, style.fontSize, font); cut > 0) {
+                atom.text.resize(cut);
+                atom.width = font.Width(atom.text, style.fontSize);
+                line.end = k + 1;
+            }
+        }
+        break;
+    }
+    MeasureLine(atoms, line);
+}
+
+// Keeps what fits the rectangle, as the overflow mode says; the lines that stay.
+void FitLines(std::vector<Atom>& atoms, std::vector<Line>& lines, const TextStyle& style, const Rect& area,
+              const Font::LineMetrics& m, const Font& font) {
+    const float advance = m.lineHeight * style.lineSpacing;
+    bool cut = false;
+    if (area.height > 0.0f && lines.size() > 1) {
+        size_t fit = 1;
+        if (advance > 0.0f && area.height > m.lineHeight)
+            fit += static_cast<size_t>(std::floor((area.height - m.lineHeight) / advance + kSlack));
+        if (fit < lines.size()) {
+            lines.resize(fit);
+            cut = true;
+        }
+    }
+    const bool ellipsis = style.overflow == TextOverflow::Ellipsis;
+    const float ellipsisWidth = ellipsis ? font.Width(kEllipsis, style.fontSize) : 0.0f;
+    if (area.width <= 0.0f) return;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        Line& line = lines[l];
+        const bool tooWide = line.width > area.width + kSlack;
+        const bool lastOfCut = cut && l + 1 == lines.size();
+        if (!tooWide && !(ellipsis && lastOfCut)) continue;
+        if (!ellipsis) {
+            CutLine(atoms, line, area.width, style, font);
+            continue;
+        }
+        const float limit = area.width - ellipsisWidth;
+        if (limit < -kSlack) {
+            line.end = line.begin;
+            MeasureLine(atoms, line);
+            continue;
+        }
+        if (line.width > limit + kSlack) CutLine(atoms, line, limit, style, font);
+        line.ellipsis = true;
+        line.width += ellipsisWidth;
+    }
 }
 
 float AlignmentX(TextAnchor a) {
@@ -202,17 +285,27 @@ float AlignmentY(TextAnchor a) {
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& area, const Font& font) {
     TextLayout layout;
+    layout.fontSize = style.fontSize;
     layout.metrics = font.Line(style.fontSize);
     if (text.empty()) return layout;
 
     std::vector<Color> colors;
     std::vector<Atom> atoms = Tokenizer(style, font).Run(text, colors);
-    const std::vector<Line> lines = BreakLines(atoms, style, area.width, font);
+    bool brokeWord = false;
+    std::vector<Line> lines = BreakLines(atoms, style, area.width, font, brokeWord);
 
     const Font::LineMetrics& m = layout.metrics;
     const float advance = m.lineHeight * style.lineSpacing;
+    const auto blockHeight = [&](size_t count) { return (static_cast<float>(count) - 1.0f) * advance + m.lineHeight; };
+    float widest = 0.0f;
+    for (const Line& line : lines)
+        widest = std::max(widest, line.width);
+    layout.overflows = brokeWord || (area.width > 0.0f && widest > area.width + kSlack) ||
+                       (area.height > 0.0f && blockHeight(lines.size()) > area.height + kSlack);
+    if (style.overflow != TextOverflow::Overflow && layout.overflows) FitLines(atoms, lines, style, area, m, font);
+
     layout.lineCount = static_cast<int>(lines.size());
-    layout.size.y = (static_cast<float>(lines.size()) - 1.0f) * advance + m.lineHeight;
+    layout.size.y = blockHeight(lines.size());
     for (const Line& line : lines)
         layout.size.x = std::max(layout.size.x, line.width);
 
@@ -222,29 +315,44 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
         const Line& line = lines[l];
         float x = area.x + (area.width - line.width) * AlignmentX(style.alignment);
         const float baseline = firstBaseline - static_cast<float>(l) * advance;
-        for (size_t k = line.begin; k < line.end; ++k) {
-            const Atom& atom = atoms[k];
-            const bool sprite = atom.kind == Atom::Kind::Sprite;
+        const auto emit = [&](Atom::Kind kind, std::string_view piece, int color, float width) {
+            const bool sprite = kind == Atom::Kind::Sprite;
             TextLayoutRun* last = layout.runs.empty() ? nullptr : &layout.runs.back();
             const bool joins = !sprite && last && last->kind == TextLayoutRun::Kind::Glyphs &&
-                               last->line == static_cast<int>(l) && last->tinted == (atom.color >= 0) &&
-                               (atom.color < 0 || last->tint == colors[static_cast<size_t>(atom.color)]);
-            if (joins) {
-                last->text += atom.text;
-                last->width += atom.width;
-            } else {
+                               last->line == static_cast<int>(l) && last->tinted == (color >= 0) &&
+                               (color < 0 || last->tint == colors[static_cast<size_t>(color)]);
+            if (!joins) {
                 TextLayoutRun run;
                 run.kind = sprite ? TextLayoutRun::Kind::Sprite : TextLayoutRun::Kind::Glyphs;
-                run.text = atom.text;
-                run.tinted = !sprite && atom.color >= 0;
-                if (run.tinted) run.tint = colors[static_cast<size_t>(atom.color)];
+                run.tinted = !sprite && color >= 0;
+                if (run.tinted) run.tint = colors[static_cast<size_t>(color)];
                 run.line = static_cast<int>(l);
                 run.x = x;
                 run.baseline = baseline;
-                run.width = atom.width;
+                run.firstGlyph = static_cast<uint32_t>(layout.glyphs.size());
                 layout.runs.push_back(std::move(run));
             }
-            x += atom.width;
+            TextLayoutRun& run = layout.runs.back();
+            run.text += piece;
+            run.width += width;
+            if (!sprite) {
+                float pen = x;
+                for (size_t i = 0; i < piece.size();) {
+                    const char32_t code = NextCodePoint(piece, i);
+                    if (code != ' ') {
+                        layout.glyphs.push_back({code, pen});
+                        ++run.glyphCount;
+                    }
+                    pen += font.Advance(code, style.fontSize);
+                }
+            }
+            x += width;
+        };
+        for (size_t k = line.begin; k < line.end; ++k)
+            emit(atoms[k].kind, atoms[k].text, atoms[k].color, atoms[k].width);
+        if (line.ellipsis) {
+            const int color = line.end > line.begin ? atoms[line.end - 1].color : -1;
+            emit(Atom::Kind::Word, kEllipsis, color, font.Width(kEllipsis, style.fontSize));
         }
     }
     return layout;

@@ -49,7 +49,7 @@ scene::SceneObject* Resolve(scene::SceneObject& owner, const std::string& path, 
 
 ScrollRect::ScrollRect(const assets::AuthoredValues& values) {
     RejectUnknownValues(values, {"content", "viewport", "horizontal", "vertical", "movementType", "elasticity",
-                                 "inertia", "decelerationRate"});
+                                 "inertia", "decelerationRate", "scrollSensitivity"});
     contentPath_ = values.String("content", "");
     viewportPath_ = values.String("viewport", "");
     horizontal_ = values.Bool("horizontal", horizontal_);
@@ -58,12 +58,14 @@ ScrollRect::ScrollRect(const assets::AuthoredValues& values) {
     elasticity_ = values.Float("elasticity", elasticity_);
     inertia_ = values.Bool("inertia", inertia_);
     decelerationRate_ = values.Float("decelerationRate", decelerationRate_);
+    scrollSensitivity_ = values.Float("scrollSensitivity", scrollSensitivity_);
 }
 
 ScrollRect::ScrollRect(const ScrollRect& other)
     : ComponentOf(other), contentPath_(other.contentPath_), viewportPath_(other.viewportPath_),
       horizontal_(other.horizontal_), vertical_(other.vertical_), movementType_(other.movementType_),
-      elasticity_(other.elasticity_), inertia_(other.inertia_), decelerationRate_(other.decelerationRate_) {}
+      elasticity_(other.elasticity_), inertia_(other.inertia_), decelerationRate_(other.decelerationRate_),
+      scrollSensitivity_(other.scrollSensitivity_) {}
 
 RectTransform* ScrollRect::Content() const {
     if (contentPath_.empty() && !content_) return nullptr;
@@ -193,6 +195,24 @@ void ScrollRect::OnEndDrag(const PointerEvent& /*event*/) {
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(Vec2 wheel) {
+    if (!IsLive() || !UpdateBounds()) return;
+    // Content moving up (or right) shows what comes later (or earlier).
+    Vec2 move{-wheel.x, -wheel.y};
+    if (vertical_ && !horizontal_) {
+        if (std::fabs(wheel.x) > std::fabs(wheel.y)) move.y = wheel.x;
+        move.x = 0.0f;
+    } else if (horizontal_ && !vertical_) {
+        if (std::fabs(wheel.y) > std::fabs(wheel.x)) move.x = wheel.y;
+        move.y = 0.0f;
+    }
+    const RectTransform& content = *Content();
+    Vec2 position = content.AnchoredPosition() + move * scrollSensitivity_;
+    if (movementType_ == MovementType::Clamped)
+        position = position + CalculateOffset(position - content.AnchoredPosition());
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::Step(float deltaTime) {
     if (!UpdateBounds()) return;
     RectTransform& content = *Content();
@@ -229,8 +249,7 @@ void ScrollRect::Step(float deltaTime) {
     previousPosition_ = content.AnchoredPosition();
 }
 
-float ScrollRect::VerticalNormalizedPosition() {
-    constexpr int axis = 1;
+float ScrollRect::NormalizedPosition(int axis) {
     if (RectTransform* content = Content()) RebuildLayout(content->Owner());
     if (!UpdateBounds()) return 0.0f;
     const float hidden = contentBounds_.Size()[axis] - view_.Size()[axis];
@@ -238,8 +257,7 @@ float ScrollRect::VerticalNormalizedPosition() {
     return (view_.min[axis] - contentBounds_.min[axis]) / hidden;
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float position) {
-    constexpr int axis = 1;
+void ScrollRect::SetNormalizedPosition(int axis, float position) {
     RectTransform* content = Content();
     if (!content || std::isnan(position)) return;
     RebuildLayout(content->Owner());

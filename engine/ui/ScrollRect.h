@@ -7,8 +7,11 @@
 //   Clamped    the content stops at the ends
 //   Unrestricted   no ends
 // With inertia, content let go keeps the speed of the drag and slows by `decelerationRate` per second.
-// The normalized position says where the view is over the content: 1 at the top (left), 0 at the bottom
-// (right). Motion advances once a frame on unscaled time, after the layouts (UiSystem::Update).
+// The mouse wheel moves the content `scrollSensitivity` units a notch (towards the start for a notch away
+// from the player); a rect that scrolls along one axis alone takes either wheel for it.
+// The normalized positions say where the view is over the content: vertically 1 at the top and 0 at the
+// bottom, horizontally 0 at the left and 1 at the right. Motion advances once a frame on unscaled time,
+// after the layouts (UiSystem::Update).
 
 #include <array>
 #include <cstdint>
@@ -33,7 +36,8 @@ class ScrollRect : public scene::ComponentOf<ScrollRect, scene::Behaviour> {
 public:
     ScrollRect() = default;
     /// Reads "content" and "viewport" (relative paths from this node; the viewport is this node when
-    /// absent), "horizontal", "vertical", "movementType", "elasticity", "inertia" and "decelerationRate".
+    /// absent), "horizontal", "vertical", "movementType", "elasticity", "inertia", "decelerationRate" and
+    /// "scrollSensitivity".
     explicit ScrollRect(const assets::AuthoredValues& values);
     ScrollRect(const ScrollRect& other);
 
@@ -49,14 +53,18 @@ public:
     void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
 
     /// Lays out the content first, so that rows added this frame count.
-    [[nodiscard]] float VerticalNormalizedPosition();
-    void SetVerticalNormalizedPosition(float position);
+    [[nodiscard]] float VerticalNormalizedPosition() { return NormalizedPosition(1); }
+    void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }
+    [[nodiscard]] float HorizontalNormalizedPosition() { return NormalizedPosition(0); }
+    void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(0, position); }
 
     // The pointer, from the UI system's dispatch.
     void OnInitializePotentialDrag(const PointerEvent& event);
     void OnBeginDrag(const PointerEvent& event);
     void OnDrag(const PointerEvent& event);
     void OnEndDrag(const PointerEvent& event);
+    /// The mouse wheel, in notches: y away from the player, x to the right.
+    void OnScroll(Vec2 wheel);
 
     /// One frame of motion: the spring back past an end, inertia, and the speed of a drag.
     void Step(float unscaledDeltaTime);
@@ -77,6 +85,9 @@ private:
     [[nodiscard]] Vec2 CalculateOffset(Vec2 delta) const;
     void SetContentAnchoredPosition(Vec2 position);
     bool PointerInViewport(const PointerEvent& event, Vec2& local) const;
+    /// Along an axis (0 x, 1 y): how far the view has come over the hidden part of the content.
+    [[nodiscard]] float NormalizedPosition(int axis);
+    void SetNormalizedPosition(int axis, float position);
 
     std::string contentPath_;
     std::string viewportPath_;
@@ -89,6 +100,7 @@ private:
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
+    float scrollSensitivity_ = 60.0f;
 
     Bounds view_;
     Bounds contentBounds_;

@@ -94,6 +94,8 @@ void TrackLive(scene::SceneObject& node, UiSystem& ui) {
             ui.Track(static_cast<Canvas&>(*component));
         } else if (type == scene::TypeOf<ScrollRect>()) {
             ui.Track(static_cast<ScrollRect&>(*component));
+        } else if (type == scene::TypeOf<Button>() || type == scene::TypeOf<Toggle>()) {
+            ui.Track(static_cast<Selectable&>(*component));
         } else if (type == scene::TypeOf<VerticalLayoutGroup>() || type == scene::TypeOf<HorizontalLayoutGroup>() ||
                    type == scene::TypeOf<GridLayoutGroup>()) {
             ui.Track(static_cast<LayoutGroup&>(*component));
@@ -151,6 +153,14 @@ void UiSystem::Track(ScrollRect& scroll) {
 void UiSystem::Untrack(ScrollRect& scroll) {
     Remove(scrolls_, &scroll);
 }
+void UiSystem::Track(Selectable& control) {
+    Add(controls_, &control);
+}
+void UiSystem::Untrack(Selectable& control) {
+    Remove(controls_, &control);
+    for (Pointer& pointer : pointers_)
+        if (pointer.pressed.Get() == &control) pointer.pressed = nullptr;
+}
 
 // ---- Frame
 
@@ -188,6 +198,9 @@ void UiSystem::Update(float unscaledDeltaTime) {
     scrollScratch_.assign(scrolls_.begin(), scrolls_.end());
     for (ScrollRect* scroll : scrollScratch_)
         scroll->Step(unscaledDeltaTime);
+    controlScratch_.assign(controls_.begin(), controls_.end());
+    for (Selectable* control : controlScratch_)
+        control->StepTransition(unscaledDeltaTime);
 }
 
 // ---- Walk
@@ -249,8 +262,8 @@ void UiSystem::VisitNode(scene::SceneObject& node, const scene::Affine& parentTo
     if (rect) {
         for (const auto& component : node.Components()) {
             const scene::ComponentType type = component->Type();
+            if (!IsGraphicType(type)) continue;
             const bool text = type == scene::TypeOf<Text>();
-            if (!text && type != scene::TypeOf<Image>()) continue;
             auto* graphic = static_cast<Graphic*>(component.get());
             if (!graphic->Enabled()) continue;
             records_.push_back({graphic, text, toWorld, ProjectRect(rect->GetRect(), toWorld, inner.camera),
@@ -305,7 +318,7 @@ const DrawList& UiSystem::BuildDrawList() {
         item.quad = record.quad;
         item.clipped = record.clipped;
         item.clip = record.clip;
-        item.color = record.graphic->GetColor();
+        item.color = record.graphic->DrawnColor();
         item.color.a *= record.alpha;
         if (item.color.a <= 0.0f) continue;
         if (record.text) {
@@ -318,27 +331,31 @@ const DrawList& UiSystem::BuildDrawList() {
     return drawList_;
 }
 
-void UiSystem::AppendImage(const Record& record, DrawItem& item) {
-    auto& image = static_cast<Image&>(*record.graphic);
-    if (!image.spriteRequested_ && !image.spriteKey_.empty() && spriteSource_) {
-        image.spriteRequested_ = true;
-        try {
-            image.sprite_ = spriteSource_(image.spriteKey_);
-        } catch (const std::exception& failure) {
-            platform::Log(platform::LogLevel::Warning, "the image of '" + item.node->PathInScene() +
-                                                           "' has no sprite '" + image.spriteKey_ +
-                                                           "': " + failure.what());
-        }
+std::shared_ptr<const assets::Sprite> UiSystem::LoadSprite(std::string_view key, const scene::SceneObject& user) {
+    if (!spriteSource_ || key.empty()) return nullptr;
+    try {
+        return spriteSource_(key);
+    } catch (const std::exception& failure) {
+        platform::Log(platform::LogLevel::Warning, "the image of '" + user.PathInScene() + "' has no sprite '" +
+                                                       std::string(key) + "': " + failure.what());
+        return nullptr;
     }
+}
+
+void UiSystem::AppendImage(const Record& record, DrawItem& item) {
+    Graphic& graphic = *record.graphic;
     item.kind = DrawKind::Image;
-    item.sprite = image.SpriteKey();
-    item.spriteData = image.SpriteData();
-    item.imageType = image.GetImageType();
-    item.fillMethod = image.GetFillMethod();
-    item.fillOrigin = image.FillOrigin();
-    item.fillAmount = image.FillAmount();
+    item.spriteData = graphic.ShownSprite();
+    item.sprite = graphic.ShownSpriteKey();
+    if (graphic.Type() == scene::TypeOf<Image>()) {
+        const auto& image = static_cast<const Image&>(graphic);
+        item.imageType = image.GetImageType();
+        item.fillMethod = image.GetFillMethod();
+        item.fillOrigin = image.FillOrigin();
+        item.fillAmount = image.FillAmount();
+    }
     mesh_.clear();
-    image.BuildMesh(image.GetRectTransform()->GetRect(), mesh_);
+    graphic.BuildMesh(graphic.GetRectTransform()->GetRect(), mesh_);
     item.firstVertex = static_cast<uint32_t>(drawList_.vertices.size());
     item.vertexCount = static_cast<uint32_t>(mesh_.size());
     for (const Vertex& v : mesh_)
@@ -350,31 +367,72 @@ void UiSystem::AppendText(const Record& record, DrawItem& item) {
     const TextLayout& layout = text.Layout();
     item.kind = DrawKind::Text;
     item.firstRun = static_cast<uint32_t>(drawList_.runs.size());
-    item.runCount = static_cast<uint32_t>(layout.runs.size());
-    // Pixels per unit of the text's rectangle, upwards: the size the glyphs are drawn at.
+    // The screen directions of the rectangle's units: the glyphs' size and how they stand.
     const Vec2 origin = Project({0.0f, 0.0f}, record.toWorld, record.camera);
-    const Vec2 up = Project({0.0f, 1.0f}, record.toWorld, record.camera) - origin;
-    const float pixelsPerUnit = std::sqrt(up.x * up.x + up.y * up.y);
+    const Vec2 unitX = Project({1.0f, 0.0f}, record.toWorld, record.camera) - origin;
+    const Vec2 unitY = Project({0.0f, 1.0f}, record.toWorld, record.camera) - origin;
+    const float pixelsPerUnit = std::sqrt(unitY.x * unitY.x + unitY.y * unitY.y);
+    const float acrossPerUnit = std::sqrt(unitX.x * unitX.x + unitX.y * unitX.y);
+    const Vec2 right = acrossPerUnit > 0.0f ? unitX * (1.0f / acrossPerUnit) : Vec2{1.0f, 0.0f};
+    const Vec2 up = pixelsPerUnit > 0.0f ? unitY * (1.0f / pixelsPerUnit) : Vec2{0.0f, 1.0f};
     const Font::LineMetrics& m = layout.metrics;
+
+    const auto firstGlyph = static_cast<uint32_t>(drawList_.glyphs.size());
     for (const TextLayoutRun& run : layout.runs) {
-        TextRun out;
-        const bool sprite = run.kind == TextLayoutRun::Kind::Sprite;
-        out.kind = sprite ? TextRun::Kind::Sprite : TextRun::Kind::Glyphs;
-        (sprite ? out.sprite : out.text) = run.text;
-        if (sprite) {
-            out.color = Color{}.WithAlpha(item.color.a);
-        } else if (run.tinted) {
-            out.color = run.tint.WithAlpha(run.tint.a * item.color.a);
-        } else {
-            out.color = item.color;
+        for (uint32_t g = run.firstGlyph; g < run.firstGlyph + run.glyphCount; ++g) {
+            const TextLayoutGlyph& glyph = layout.glyphs[g];
+            drawList_.glyphs.push_back({glyph.code, Project({glyph.x, run.baseline}, record.toWorld, record.camera)});
         }
+    }
+    const auto glyphRun = [&](const TextLayoutRun& run, Color color, Vec2 localOffset) {
+        TextRun out;
+        out.text = run.text;
+        out.color = color.WithAlpha(color.a * item.color.a);
+        out.quad = ProjectRect({run.x, run.baseline - m.descent, run.width, m.ascent + m.descent}, record.toWorld,
+                               record.camera);
+        out.pixelSize = layout.fontSize * pixelsPerUnit;
+        out.right = right;
+        out.up = up;
+        out.offset = unitX * localOffset.x + unitY * localOffset.y;
+        out.firstGlyph = firstGlyph + run.firstGlyph;
+        out.glyphCount = run.glyphCount;
+        drawList_.runs.push_back(out);
+    };
+    const auto effect = [&](const TextEffect& look, Vec2 localOffset) {
+        for (const TextLayoutRun& run : layout.runs)
+            if (run.glyphCount > 0) glyphRun(run, look.color, localOffset);
+    };
+    // Behind the text: its shadow, then its outline all round.
+    if (const TextEffect& shadow = text.Shadow(); shadow.Shown()) effect(shadow, shadow.offset);
+    if (const TextEffect& outline = text.Outline(); outline.Shown()) {
+        constexpr float kDiagonal = 0.70710678f;
+        const Vec2 around[8] = {{1, 0},
+                                {-1, 0},
+                                {0, 1},
+                                {0, -1},
+                                {kDiagonal, kDiagonal},
+                                {-kDiagonal, kDiagonal},
+                                {kDiagonal, -kDiagonal},
+                                {-kDiagonal, -kDiagonal}};
+        for (const Vec2 direction : around)
+            effect(outline, direction * outline.width);
+    }
+    for (const TextLayoutRun& run : layout.runs) {
+        if (run.kind == TextLayoutRun::Kind::Glyphs) {
+            // Untinted glyphs take the text's colour (its alpha is the item's already).
+            if (run.glyphCount > 0) glyphRun(run, run.tinted ? run.tint : item.color.WithAlpha(1.0f), {});
+            continue;
+        }
+        TextRun out;
+        out.kind = TextRun::Kind::Sprite;
+        out.sprite = run.text;
+        out.color = Color{}.WithAlpha(item.color.a);
         // A picture is a square as high as the font size, standing on the line's descent.
-        const float bottom = run.baseline - m.descent;
-        const float top = sprite ? bottom + text.Style().fontSize : run.baseline + m.ascent;
-        out.quad = ProjectRect({run.x, bottom, run.width, top - bottom}, record.toWorld, record.camera);
-        out.pixelSize = text.Style().fontSize * pixelsPerUnit;
+        out.quad =
+            ProjectRect({run.x, run.baseline - m.descent, run.width, layout.fontSize}, record.toWorld, record.camera);
         drawList_.runs.push_back(out);
     }
+    item.runCount = static_cast<uint32_t>(drawList_.runs.size()) - item.firstRun;
 }
 
 // ---- Pointer
@@ -390,8 +448,17 @@ void UiSystem::PointerDown(int32_t pointerId, Vec2 screen) {
     // A pointer that goes down again without coming up first lets go of what it held.
     if (FindPointer(pointerId)) PointerUp(pointerId, {std::numeric_limits<float>::quiet_NaN(), 0.0f});
     const Hit hit = HitTest(screen);
-    Pointer pointer{pointerId, hit.clickTarget, hit.dragTarget, screen, screen, false, hit.camera};
+    Selectable* pressed = nullptr;
+    if (hit.clickTarget) {
+        if (Button* button = EnabledOn<Button>(*hit.clickTarget)) {
+            pressed = button;
+        } else {
+            pressed = EnabledOn<Toggle>(*hit.clickTarget);
+        }
+    }
+    Pointer pointer{pointerId, hit.clickTarget, pressed, hit.dragTarget, screen, screen, false, hit.camera};
     pointers_.push_back(pointer);
+    if (pressed) pressed->SetPressed(true);
     if (hit.dragTarget) {
         if (ScrollRect* scroll = EnabledOn<ScrollRect>(*hit.dragTarget))
             scroll->OnInitializePotentialDrag({pointerId, screen, {}, screen, hit.camera});
@@ -407,7 +474,10 @@ void UiSystem::PointerMove(int32_t pointerId, Vec2 screen) {
     if (!pointer->dragging && pointer->drag &&
         moved.x * moved.x + moved.y * moved.y >= kDragThreshold * kDragThreshold) {
         pointer->dragging = true;
-        if (!(pointer->press == pointer->drag)) pointer->press = nullptr;
+        if (!(pointer->press == pointer->drag)) {
+            pointer->press = nullptr;
+            Release(*pointer);
+        }
         const Pointer copy = *pointer;
         SendDrag(copy, DragPhase::Begin, screen, delta);
     }
@@ -421,6 +491,7 @@ void UiSystem::PointerMove(int32_t pointerId, Vec2 screen) {
 void UiSystem::PointerUp(int32_t pointerId, Vec2 screen) {
     Pointer* found = FindPointer(pointerId);
     if (!found) return;
+    Release(*found);
     const Pointer pointer = *found;
     std::erase_if(pointers_, [pointerId](const Pointer& p) { return p.id == pointerId; });
     // Released where it can be placed, over the control it pressed: a click.
@@ -430,6 +501,23 @@ void UiSystem::PointerUp(int32_t pointerId, Vec2 screen) {
         }
     }
     if (pointer.dragging) SendDrag(pointer, DragPhase::End, screen.IsFinite() ? screen : pointer.last, {});
+}
+
+void UiSystem::Release(Pointer& pointer) {
+    if (Selectable* control = pointer.pressed.Get()) control->SetPressed(false);
+    pointer.pressed = nullptr;
+}
+
+void UiSystem::PointerScroll(Vec2 screen, Vec2 wheel) {
+    if (!screen.IsFinite() || !wheel.IsFinite() || wheel == Vec2{}) return;
+    const Hit hit = HitTest(screen);
+    if (!hit.graphic) return;
+    for (scene::SceneObject* node = &hit.graphic->Owner(); node; node = node->Parent()) {
+        if (ScrollRect* scroll = EnabledOn<ScrollRect>(*node)) {
+            scroll->OnScroll(wheel);
+            return;
+        }
+    }
 }
 
 void UiSystem::Click(scene::SceneObject& target) {

@@ -6,8 +6,8 @@
 // Sections: frame - pointer - queries - tracking.
 //
 // Frame. The engine loop calls Update once a frame after the behaviours: screen-space canvases take the
-// screen's size, layout groups that changed are laid out, and scroll rects move. Refresh does the first
-// two at once (the pointer and the queries call it themselves).
+// screen's size, layout groups that changed are laid out, scroll rects move and the controls' looks
+// follow their state. Refresh does the first two at once (the pointer and the queries call it themselves).
 //
 // Pointer. Down, move and up of a pointer (a finger, the mouse) at a screen point, origin bottom-left:
 //   down   hit-tests the point: the top-most raycast graphic under it, in draw order, that no mask clips
@@ -17,6 +17,8 @@
 //          the press is given up (no click); each move then drags by its delta
 //   up     clicks the pressed control when the pointer is released over it and the control is
 //          interactable; ends the drag
+//   scroll the mouse wheel over a point scrolls the nearest scroll rect at or above what it hits
+// A control shows itself pressed from the pointer's down until its up, or until its press becomes a drag.
 // Inactive nodes, disabled components, non-interactable controls and covered nodes get nothing; a
 // non-interactable control still covers what is behind it.
 
@@ -45,6 +47,7 @@ class Canvas;
 class Graphic;
 class LayoutGroup;
 class ScrollRect;
+class Selectable;
 
 class UiSystem {
 public:
@@ -75,6 +78,10 @@ public:
     }
     /// Where images known by a sprite key alone get their pixels (none: they stay without).
     void SetSpriteSource(SpriteSource source) { spriteSource_ = std::move(source); }
+    /// The pixels of a sprite key for a graphic on `user`, through the sprite source; null (logged) when
+    /// the source cannot give them, or without a source.
+    [[nodiscard]] std::shared_ptr<const assets::Sprite> LoadSprite(std::string_view key,
+                                                                   const scene::SceneObject& user);
     /// How far a pointer moves before its press becomes a drag, in pixels.
     [[nodiscard]] float DragThreshold() const { return kDragThreshold; }
 
@@ -86,6 +93,8 @@ public:
     void PointerDown(int32_t pointerId, Vec2 screen);
     void PointerMove(int32_t pointerId, Vec2 screen);
     void PointerUp(int32_t pointerId, Vec2 screen);
+    /// The mouse wheel at a screen point: `wheel` in notches, y away from the player, x to the right.
+    void PointerScroll(Vec2 screen, Vec2 wheel);
     /// Pointers that are down.
     [[nodiscard]] size_t PointerCount() const { return pointers_.size(); }
     /// The same entry for touch input to report to (input::Touch::SetPointerSink).
@@ -105,6 +114,8 @@ public:
     void Untrack(LayoutGroup& group);
     void Track(ScrollRect& scroll);
     void Untrack(ScrollRect& scroll);
+    void Track(Selectable& control);
+    void Untrack(Selectable& control);
 
 private:
     struct Record {
@@ -130,6 +141,7 @@ private:
     struct Pointer {
         int32_t id;
         scene::ObjectRef press;
+        scene::Ref<Selectable> pressed; // the control that shows itself pressed
         scene::ObjectRef drag;
         Vec2 pressPosition;
         Vec2 last;
@@ -155,6 +167,7 @@ private:
     [[nodiscard]] Pointer* FindPointer(int32_t id);
     void SendDrag(const Pointer& pointer, DragPhase phase, Vec2 position, Vec2 delta);
     void Click(scene::SceneObject& target);
+    void Release(Pointer& pointer);
     void AppendImage(const Record& record, DrawItem& item);
     void AppendText(const Record& record, DrawItem& item);
 
@@ -165,6 +178,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<LayoutGroup*> groups_;
     std::vector<ScrollRect*> scrolls_;
+    std::vector<Selectable*> controls_;
     std::vector<Pointer> pointers_;
     // Scratch kept between calls so that a frame allocates nothing once warm.
     std::vector<Record> records_;
@@ -173,6 +187,7 @@ private:
     std::vector<Vertex> mesh_;
     std::vector<LayoutGroup*> groupScratch_;
     std::vector<ScrollRect*> scrollScratch_;
+    std::vector<Selectable*> controlScratch_;
     DrawList drawList_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/economy/BackpackComponent.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "game/economy/Numeric.h"
 #include "game/economy/NumericHelper.h"
@@ -9,6 +10,7 @@
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
+#include "game/framework/LogPrinter.h"
 
 namespace economy {
 namespace {
@@ -69,6 +71,11 @@ bool BackpackComponentSystem::HasRedDot(const BackpackComponent& self) {
 // -- PocketSystem ------------------------------------------------------------------------------------------------
 
 void PocketSystem::Add(Pocket& self, int32_t v) {
+    if (v < 0) {
+        framework::LogPrinter::Error("pocket " + std::to_string(self.configId) + " refuses a gain of " +
+                                     std::to_string(v) + " items");
+        return;
+    }
     self.count = Numeric::SaturatingAdd(self.count, v);
     if (self.DocData().Type == config::ERewardType::AdTicket) Publish(self, PocketGainAdTicketEvent{});
     Publish(self, PocketGainItemEvent{});

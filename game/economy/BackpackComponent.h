@@ -81,7 +81,7 @@ bool FeatureActivate(BackpackComponent& self);
 namespace PocketSystem {
 
 /// Adds `v` items (the count saturates); publishes PocketGainAdTicketEvent for an ad-ticket pocket, then
-/// PocketGainItemEvent.
+/// PocketGainItemEvent. A negative `v` is refused: logged, nothing changed, nothing published.
 void Add(Pocket& self, int32_t v);
 /// Takes `v` items, publishing PocketUseEvent: only for 1 <= v <= count, otherwise false and nothing
 /// changes (a use never drives the count below 0, nor makes items).

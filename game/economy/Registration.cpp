@@ -77,36 +77,42 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     framework::AddSavedClass<CurrencyComponent>(classes, tags);
     framework::AddSavedClass<PlayerInfoComponent>(classes, tags);
     framework::AddSavedClass<GameStatsComponent>(classes, tags);
-    framework::AddSavedClass<TimeCycleComponent>(classes, tags);
+    framework::AddSavedClass<TimeCycleComponent>(classes, tags,
+                                                 framework::SavedComponents<DailyMidnightCycleComponent>{});
     framework::AddSavedClass<DailyMidnightCycleComponent>(classes, tags);
     framework::AddSavedClass<SettingComponent>(classes, tags);
-    framework::AddSavedClass<RateComponent>(classes, tags);
+    framework::AddSavedClass<RateComponent>(classes, tags, framework::SavedComponents<>{},
+                                            framework::SavedChildren<WrapFeatureComponent>{});
     framework::AddSavedClass<ConfigIdComponent>(classes, tags);
     framework::AddSavedClass<ConfigIdChildDictComponent>(classes, tags);
     framework::AddSavedClass<WrapFeatureComponent>(classes, tags);
     framework::AddSavedClass<WrapUnlockComponent>(classes, tags);
-    framework::AddSavedClass<AvailableComponent>(classes, tags);
+    framework::AddSavedClass<AvailableComponent>(classes, tags, framework::SavedComponents<>{},
+                                                 framework::SavedChildren<WrapRepeatedRestTimer>{});
     framework::AddSavedClass<ManualAvailableComponent>(classes, tags);
     framework::AddSavedClass<WrapLevelComponent>(classes, tags);
     framework::AddSavedClass<WrapResetComponent>(classes, tags);
     framework::AddSavedClass<WrapRepeatedRestTimer>(classes, tags);
     framework::AddSavedClass<WrapDailyTimes>(classes, tags);
-    framework::AddSavedClass<WrapProgressComponent>(classes, tags);
+    framework::AddSavedClass<WrapProgressComponent>(classes, tags, framework::SavedComponents<WrapFeatureComponent>{});
     framework::AddSavedClass<WrapStarComponent>(classes, tags);
-    framework::AddSavedClass<BackpackComponent>(classes, tags);
-    framework::AddSavedClass<Pocket>(classes, tags);
-    framework::AddSavedClass<TimeWrapComponent>(classes, tags);
-    framework::AddSavedClass<TimeWrapPurchaseItem>(classes, tags);
+    framework::AddSavedClass<BackpackComponent>(
+        classes, tags, framework::SavedComponents<ConfigIdChildDictComponent, WrapFeatureComponent>{},
+        framework::SavedChildren<Pocket>{});
+    framework::AddSavedClass<Pocket>(classes, tags, framework::SavedComponents<ConfigIdComponent>{});
+    framework::AddSavedClass<TimeWrapComponent>(classes, tags, framework::SavedComponents<ConfigIdChildDictComponent>{},
+                                                framework::SavedChildren<TimeWrapPurchaseItem>{});
+    framework::AddSavedClass<TimeWrapPurchaseItem>(classes, tags, framework::SavedComponents<ConfigIdComponent>{});
 
     using framework::TopLevelSlot;
-    framework::AddTopLevelComponent<RoleComponent>(classes, TopLevelSlot::RoleComponent);
-    framework::AddTopLevelComponent<SettingComponent>(classes, TopLevelSlot::SettingComponent);
-    framework::AddTopLevelComponent<CurrencyComponent>(classes, TopLevelSlot::CurrencyComponent);
-    framework::AddTopLevelComponent<PlayerInfoComponent>(classes, TopLevelSlot::PlayerInfoComponent);
-    framework::AddTopLevelComponent<GameStatsComponent>(classes, TopLevelSlot::GameStatsComponent);
-    framework::AddTopLevelComponent<TimeCycleComponent>(classes, TopLevelSlot::TimeCycleComponent);
-    framework::AddTopLevelComponent<RateComponent>(classes, TopLevelSlot::RateComponent);
-    framework::AddTopLevelComponent<BackpackComponent>(classes, TopLevelSlot::BackpackComponent);
+    framework::AddTopLevelComponent<RoleComponent>(classes, tags, TopLevelSlot::RoleComponent);
+    framework::AddTopLevelComponent<SettingComponent>(classes, tags, TopLevelSlot::SettingComponent);
+    framework::AddTopLevelComponent<CurrencyComponent>(classes, tags, TopLevelSlot::CurrencyComponent);
+    framework::AddTopLevelComponent<PlayerInfoComponent>(classes, tags, TopLevelSlot::PlayerInfoComponent);
+    framework::AddTopLevelComponent<GameStatsComponent>(classes, tags, TopLevelSlot::GameStatsComponent);
+    framework::AddTopLevelComponent<TimeCycleComponent>(classes, tags, TopLevelSlot::TimeCycleComponent);
+    framework::AddTopLevelComponent<RateComponent>(classes, tags, TopLevelSlot::RateComponent);
+    framework::AddTopLevelComponent<BackpackComponent>(classes, tags, TopLevelSlot::BackpackComponent);
 
     auto& enterGame = classes.Slots<framework::EnterGameSteps>();
     enterGame.Fill(framework::EnterGameStep::AddIncomeCalculation, &AddIncomeCalculation);

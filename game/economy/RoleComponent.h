@@ -1,7 +1,8 @@
 #pragma once
 
 // The role record: when the player's game was last saved. Every save refreshes it, so the offline
-// revenue counts the time since the last save.
+// revenue counts the time since the last save; a save while an offline offer waits unclaimed leaves it, so
+// that the offer is not lost.
 
 #include "game/framework/EntitySave.h"
 #include "game/framework/SystemTypes.h"
@@ -25,7 +26,8 @@ namespace RoleComponentSystem {
 
 /// Sets `lastLoginTime` to the current UTC seconds.
 void RefreshLastLoginTime(RoleComponent& self);
-/// The refresh of the root scene's role record that runs before every save (SaveIOComponent::beforeSave).
+/// The refresh of the root scene's role record that runs before every save (SaveIOComponent::beforeSave),
+/// unless an offline offer waits unclaimed.
 void RefreshBeforeSave(framework::EntityScene& scene);
 
 } // namespace RoleComponentSystem

@@ -14,8 +14,20 @@
 namespace economy {
 
 /// Published on the root scene by the touch input on every finger down anywhere on the screen: the point in
-/// screen pixels and the finger's index.
+/// screen pixels (from the bottom left) and the finger's index (0 for the first finger down).
 struct TouchFingerDownEvent {
+    float screenX = 0;
+    float screenY = 0;
+    int32_t finger = 0;
+};
+/// The same for every move of a finger that is down, with its point after the move.
+struct TouchFingerMoveEvent {
+    float screenX = 0;
+    float screenY = 0;
+    int32_t finger = 0;
+};
+/// The same for every finger lifted, with the point where it was lifted.
+struct TouchFingerUpEvent {
     float screenX = 0;
     float screenY = 0;
     int32_t finger = 0;

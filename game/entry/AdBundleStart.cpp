@@ -17,13 +17,10 @@ offers::publisher::PublisherSettings ReadSettings(const assets::ContentLibrary* 
         framework::LogPrinter::Error("no content to read the publisher settings from");
         return {};
     }
-    try {
-        const std::vector<uint8_t> bytes = content->LoadBytes(kSettingsKey);
-        return offers::publisher::ReadPublisherSettings({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-    } catch (const std::exception& failure) {
-        framework::LogPrinter::Error(failure);
-        return {};
-    }
+    // Settings that cannot be read stop the start-up, as any content file does; what they hold is read
+    // leniently.
+    const std::vector<uint8_t> bytes = content->LoadBytes(kSettingsKey);
+    return offers::publisher::ReadPublisherSettings({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 } // namespace

@@ -13,7 +13,8 @@ namespace entry::AdBundleStart {
 /// The content key of the deployment settings.
 inline constexpr const char* kSettingsKey = "PublisherSettings";
 
-/// A new bundle; settings that cannot be read (no content, no file) are logged and the defaults are used.
+/// A new bundle with the settings of `content`; without content they are the defaults (logged). Settings that
+/// cannot be read fail with assets::ContentError.
 [[nodiscard]] std::unique_ptr<offers::publisher::PublisherBundle> NewBundle(const assets::ContentLibrary* content);
 
 } // namespace entry::AdBundleStart

@@ -11,6 +11,13 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntityScene.h"
+#include "game/scene/device/AudioViewComponent.h"
+#include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/device/DeviceViewComponent.h"
+#include "game/scene/device/InputViewComponent.h"
+#include "game/scene/effects/CanvasViewComponent.h"
+#include "game/ui/framework/core/RichTextSettings.h"
+#include "game/ui/framework/core/UIComponent.h"
 
 namespace entry {
 namespace {
@@ -52,9 +59,32 @@ async::Task<> CodeLoadCompleteLoading::LoadConfiguration(framework::EntityScene&
     co_await tables.Load(ResourcesFolderLoader(SceneContent(SceneGlobal())));
 }
 
+async::Task<> CodeLoadCompleteLoading::LoadRichTextSettings(framework::EntityScene& scene) {
+    co_await ui::RichTextSettingsSystem::Load(scene);
+}
+
 async::Task<> CodeLoadCompleteLoading::SwitchLanguage(framework::EntityScene& scene) {
     Tables(scene).SwitchLanguage(SceneGlobal().languageType);
     co_return;
+}
+
+async::Task<> CodeLoadCompleteLoading::ShowLoadingWindow(framework::EntityScene& scene) {
+    auto& windows = scene.AddComponent<ui::UIComponent>();
+    co_await ui::UIComponentSystem::ShowWindow(windows, ui::UIWindowId::UILoading);
+}
+
+async::Task<> CodeLoadCompleteLoading::AddDeviceViews(framework::EntityScene& scene) {
+    scene.AddComponent<presentation::DeviceViewComponent>();
+    scene.AddComponent<presentation::VibrationViewComponent>();
+    scene.AddComponent<presentation::ParticleViewComponent>();
+    scene.AddComponent<presentation::InputViewComponent>();
+    scene.AddComponent<presentation::AudioViewComponent>();
+    scene.AddComponent<presentation::CameraViewComponent>();
+    co_return;
+}
+
+async::Task<> CodeLoadCompleteLoading::LoadCanvas(framework::EntityScene& scene) {
+    co_await presentation::CanvasViewComponentSystem::Load(scene.AddComponent<presentation::CanvasViewComponent>());
 }
 
 async::Task<> CodeLoadCompleteLoading::EnterGame(framework::EntityScene& scene) {

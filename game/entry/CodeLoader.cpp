@@ -16,13 +16,22 @@
 #include "game/framework/SaveRegistration.h"
 #include "game/offers/Registration.h"
 #include "game/production/Registration.h"
+#include "game/scene/assets/Registration.h"
+#include "game/scene/assets/ResourcesComponent.h"
+#include "game/scene/device/Registration.h"
+#include "game/scene/effects/Registration.h"
+#include "game/ui/framework/core/Registration.h"
+#include "game/ui/framework/windows/Registration.h"
 
 namespace entry {
 namespace {
 
-// The root scene's first components, in this order, before anything else runs on the scene.
+// The root scene's first components, in this order, before anything else runs on the scene; the
+// resources road gets the global object's content and scene at once.
 void AddRootComponents(framework::EntityScene& scene) {
-    scene.AddComponent<GlobalComponent>();
+    const Global& global = *scene.AddComponent<GlobalComponent>().Global.Get();
+    scene.AddComponent<presentation::ResourcesComponent>(global.resourcesReferenceContainer,
+                                                         &global.Owner().GetScene());
     scene.AddComponent<framework::ObjectWait>();
     scene.AddComponent<framework::SaveIOComponent>();
 }
@@ -38,6 +47,11 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     economy::RegisterClasses(classes, tags);
     production::RegisterClasses(classes, tags);
     offers::RegisterClasses(classes, tags);
+    presentation::RegisterAssetClasses(classes);
+    presentation::RegisterDeviceClasses(classes);
+    presentation::RegisterEffectsClasses(classes);
+    ui::RegisterCoreClasses(classes);
+    ui::RegisterWindowClasses(classes);
     return classes;
 }
 

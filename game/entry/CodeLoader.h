@@ -1,8 +1,9 @@
 #pragma once
 
 // The code loader: gathers the game's class list from every subsystem's registration file, in the order
-// of the subsystems (framework, configuration, economy, ...), hands it to the event system, registers framework::Root
-// and publishes CodeLoadCompleteEvent, whose handler runs the start-up sequence.
+// of the subsystems (framework, configuration, economy, ..., the scene presentation and the windows), hands
+// it to the event system, registers framework::Root and publishes CodeLoadCompleteEvent, whose handler runs
+// the start-up sequence.
 
 #include "engine/async/Task.h"
 #include "game/framework/ClassList.h"

@@ -11,24 +11,12 @@
 #include "game/framework/StringFormat.h"
 
 namespace entry {
-namespace {
-
-constexpr std::array<std::string_view, 2> kCameraFields = {"mainCam", "uiCam"};
-constexpr std::array<std::string_view, 5> kLayerRootFields = {"uiUnderRoot", "uiNormalRoot", "uiFixedRoot",
-                                                              "uiPopupRoot", "uiOtherRoot"};
-
-} // namespace
 
 Global::Global(const assets::AuthoredValues& values)
-    : gameShortenedName(values.String("gameShortenedName", "")),
+    : SceneGlobal(values), gameShortenedName(values.String("gameShortenedName", "")),
       // Out-of-range numbers stay out of range (and are refused by the language switch), never wrap.
       languageType(static_cast<config::LanguageType>(std::clamp<int64_t>(
-          values.Int("languageType", 2), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))) {
-    for (size_t i = 0; i < kCameraFields.size(); ++i)
-        cameraPaths_[i] = values.String(kCameraFields[i], "");
-    for (size_t i = 0; i < kLayerRootFields.size(); ++i)
-        layerRootPaths_[i] = values.String(kLayerRootFields[i], "");
-}
+          values.Int("languageType", 2), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))) {}
 
 const std::string& Global::GameShortenedName() const {
     if (gameShortenedName.empty())
@@ -38,14 +26,10 @@ const std::string& Global::GameShortenedName() const {
 }
 
 void Global::OnAwake() {
-    scene::Ref<camera::Camera>* const cameras[] = {&mainCam, &uiCam};
-    for (size_t i = 0; i < cameraPaths_.size(); ++i) {
-        scene::SceneObject* object = cameraPaths_[i].empty() ? nullptr : Owner().Find(cameraPaths_[i]);
-        *cameras[i] = object ? object->GetComponent<camera::Camera>() : nullptr;
-    }
-    scene::ObjectRef* const roots[] = {&uiUnderRoot, &uiNormalRoot, &uiFixedRoot, &uiPopupRoot, &uiOtherRoot};
-    for (size_t i = 0; i < layerRootPaths_.size(); ++i)
-        *roots[i] = layerRootPaths_[i].empty() ? nullptr : Owner().Find(layerRootPaths_[i]);
+    Wake(Owner());
+}
+
+void Global::Start() const {
     try {
         ProcessEntry::Start();
     } catch (...) {

@@ -1,20 +1,19 @@
 #pragma once
 
 // The script on the object "Global" of the scene "Game": the values the scene sets for the whole game
-// (short name, language, the window layer roots, the content the resources come from), and the entry
-// point of the process. Its wake brings the game up; the launcher forwards the engine's frame, late frame
-// and quit to it.
+// (short name, language, the content the resources come from; the cameras and window layer roots, which
+// the presentation reads through presentation::SceneGlobal), and the entry point of the process. Once the
+// scene is loaded (everything in it live, the windows' canvas among it), the launcher starts the game
+// through it and forwards the engine's frame, late frame and quit to it.
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/assets/AuthoredValues.h"
 #include "engine/assets/ContentLibrary.h"
-#include "engine/camera/Camera.h"
-#include "engine/scene/Handle.h"
 #include "game/config/L10N.h"
 #include "game/entry/ScriptSingleton.h"
+#include "game/scene/assets/SceneGlobal.h"
 
 namespace entry {
 
@@ -24,46 +23,35 @@ inline constexpr std::string_view ui = "UI";
 inline constexpr std::string_view raycastInteractive = "RaycastInteractive";
 } // namespace LayerName
 
-class Global final : public ScriptSingleton<Global> {
+class Global final : public ScriptSingleton<Global>, public presentation::SceneGlobal {
 public:
     /// The component's type name in scenes and templates.
     static constexpr std::string_view kTypeName = "Global";
 
+    using ScriptSingleton<Global>::Instance;
+
     /// Reads the scene's values: "gameShortenedName", "languageType" (a LanguageType number, English when
-    /// absent) and the paths below the object of the two cameras ("mainCam", "uiCam") and of the five
-    /// window layer roots ("uiUnderRoot", ...).
+    /// absent), and those of presentation::SceneGlobal (the paths of the cameras and the layer roots).
     explicit Global(const assets::AuthoredValues& values);
     Global(const Global&) = default;
 
     /// The short name; when the scene sets none, logs that it must be configured and gives the empty text.
     [[nodiscard]] const std::string& GameShortenedName() const;
 
-    /// The engine's calls after the wake, forwarded to the singletons.
+    /// Brings the process up (ProcessEntry::Start); a failure marks the start-up failed and is passed on.
+    void Start() const;
+    /// The engine's calls after the start, forwarded to the singletons.
     void Update();
     void LateUpdate();
     void Quit();
 
     std::string gameShortenedName;
     config::LanguageType languageType = config::LanguageType::En;
-    /// The scene camera and the user-interface camera, found below the object when it wakes (null where the
-    /// scene has none).
-    scene::Ref<camera::Camera> mainCam;
-    scene::Ref<camera::Camera> uiCam;
-    /// The window layer roots, found below the object when it wakes (null where the scene has none).
-    scene::ObjectRef uiUnderRoot;
-    scene::ObjectRef uiNormalRoot;
-    scene::ObjectRef uiFixedRoot;
-    scene::ObjectRef uiPopupRoot;
-    scene::ObjectRef uiOtherRoot;
-    /// The content library the resources are loaded from; the launcher sets it on the scene's copy.
+    /// The content library the resources are loaded from; the launcher sets it on the script it makes.
     assets::ContentLibrary* resourcesReferenceContainer = nullptr;
 
 protected:
     void OnAwake() override;
-
-private:
-    std::array<std::string, 2> cameraPaths_;
-    std::array<std::string, 5> layerRootPaths_;
 };
 
 } // namespace entry

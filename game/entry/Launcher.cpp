@@ -7,24 +7,12 @@
 #include "game/entry/Global.h"
 #include "game/entry/StartupProgress.h"
 #include "game/framework/EngineFrame.h"
-#include "game/framework/EntityEventSystem.h"
 #include "game/framework/LogPrinter.h"
-#include "game/framework/Root.h"
-#include "game/framework/SaveEvents.h"
 #include "game/framework/SaveIOComponent.h"
+#include "game/scene/device/Scripts.h"
 
 namespace entry {
 namespace {
-
-void RegisterScripts(engine::Engine& engine) {
-    assets::ComponentRegistry& registry = engine.Components();
-    if (registry.FindComponent(Global::kTypeName)) return;
-    registry.Add(std::string(Global::kTypeName), [&engine](const assets::AuthoredValues& values) {
-        auto global = std::make_unique<Global>(values);
-        global->resourcesReferenceContainer = &engine.Content();
-        return global;
-    });
-}
 
 void LoadScene(engine::Engine& engine, std::string_view key) {
     const scene::SceneObject& scene = engine.Content().LoadTemplate(key);
@@ -34,14 +22,28 @@ void LoadScene(engine::Engine& engine, std::string_view key) {
 
 } // namespace
 
+void Launcher::RegisterScripts(engine::Engine& engine) {
+    presentation::RegisterScripts(engine);
+    assets::ComponentRegistry& registry = engine.Components();
+    if (registry.FindComponent(Global::kTypeName)) return;
+    registry.Add(std::string(Global::kTypeName), [&engine](const assets::AuthoredValues& values) {
+        auto global = std::make_unique<Global>(values);
+        global->engine = &engine;
+        global->resourcesReferenceContainer = &engine.Content();
+        return global;
+    });
+}
+
 void Launcher::Wake(engine::Engine& engine) {
     engine_ = &engine;
     StartupProgress::Reset();
     framework::EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
     RegisterScripts(engine);
     LoadScene(engine, kGameScene);
-    if (!Global::Instance())
+    const Global* global = Global::Instance();
+    if (!global)
         throw std::runtime_error("the scene \"" + std::string(kGameScene) + "\" has no object with the Global script");
+    global->Start();
     QuitIfStartupFailed();
 }
 
@@ -52,20 +54,6 @@ void Launcher::Update() {
 
 void Launcher::LateUpdate() {
     if (Global* global = Global::Instance()) global->LateUpdate();
-}
-
-void Launcher::Focus(bool hasFocus) {
-    // Only the event, as the device view sends it: its save handler writes the file on focus loss, which
-    // Root::Focus, saving as well, would do a second time.
-    framework::Root* root = framework::Root::Instance();
-    framework::EntityScene* scene = root ? root->Scene() : nullptr;
-    if (!scene || scene->IsDisposed()) return;
-    if (framework::EntityEventSystem* events = framework::EntityEventSystem::Instance())
-        events->Publish(*scene, framework::AppFocusEvent{hasFocus});
-}
-
-void Launcher::Pause(bool paused) {
-    if (framework::Root* root = framework::Root::Instance()) root->Pause(paused);
 }
 
 void Launcher::Quit() {

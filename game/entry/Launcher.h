@@ -1,9 +1,10 @@
 #pragma once
 
-// The game as the engine sees it: the launcher registers the game's scripts, loads the scene "Game"
-// (whose object "Global" wakes and brings the process up) and forwards the engine's frame, late frame and
-// quit to the global script, and the platform's focus and pause notices to the root scene as events. A
-// start-up that failed asks the engine to end the run.
+// The game as the engine sees it: the launcher registers the game's scripts (the global script, and the
+// presentation's touch and device scripts, each with the engine's services it works on), loads the scene
+// "Game", brings the process up through its object "Global" once all of it is live, and forwards the
+// engine's frame, late frame and quit to the global script. The platform's focus and pause notices reach the game
+// through the device script on the global object. A start-up that failed asks the engine to end the run.
 
 #include <string_view>
 
@@ -21,8 +22,6 @@ public:
     void Wake(engine::Engine& engine) override;
     void Update() override;
     void LateUpdate() override;
-    void Focus(bool hasFocus) override;
-    void Pause(bool paused) override;
     void Quit() override;
 
     /// The start-up ran to its end (it stays so after the quit).
@@ -32,6 +31,7 @@ public:
 
 private:
     void QuitIfStartupFailed();
+    void RegisterScripts(engine::Engine& engine);
 
     engine::Engine* engine_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "game/entry/LoginHelper.h"
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +9,8 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/SaveIOComponent.h"
+#include "game/scene/device/AudioViewComponent.h"
+#include "game/ui/framework/core/UIComponent.h"
 
 namespace entry::LoginHelper {
 namespace {
@@ -25,6 +26,9 @@ async::Task<> EnterGameAsync(framework::EntityRef<framework::EntityScene> root) 
     try {
         co_await RunStartupSteps(*root.Get(),
                                  framework::EntityEventSystem::Instance()->Slots<framework::EnterGameSteps>());
+        // Only now may the game's own saves write: a start-up that stopped on its way leaves the files alone.
+        if (const framework::EntityScene* scene = root.Get())
+            Required<framework::SaveIOComponent>(*scene).gameRunning = true;
         StartupProgress::Reach(StartupStage::Running);
     } catch (...) {
         StartupProgress::Reach(StartupStage::Failed);
@@ -51,14 +55,28 @@ async::Task<> LoadDataStep(framework::EntityScene& scene) {
     co_return;
 }
 
+async::Task<> HideLoadingWindow(framework::EntityScene& scene) {
+    ui::UIComponentSystem::HideWindow(Required<ui::UIComponent>(scene), ui::UIWindowId::UILoading);
+    co_return;
+}
+
+async::Task<> ShowMainWindow(framework::EntityScene& scene) {
+    co_await ui::UIComponentSystem::ShowWindow(Required<ui::UIComponent>(scene), ui::UIWindowId::UIMain);
+}
+
+async::Task<> AddAudioPlayer(framework::EntityScene& scene) {
+    scene.AddComponent<presentation::AudioPlayerViewComponent>();
+    co_return;
+}
+
 void LoadData(framework::EntityScene& scene) {
     auto& saves = Required<framework::SaveComponent>(scene);
     auto& io = Required<framework::SaveIOComponent>(scene);
     const int32_t index = saves.currentIndex;
     if (framework::SaveIOComponentSystem::FileExist(io, index)) {
-        const std::shared_ptr<framework::Save> save =
-            framework::SaveIOComponentSystem::Load(io, framework::SaveIOComponentSystem::GetSaveFilePath(io, index));
-        CheckSave(scene, *save);
+        // The check is part of the load: a save that fails it is as unreadable as one that does not decode.
+        (void)framework::SaveIOComponentSystem::Load(io, framework::SaveIOComponentSystem::GetSaveFilePath(io, index),
+                                                     [&scene](framework::Save& save) { CheckSave(scene, save); });
         return;
     }
     CheckSave(scene, framework::SaveComponentSystem::CreateSave(saves, index));

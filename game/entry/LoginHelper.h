@@ -20,6 +20,12 @@ void EnterGame(framework::EntityScene& scene);
 async::Task<> LinkSave(framework::EntityScene& scene);
 /// LoadData as a step.
 async::Task<> LoadDataStep(framework::EntityScene& scene);
+/// Hides the loading window once the world views are built.
+async::Task<> HideLoadingWindow(framework::EntityScene& scene);
+/// Shows the main window; a build without its handler goes on (the log says so at information level).
+async::Task<> ShowMainWindow(framework::EntityScene& scene);
+/// Adds the root scene's sound front end (nothing plays through it).
+async::Task<> AddAudioPlayer(framework::EntityScene& scene);
 
 /// Loads the current slot's save file when there is one (a file that cannot be read fails, and is kept as
 /// it is); otherwise creates a new Save and writes it at once, so a first start leaves a file behind.

@@ -1,8 +1,8 @@
 #pragma once
 
-// The start of the process, as the global script's wake runs it: fire-and-forget failures go to the log,
-// the process-wide singletons are registered in their fixed order, and the code loader starts the game.
-// framework::Root is registered by the code loader itself, after the ad bundle.
+// The start of the process, as the global script runs it once the scene is loaded: fire-and-forget failures
+// go to the log, the process-wide singletons are registered in their fixed order, and the code loader starts
+// the game. framework::Root is registered by the code loader itself, after the ad bundle.
 
 namespace entry::ProcessEntry {
 

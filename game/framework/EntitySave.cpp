@@ -17,6 +17,18 @@ void SaveTagTable::Add(const SavedClass& savedClass) {
     classes_.push_back(savedClass);
 }
 
+void SaveTagTable::AddHeld(const TypeInfo& owner, const Kinds& components, const Kinds& children) {
+    if (owner.Index() >= heldByTypeIndex_.size()) heldByTypeIndex_.resize(owner.Index() + 1);
+    Holdings& held = heldByTypeIndex_[owner.Index()];
+    held.components.insert(held.components.end(), components.begin(), components.end());
+    held.children.insert(held.children.end(), children.begin(), children.end());
+}
+
+const SaveTagTable::Holdings& SaveTagTable::HeldBy(const TypeInfo& owner) const {
+    static const Holdings nothing;
+    return owner.Index() < heldByTypeIndex_.size() ? heldByTypeIndex_[owner.Index()] : nothing;
+}
+
 const SaveTagTable::SavedClass* SaveTagTable::FindByTag(uint16_t tag) const {
     if (tag >= byTag_.size() || byTag_[tag] < 0) return nullptr;
     return &classes_[static_cast<size_t>(byTag_[tag])];
@@ -30,6 +42,8 @@ const SaveTagTable::SavedClass* SaveTagTable::FindByType(const TypeInfo& type) c
 
 void SaveTagTable::Clear() {
     classes_.clear();
+    heldByTypeIndex_.clear();
+    topLevel_.clear();
     byTag_.clear();
     byTypeIndex_.clear();
 }

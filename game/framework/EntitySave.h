@@ -6,7 +6,9 @@
 // back.
 //
 // The tag table is filled by the owners of the saved classes, each subsystem from its registration list,
-// in the order the code loader calls them; a tag or class registered twice fails at once.
+// in the order the code loader calls them; a tag or class registered twice fails at once. Beside each class
+// it keeps the classes the class holds in its saved sets, and the table keeps the classes that are saved as
+// top-level components: a loaded save holding anything else is damaged (Save.h, SaveSystem::CheckTree).
 
 #include "game/framework/ClassList.h"
 #include "game/framework/Entity.h"
@@ -71,8 +73,15 @@ template <SavedRecord T> void VisitMembersHeldEntities(const T& value, const Hel
         SaveLayout<T>::members);
 }
 
+/// The classes a saved class keeps as saved components and as saved children (one line of a registration
+/// list each, beside the class): the only kinds a loaded entity of the class may hold.
+template <class... T> struct SavedComponents {};
+template <class... T> struct SavedChildren {};
+
 class SaveTagTable {
 public:
+    using Kinds = std::vector<const TypeInfo*>;
+
     struct SavedClass {
         const TypeInfo* type;
         uint16_t tag;
@@ -81,6 +90,12 @@ public:
         void (*readMembers)(SaveReader& reader, Entity& entity, size_t count);
         /// Visits the entities the entity's saved members hold.
         void (*visitHeld)(const Entity& entity, const HeldEntityVisit& visit);
+    };
+
+    /// The classes an entity of one class may hold in its saved sets.
+    struct Holdings {
+        Kinds components;
+        Kinds children;
     };
 
     /// Enters the saved class `T` under its `kSaveTag`.
@@ -96,9 +111,17 @@ public:
                  VisitMembersHeldEntities(static_cast<const T&>(entity), visit);
              }});
     }
+    /// Enters classes `owner` holds as saved components and as saved children. The kinds of one owner may
+    /// come from several registration lists: a subsystem that adds its component to another's entity says so.
+    void AddHeld(const TypeInfo& owner, const Kinds& components, const Kinds& children);
+    /// Enters `type`, a saved class, as one the save lists among the root scene's components.
+    void AddTopLevel(const TypeInfo& type) { topLevel_.push_back(&type); }
 
     [[nodiscard]] const SavedClass* FindByTag(uint16_t tag) const;
     [[nodiscard]] const SavedClass* FindByType(const TypeInfo& type) const;
+    /// What an entity of class `owner` may hold; nothing for a class no list entered kinds for.
+    [[nodiscard]] const Holdings& HeldBy(const TypeInfo& owner) const;
+    [[nodiscard]] const Kinds& TopLevel() const { return topLevel_; }
     [[nodiscard]] size_t Size() const { return classes_.size(); }
     /// Forgets every class, as the code loader does when the game closes.
     void Clear();
@@ -107,6 +130,8 @@ private:
     void Add(const SavedClass& savedClass);
 
     std::vector<SavedClass> classes_;
+    std::vector<Holdings> heldByTypeIndex_; // TypeInfo::Index() of the owner -> its kinds
+    Kinds topLevel_;
     std::vector<int32_t> byTag_;       // tag -> position in classes_, -1 for none; every entity read looks one up
     std::vector<int32_t> byTypeIndex_; // TypeInfo::Index() -> position in classes_, -1 for none
 };
@@ -114,10 +139,20 @@ private:
 /// The table the game saves and loads with, filled by the subsystems' registration lists at start-up.
 [[nodiscard]] SaveTagTable& SavedClasses();
 
-/// A registration list's one line per saved class: lists it for the code loader and enters it in `tags`.
-template <class T> void AddSavedClass(ClassList& classes, SaveTagTable& tags) {
+/// Enters in `tags` the classes an `Owner` holds in its saved sets.
+template <class Owner, class... C, class... K>
+void AddSavedKinds(SaveTagTable& tags, SavedComponents<C...>, SavedChildren<K...> = {}) {
+    tags.AddHeld(TypeOf<Owner>(), {&TypeOf<C>()...}, {&TypeOf<K>()...});
+}
+
+/// A registration list's one line per saved class: lists it for the code loader and enters it in `tags`
+/// with the classes it holds in its saved sets.
+template <class T, class... C, class... K>
+void AddSavedClass(ClassList& classes, SaveTagTable& tags, SavedComponents<C...> components = {},
+                   SavedChildren<K...> children = {}) {
     classes.AddSavedClass<T>();
     tags.Register<T>();
+    AddSavedKinds<T>(tags, components, children);
 }
 
 /// An entity by reference: 255 for none, else the union header of its exact class's tag and its record.

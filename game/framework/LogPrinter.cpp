@@ -8,6 +8,7 @@ namespace framework {
 namespace {
 
 std::unique_ptr<ILogOutput> logOutput;
+LogPrinter::ErrorCapture* capture = nullptr;
 
 } // namespace
 
@@ -39,10 +40,22 @@ void Warning(std::string_view message) {
     LogOutput().Warning(message);
 }
 void Error(std::string_view message) {
+    if (capture) {
+        capture->errors_.emplace_back(message);
+        return;
+    }
     LogOutput().Error(message);
 }
 void Error(const std::exception& failure) {
-    LogOutput().Error(failure.what());
+    Error(std::string_view(failure.what()));
+}
+
+ErrorCapture::ErrorCapture() : outer_(capture) {
+    capture = this;
+}
+
+ErrorCapture::~ErrorCapture() {
+    capture = outer_;
 }
 
 } // namespace LogPrinter

@@ -5,7 +5,9 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace framework {
 
@@ -37,6 +39,25 @@ void Warning(std::string_view message);
 void Error(std::string_view message);
 /// Writes a caught failure with its message.
 void Error(const std::exception& failure);
+
+/// While one lives, what is written through Error is kept in it instead of reaching the output: for a step
+/// that fails as a whole when any part of it failed, even a part whose guard only logged its failure, and
+/// that reports the failure once itself. The latest one made takes the errors.
+class ErrorCapture {
+public:
+    ErrorCapture();
+    ~ErrorCapture();
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+    [[nodiscard]] const std::vector<std::string>& Errors() const { return errors_; }
+
+private:
+    friend void Error(std::string_view message);
+
+    ErrorCapture* outer_;
+    std::vector<std::string> errors_;
+};
 
 } // namespace LogPrinter
 

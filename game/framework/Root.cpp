@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "game/framework/EntityEventSystem.h"
-#include "game/framework/SaveEvents.h"
 #include "game/framework/SaveIOComponent.h"
 
 namespace framework {
@@ -21,21 +19,6 @@ void Root::Dispose() {
         scene_->Dispose();
     }
     scene_.reset();
-}
-
-void Root::Focus(bool hasFocus) {
-    if (!scene_ || scene_->IsDisposed()) return;
-    if (EntityEventSystem* events = EntityEventSystem::Instance()) events->Publish(*scene_, AppFocusEvent{hasFocus});
-    // The player may never come back.
-    if (!hasFocus) {
-        if (SaveIOComponent* io = scene_->GetComponent<SaveIOComponent>())
-            (void)SaveIOComponentSystem::TrySaveImmediate(*io);
-    }
-}
-
-void Root::Pause(bool pauseStatus) {
-    if (!scene_ || scene_->IsDisposed()) return;
-    if (EntityEventSystem* events = EntityEventSystem::Instance()) events->Publish(*scene_, AppPauseEvent{pauseStatus});
 }
 
 void Root::Add(Entity& entity) {

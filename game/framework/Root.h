@@ -12,7 +12,7 @@
 
 namespace framework {
 
-class Root final : public Singleton<Root>, public ISingletonAwake, public ISingletonFocus, public ISingletonPause {
+class Root final : public Singleton<Root>, public ISingletonAwake {
 public:
     using EntityRegistry = OrderedMap<int64_t, Entity*>;
     /// Adds the root scene's first components; the game's entry supplies it, as it knows their classes.
@@ -25,10 +25,6 @@ public:
     /// Saves at once when the scene has a SaveIOComponent, then disposes the root scene and with it the
     /// whole tree.
     void Dispose() override;
-    /// Publishes AppFocusEvent to the root scene; on losing focus also saves at once.
-    void Focus(bool hasFocus) override;
-    /// Publishes AppPauseEvent to the root scene.
-    void Pause(bool pauseStatus) override;
 
     [[nodiscard]] EntityScene* Scene() const { return scene_.get(); }
     [[nodiscard]] const EntityRegistry& AllEntities() const { return allEntities_; }

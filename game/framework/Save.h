@@ -44,6 +44,14 @@ namespace SaveSystem {
 /// Lists `entity` (a top-level component of the root scene) in the save.
 void AddEntity(Save& save, Entity& entity);
 
+/// Fails with SaveFormatError when a Save read from a file holds what the tree refuses to take (a top-level
+/// class listed twice, a component class twice on one entity, a child Id twice under one parent) or what
+/// the game never builds: a component or child of a class its owner's class does not hold, a top-level
+/// component of a class `tags` does not list as one. A flipped value cannot be told from a true one, but a
+/// flipped class can. Run before any of it enters the tree, so such a file counts as unreadable, like one
+/// that does not decode.
+void CheckTree(const SaveTagTable& tags, const Save& save);
+
 } // namespace SaveSystem
 
 namespace SaveComponentSystem {

@@ -78,6 +78,7 @@ public:
         const auto header = ReadScalar<uint8_t>();
         if (header == SaveWriter::kNone) return std::nullopt;
         if (header > memberCount) FailMemberCount(className, memberCount, header);
+        if (header < memberCount) ++shortRecords_;
         return header;
     }
 
@@ -112,6 +113,8 @@ public:
     };
 
     [[nodiscard]] size_t Remaining() const { return static_cast<size_t>(end_ - at_); }
+    /// Records read so far that announced fewer members than their class has: written by an earlier layout.
+    [[nodiscard]] size_t ShortRecords() const { return shortRecords_; }
     /// The tag table; fails (std::logic_error) when the reader was made without one.
     [[nodiscard]] const SaveTagTable& Tags() const {
         if (!tags_) FailNoTags();
@@ -152,6 +155,7 @@ private:
     const uint8_t* end_;
     const SaveTagTable* tags_;
     int depth_ = 0;
+    size_t shortRecords_ = 0;
 };
 
 } // namespace framework

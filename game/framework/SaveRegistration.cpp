@@ -24,6 +24,7 @@ async::Task<> StartSaveTimer(EntityScene& scene) {
 
 void AddSaveClasses(ClassList& classes, SaveTagTable& tags) {
     classes.AddSystem<SaveIOComponentAwakeSystem>();
+    classes.AddSystem<SaveIOComponentUpdateSystem>();
     classes.AddSystem<SaveComponentAwakeSystem>();
     classes.AddSystem<SaveComponentDestroySystem>();
     classes.AddSystem<SaveAwakeSystem>();
@@ -37,10 +38,10 @@ void AddSaveClasses(ClassList& classes, SaveTagTable& tags) {
     classes.AddInvoke<SaveFileTimer>(TimerInvokeType::SaveFile);
 
     AddSavedClass<Save>(classes, tags);
-    AddSavedClass<DBComponent>(classes, tags);
+    AddSavedClass<DBComponent>(classes, tags, SavedComponents<>{}, SavedChildren<DBCollection>{});
     AddSavedClass<DBCollection>(classes, tags);
 
-    AddTopLevelComponent<DBComponent>(classes, TopLevelSlot::DBComponent);
+    AddTopLevelComponent<DBComponent>(classes, tags, TopLevelSlot::DBComponent);
     classes.Slots<EnterGameSteps>().Fill(EnterGameStep::StartSaveTimer, &StartSaveTimer);
 }
 

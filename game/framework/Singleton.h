@@ -45,24 +45,6 @@ protected:
     ~ISingletonLateUpdate() = default;
 };
 
-/// The application gained or lost focus, or was paused or resumed. The frame loop never calls these; the
-/// launcher hands the platform's notices to Root.
-class ISingletonFocus {
-public:
-    virtual void Focus(bool hasFocus) = 0;
-
-protected:
-    ~ISingletonFocus() = default;
-};
-
-class ISingletonPause {
-public:
-    virtual void Pause(bool pauseStatus) = 0;
-
-protected:
-    ~ISingletonPause() = default;
-};
-
 /// Base of every process-wide singleton: one `T` registered at a time, reachable through Instance().
 template <class T> class Singleton : public ISingleton {
 public:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/framework/ClassList.h"
+#include "game/framework/EntitySave.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/Save.h"
 #include "game/framework/SlotTable.h"
@@ -78,9 +79,10 @@ template <class T> void CheckSaveEntity(EntityScene& scene, Save& save) {
     SaveSystem::AddEntity(save, scene.AddComponent<T>());
 }
 
-/// A registration file's line for one saved top-level component: `T` fills `slot`.
-template <class T> void AddTopLevelComponent(ClassList& classes, TopLevelSlot slot) {
+/// A registration file's line for one saved top-level component: `T` fills `slot`, and a save may list it.
+template <class T> void AddTopLevelComponent(ClassList& classes, SaveTagTable& tags, TopLevelSlot slot) {
     classes.Slots<TopLevelComponents>().Fill(slot, &CheckSaveEntity<T>);
+    tags.AddTopLevel(TypeOf<T>());
 }
 
 } // namespace framework

@@ -1,5 +1,7 @@
 #include "game/offers/Registration.h"
 
+#include "game/framework/StartupSteps.h"
+#include "game/offers/OffersEntry.h"
 #include "game/offers/ads/Registration.h"
 #include "game/offers/battlepass/Registration.h"
 #include "game/offers/sidebar/Registration.h"
@@ -14,6 +16,7 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     RegisterTimedOfferClasses(classes, tags);
     RegisterStoreClasses(classes, tags);
     RegisterBattlePassClasses(classes, tags);
+    classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::AddAdViews, &OffersEntry::AddAdViews);
 }
 
 } // namespace offers

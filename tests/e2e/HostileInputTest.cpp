@@ -5,18 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,10 +96,22 @@ protected:
         if (::pipe(pipeFds) != 0) return {};
         const pid_t pid = Spawn(args, pipeFds[1], fileSizeLimit);
         ::close(pipeFds[1]);
+        // A run that hangs is ended (it is not reaped before, so its id stays its own), and the test fails
+        // instead of waiting with it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         Outcome outcome;
         char buffer[4096];
-        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-            outcome.errors.append(buffer, static_cast<size_t>(n));
+        for (;;) {
+            pollfd readable{pipeFds[0], POLLIN, 0};
+            if (::poll(&readable, 1, 50) > 0) {
+                const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+                if (n <= 0) break;
+                outcome.errors.append(buffer, static_cast<size_t>(n));
+            } else if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                break;
+            }
+        }
         ::close(pipeFds[0]);
         outcome.status = Wait(pid);
         return outcome;
@@ -110,6 +126,21 @@ protected:
 
     [[nodiscard]] fs::path SavePath() const { return e2e::SaveFileIn(data_); }
     [[nodiscard]] fs::path BackupPath() const { return data_ / "SaveFile1.data.bak"; }
+
+    /// A copy of the shipped content whose producer table lacks its last row (a keyed table's first byte
+    /// is its row count, and bytes after the last row are not read): a save of any game holds that
+    /// producer, which is then in no table.
+    [[nodiscard]] fs::path ContentWithoutTheLastProducer() const {
+        const fs::path content = folder_.Path() / "content";
+        fs::remove_all(content);
+        fs::copy(MS_TEST_PATH(MS_STUDIO_CONTENT), content, fs::copy_options::recursive);
+        const fs::path table = content / "Configs" / "tbproducer.bytes";
+        Bytes bytes = ReadBytes(table);
+        if (bytes.empty() || bytes[0] < 2 || bytes[0] > 0x7F) throw std::runtime_error("an unexpected producer table");
+        --bytes[0];
+        WriteBytes(table, bytes);
+        return content;
+    }
 
     testsupport::TempFolder folder_{"e2e-hostile"};
     const fs::path data_ = folder_.Path() / "data";
@@ -167,6 +198,79 @@ TEST_F(HostileInput, ADamagedSaveWithAGoodBackupStartsFromTheBackupAndKeepsTheDa
     EXPECT_EQ(ReadBytes(SavePath()), damaged);
     EXPECT_EQ(ReadBytes(BackupPath()), badBackup);
     EXPECT_FALSE(fs::exists(data_ / "SaveFile1.data.damaged-2"));
+}
+
+// The ways a save is found damaged: it does not decode, the tree refuses what it holds, it holds what the
+// game never builds, or the game finds a row missing while the save enters the tree. Each with and without
+// a good backup.
+TEST_F(HostileInput, ADamagedSaveLoadsTheBackupWhenThereIsAGoodOneAndOtherwiseStopsTheStartLeavingBothFiles) {
+    const struct {
+        const char* what;
+        Bytes (*damage)(const Bytes& save);
+        const char* logged;
+    } cases[] = {
+        {"a config id missing from its table", &e2e::WithAConfigIdInNoTable, "key 999999 not found in"},
+        {"two children with one Id", &e2e::WithTwoChildrenOfOneId, "two children with Id"},
+        {"a class swapped for one of a layout that reads alike", &e2e::WithAResearchPageTurnedIntoAResearchComponent,
+         "a ResearchComponent cannot be a child of a ResearchComponent"},
+        // Where it ends decides what the reader misses; the message names the file all the same.
+        {"a truncated file",
+         [](const Bytes& save) {
+             return Bytes(save.begin(), save.begin() + static_cast<std::ptrdiff_t>(save.size() / 2));
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool goodBackup : {true, false}) {
+            SCOPED_TRACE(goodBackup ? "with a good backup" : "without a good backup");
+            fs::remove_all(data_);
+            // Three starts, so the backup was written after a load (see the case above).
+            StartOnce();
+            StartOnce();
+            StartOnce();
+            const Bytes backup = goodBackup ? ReadBytes(BackupPath()) : c.damage(ReadBytes(BackupPath()));
+            const Bytes damaged = c.damage(ReadBytes(SavePath()));
+            WriteBytes(BackupPath(), backup);
+            WriteBytes(SavePath(), damaged);
+
+            const Outcome outcome = Run(Command({"--frames", "60"}));
+            EXPECT_NE(outcome.errors.find(SavePath().string() + ": " + c.logged), std::string::npos) << outcome.errors;
+            const fs::path aside = data_ / "SaveFile1.data.damaged-1";
+            if (!goodBackup) {
+                EXPECT_EQ(outcome.status, 2) << outcome.errors;
+                EXPECT_EQ(ReadBytes(SavePath()), damaged);
+                EXPECT_EQ(ReadBytes(BackupPath()), backup);
+                EXPECT_FALSE(fs::exists(aside));
+                EXPECT_EQ(Occurrences(outcome.errors, "[error]"), 1u) << outcome.errors;
+                continue;
+            }
+            EXPECT_EQ(outcome.status, 0) << outcome.errors;
+            EXPECT_EQ(ReadBytes(aside), damaged);
+            EXPECT_NE(outcome.errors.find("kept as " + aside.string() + ", and its backup " + BackupPath().string() +
+                                          " is loaded"),
+                      std::string::npos)
+                << outcome.errors;
+            EXPECT_EQ(outcome.errors.find("[error]"), std::string::npos) << outcome.errors;
+            // Nothing of the damaged file stayed in the game: it went on from the backup alone.
+            EXPECT_TRUE(e2e::SameGameSaved(backup, ReadBytes(SavePath())));
+        }
+    }
+}
+
+TEST_F(HostileInput, AStartUpThatStopsAfterTheSaveLoadedWritesNoSave) {
+    StartOnce();
+    StartOnce();
+    const Bytes save = ReadBytes(SavePath());
+    const Bytes backup = ReadBytes(BackupPath());
+    const Outcome outcome = Run(Command({"--content", ContentWithoutTheLastProducer().string(), "--frames", "60"}));
+    EXPECT_EQ(outcome.status, 2) << outcome.errors;
+    // Neither file loads with the table as it is now: the start stops on the first, named once.
+    EXPECT_EQ(Occurrences(outcome.errors, "[error]"), 1u) << outcome.errors;
+    EXPECT_NE(outcome.errors.find(SavePath().string() + ": key"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("not found in TbProducer"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(ReadBytes(SavePath()), save);
+    EXPECT_EQ(ReadBytes(BackupPath()), backup);
 }
 
 TEST_F(HostileInput, AQuitSaveOnAFullDiskEndsWithStatus73AndIsLoggedOnce) {
@@ -227,9 +331,67 @@ TEST_F(HostileInput, WhatIsNoSaveFileAtTheSavePathStopsTheStartUnreadAndStays) {
         const Outcome outcome = Run(Command({"--frames", "60"}));
         EXPECT_EQ(outcome.status, 2) << outcome.errors;
         EXPECT_NE(outcome.errors.find(SavePath().string() + " " + c.logged), std::string::npos) << outcome.errors;
+        EXPECT_EQ(Occurrences(outcome.errors, "[error]"), 1u) << outcome.errors;
         EXPECT_EQ(fs::symlink_status(SavePath()).type(), type);
     }
     EXPECT_EQ(fs::file_size(SavePath()), uintmax_t{1} << 30);
+}
+
+TEST_F(HostileInput, WhatIsNoRegularFileAtAContentPathStopsTheStartAtOnceAndIsNamed) {
+    const char* const paths[] = {"references.json", "scenes/Game.json", "settings/PublisherSettings.txt",
+                                 "Configs/tbitem.bytes"};
+    const struct {
+        const char* what;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        // Opened for reading, a named pipe without a writer holds the reader for ever.
+        {"named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        // Read, the zero device never ends.
+        {"link to the zero device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directories(p); }},
+        // Sparse, so it takes no disk; read whole, it would take a gigabyte of memory.
+        {"a gigabyte",
+         [](const fs::path& p) {
+             std::ofstream(p).close();
+             fs::resize_file(p, uintmax_t{1} << 30);
+         }},
+    };
+    const fs::path content = folder_.Path() / "content";
+    double slowest = 0;
+    for (const char* path : paths) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(path) + ": " + c.what);
+            fs::remove_all(content);
+            fs::copy(MS_TEST_PATH(MS_STUDIO_CONTENT), content, fs::copy_options::recursive);
+            fs::remove(content / path);
+            c.make(content / path);
+            const auto began = std::chrono::steady_clock::now();
+            const Outcome outcome = Run(Command({"--content", content.string(), "--frames", "10"}));
+            slowest =
+                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+            EXPECT_EQ(outcome.status, 2) << outcome.errors;
+            EXPECT_NE(outcome.errors.find(path), std::string::npos) << outcome.errors;
+            EXPECT_FALSE(fs::exists(SavePath()));
+        }
+    }
+    RecordProperty("slowest_seconds", std::to_string(slowest));
+    EXPECT_LT(slowest, 1.0);
+}
+
+TEST_F(HostileInput, ALinkInPlaceOfTheLogFileLeavesItsTargetAlone) {
+    fs::create_directories(data_);
+    const fs::path target = folder_.Path() / "not-the-log";
+    std::ofstream(target) << "someone else's file";
+    fs::create_symlink(target, data_ / "music-studio.log");
+    // With the previous log's place taken by a folder that is not empty, the link cannot be moved away.
+    fs::create_directories(data_ / "music-studio.previous.log" / "inside");
+    const Outcome outcome = Run(Command({"--frames", "10"}));
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    std::ifstream kept(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's file");
+    EXPECT_NE(e2e::LogIn(data_).find("headless run ended after 10 frames"), std::string::npos);
+    EXPECT_NE(outcome.errors.find("the log of the previous run could not be kept"), std::string::npos)
+        << outcome.errors;
 }
 
 TEST_F(HostileInput, OptionsBeyondWhatTheClockCanHoldAreRefusedWithTheReason) {

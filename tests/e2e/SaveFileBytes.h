@@ -1,8 +1,9 @@
 #pragma once
 
 // The save file as the end-to-end tests look at it from outside: whole files of bytes, and where the role
-// record keeps the time of the last save, the one member that differs between two saves of one game. Also
-// what a run of the real game leaves in a case's data folder, and its exit status.
+// record keeps the time of the last save, the one member that differs between two saves of one game; saves
+// damaged on purpose, as disks and editors damage them. Also what a run of the real game leaves in a case's
+// data folder, and its exit status.
 
 #include <sys/wait.h>
 
@@ -64,6 +65,34 @@ inline int64_t LastLoginTime(const Bytes& save) {
         value |= static_cast<uint64_t>(save.at(at + i)) << (8 * i);
     return static_cast<int64_t>(value);
 }
+
+/// The save with the config id of its first ConfigIdComponent (tag 1010, six members, no saved components,
+/// the id next) set to one that no table holds.
+inline Bytes WithAConfigIdInNoTable(const Bytes& save) {
+    const Bytes configId = {0xFA, 0xF2, 0x03, 0x06, 0xFF, 0xFF, 0xFF, 0xFF};
+    const auto found = std::search(save.begin(), save.end(), configId.begin(), configId.end());
+    if (found == save.end()) throw std::runtime_error("the save holds no config id");
+    Bytes damaged = save;
+    const auto at = static_cast<size_t>(found - save.begin()) + configId.size();
+    constexpr uint32_t kNoRow = 999'999;
+    for (size_t i = 0; i < 4; ++i)
+        damaged.at(at + i) = static_cast<uint8_t>(kNoRow >> (8 * i));
+    return damaged;
+}
+
+/// The save with the class tag of its first research page (4003) flipped by one bit into the research
+/// component's (4001), whose members read alike.
+inline Bytes WithAResearchPageTurnedIntoAResearchComponent(const Bytes& save) {
+    const Bytes page = {0xFA, 0xA3, 0x0F};
+    const auto found = std::search(save.begin(), save.end(), page.begin(), page.end());
+    if (found == save.end()) throw std::runtime_error("the save holds no research page");
+    Bytes damaged = save;
+    damaged.at(static_cast<size_t>(found - save.begin()) + 1) = 0xA1;
+    return damaged;
+}
+
+/// The save with the second child of its first entity that has two saved children given the first one's Id.
+Bytes WithTwoChildrenOfOneId(const Bytes& save);
 
 /// Two saves of one game that differ at most in the time of the save.
 inline bool SameGameSaved(const Bytes& first, const Bytes& second) {

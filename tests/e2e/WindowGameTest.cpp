@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "engine/assets/Sprite.h"
 #include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
@@ -52,6 +55,28 @@ protected:
     const fs::path shot_ = base_ / "start-up.png";
 };
 
+TEST_F(WindowGame, AStaleDisplayEndsTheRunAtOnceSoThatItCanRunHeadless) {
+    // A DISPLAY left behind by a session that has gone: no X server answers on it.
+    const std::string command = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:55 SDL_AUDIODRIVER=dummy '" +
+                                MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string() + "' --data-dir '" + data_.string() +
+                                "' --frames 600 2>/dev/null";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(e2e::ShellStatus(command), 69) << Log();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed.count(), 5.0) << "it does not run its frames unseen first";
+    EXPECT_NE(Log().find("no display to open the window on"), std::string::npos) << Log();
+    EXPECT_TRUE(ReadBytes(SavePath()).empty()) << "nothing ran, so nothing was saved";
+}
+
+TEST_F(WindowGame, TheFontsShipWithTheContentUnderTheirKeys) {
+    const Bytes references = ReadBytes(MS_TEST_PATH(MS_STUDIO_CONTENT) / "references.json");
+    const std::string map(references.begin(), references.end());
+    for (const char* entry : {R"("Font": "fonts/Cjk.ttc")", R"("Font_Latin": "fonts/Latin.ttf")"})
+        EXPECT_NE(map.find(entry), std::string::npos) << entry;
+    for (const char* file : {"fonts/Cjk.ttc", "fonts/Latin.ttf"})
+        EXPECT_GT(fs::file_size(MS_TEST_PATH(MS_STUDIO_CONTENT) / file), 100'000u) << file;
+}
+
 TEST_F(WindowGame, TheWindowRunsItsFramesAndQuittingSaves) {
     ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 20)"), 0) << Log();
     EXPECT_NE(Log().find("window run ended after 20 frames"), std::string::npos) << Log();
@@ -64,12 +89,19 @@ TEST_F(WindowGame, AQuitSignalEndsTheRunAsThePlatformWouldAndSaves) {
     EXPECT_FALSE(ReadBytes(SavePath()).empty());
 }
 
-TEST_F(WindowGame, AScreenshotOfTheStartUp) {
+TEST_F(WindowGame, AScreenshotOfTheStartUpShowsTheLoadingWindowGone) {
     ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 30 --screenshot )" + shot_.string()), 0) << Log();
     const Bytes png = ReadBytes(shot_);
     ASSERT_GT(png.size(), 24u) << Log();
     EXPECT_EQ(PngSize(png), (std::pair<uint32_t, uint32_t>{1080, 1920}));
     EXPECT_NE(Log().find("screenshot of frame 30 written to " + shot_.string()), std::string::npos) << Log();
+    // Nowhere is the loading window's red (tools/content-gen/style.py) left on the screen.
+    const assets::Sprite shot = assets::DecodePng(png, "start-up", shot_.string());
+    int red = 0;
+    for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
+        red += std::abs(shot.rgba[i] - 0xD8) < 8 && std::abs(shot.rgba[i + 1] - 0x34) < 8 &&
+               std::abs(shot.rgba[i + 2] - 0x3F) < 8;
+    EXPECT_EQ(red, 0);
 }
 
 TEST_F(WindowGame, ADamagedSaveKeepsTheWindowOnItsReasonAndStaysUntouched) {

@@ -1,13 +1,16 @@
 #pragma once
 
 // Event records as a test sees them: list RecordEvent<T> in the test's classes and read Recorded<T>(),
-// which holds every T published since the test last cleared it, in order.
+// which holds every T published since the test last cleared it, in order; RecordedOrder() holds the names of
+// every recorded event, of all types, in the order they came.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "game/framework/AEvent.h"
 #include "game/framework/ClassList.h"
+#include "game/framework/TypeOf.h"
 
 namespace testsupport {
 
@@ -22,10 +25,16 @@ template <class... T> void ClearRecorded() {
     (Recorded<T>().clear(), ...);
 }
 
+inline std::vector<std::string_view>& RecordedOrder() {
+    static std::vector<std::string_view> names;
+    return names;
+}
+
 template <class T> class RecordEvent final : public framework::AEvent<T> {
 protected:
     async::Task<> Run(framework::EntityScene&, T a) override {
         Recorded<T>().push_back(a);
+        RecordedOrder().push_back(framework::TypeOf<T>().ShortName());
         co_return;
     }
 };
@@ -37,7 +46,10 @@ template <class... T> struct RecordsOf {
     ~RecordsOf() { Clear(); }
     RecordsOf(const RecordsOf&) = delete;
     RecordsOf& operator=(const RecordsOf&) = delete;
-    static void Clear() { ClearRecorded<T...>(); }
+    static void Clear() {
+        ClearRecorded<T...>();
+        RecordedOrder().clear();
+    }
     [[nodiscard]] static framework::ClassList Classes() {
         framework::ClassList classes;
         (classes.AddEvent<RecordEvent<T>>(), ...);

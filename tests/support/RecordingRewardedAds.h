@@ -43,6 +43,7 @@ private:
         void ShowRewarded(std::string_view placement, std::function<void()> onRewarded) override {
             ads.requests.push_back({std::string(placement), std::move(onRewarded)});
         }
+        [[nodiscard]] bool IsRewardAdEnable() const override { return true; }
         RecordingRewardedAds& ads;
     };
 

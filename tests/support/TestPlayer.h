@@ -9,17 +9,26 @@
 // A turn of Play, in this order: collect the sale pot; acknowledge what waits for it; move to the most
 // recently unlocked world; unlock the next world once its offer is on (saving for it meanwhile); unlock
 // the next line and the next producer; buy seats, research and the cheapest level-up; claim achievements,
-// battle-pass tasks and the free battle-pass tiers; take one rewarded offer through the ad road when no
-// ad is on screen. Play returns how many things it bought, so a caller repeats it until it returns 0.
+// battle-pass tasks and the free battle-pass tiers; claim the live stream's gifts and like rewards and start
+// its free number-one run; with gems, level the conductor, reset a producer at its top level and replace
+// each producer's item once (the free replacement); reset the last world once everything in it is unlocked;
+// take one rewarded offer through the ad road when no ad is on screen (a side-bar boost, a side-bar
+// information, a producer's cat ad or five levels, the get-stars offer). Play returns how many things it
+// bought, so a caller repeats it until it returns 0; `done` counts what it did of the rest.
 //
-// Sections: the player; the world; purchases; claims; rewarded offers.
+// Sections: the player; the world; purchases; claims; the live stream; gems and resets; rewarded offers.
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/FeatureGroup.h"
+#include "game/economy/feature/LoadedTables.h"
+#include "game/economy/feature/WrapLevelComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/offers/ads/ADSdkWrapper.h"
@@ -35,9 +44,12 @@
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/research/ResearchSystem.h"
 #include "game/production/seat/SitSystem.h"
+#include "game/production/world/ProductionLineConductor.h"
+#include "game/production/world/RewardedAdPort.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/AdWindowsDriver.h"
 #include "tests/support/LiveDriver.h"
+#include "tests/support/PlayerMoves.h"
 #include "tests/support/ProductionDriver.h"
 
 namespace testsupport {
@@ -63,10 +75,10 @@ public:
         if (!world) return 0;
         Collect(*world);
         Acknowledge(*world);
-        world = GoToLastUnlockedWorld(*world);
+        world = PlayerMoves::GoToLastUnlockedWorld(*world);
         int bought = 0;
         const bool saving = SavingForNextWorld();
-        if (UnlockNextWorld()) return 1;
+        if (PlayerMoves::UnlockNextWorld(scene_)) return 1;
         bought += BuyLinesAndProducers(*world);
         if (!saving) {
             bought += BuySeats(*world);
@@ -75,17 +87,49 @@ public:
         }
         ClaimAchievements(*world);
         ClaimBattlePass();
+        PlayLiveStream(*world);
+        SpendGems(*world);
+        ResetLastWorld(*world);
         TakeOneRewardedOffer(*world);
         return bought;
     }
+
+    /// What the player did besides buying, over the life of this player.
+    struct Done {
+        int32_t giftClaims = 0;
+        int32_t likeRewards = 0;
+        int32_t numberOneRuns = 0;
+        int32_t conductorLevels = 0;
+        int32_t producerResets = 0;
+        int32_t worldResets = 0;
+        int32_t itemReplacements = 0;
+        int32_t catAds = 0;
+        int32_t getStars = 0;
+
+        Done& operator+=(const Done& more) {
+            giftClaims += more.giftClaims;
+            likeRewards += more.likeRewards;
+            numberOneRuns += more.numberOneRuns;
+            conductorLevels += more.conductorLevels;
+            producerResets += more.producerResets;
+            worldResets += more.worldResets;
+            itemReplacements += more.itemReplacements;
+            catAds += more.catAds;
+            getStars += more.getStars;
+            return *this;
+        }
+    };
 
     ProductionDriver production;
     ScopedAudienceDriver audience;
     LiveDriver live;
     AdWindowsDriver windows;
     int32_t adsTaken = 0;
+    Done done;
 
 private:
+    std::optional<async::Task<bool>> reset_; // a world reset under way
+
     [[nodiscard]] static bool ClocksStandStill() {
         const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
         return scale && scale->isTimePause;
@@ -95,22 +139,11 @@ private:
 
     // -- The world ------------------------------------------------------------------------------------------
 
-    // The sale button: the pot into the wallet, counted for the achievements.
-    void Collect(production::World& world) {
-        const double money = production::WorldSystem::ClearMoney(world);
-        if (money > 0)
-            framework::EntityEventSystem::Instance()->Publish(scene_, production::AddMoneyCheckAchievementEvent{money});
-    }
+    void Collect(production::World& world) { PlayerMoves::Collect(scene_, world); }
 
-    // Closing the windows that announce what became available.
     static void Acknowledge(production::World& world) {
         AcknowledgeLive(world);
-        production::WorldSystem::CheckFirstChildManual(world);
-        ForEachProducer(world, [](production::Producer& producer) {
-            if (production::ProducerSystem::IsUnlock(producer) && production::ProducerSystem::IsAvailable(producer) &&
-                !production::ProducerSystem::IsManualAvailable(producer))
-                production::ProducerSystem::ManualAvailable(producer);
-        });
+        PlayerMoves::AcknowledgeProducers(world);
     }
 
     // The live stream, its likes, its gifts and each kind of gift.
@@ -132,48 +165,7 @@ private:
         }
     }
 
-    // After a load the first world is current again: the player goes back to where it plays.
-    production::World* GoToLastUnlockedWorld(production::World& current) {
-        production::WorldComponent& worlds = production::WorldSystem::GetWorldComponent(current);
-        production::World* last = production::WorldComponentSystem::GetLastUnlockChild(worlds);
-        if (!last || last == &current) return &current;
-        MoveToLastUnlocked(worlds, &current, *last);
-        return last;
-    }
-
-    // From `from` to `last`, the most recently unlocked world, with its first line open.
-    static void MoveToLastUnlocked(production::WorldComponent& worlds, production::World* from,
-                                   production::World& last) {
-        if (from) production::WorldSystem::Hide(*from);
-        production::WorldComponentSystem::SetLastUnlockAsCurrent(worlds);
-        production::WorldSystem::Show(last);
-        production::WorldSystem::UnlockFirstChild(last);
-    }
-
-    [[nodiscard]] production::World* NextWorldOnOffer() const {
-        production::WorldComponent* worlds = production::WorldSystem::GetWorldComponent(scene_);
-        if (!worlds) return nullptr;
-        production::World* next = production::WorldComponentSystem::GetNextUnlockChild(*worlds);
-        if (!next || production::WorldSystem::IsUnlock(*next) ||
-            !production::WorldComponentSystem::IsWorldUnlockFeatureActivate(
-                *worlds, production::WorldSystem::GetConfigId(*next)))
-            return nullptr;
-        return next;
-    }
-
-    [[nodiscard]] bool SavingForNextWorld() const { return NextWorldOnOffer() != nullptr; }
-
-    // The world unlock window: unlock, move there and open its first line.
-    bool UnlockNextWorld() {
-        production::World* next = NextWorldOnOffer();
-        if (!next || !production::WorldSystem::CanUnlock(*next)) return false;
-        production::WorldComponent& worlds = production::WorldSystem::GetWorldComponent(*next);
-        production::World* current = production::WorldComponentSystem::GetCurrent(worlds);
-        if (!production::WorldComponentSystem::UnlockChild(worlds, production::WorldSystem::GetConfigId(*next)))
-            return false;
-        MoveToLastUnlocked(worlds, current, *next);
-        return true;
-    }
+    [[nodiscard]] bool SavingForNextWorld() const { return PlayerMoves::NextWorldOnOffer(scene_) != nullptr; }
 
     // -- Purchases ------------------------------------------------------------------------------------------
 
@@ -241,7 +233,10 @@ private:
                 cheapest = &producer;
             }
         });
-        return cheapest && production::ProducerSystem::LevelUp(*cheapest).levelled ? 1 : 0;
+        if (!cheapest || !production::ProducerSystem::LevelUp(*cheapest).levelled) return 0;
+        // The upgrade row counts its level-ups toward the cat-ad offer.
+        production::ProducerSystem::CountLevelUpForCatAd(*cheapest);
+        return 1;
     }
 
     // -- Claims ---------------------------------------------------------------------------------------------
@@ -281,6 +276,76 @@ private:
         }
     }
 
+    // -- The live stream ------------------------------------------------------------------------------------
+
+    // The gift window's claims, the like rewards window and the number-one window's free run.
+    void PlayLiveStream(production::World& world) {
+        production::LiveComponent* stream = production::LiveComponentSystem::Of(world);
+        if (!stream || !production::LiveComponentSystem::IsUnlock(*stream)) return;
+        auto& gifts = production::LiveComponentSystem::GetLiveGiftComponent(*stream);
+        if (production::LiveGiftComponentSystem::IsUnlock(gifts)) {
+            for (const auto& child : production::LiveGiftComponentSystem::GetChildDict(gifts).dict) {
+                framework::Entity* entity = child.value.Get();
+                if (!entity || !framework::IsA<production::LiveGift>(*entity)) continue;
+                auto& kind = static_cast<production::LiveGift&>(*entity);
+                if (!production::LiveGiftSystem::CanGetReward(kind)) continue;
+                production::LiveGiftSystem::ClearSendMoney(kind);
+                ++done.giftClaims;
+            }
+            if (!gifts.firstTimeFreeAction && production::LiveGiftComponentSystem::StartNumberOneAction(gifts))
+                ++done.numberOneRuns;
+        }
+        auto& likes = production::LiveComponentSystem::GetLiveLikeComponent(*stream);
+        for (const auto& child : production::LiveLikeComponentSystem::GetChildDict(likes).dict) {
+            framework::Entity* entity = child.value.Get();
+            if (!entity || !framework::IsA<production::LiveLike>(*entity)) continue;
+            auto& level = static_cast<production::LiveLike&>(*entity);
+            if (!production::LiveLikeSystem::GetReward(level)) continue;
+            const config::DocLiveLike& row = level.DocData();
+            economy::NumericHelper::AddCurrency(
+                {row.RewardType, static_cast<double>(row.RewardValue), row.RewardValue});
+            ++done.likeRewards;
+        }
+    }
+
+    // -- Gems and resets ------------------------------------------------------------------------------------
+
+    // The conductor card, the producers' reset window at their top level, and the item window's free first
+    // replacement of every working producer.
+    void SpendGems(production::World& world) {
+        if (auto* conductor = world.GetComponent<production::ProductionLineConductor>();
+            conductor && production::ProductionLineConductorSystem::CanLevelUp(*conductor) &&
+            production::ProductionLineConductorSystem::LevelUp(*conductor))
+            ++done.conductorLevels;
+        ForEachProducer(world, [&](production::Producer& producer) {
+            if (!production::ProducerSystem::IsManualAvailable(producer)) return;
+            const auto& level = *producer.GetComponent<economy::WrapLevelComponent>();
+            if (level.level >= level.maxLevel && production::ProducerSystem::CanResetStar(producer) &&
+                production::ProducerSystem::CanReset(producer) && production::ProducerSystem::Reset(producer))
+                ++done.producerResets;
+            // The item window opens with a note and offers its item: a shiny note of the producer's own.
+            auto* list = producer.GetComponent<production::ProductionListComponent>();
+            const auto& notes = producer.DocData().RareItemIdList;
+            if (!list || list->replaceTimes > 0 || notes.empty()) return;
+            production::ProductionListComponentSystem::Replace(*list, notes.front());
+            ++done.itemReplacements;
+        });
+    }
+
+    // The world reset widget, in the last world once everything in it is unlocked. The reset rebuilds the
+    // world while its handlers run; the player looks on, and counts it once it is through.
+    void ResetLastWorld(production::World& world) {
+        if (reset_ && reset_->IsCompleted()) {
+            if (std::move(*reset_).operator co_await().await_resume()) ++done.worldResets;
+            reset_.reset();
+        }
+        production::WorldComponent& worlds = production::WorldSystem::GetWorldComponent(world);
+        if (reset_ || production::WorldComponentSystem::GetCurrentNext(worlds) ||
+            production::WorldSystem::GetReset(world) > 0 || !production::WorldSystem::CanReset(world))
+            return;
+        reset_ = production::WorldSystem::Reset(world);
+    }
+
     // -- Rewarded offers -----------------------------------------------------------------------------------
 
     // One ad at a time, and only once the ad service has one loaded.
@@ -288,27 +353,39 @@ private:
 
     void TakeOneRewardedOffer(production::World& world) {
         if (!CanWatchAnAd()) return;
-        if (TakeSideBarAd() || TakeSideBarInformation() || TakeProducerAd(world)) ++adsTaken;
+        if (TakeSideBarAd() || TakeSideBarInformation() || TakeProducerAd(world) || TakeGetStars(world)) ++adsTaken;
     }
 
+    // The upgrade window's get-stars offer: shown while its switch is on and its wait is over.
+    bool TakeGetStars(production::World& world) {
+        const economy::WrapFeatureComponent* feature = world.uiUpgradeGetStarsFeatureComponent.Get();
+        const economy::WrapRepeatedTimer* wait = world.getStarsRepeatedTimer.Get();
+        if (!feature || !feature->active || (wait && economy::WrapRepeatedTimerSystem::HasTimer(*wait))) return false;
+        const framework::EntityRef<production::World> shown(world);
+        production::RewardedAds::Get().ShowRewarded(
+            economy::LoadedTables().Get<config::TbAdEventConfig>()->GetStarAdReward, [shown] {
+                if (production::World* target = shown.Get()) production::WorldSystem::AdAddStar(*target);
+            });
+        ++done.getStars;
+        return true;
+    }
+
+    // A cat ad before the five-level offer: the five levels are offered to every producer that cannot pay
+    // its next level, the cats only for a minute after ten level-ups.
     bool TakeProducerAd(production::World& world) {
-        production::Producer* offered = nullptr;
-        bool catAd = false;
+        production::Producer* catAd = nullptr;
+        production::Producer* fiveLevels = nullptr;
         ForEachProducer(world, [&](production::Producer& producer) {
-            if (offered) return;
-            if (production::ProducerSystem::IsCatAdOffered(producer)) {
-                offered = &producer;
-                catAd = true;
-            } else if (production::ProducerSystem::IsFiveUpgradeOffered(producer)) {
-                offered = &producer;
-            }
+            if (!catAd && production::ProducerSystem::IsCatAdOffered(producer)) catAd = &producer;
+            if (!fiveLevels && production::ProducerSystem::IsFiveUpgradeOffered(producer)) fiveLevels = &producer;
         });
-        if (!offered) return false;
         if (catAd) {
-            production::ProducerSystem::ShowCatAd(*offered);
-        } else {
-            production::ProducerSystem::ShowFiveUpgradeAd(*offered);
+            production::ProducerSystem::ShowCatAd(*catAd);
+            ++done.catAds;
+            return true;
         }
+        if (!fiveLevels) return false;
+        production::ProducerSystem::ShowFiveUpgradeAd(*fiveLevels);
         return true;
     }
 

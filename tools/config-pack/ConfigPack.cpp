@@ -37,8 +37,8 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 Json ReadSource(const fs::path& path) {
     const auto bytes = ReadFile(path);
     try {
-        return Json::parse(bytes.begin(), bytes.end());
-    } catch (const Json::parse_error& error) {
+        return config::json::ParseSource({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    } catch (const config::json::ConfigSourceError& error) {
         throw std::runtime_error(path.string() + ": " + error.what());
     }
 }

@@ -49,7 +49,10 @@ std::vector<std::string> CheckContent(const fs::path& contentDir) {
         const assets::ContentLibrary content(contentDir, noComponents);
         const auto assets =
             entry::ResourcesFolderLoader(content)(config::AssetFolderName(config::EAssetFolder::Configs));
-        return CheckTables(*config::TableConfigHelper::CreateTables(assets));
+        std::vector<std::string> problems = CheckTables(*config::TableConfigHelper::CreateTables(assets));
+        const std::vector<std::string> assetProblems = CheckAssets(contentDir);
+        problems.insert(problems.end(), assetProblems.begin(), assetProblems.end());
+        return problems;
     } catch (const config::ConfigError& e) {
         return refused(e);
     } catch (const assets::ContentError& e) {

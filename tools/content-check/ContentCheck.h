@@ -1,8 +1,9 @@
 #pragma once
 
-// content-check: proves that a packed configuration set holds what the game reads from it. The loader only
-// checks that every file is well formed; these rules check the data across rows and tables (chains that
-// end, rows that must exist, ids that must equal types, list lengths, texts of every key).
+// content-check: proves that a content folder holds what the game reads from it. The loader only checks
+// that every configuration file is well formed; these rules check the data across rows and tables (chains
+// that end, rows that must exist, ids that must equal types, list lengths, texts of every key), and the
+// asset graph (references, layouts, the nodes the code binds).
 //
 //   content-check CONTENT_DIR     loads CONTENT_DIR/Configs as the game does; prints one line per problem
 //                                 ("worldconfig_tbworld row 2 field ConductorId: no row 7 in tbconductor")
@@ -49,8 +50,13 @@ struct Rule {
 /// fault itself: std::logic_error naming the rule.
 [[nodiscard]] std::vector<std::string> CheckTables(const config::Tables& tables);
 
-/// Loads the Configs folder of a content root through the game's loader and checks it. A folder the
-/// loader refuses gives that one problem.
+/// The problems of a content root's asset graph: references that lead to no file inside it, windows of this
+/// build without their layout, layouts and templates without the nodes the code binds in them, rich-text
+/// pictures that are not mapped.
+[[nodiscard]] std::vector<std::string> CheckAssets(const std::filesystem::path& contentDir);
+
+/// Loads the Configs folder of a content root through the game's loader and checks it, then its assets. A
+/// folder the loader refuses gives that one problem.
 [[nodiscard]] std::vector<std::string> CheckContent(const std::filesystem::path& contentDir);
 
 /// Runs the command line (without the program name); returns the process exit code.

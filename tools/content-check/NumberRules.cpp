@@ -155,6 +155,17 @@ void AlarmClockRewardsNameTheirPocket(const Tables& tables, Report& report) {
     });
 }
 
+// A reward of a negative count would take from the player what it means to give.
+void RewardCountsAreNotNegative(const Tables& tables, Report& report) {
+    ConfigTableList::ForEach([&]<class Table>() {
+        for (const auto& row : Rows<Table>(tables)) {
+            ForEachNested<DocReward>(row, "", [&](const std::string& path, const DocReward& reward) {
+                if (reward.Count < 0) report.Fail(At<Table>(row), path + ".Count", Text(reward.Count) + " is below 0");
+            });
+        }
+    });
+}
+
 // The battle-pass progress divides by the tiers' experience; its currency packs fly only wallet currencies.
 void BattlePassTiersAndPacks(const Tables& tables, Report& report) {
     const auto tiers = Rows<TbBattlePass>(tables);

@@ -54,6 +54,7 @@ void AdPlacementsAreNamed(const Tables& tables, Report& report);
 void NumberUnitsRunFromZero(const Tables& tables, Report& report);
 void NumberUnitSymbolsAreWritten(const Tables& tables, Report& report);
 void AlarmClockRewardsNameTheirPocket(const Tables& tables, Report& report);
+void RewardCountsAreNotNegative(const Tables& tables, Report& report);
 void BattlePassTiersAndPacks(const Tables& tables, Report& report);
 void MoneyStaysANumber(const Tables& tables, Report& report);
 

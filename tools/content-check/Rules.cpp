@@ -78,6 +78,7 @@ constexpr Rule AllRules[] = {
     {"feature switches name producers", FeatureSwitchesNameProducers},
     {"battle-pass tiers give experience, its packs give currencies", BattlePassTiersAndPacks},
     {"alarm-clock rewards name their pocket", AlarmClockRewardsNameTheirPocket},
+    {"reward counts are 0 or more", RewardCountsAreNotNegative},
     {"the combo band", ComboAreaIsABand},
     {"timers run at most every 100 ms", TimersRunAtMostEvery100Ms},
     {"durations in seconds fit 32-bit milliseconds", SecondsFitMilliseconds},

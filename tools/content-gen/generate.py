@@ -1,4 +1,5 @@
-"""Writes the default configuration sources, content/configs/<file name>.json, one per table.
+"""Writes the default content: the configuration sources, content/configs/<file name>.json, one per table,
+and the asset graph (assets.py: sprites, layouts, templates, scenes, the reference map).
 
 Run: python3 tools/content-gen/generate.py (from any folder). The output depends on nothing but this
 folder, so running it twice gives the same files.
@@ -8,6 +9,7 @@ import json
 import os
 import sys
 
+import assets
 import economy as eco
 import texts
 
@@ -59,7 +61,7 @@ ALARM_LARGE_ID = 203
 # Feature switches in the order the progression reaches them: (name, producer id, producer level).
 # Row 21 is the collection book, whose id the game fixes. The side-bar boosts keep their early ids but open
 # with producers 6 and 8: doubling income and speed together from producer 4 on made a player who takes
-# every ad leave world 1 more than twice as fast as the curve of economy.py.
+# every ad leave world 1 more than twice as fast as the greedy curve of content/README.md.
 FEATURES = [
     ("Backpack", 1, 1),
     ("Sit", 1, 3),
@@ -1198,6 +1200,8 @@ def main():
             json.dump(data, f, ensure_ascii=False, indent=2)
             f.write("\n")
     print(f"wrote {len(tables)} tables to {os.path.relpath(OUT, ROOT)}", file=sys.stderr)
+    files = assets.write(os.path.join(ROOT, "content"))
+    print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@ int Whole(float value) {
 }
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
+// Below this scale of the screen in the window, large sprites are drawn from their half-size copies.
+constexpr float kHalfSizeBelow = 0.5f;
 // Labels smaller than this cannot be read; the placeholder shows its frame and cross alone.
 constexpr float kSmallestLabel = 6.0f;
 
@@ -23,6 +25,19 @@ SDL_BlendMode BlendFor(bool opaque, SDL_Color color) {
 }
 
 } // namespace
+
+Painter::Painter(SDL_Renderer* renderer, SpriteTextures& textures, TtfText& text, render::SpriteCache& sprites)
+    : renderer_(renderer), textures_(textures), text_(text), sprites_(sprites) {
+    text_.SetBeforeAtlasClear([this] { Flush(); });
+}
+
+Painter::~Painter() {
+    text_.SetBeforeAtlasClear(nullptr);
+}
+
+bool Painter::Small() const {
+    return viewport_.scale < kHalfSizeBelow;
+}
 
 SDL_Color ToSdl(uikit::Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
@@ -44,7 +59,7 @@ void Painter::Begin(const Viewport& viewport, uikit::Color clear) {
 
 void Painter::Sprite(const render::WorldSprite& sprite) {
     Clip(false, {});
-    const SpriteTextures::Texture texture = textures_.Of(*sprite.sprite);
+    const SpriteTextures::Texture texture = textures_.Of(*sprite.sprite, Small());
     if (!texture.texture) return;
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i)
@@ -52,14 +67,11 @@ void Painter::Sprite(const render::WorldSprite& sprite) {
     const SDL_Color color = ToSdl(sprite.color);
     Quad(texture.texture, BlendFor(texture.opaque, color), corners, color);
     if (!sprite.sprite->placeholder) return;
-    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (const SDL_FPoint& c : corners) {
-        x0 = std::min(x0, c.x);
-        y0 = std::min(y0, c.y);
-        x1 = std::max(x1, c.x);
-        y1 = std::max(y1, c.y);
-    }
-    Label(sprite.sprite->name, {x0, y0, x1 - x0, y1 - y0}, color.a);
+    const uikit::Quad onScreen{{{sprite.corners[0].x, sprite.corners[0].y},
+                                {sprite.corners[1].x, sprite.corners[1].y},
+                                {sprite.corners[2].x, sprite.corners[2].y},
+                                {sprite.corners[3].x, sprite.corners[3].y}}};
+    Label(sprite.sprite->name, onScreen.Bounds(), color.a);
 }
 
 void Painter::Item(const uikit::DrawList& list, const uikit::DrawItem& item) {
@@ -76,27 +88,77 @@ void Painter::Image(const uikit::DrawList& list, const uikit::DrawItem& item) {
     if (!sprite && !item.sprite.empty()) sprite = &sprites_.Placeholder(item.sprite);
     SpriteTextures::Texture texture{nullptr, true};
     if (sprite) {
-        texture = textures_.Of(*sprite);
+        texture = textures_.Of(*sprite, Small());
         if (!texture.texture) return;
     }
     const SDL_Color color = ToSdl(item.color);
     Triangles(texture.texture, BlendFor(texture.opaque, color), list.Vertices(item), color);
-    if (sprite && sprite->placeholder) Label(sprite->name, OutputBounds(item.quad), color.a);
+    if (sprite && sprite->placeholder) Label(sprite->name, item.quad.Bounds(), color.a);
 }
 
 void Painter::Text(const uikit::DrawList& list, const uikit::DrawItem& item) {
     for (const uikit::TextRun& run : list.Runs(item)) {
+        const SDL_Color color = ToSdl(run.color);
+        if (run.kind == uikit::TextRun::Kind::Glyphs) {
+            Glyphs(list.Glyphs(run), run.pixelSize, run.right, run.up, run.offset, color);
+            continue;
+        }
+        const SpriteTextures::Texture picture = textures_.Of(sprites_.Get(run.sprite), Small());
+        if (!picture.texture) continue;
         SDL_FPoint corners[4];
         for (int i = 0; i < 4; ++i)
             corners[i] = Output(run.quad.corners[i].x, run.quad.corners[i].y);
-        const SDL_Color color = ToSdl(run.color);
-        if (run.kind == uikit::TextRun::Kind::Glyphs) {
-            // Made at the size it shows in the window's pixels, so that it is sharp at any window size.
-            const TtfText::Texture glyphs = text_.Glyphs(run.text, std::max(1, Whole(run.pixelSize * viewport_.scale)));
-            if (glyphs.texture) Quad(glyphs.texture, SDL_BLENDMODE_BLEND, corners, color);
-        } else if (const SpriteTextures::Texture picture = textures_.Of(sprites_.Get(run.sprite)); picture.texture) {
-            Quad(picture.texture, BlendFor(picture.opaque, color), corners, color);
+        Quad(picture.texture, BlendFor(picture.opaque, color), corners, color);
+    }
+}
+
+void Painter::Glyphs(std::span<const uikit::PlacedGlyph> glyphs, float pixelSize, uikit::Vec2 right, uikit::Vec2 up,
+                     uikit::Vec2 offset, SDL_Color color) {
+    const int pixels = WholePixels(pixelSize * viewport_.scale);
+    // Screen pixels of one drawn pixel.
+    const float drawn = pixelSize / static_cast<float>(pixels);
+    const bool upright = right == uikit::Vec2{1.0f, 0.0f} && up == uikit::Vec2{0.0f, 1.0f};
+    for (const uikit::PlacedGlyph& placed : glyphs) {
+        const TtfText::Glyph glyph = text_.GlyphAt(placed.code, pixels);
+        if (!glyph.texture) continue;
+        const uikit::Vec2 pen = placed.origin + offset;
+        SDL_FPoint corners[4];
+        if (upright) {
+            // On whole pixels, one drawn pixel to a window pixel: sharp.
+            const float x0 = std::round(viewport_.OutputX(pen.x)) + static_cast<float>(glyph.left);
+            const float y0 = std::round(viewport_.OutputY(pen.y)) - static_cast<float>(glyph.top);
+            const float x1 = x0 + static_cast<float>(glyph.source.w);
+            const float y1 = y0 + static_cast<float>(glyph.source.h);
+            corners[0] = {x0, y1};
+            corners[1] = {x0, y0};
+            corners[2] = {x1, y0};
+            corners[3] = {x1, y1};
+        } else {
+            const uikit::Vec2 topLeft =
+                pen + right * (static_cast<float>(glyph.left) * drawn) + up * (static_cast<float>(glyph.top) * drawn);
+            const uikit::Vec2 across = right * (static_cast<float>(glyph.source.w) * drawn);
+            const uikit::Vec2 down = up * (-static_cast<float>(glyph.source.h) * drawn);
+            const uikit::Vec2 points[4] = {topLeft + down, topLeft, topLeft + across, topLeft + across + down};
+            for (int i = 0; i < 4; ++i)
+                corners[i] = Output(points[i].x, points[i].y);
         }
+        Quad(glyph.texture, SDL_BLENDMODE_BLEND, corners, color, &glyph.source);
+    }
+}
+
+void Painter::Lines(std::string_view text, float size, const uikit::Rect& area, uikit::TextAnchor alignment, bool wrap,
+                    SDL_Color color) {
+    uikit::TextStyle style;
+    style.fontSize = size;
+    style.alignment = alignment;
+    style.wrap = wrap;
+    style.richText = false;
+    const uikit::TextLayout layout = uikit::LayOutText(text, style, area, text_);
+    for (const uikit::TextLayoutRun& run : layout.runs) {
+        lineGlyphs_.clear();
+        for (uint32_t g = run.firstGlyph; g < run.firstGlyph + run.glyphCount; ++g)
+            lineGlyphs_.push_back({layout.glyphs[g].code, {layout.glyphs[g].x, run.baseline}});
+        Glyphs(lineGlyphs_, size, {1.0f, 0.0f}, {0.0f, 1.0f}, {}, color);
     }
 }
 
@@ -108,12 +170,14 @@ void Painter::Panel(uikit::Color fill, std::string_view title, std::string_view 
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect area{viewport_.x, viewport_.y, viewport_.Width(), viewport_.Height()};
     SDL_RenderFillRectF(renderer_, &area);
-    const float centre = area.x + area.w * 0.5f;
-    const int titleSize = std::max(1, Whole(72.0f * viewport_.scale));
-    const int bodySize = std::max(1, Whole(44.0f * viewport_.scale));
-    const auto wrap = static_cast<int>(area.w * 0.84f);
-    Blit(text_.Wrapped(title, titleSize, wrap), centre, area.y + area.h * 0.3f, kWhite);
-    Blit(text_.Wrapped(body, bodySize, wrap), centre, area.y + area.h * 0.42f, kWhite);
+    // In screen pixels: the title from 30 % down the screen, the body from 42 %, in the middle 84 %.
+    const auto width = static_cast<float>(viewport_.screen.width);
+    const auto height = static_cast<float>(viewport_.screen.height);
+    const auto column = [&](float fromTop) {
+        return uikit::Rect{width * 0.08f, 0.0f, width * 0.84f, height * (1.0f - fromTop)};
+    };
+    Lines(title, 72.0f, column(0.3f), uikit::TextAnchor::UpperCenter, true, kWhite);
+    Lines(body, 44.0f, column(0.42f), uikit::TextAnchor::UpperCenter, true, kWhite);
 }
 
 void Painter::End() {
@@ -128,12 +192,22 @@ void Painter::Batch(SDL_Texture* texture, SDL_BlendMode blend) {
     batchBlend_ = blend;
 }
 
-void Painter::Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color) {
+void Painter::Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color,
+                   const SDL_Rect* source) {
     Batch(texture, blend);
-    static constexpr SDL_FPoint kUv[4] = {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
+    SDL_FRect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    int width = 0, height = 0;
+    if (source && texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 && width > 0 &&
+        height > 0) {
+        uv = {static_cast<float>(source->x) / static_cast<float>(width),
+              static_cast<float>(source->y) / static_cast<float>(height),
+              static_cast<float>(source->w) / static_cast<float>(width),
+              static_cast<float>(source->h) / static_cast<float>(height)};
+    }
+    const SDL_FPoint texels[4] = {{uv.x, uv.y + uv.h}, {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}};
     const int first = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({corners[i], color, kUv[i]});
+        vertices_.push_back({corners[i], color, texels[i]});
     // Triangles that share the diagonal from top left to bottom right: in this order SDL's software
     // renderer draws an upright quad as one rectangle copy, several times faster than two triangles.
     for (int index : {0, 1, 3, 1, 2, 3})
@@ -143,29 +217,39 @@ void Painter::Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (
 void Painter::Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<const uikit::Vertex> vertices,
                         SDL_Color color) {
     Batch(texture, blend);
-    for (const uikit::Vertex& v : vertices) {
-        indices_.push_back(static_cast<int>(vertices_.size()));
+    const auto same = [](const uikit::Vertex& a, const uikit::Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y;
+    };
+    const auto push = [&](const uikit::Vertex& v) {
         vertices_.push_back({Output(v.position.x, v.position.y), color, {v.uv.x, v.uv.y}});
+    };
+    size_t i = 0;
+    while (i < vertices.size()) {
+        // The UI's quads come as two triangles on the top-left to bottom-right diagonal: sent with their
+        // shared corners as shared indices, SDL's software renderer copies them as rectangles, where its
+        // triangle filler garbles large ones and reads past their texture.
+        if (i + 6 <= vertices.size() && same(vertices[i + 3], vertices[i + 1]) &&
+            same(vertices[i + 5], vertices[i + 2])) {
+            const int first = static_cast<int>(vertices_.size());
+            for (const size_t corner : {i, i + 1, i + 4, i + 2})
+                push(vertices[corner]);
+            for (int index : {0, 1, 3, 1, 2, 3})
+                indices_.push_back(first + index);
+            i += 6;
+            continue;
+        }
+        indices_.push_back(static_cast<int>(vertices_.size()));
+        push(vertices[i]);
+        ++i;
     }
 }
 
-void Painter::Label(std::string_view text, const SDL_FRect& box, Uint8 alpha) {
+void Painter::Label(std::string_view text, const uikit::Rect& box, Uint8 alpha) {
     const float reference = text_.Width(text, 100.0f);
     if (reference <= 0.0f) return;
-    const float size = std::min(box.h * 0.25f, box.w * 0.9f * 100.0f / reference);
-    if (size < kSmallestLabel) return;
-    const TtfText::Texture label = text_.Glyphs(text, Whole(size));
-    Blit(label, box.x + box.w * 0.5f, box.y + (box.h - static_cast<float>(label.height)) * 0.5f,
-         {255, 255, 255, alpha});
-}
-
-void Painter::Blit(const TtfText::Texture& texture, float centreX, float top, SDL_Color color) {
-    if (!texture.texture) return;
-    const float left = centreX - static_cast<float>(texture.width) * 0.5f;
-    const float right = left + static_cast<float>(texture.width);
-    const float bottom = top + static_cast<float>(texture.height);
-    const SDL_FPoint corners[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
-    Quad(texture.texture, SDL_BLENDMODE_BLEND, corners, color);
+    const float size = std::min(box.height * 0.25f, box.width * 0.9f * 100.0f / reference);
+    if (size * viewport_.scale < kSmallestLabel) return;
+    Lines(text, size, box, uikit::TextAnchor::MiddleCenter, false, {255, 255, 255, alpha});
 }
 
 bool Painter::Clip(bool clipped, const uikit::Rect& clip) {
@@ -182,12 +266,6 @@ bool Painter::Clip(bool clipped, const uikit::Rect& clip) {
     clip_ = wanted;
     SDL_RenderSetClipRect(renderer_, &clip_);
     return true;
-}
-
-SDL_FRect Painter::OutputBounds(const uikit::Quad& quad) const {
-    const uikit::Rect bounds = quad.Bounds();
-    const SDL_FPoint topLeft = Output(bounds.x, bounds.YMax());
-    return {topLeft.x, topLeft.y, bounds.width * viewport_.scale, bounds.height * viewport_.scale};
 }
 
 void Painter::Flush() {

@@ -3,8 +3,11 @@
 // Draws one frame into the renderer's current target: the screen's area cleared inside its letterbox
 // bars, the world's sprites, the UI's draw items (images simple, sliced and filled in their colour and
 // alpha, texts as runs of glyphs and inline sprites, each clipped where its item is), placeholders with
-// their labels, and the full-screen panels of the ad placeholder and of a start-up that stopped. Quads
-// that share a texture and a blending go to SDL in one batch.
+// their labels, and the full-screen panels of the ad placeholder and of a start-up that stopped. Glyphs
+// come from the text's atlas at the size they show in the window's pixels, so that text is sharp at any
+// window size; upright ones are put on whole pixels. Where the window shows the screen at under half its
+// size, large sprites come from their half-size copies. Quads that share a texture and a blending go to SDL
+// in one batch.
 
 #include <span>
 #include <string_view>
@@ -17,13 +20,17 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/WorldDrawList.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/RichText.h"
 
 namespace sdl {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, SpriteTextures& textures, TtfText& text, render::SpriteCache& sprites)
-        : renderer_(renderer), textures_(textures), text_(text), sprites_(sprites) {}
+    /// Draws what it has batched whenever the text's atlas is about to be cleared.
+    Painter(SDL_Renderer* renderer, SpriteTextures& textures, TtfText& text, render::SpriteCache& sprites);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     /// Bars black, the screen's area `clear`; nothing drawn later leaves the screen's area.
     void Begin(const Viewport& viewport, uikit::Color clear);
@@ -38,20 +45,28 @@ public:
 private:
     void Image(const uikit::DrawList& list, const uikit::DrawItem& item);
     void Text(const uikit::DrawList& list, const uikit::DrawItem& item);
+    /// Glyphs `pixelSize` screen pixels to the em with their pens at `origin` + `offset` on screen, upright
+    /// along `right` and `up`.
+    void Glyphs(std::span<const uikit::PlacedGlyph> glyphs, float pixelSize, uikit::Vec2 right, uikit::Vec2 up,
+                uikit::Vec2 offset, SDL_Color color);
+    /// Plain text `size` screen pixels to the em, laid out in `area` (screen pixels).
+    void Lines(std::string_view text, float size, const uikit::Rect& area, uikit::TextAnchor alignment, bool wrap,
+               SDL_Color color);
     /// A quad of `texture` (null: of the plain colour) between corners bottom-left, top-left, top-right and
-    /// bottom-right of the texture.
-    void Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color);
+    /// bottom-right of the texture's `source` part (the whole texture when null).
+    void Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color,
+              const SDL_Rect* source = nullptr);
     void Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<const uikit::Vertex> vertices, SDL_Color color);
-    /// A label that fits inside the box, centred on it.
-    void Label(std::string_view text, const SDL_FRect& box, Uint8 alpha);
-    void Blit(const TtfText::Texture& texture, float centreX, float top, SDL_Color color);
+    /// A label that fits inside the box (screen pixels), centred on it.
+    void Label(std::string_view text, const uikit::Rect& box, Uint8 alpha);
     /// Clips what follows to a screen rectangle (or to the screen's area alone); false when nothing of it
     /// is on the screen.
     bool Clip(bool clipped, const uikit::Rect& clip);
     void Batch(SDL_Texture* texture, SDL_BlendMode blend);
     void Flush();
+    /// Sprites are drawn at under half their size: the screen is drawn small in the window.
+    [[nodiscard]] bool Small() const;
     [[nodiscard]] SDL_FPoint Output(float x, float y) const { return {viewport_.OutputX(x), viewport_.OutputY(y)}; }
-    [[nodiscard]] SDL_FRect OutputBounds(const uikit::Quad& quad) const;
 
     SDL_Renderer* renderer_;
     SpriteTextures& textures_;
@@ -64,6 +79,7 @@ private:
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<uikit::PlacedGlyph> lineGlyphs_; // scratch of Lines
 };
 
 /// A colour as SDL's bytes.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/AdMediationService.h"
 #include "engine/platform/Log.h"
@@ -23,6 +24,11 @@ constexpr uikit::Color kClear{0.12f, 0.12f, 0.16f, 1.0f};
 // The notice lies over the game as it stopped, which shows through.
 constexpr uikit::Color kNoticeFill{0.10f, 0.11f, 0.16f, 0.88f};
 constexpr uikit::Color kAdFill{0.08f, 0.08f, 0.08f, 1.0f};
+
+bool DrawsNowhere(const char* videoDriver) {
+    const std::string_view driver = videoDriver ? videoDriver : "";
+    return driver == "offscreen" || driver == "dummy";
+}
 
 // The seconds left, rounded up, of the ad the ad service has on screen; none while it shows none.
 std::optional<int> AdOnScreen() {
@@ -56,6 +62,13 @@ SdlBackend::SdlBackend(Settings settings) : settings_(std::move(settings)) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw fail("cannot draw without a display");
     }
+    // Where no display answers (a stale DISPLAY), SDL falls back to a driver that shows nothing: a window
+    // nobody can see is no window, and the game is better run headless.
+    if (!settings_.hidden && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        SDL_Quit();
+        throw std::runtime_error("no display to open the window on (only SDL's " + driver + " driver started)");
+    }
     if (TTF_Init() != 0) throw fail("cannot start the font library");
     try {
         window_ = std::make_unique<Window>(WindowSettings{.title = settings_.title,
@@ -73,7 +86,10 @@ SdlBackend::SdlBackend(Settings settings) : settings_(std::move(settings)) {
 }
 
 SdlBackend::~SdlBackend() {
-    if (engine_) engine_->Quit();
+    if (engine_) {
+        engine_->SetPresenter(nullptr);
+        engine_->Quit();
+    }
     if (&uikit::ActiveFont() == text_.get()) uikit::InstallFont(nullptr);
     mixer_.reset();
     painter_.reset();
@@ -93,11 +109,11 @@ int64_t SdlBackend::Run(engine::Engine& engine, engine::GameEntry* game) {
     Uint64 last = SDL_GetPerformanceCounter();
     double seconds = kFrameSeconds;
     while (Step(seconds)) {
-        // Without vsync the loop keeps to the display's usual rate instead of spinning.
-        if (!window_->Vsync() || window_->Hidden()) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-            if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
-        }
+        // The loop keeps to the display's usual rate instead of spinning, also where the renderer says it
+        // waits for the display's refresh and does not (a virtual display, some drivers).
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+        // Whole milliseconds, rounded up, so that the rate never passes the cap.
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>(std::ceil((kFrameSeconds - spent) * 1000.0)));
         const Uint64 now = SDL_GetPerformanceCounter();
         seconds = std::min(static_cast<double>(now - last) / ticksPerSecond, kMaxFrameSeconds);
         last = now;
@@ -113,11 +129,37 @@ void SdlBackend::Start(engine::Engine& engine, engine::GameEntry* game) {
     sprites_ = std::make_unique<render::SpriteCache>(
         [&engine](std::string_view key) { return engine.Content().LoadSprite(key); });
     world_ = std::make_unique<render::WorldDrawList>(*sprites_);
+    OpenFonts(engine);
     painter_ = std::make_unique<Painter>(window_->Renderer(), *textures_, *text_, *sprites_);
     // What the UI lays out is then what the window draws.
     if (text_->HasFont()) uikit::InstallFont(text_.get());
     engine.Random().Seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+    engine.SetPresenter([this] { PresentNow(); });
     engine.Start(game);
+}
+
+void SdlBackend::OpenFonts(engine::Engine& engine) {
+    std::vector<std::filesystem::path> fonts;
+    std::vector<std::filesystem::path> latinFonts;
+    const auto fromContent = [&engine](std::string_view key, std::vector<std::filesystem::path>& into) {
+        if (!engine.HasContent()) return;
+        try {
+            if (std::optional<std::filesystem::path> file = engine.Content().FindFile(key)) {
+                into.push_back(std::move(*file));
+                return;
+            }
+            platform::Log(platform::LogLevel::Info,
+                          "the content has no font '" + std::string(key) + "': the system's is looked for");
+        } catch (const std::exception& failure) {
+            platform::Log(platform::LogLevel::Warning,
+                          "the content's font '" + std::string(key) + "' cannot be used: " + failure.what());
+        }
+    };
+    fromContent(kFontKey, fonts);
+    fromContent(kLatinFontKey, latinFonts);
+    fonts.insert(fonts.end(), settings_.systemFonts.begin(), settings_.systemFonts.end());
+    latinFonts.insert(latinFonts.end(), settings_.systemLatinFonts.begin(), settings_.systemLatinFonts.end());
+    text_->Open(fonts, latinFonts);
 }
 
 bool SdlBackend::Step(double seconds) {
@@ -138,7 +180,7 @@ bool SdlBackend::Step(double seconds) {
         }
     }
     ++frames_;
-    if (!window_->Hidden()) {
+    if (!window_->Hidden() || settings_.drawWhenHidden) {
         Draw(window_->CurrentViewport());
         SDL_RenderPresent(window_->Renderer());
     }
@@ -150,22 +192,38 @@ bool SdlBackend::Step(double seconds) {
 void SdlBackend::Finish() {
     if (!engine_) return;
     if (!settings_.screenshot.empty() && !WriteScreenshot(settings_.screenshot)) screenshotFailed_ = true;
+    engine_->SetPresenter(nullptr);
     engine_->Quit();
     engine_ = nullptr;
 }
 
 std::vector<uint8_t> SdlBackend::Capture() {
-    if (!engine_) throw std::logic_error("a frame is drawn once the backend has started");
     const camera::ScreenSize screen = window_->Screen();
+    return DrawOffScreen(screen.width, screen.height, FitScreen(screen, screen.width, screen.height));
+}
+
+Picture SdlBackend::CaptureWindow() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(window_->Renderer(), &width, &height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    return {width, height, DrawOffScreen(width, height, window_->CurrentViewport())};
+}
+
+std::vector<uint8_t> SdlBackend::DrawOffScreen(int width, int height, const Viewport& viewport) {
+    if (!engine_) throw std::logic_error("a frame is drawn once the backend has started");
     SDL_Renderer* renderer = window_->Renderer();
-    if (!captureTarget_)
+    if (!captureTarget_ || captureWidth_ != width || captureHeight_ != height) {
         captureTarget_.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, screen.width, screen.height));
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        captureWidth_ = width;
+        captureHeight_ = height;
+    }
     if (!captureTarget_ || SDL_SetRenderTarget(renderer, captureTarget_.get()) != 0)
         throw std::runtime_error("cannot draw off screen: " + LastError());
-    Draw(FitScreen(screen, screen.width, screen.height));
-    std::vector<uint8_t> pixels(static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height) * 4);
-    const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), screen.width * 4);
+    Draw(viewport);
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
     SDL_SetRenderTarget(renderer, nullptr);
     if (read != 0) throw std::runtime_error("cannot read the frame back: " + LastError());
     return pixels;
@@ -243,6 +301,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
         Pointer(SDL_FINGERMOTION, input::Touch::kMouse,
                 window_->ScreenOfWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
+    case SDL_MOUSEWHEEL:
+        Wheel(event.wheel);
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -281,6 +342,15 @@ void SdlBackend::Pointer(Uint32 type, int64_t pointer, input::ScreenPoint point)
     }
 }
 
+void SdlBackend::Wheel(const SDL_MouseWheelEvent& wheel) {
+    if (!engine_ || notice_ || AdOnScreen()) return;
+    const input::ScreenPoint point =
+        window_->ScreenOfWindowPoint(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
+    if (!window_->CurrentViewport().Contains(point)) return;
+    // As the desktop gives it, "natural" scrolling included: the player's own setting.
+    engine_->Ui().PointerScroll({point.x, point.y}, {wheel.preciseX, wheel.preciseY});
+}
+
 void SdlBackend::SetFocus(bool hasFocus) {
     // A stopped game hears nothing more; the device's state spares the game repeats of what it knows.
     if (!engine_ || notice_ || engine_->Device().HasFocus() == hasFocus) return;
@@ -316,6 +386,21 @@ void SdlBackend::Draw(const Viewport& viewport) {
         painter_->Panel(kAdFill, "Advertisement", std::to_string(*seconds) + " s");
     }
     painter_->End();
+}
+
+void SdlBackend::PresentNow() {
+    if (!window_->Hidden()) {
+        Draw(window_->CurrentViewport());
+        SDL_RenderPresent(window_->Renderer());
+        return;
+    }
+    if (!settings_.keepPresented) return;
+    try {
+        presented_ = Capture();
+    } catch (const std::exception& failure) {
+        // The game goes on; only the kept picture is missing.
+        platform::Log(platform::LogLevel::Warning, std::string("the picture asked for is not kept: ") + failure.what());
+    }
 }
 
 void SdlBackend::FollowSleepSetting() {

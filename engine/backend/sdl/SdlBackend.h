@@ -4,21 +4,29 @@
 // fingers, the window's focus and minimising as the application's focus and pause, and sound through the
 // device. Closing the window quits as the platform would, which lets the game save.
 //
-// One frame: the window's events (input, focus, pause, close); the engine's frame, as long as the real
-// clock's last step (at most a third of a second, so a stall does not throw the game forward); the sound
-// device brought in line with the sources; then the picture: the world's sprites through the main camera
-// with the world-space canvases among them by sorting order (a canvas after the sprites of its own order),
-// the screen-space canvases above, in the UI's order, and over everything a plain placeholder with the
-// seconds left while the ad service has an ad on screen that it does not draw itself (the local one;
-// touches do not reach the game meanwhile). While minimised, no frames run.
-// The window's font measures the UI's texts while the backend runs.
+// One frame: the window's events (input, the mouse wheel over the UI, focus, pause, close); the engine's
+// frame, as long as the real clock's last step (at most a third of a second, so a stall does not throw the
+// game forward); the sound device brought in line with the sources; then the picture: the world's sprites
+// through the main camera with the world-space canvases among them by sorting order (a canvas after the
+// sprites of its own order), the screen-space canvases above, in the UI's order, and over everything a
+// plain placeholder with the seconds left while the ad service has an ad on screen that it does not draw
+// itself (the local one; touches do not reach the game meanwhile). While minimised, no frames run.
+// The window's font measures the UI's texts while the backend runs: the content's fonts (kFontKey and
+// kLatinFontKey), and where the content has none, the system's.
 //
 // A run the engine asks to end may leave a notice for the player instead (the stop notice hook): the game
 // then stays where it stopped, no frame runs any more and the game hears nothing more of the window, which
 // shows the notice over the game's last picture until it is closed.
 //
+// Frames are capped at the display's usual rate by the time they take, whatever the renderer says of its
+// waiting for the display. The game may ask for its picture between frames (the engine's presenter): the
+// window draws and shows it at once. A hidden window shows nothing; it keeps that picture when asked to
+// (keepPresented).
+//
 // A hidden window draws only when asked (Capture, the screenshot) and plays its sound to no device; where
-// there is no display it uses SDL's offscreen driver. SDL is process-wide: one backend at a time.
+// there is no display it uses SDL's offscreen driver. A window to be seen refuses the drivers that show
+// nothing (offscreen, dummy), which SDL falls back to where no display answers. SDL is process-wide: one
+// backend at a time.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -48,6 +57,13 @@ struct Notice {
     std::string body;
 };
 
+/// A picture drawn off screen: RGBA bytes, top row first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
 struct Settings {
     std::string title = "music-studio";
     /// Quit after this many frames; none: until the window closes, a quit signal or the engine asks.
@@ -56,17 +72,29 @@ struct Settings {
     std::filesystem::path screenshot{};
     /// No window on the desktop (screenshots, tests).
     bool hidden = false;
+    /// A hidden window draws and presents every frame all the same, as a window on the desktop would (a
+    /// benchmark of drawing).
+    bool drawWhenHidden = false;
+    /// A hidden window keeps the last picture the game asked to show between frames (tests of start-up).
+    bool keepPresented = false;
     /// The window's size in points; 0: fitted to the display.
     int windowWidth = 0;
     int windowHeight = 0;
     /// Asked when the engine asks to end the run: a notice to show instead of quitting, or none.
     std::function<std::optional<Notice>()> stopNotice{};
+    /// The fonts looked for where the content has none under its font keys (Debian's by default).
+    std::vector<std::filesystem::path> systemFonts = TtfText::kSystemFonts;
+    std::vector<std::filesystem::path> systemLatinFonts = TtfText::kSystemLatinFonts;
 };
+
+/// The content's fonts, by asset key: the one with both scripts, and the Latin one.
+inline constexpr std::string_view kFontKey = "Font";
+inline constexpr std::string_view kLatinFontKey = "Font_Latin";
 
 class SdlBackend {
 public:
     /// Starts SDL, opens the window and the font; throws std::runtime_error when no window can be opened (no
-    /// display).
+    /// display, or only a driver that shows nothing for a window to be seen).
     explicit SdlBackend(Settings settings);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
@@ -87,6 +115,9 @@ public:
     /// The current frame drawn off screen at the screen's size: RGBA bytes, top row first. Throws
     /// std::logic_error before Start or after Finish, std::runtime_error when SDL cannot draw or read it.
     [[nodiscard]] std::vector<uint8_t> Capture();
+    /// The current frame as the window shows it: at the window's size in drawable pixels, with the screen
+    /// fitted in and the bars beside it. Throws as Capture does.
+    [[nodiscard]] Picture CaptureWindow();
     /// Writes the current frame as a PNG file; false (logged) when it cannot.
     bool WriteScreenshot(const std::filesystem::path& file);
 
@@ -94,6 +125,9 @@ public:
     /// Null before Start.
     [[nodiscard]] const Mixer* GetMixer() const { return mixer_.get(); }
     [[nodiscard]] const TtfText& Text() const { return *text_; }
+    /// The last picture the game asked to show between frames, as Capture gives it; empty when there was
+    /// none or the window is not hidden with keepPresented.
+    [[nodiscard]] const std::vector<uint8_t>& PresentedPicture() const { return presented_; }
     /// The notice on show, once the run has stopped with one.
     [[nodiscard]] const std::optional<Notice>& ShownNotice() const { return notice_; }
     [[nodiscard]] int64_t FramesShown() const { return frames_; }
@@ -106,10 +140,14 @@ private:
     void WaitForEvent();
     void Handle(const SDL_Event& event);
     void Pointer(Uint32 type, int64_t pointer, input::ScreenPoint point);
+    void Wheel(const SDL_MouseWheelEvent& wheel);
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
     void Draw(const Viewport& viewport);
+    [[nodiscard]] std::vector<uint8_t> DrawOffScreen(int width, int height, const Viewport& viewport);
+    void PresentNow();
     void FollowSleepSetting();
+    void OpenFonts(engine::Engine& engine);
 
     Settings settings_;
     std::unique_ptr<Window> window_;
@@ -120,8 +158,11 @@ private:
     std::unique_ptr<render::SpriteCache> sprites_;
     std::unique_ptr<render::WorldDrawList> world_;
     TexturePtr captureTarget_;
+    int captureWidth_ = 0;
+    int captureHeight_ = 0;
     engine::Engine* engine_ = nullptr;
     std::optional<Notice> notice_;
+    std::vector<uint8_t> presented_;
     int64_t frames_ = 0;
     bool over_ = false;
     bool paused_ = false;

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SpriteTextures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -11,8 +12,44 @@ constexpr uint64_t kKeepFrames = 300;
 
 } // namespace
 
-SpriteTextures::Texture SpriteTextures::Of(const assets::Sprite& sprite) {
-    Entry& entry = entries_[&sprite];
+namespace {
+
+// Half the size, rounded up: each pixel the mean of up to four, their colours weighted by their alpha so
+// that a transparent neighbour does not darken an edge.
+void HalfSize(const assets::Sprite& sprite, std::vector<uint8_t>& out, int& width, int& height) {
+    width = (sprite.width + 1) / 2;
+    height = (sprite.height + 1) / 2;
+    out.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t sum[4] = {0, 0, 0, 0};
+            uint32_t count = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = std::min(2 * x + dx, sprite.width - 1);
+                    const int sy = std::min(2 * y + dy, sprite.height - 1);
+                    const uint8_t* p = &sprite.rgba[(static_cast<size_t>(sy) * static_cast<size_t>(sprite.width) +
+                                                     static_cast<size_t>(sx)) *
+                                                    4];
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += static_cast<uint32_t>(p[c]) * p[3];
+                    sum[3] += p[3];
+                    ++count;
+                }
+            }
+            uint8_t* q = &out[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            for (int c = 0; c < 3; ++c)
+                q[c] = static_cast<uint8_t>(sum[3] > 0 ? (sum[c] + sum[3] / 2) / sum[3] : 0);
+            q[3] = static_cast<uint8_t>((sum[3] + count / 2) / count);
+        }
+    }
+}
+
+} // namespace
+
+SpriteTextures::Texture SpriteTextures::Of(const assets::Sprite& sprite, bool small) {
+    const bool half = small && (sprite.width >= kLargeSprite || sprite.height >= kLargeSprite);
+    Entry& entry = entries_[{&sprite, half}];
     entry.lastUsed = frame_;
     if (entry.pixels == sprite.rgba.data() && entry.width == sprite.width && entry.height == sprite.height)
         return {entry.texture.get(), entry.opaque};
@@ -23,18 +60,29 @@ SpriteTextures::Texture SpriteTextures::Of(const assets::Sprite& sprite) {
     if (sprite.width <= 0 || sprite.height <= 0 ||
         sprite.rgba.size() < static_cast<size_t>(sprite.width) * static_cast<size_t>(sprite.height) * 4)
         return {};
-    TexturePtr texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, sprite.rgba.data(), sprite.width * 4) != 0) {
+    entry.texture = Make(sprite, half, entry.opaque);
+    return {entry.texture.get(), entry.opaque};
+}
+
+TexturePtr SpriteTextures::Make(const assets::Sprite& sprite, bool half, bool& opaque) {
+    const uint8_t* pixels = sprite.rgba.data();
+    int width = sprite.width;
+    int height = sprite.height;
+    if (half) {
+        HalfSize(sprite, halfPixels_, width, height);
+        pixels = halfPixels_.data();
+    }
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels, width * 4) != 0) {
         platform::Log(platform::LogLevel::Warning, "the sprite '" + sprite.name + "' cannot be drawn: " + LastError());
-        return {};
+        return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    entry.texture = std::move(texture);
-    entry.opaque = true;
-    for (size_t alpha = 3; alpha < sprite.rgba.size() && entry.opaque; alpha += 4)
-        entry.opaque = sprite.rgba[alpha] == 255;
-    return {entry.texture.get(), entry.opaque};
+    opaque = true;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    for (size_t alpha = 3; alpha < bytes && opaque; alpha += 4)
+        opaque = pixels[alpha] == 255;
+    return texture;
 }
 
 void SpriteTextures::EndFrame() {

@@ -30,8 +30,6 @@ public:
 
     [[nodiscard]] SDL_Window* Handle() const { return window_.get(); }
     [[nodiscard]] SDL_Renderer* Renderer() const { return renderer_.get(); }
-    /// The renderer waits for the display's refresh when it presents.
-    [[nodiscard]] bool Vsync() const { return vsync_; }
     [[nodiscard]] bool Hidden() const { return hidden_; }
     [[nodiscard]] camera::ScreenSize Screen() const { return screen_; }
     /// The size of the screen the game draws (the engine's); the window fits it in.
@@ -51,7 +49,6 @@ private:
     WindowPtr window_;
     RendererPtr renderer_;
     camera::ScreenSize screen_;
-    bool vsync_ = false;
     bool hidden_ = false;
 };
 

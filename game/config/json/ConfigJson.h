@@ -12,6 +12,7 @@
 #include "game/config/ConfigRecord.h"
 #include "game/config/ConfigSchema.h"
 #include "game/config/ConfigTable.h"
+#include "game/config/RowIndex.h"
 
 #include <nlohmann/json.hpp>
 
@@ -130,16 +131,17 @@ template <class T> void FromJson(const Json& j, T& out, const std::string& path,
             FromJson(j[i], out.emplace_back(), path + "[" + std::to_string(i) + "]", arena);
     } else if constexpr (IsConfigMap<T>::value) {
         if (!j.is_object()) Fail(path, "expected an object, got " + Describe(j));
+        using Key = typename T::Entry::first_type;
         ConfigList<typename T::Entry> entries;
         entries.reserve(j.size());
+        RowIndex<Key> index;
         for (const auto& [text, value] : j.items()) {
             const std::string entryPath = path + "[" + text + "]";
-            typename T::Entry entry{detail::MapKeyFromText<typename T::Entry::first_type>(text, entryPath, arena), {}};
-            for (const auto& earlier : entries) {
-                if (earlier.first == entry.first) Fail(entryPath, "key present twice");
-            }
-            FromJson(value, entry.second, entryPath, arena);
-            entries.push_back(std::move(entry));
+            entries.push_back({detail::MapKeyFromText<Key>(text, entryPath, arena), {}});
+            // Texts that differ can name one key ("7" and "07"); the byte reader's check, so a map of any size
+            // costs no more than its size.
+            if (!LastKeyIsNew(entries, index)) Fail(entryPath, "key present twice");
+            FromJson(value, entries.back().second, entryPath, arena);
         }
         out = T(std::move(entries));
     } else if constexpr (ConfigRecord<T>) {
@@ -291,6 +293,10 @@ template <ConfigTable Table> [[nodiscard]] TableCodec MakeTableCodec() {
 }
 
 /// Every registered table, in load order.
+/// The tree of a source's text, members in file order, in time that grows with its size alone. Fails with
+/// ConfigSourceError on text that is not JSON and on an object that names one member twice.
+[[nodiscard]] Json ParseSource(std::string_view text);
+
 [[nodiscard]] std::span<const TableCodec> AllTableCodecs();
 [[nodiscard]] const TableCodec* FindTableCodec(std::string_view fileName);
 

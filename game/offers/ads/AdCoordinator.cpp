@@ -21,7 +21,7 @@ void AdCoordinator::Initialize() {
     m_rewardAdCount = preferences.GetInt(REWARD_AD_COUNT, 0);
     m_intertitialAdCount = preferences.GetInt(INTERSTITIAL_AD_COUNT, 0);
     m_isFirstOpen = preferences.GetInt(IS_FIRST_OPEN, 1) == 1;
-    m_isRemoveAD = preferences.GetInt(REMOVE_NO_KEY, -1) == 1;
+    m_isRemoveAD = IsAdRemovedOnDevice(preferences);
 
     const PublisherSettings& settings = bundle_.Settings();
     if (settings.enableOpenIntervalTime) {

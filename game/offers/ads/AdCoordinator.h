@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/DevicePreferences.h"
 #include "game/offers/ads/AdsHandler.h"
 
 namespace offers::publisher {
@@ -45,6 +46,10 @@ public:
     /// The device's own ad-removal flag. The game never sets it; where it is set, ads count as removed:
     /// rewarded requests succeed without an ad and no interstitial shows.
     bool m_isRemoveAD = false;
+    /// Whether `preferences` hold the device's own ad-removal flag.
+    [[nodiscard]] static bool IsAdRemovedOnDevice(const platform::DevicePreferences& preferences) {
+        return preferences.GetInt(REMOVE_NO_KEY, -1) == 1;
+    }
     bool IsPlayingAD = false;
     float interIntervalTime = 0;
     float cutdownOpenTime = 0;

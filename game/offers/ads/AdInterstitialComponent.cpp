@@ -46,6 +46,15 @@ void Add(AdInterstitialCounterComponent& self) {
     if (economy::WrapCounterSystem::AddCount(*counter, 1)) Show(self);
 }
 
+void AddDeclineOf(const framework::Entity& offer) {
+    const framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(offer);
+    const AdComponent* ad = scene ? scene->GetComponent<AdComponent>() : nullptr;
+    const AdInterstitialComponent* interstitial = ad ? AdComponentSystem::GetAdInterstitial(*ad) : nullptr;
+    if (AdInterstitialCounterComponent* counter =
+            interstitial ? interstitial->noThanksAdInterCounterComponent.Get() : nullptr)
+        Add(*counter);
+}
+
 void Show(AdInterstitialCounterComponent& self) {
     const auto* interstitial = self.GetParent<AdInterstitialComponent>();
     AdComponent* ad = interstitial ? AdInterstitialComponentSystem::GetAdComponent(*interstitial) : nullptr;

@@ -50,6 +50,9 @@ void Add(AdInterstitialCounterComponent& self);
 void Show(AdInterstitialCounterComponent& self);
 /// Back to 0; every ad notification does this.
 void Reset(AdInterstitialCounterComponent& self);
+/// The player declined an ad offer of the scene of `offer`: Add on the scene's no-thanks counter; nothing
+/// without one.
+void AddDeclineOf(const framework::Entity& offer);
 
 } // namespace AdInterstitialCounterComponentSystem
 

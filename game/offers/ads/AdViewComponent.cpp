@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "game/economy/BackpackComponent.h"
@@ -132,6 +133,18 @@ async::Task<> AddStep(framework::EntityScene& rootScene) {
 }
 
 } // namespace AdViewComponentSystem
+
+bool ShowRewardedFor(const framework::Entity& offer, std::string_view eventName, AdAction successAction) {
+    const framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(offer);
+    const AdComponent* ad = scene ? scene->GetComponent<AdComponent>() : nullptr;
+    AdViewComponent* view = ad ? ad->GetComponent<AdViewComponent>() : nullptr;
+    if (!view) {
+        framework::LogPrinter::Error("no rewarded road for the offer " + std::string(eventName));
+        return false;
+    }
+    AdViewComponentSystem::ShowRewarded(*view, eventName, std::move(successAction));
+    return true;
+}
 
 void AdViewComponentAwakeSystem::Awake(AdViewComponent& self) {
     const framework::EntityRef<AdViewComponent> view(self);

@@ -39,6 +39,11 @@ async::Task<> AddStep(framework::EntityScene& rootScene);
 
 } // namespace AdViewComponentSystem
 
+/// Pays for `successAction` through the rewarded road of the scene of `offer` with the placement
+/// `eventName`. False, and nothing shown, when the scene has no road (before the game entry made it). The
+/// action may run inside this call or later, once the ad has paid out.
+bool ShowRewardedFor(const framework::Entity& offer, std::string_view eventName, ADSdkWrapper::AdAction successAction);
+
 class AdViewComponentAwakeSystem final : public framework::AwakeSystem<AdViewComponent> {
 protected:
     void Awake(AdViewComponent& self) override;

@@ -1,6 +1,7 @@
 #include "game/offers/ads/Registration.h"
 
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/framework/StartupSteps.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
@@ -39,17 +40,20 @@ void RegisterAdClasses(framework::ClassList& classes, framework::SaveTagTable& t
     classes.AddInvoke<AdInterstitialLoopIdleSpeedUpComponentTimer>(
         framework::TimerInvokeType::AdInterstitialLoopSpeedUp);
 
-    framework::AddSavedClass<AdComponent>(classes, tags);
-    framework::AddSavedClass<AdInterstitialComponent>(classes, tags);
-    framework::AddSavedClass<RemoveAdComponent>(classes, tags);
+    framework::AddSavedClass<AdComponent>(classes, tags, framework::SavedComponents<AdInterstitialComponent>{});
+    framework::AddSavedClass<AdInterstitialComponent>(classes, tags,
+                                                      framework::SavedComponents<economy::WrapFeatureComponent>{});
+    framework::AddSavedClass<RemoveAdComponent>(
+        classes, tags,
+        framework::SavedComponents<RemoveAllAdsPermanentlyComponent, RemoveInterstitialAdComponent,
+                                   RemoveRewardAdComponent>{});
     framework::AddSavedClass<RemoveAllAdsPermanentlyComponent>(classes, tags);
     framework::AddSavedClass<RemoveInterstitialAdComponent>(classes, tags);
     framework::AddSavedClass<RemoveRewardAdComponent>(classes, tags);
 
-    framework::AddTopLevelComponent<AdComponent>(classes, framework::TopLevelSlot::AdComponent);
+    framework::AddTopLevelComponent<AdComponent>(classes, tags, framework::TopLevelSlot::AdComponent);
 
     auto& enterGame = classes.Slots<framework::EnterGameSteps>();
-    enterGame.Fill(framework::EnterGameStep::AddAdViews, &AdViewComponentSystem::AddStep);
     enterGame.Fill(framework::EnterGameStep::StartInterstitialLoop, &AdInterstitialLoopComponentSystem::StartStep);
     classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::AdInterstitialFeatureActivate,
                                                         &FeatureContext::AdInterstitialFeatureActivate);

@@ -38,9 +38,9 @@ const RemoveAdKind& KindOf(const RemoveAdItem& item) {
     throw std::logic_error("not an ad removal: " + std::string(item.Type().ShortName()));
 }
 
-template <class Item> void GrantIfMatching(RemoveAdComponent& self, std::string_view offerId) {
-    if (Item* item = self.GetComponent<Item>(); item && RemoveAdItemSystem::GetOfferId(*item) == offerId)
-        RemoveAdItemSystem::Purchase(*item);
+template <class Item> bool GrantIfMatching(RemoveAdComponent& self, std::string_view offerId) {
+    Item* item = self.GetComponent<Item>();
+    return item && RemoveAdItemSystem::GetOfferId(*item) == offerId && RemoveAdItemSystem::Purchase(*item);
 }
 
 } // namespace
@@ -78,10 +78,11 @@ std::string GetOfferId(const RemoveAdItem& self) {
 
 namespace RemoveAdComponentSystem {
 
-void GrantOffer(RemoveAdComponent& self, std::string_view offerId) {
-    GrantIfMatching<RemoveAllAdsPermanentlyComponent>(self, offerId);
-    GrantIfMatching<RemoveInterstitialAdComponent>(self, offerId);
-    GrantIfMatching<RemoveRewardAdComponent>(self, offerId);
+bool GrantOffer(RemoveAdComponent& self, std::string_view offerId) {
+    const bool all = GrantIfMatching<RemoveAllAdsPermanentlyComponent>(self, offerId);
+    const bool interstitials = GrantIfMatching<RemoveInterstitialAdComponent>(self, offerId);
+    const bool rewarded = GrantIfMatching<RemoveRewardAdComponent>(self, offerId);
+    return all || interstitials || rewarded;
 }
 
 } // namespace RemoveAdComponentSystem

@@ -68,8 +68,8 @@ namespace RemoveRewardAdComponentSystem = RemoveAdItemSystem;
 namespace RemoveAdComponentSystem {
 
 /// Grants every item whose identity is `offerId`, checking all ads, interstitials and rewarded ads in this
-/// order; an identity of no item changes nothing.
-void GrantOffer(RemoveAdComponent& self, std::string_view offerId);
+/// order; an identity of no item changes nothing. True when one was granted.
+bool GrantOffer(RemoveAdComponent& self, std::string_view offerId);
 
 } // namespace RemoveAdComponentSystem
 

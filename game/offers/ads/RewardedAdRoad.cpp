@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/framework/LogPrinter.h"
+#include "game/offers/ads/AdComponent.h"
 
 namespace offers {
 
@@ -14,6 +15,12 @@ void RewardedAdRoad::ShowRewarded(std::string_view placement, std::function<void
         return;
     }
     AdViewComponentSystem::ShowRewarded(*view, placement, std::move(onRewarded));
+}
+
+bool RewardedAdRoad::IsRewardAdEnable() const {
+    const AdViewComponent* view = view_.Get();
+    const AdComponent* ad = view ? view->GetParent<AdComponent>() : nullptr;
+    return !ad || AdComponentSystem::IsRewardAdEnable(*ad);
 }
 
 } // namespace offers

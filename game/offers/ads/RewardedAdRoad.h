@@ -19,6 +19,8 @@ public:
 
     /// Refused, as no ad could be shown, once the ad view is gone.
     void ShowRewarded(std::string_view placement, std::function<void()> onRewarded) override;
+    /// AdComponentSystem::IsRewardAdEnable of the ad state the view belongs to; on once the view is gone.
+    [[nodiscard]] bool IsRewardAdEnable() const override;
 
 private:
     framework::EntityRef<AdViewComponent> view_;

@@ -31,7 +31,7 @@ template <class Item, std::string (*OfferId)(const Item&), bool (*Grant)(Item&),
 constexpr PackageGrant SingleGrant() {
     return {[](framework::EntityScene& rootScene, std::string_view id) {
                 Item* item = GetItem<Item>(rootScene);
-                if (item && OfferId(*item) == id) Grant(*item);
+                return item && OfferId(*item) == id && Grant(*item);
             },
             [](const framework::EntityScene& rootScene, std::string_view id) {
                 const Item* item = GetItem<Item>(rootScene);
@@ -49,7 +49,8 @@ constexpr PackageGrant kBattlePassPointPurchase =
 
 constexpr PackageGrant kBattlePassCurrencyPack{
     [](framework::EntityScene& rootScene, std::string_view id) {
-        if (auto* pack = FindCurrencyPack(rootScene, id)) BattlePassCurrencyPackPurchaseItemSystem::Purchase(*pack);
+        auto* pack = FindCurrencyPack(rootScene, id);
+        return pack && BattlePassCurrencyPackPurchaseItemSystem::Purchase(*pack);
     },
     [](const framework::EntityScene& rootScene, std::string_view id) {
         const auto* pack = FindCurrencyPack(rootScene, id);

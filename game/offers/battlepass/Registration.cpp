@@ -1,7 +1,11 @@
 #include "game/offers/battlepass/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/RewardGrants.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapLevelComponent.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/offers/battlepass/BattlePassComponent.h"
 #include "game/offers/battlepass/BattlePassHandlers.h"
@@ -31,21 +35,36 @@ void RegisterBattlePassClasses(framework::ClassList& classes, framework::SaveTag
     classes.AddEvent<DailyMidnightCycleEventBattlePassPointAdItem>();
     classes.AddEvent<DailyMidnightCycleEventBattlePassMusicalCoinTradeAdItem>();
 
-    framework::AddSavedClass<BattlePassComponent>(classes, tags);
-    framework::AddSavedClass<BattlePass>(classes, tags);
+    framework::AddSavedClass<BattlePassComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent, economy::WrapFeatureComponent>{},
+        framework::SavedChildren<BattlePass>{});
+    framework::AddSavedClass<BattlePass>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent, economy::WrapLevelComponent>{});
     framework::AddSavedClass<BattlePassPurchase>(classes, tags);
-    framework::AddSavedClass<BattlePassTaskComponent>(classes, tags);
-    framework::AddSavedClass<BattlePassTask>(classes, tags);
-    framework::AddSavedClass<BattlePassStoreComponent>(classes, tags);
+    framework::AddSavedClass<BattlePassTaskComponent>(classes, tags,
+                                                      framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                                      framework::SavedChildren<BattlePassTask>{});
+    framework::AddSavedClass<BattlePassTask>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent, economy::WrapLevelComponent>{});
+    framework::AddSavedClass<BattlePassStoreComponent>(
+        classes, tags,
+        framework::SavedComponents<BattlePassCurrencyPackComponent, BattlePassMusicalCoinTradeAdItem,
+                                   BattlePassPointAdItem, BattlePassPointPurchase, BattlePassPurchase>{});
     framework::AddSavedClass<BattlePassPointPurchase>(classes, tags);
-    framework::AddSavedClass<BattlePassPointAdItem>(classes, tags);
-    framework::AddSavedClass<BattlePassMusicalCoinTradeAdItem>(classes, tags);
-    framework::AddSavedClass<BattlePassCurrencyPackComponent>(classes, tags);
-    framework::AddSavedClass<BattlePassCurrencyPackPurchaseItem>(classes, tags);
+    framework::AddSavedClass<BattlePassPointAdItem>(classes, tags,
+                                                    framework::SavedComponents<economy::ConfigIdComponent>{});
+    framework::AddSavedClass<BattlePassMusicalCoinTradeAdItem>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent>{});
+    framework::AddSavedClass<BattlePassCurrencyPackComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+        framework::SavedChildren<BattlePassCurrencyPackPurchaseItem>{});
+    framework::AddSavedClass<BattlePassCurrencyPackPurchaseItem>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent>{});
 
-    framework::AddTopLevelComponent<BattlePassComponent>(classes, framework::TopLevelSlot::BattlePassComponent);
-    framework::AddTopLevelComponent<BattlePassTaskComponent>(classes, framework::TopLevelSlot::BattlePassTaskComponent);
-    framework::AddTopLevelComponent<BattlePassStoreComponent>(classes,
+    framework::AddTopLevelComponent<BattlePassComponent>(classes, tags, framework::TopLevelSlot::BattlePassComponent);
+    framework::AddTopLevelComponent<BattlePassTaskComponent>(classes, tags,
+                                                             framework::TopLevelSlot::BattlePassTaskComponent);
+    framework::AddTopLevelComponent<BattlePassStoreComponent>(classes, tags,
                                                               framework::TopLevelSlot::BattlePassStoreComponent);
     classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::BattlePassFeatureActivate,
                                                         &FeatureContext::BattlePassFeatureActivate);

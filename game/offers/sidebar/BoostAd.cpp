@@ -18,6 +18,7 @@
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdEvents.h"
 #include "game/offers/ads/AdPlacements.h"
+#include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -246,9 +247,11 @@ void StartAction(SpecialAd& self) {
         Publish<SpecialAdActionStartEvent>(self);
 }
 
-void ClaimGetReward(SpecialAd& self) {
+bool ClaimGetReward(SpecialAd& self) {
+    if (self.firstTimeFreeAction) return false;
     StartAction(self);
     self.firstTimeFreeAction = true;
+    return true;
 }
 
 void ClaimAdReward(SpecialAd& self) {

@@ -159,8 +159,8 @@ namespace SpecialAdSystem {
 
 /// Starts the boost for GetActionDuration (SpecialAdActionStartEvent), or adds that time to a running one.
 void StartAction(SpecialAd& self);
-/// The free first use: no daily count.
-void ClaimGetReward(SpecialAd& self);
+/// The free first use: no daily count. Taken once: false, and nothing started, once it was taken.
+bool ClaimGetReward(SpecialAd& self);
 /// After a watched ad: nothing at the daily limit; else the boost and one use today.
 void ClaimAdReward(SpecialAd& self);
 /// The use without an ad (rewarded ads removed): false at the daily limit; else the boost and one use.

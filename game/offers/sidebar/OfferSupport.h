@@ -1,8 +1,8 @@
 #pragma once
 
-// What the timed offers of the main screen share: durations from their rows, the rewarded road as an offer
-// reaches it from its own entity, the failure a row of an unknown type raises, the offers of a dictionary,
-// and the timers every offer keeps (the action, today's plain claims and the cool-down).
+// What the timed offers of the main screen share: durations from their rows, the failure a row of an unknown
+// type raises, the offers of a dictionary, and the timers every offer keeps (the action, today's plain claims
+// and the cool-down). The rewarded road as an offer reaches it is ShowRewardedFor (AdViewComponent.h).
 
 #include <cstdint>
 #include <string_view>
@@ -16,7 +16,6 @@
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntityScene.h"
-#include "game/offers/ads/ADSdkWrapper.h"
 
 namespace offers {
 
@@ -25,11 +24,6 @@ namespace offers {
 [[nodiscard]] constexpr int64_t SecondsToMs(int32_t seconds) {
     return int64_t{seconds} * 1000;
 }
-
-/// Pays for `successAction` through the scene's rewarded road with the placement `eventName`. False, and
-/// nothing shown, when the scene has no road (before the game entry made it). The action may run inside
-/// this call or later, once the ad has paid out.
-bool ShowRewardedFor(const framework::Entity& offer, std::string_view eventName, ADSdkWrapper::AdAction successAction);
 
 /// Throws the argument-out-of-range failure of a row whose type has no meaning here.
 [[noreturn]] void ThrowTypeOutOfRange();

@@ -1,6 +1,11 @@
 #include "game/offers/sidebar/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/feature/WrapDailyTimes.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/offers/sidebar/BoostAd.h"
@@ -59,23 +64,38 @@ void RegisterSideBarClasses(framework::ClassList& classes, framework::SaveTagTab
     classes.AddInvoke<SideBarInformationComponentCommonSpawnTimer>(
         framework::TimerInvokeType::CommonSideBarInformationSpawn);
 
-    framework::AddSavedClass<SideBarAdComponent>(classes, tags);
-    framework::AddSavedClass<SideBarAd>(classes, tags);
-    framework::AddSavedClass<SpecialAdComponent>(classes, tags);
-    framework::AddSavedClass<SpecialAd>(classes, tags);
-    framework::AddSavedClass<SideBarSelectiveFeatureComponent>(classes, tags);
-    framework::AddSavedClass<SideBarSelectiveFeature>(classes, tags);
+    framework::AddSavedClass<SideBarAdComponent>(classes, tags,
+                                                 framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                                 framework::SavedChildren<SideBarAd>{});
+    framework::AddSavedClass<SideBarAd>(classes, tags, framework::SavedComponents<economy::ConfigIdComponent>{},
+                                        framework::SavedChildren<economy::WrapDailyTimes, economy::WrapFeatureComponent,
+                                                                 economy::WrapRepeatedRestTimer>{});
+    framework::AddSavedClass<SpecialAdComponent>(classes, tags,
+                                                 framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                                 framework::SavedChildren<SpecialAd>{});
+    framework::AddSavedClass<SpecialAd>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent>{},
+        framework::SavedChildren<economy::WrapDailyTimes, economy::WrapRepeatedRestTimer>{});
+    framework::AddSavedClass<SideBarSelectiveFeatureComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+        framework::SavedChildren<SideBarSelectiveFeature>{});
+    framework::AddSavedClass<SideBarSelectiveFeature>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent>{},
+        framework::SavedChildren<economy::WrapDailyTimes, economy::WrapFeatureComponent,
+                                 economy::WrapRepeatedRestTimer>{});
     framework::AddSavedClass<EntityInfo>(classes, tags);
-    framework::AddSavedClass<SideBarInformationComponent>(classes, tags);
+    framework::AddSavedClass<SideBarInformationComponent>(classes, tags,
+                                                          framework::SavedComponents<economy::WrapFeatureComponent>{});
 
-    framework::AddTopLevelComponent<SideBarAdComponent>(classes, framework::TopLevelSlot::SideBarAdComponent);
-    framework::AddTopLevelComponent<SideBarInformationComponent>(classes,
+    framework::AddTopLevelComponent<SideBarAdComponent>(classes, tags, framework::TopLevelSlot::SideBarAdComponent);
+    framework::AddTopLevelComponent<SideBarInformationComponent>(classes, tags,
                                                                  framework::TopLevelSlot::SideBarInformationComponent);
 
     using production::PerWorldSlot;
     production::AddPerWorldComponent<SideBarSelectiveFeatureComponent>(
-        classes, PerWorldSlot::SideBarSelectiveFeatureComponent, &AddSelectiveFeatures);
-    production::AddPerWorldComponent<SpecialAdComponent>(classes, PerWorldSlot::SpecialAdComponent, &AddSpecialAds);
+        classes, tags, PerWorldSlot::SideBarSelectiveFeatureComponent, &AddSelectiveFeatures);
+    production::AddPerWorldComponent<SpecialAdComponent>(classes, tags, PerWorldSlot::SpecialAdComponent,
+                                                         &AddSpecialAds);
 
     using production::IncomeBoostSlot;
     auto& boosts = classes.Slots<production::IncomeBoosts>();

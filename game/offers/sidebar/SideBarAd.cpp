@@ -8,6 +8,7 @@
 #include "game/framework/TimerInvokeType.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdEvents.h"
+#include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/sidebar/OfferSupport.h"
 
 namespace offers {

@@ -9,6 +9,8 @@
 #include "game/framework/RandomGenerator.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/offers/ads/AdEvents.h"
+#include "game/offers/ads/AdInterstitialComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -188,6 +190,7 @@ bool ClaimWithAd(SideBarInformation& self) {
 
 void Decline(SideBarInformation& self) {
     PayMoney(GetRewardValue(self));
+    AdInterstitialCounterComponentSystem::AddDeclineOf(self);
     Remove(self);
 }
 

@@ -102,7 +102,8 @@ void Remove(SideBarInformation& self);
 /// placement InformationAdReward; on its success GetAdRewardValue money is paid and the information is
 /// removed. False when the scene has no rewarded road.
 bool ClaimWithAd(SideBarInformation& self);
-/// The decline button: pays GetRewardValue money and removes the information.
+/// The decline button: pays GetRewardValue money, counts toward the no-thanks interstitial and removes the
+/// information.
 void Decline(SideBarInformation& self);
 
 } // namespace SideBarInformationSystem

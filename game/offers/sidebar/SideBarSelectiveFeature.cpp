@@ -13,6 +13,7 @@
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdEvents.h"
 #include "game/offers/ads/AdPlacements.h"
+#include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
@@ -162,7 +163,7 @@ void ChooseItems(SideBarSelectiveFeature& self) {
 }
 
 bool ClaimGetReward(SideBarSelectiveFeature& self) {
-    if (!HasProducers(self)) return false;
+    if (self.firstTimeFreeAction || !HasProducers(self)) return false;
     StartAction(self);
     self.firstTimeFreeAction = true;
     return true;

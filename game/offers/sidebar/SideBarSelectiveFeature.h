@@ -129,7 +129,7 @@ void Activate(SideBarSelectiveFeature& self, int32_t id, int32_t value);
 /// is chosen and every claim is refused.
 void ChooseItems(SideBarSelectiveFeature& self);
 
-/// The free first claim; false, and nothing started, without chosen producers.
+/// The free first claim; false, and nothing started, without chosen producers or once it was taken.
 bool ClaimGetReward(SideBarSelectiveFeature& self);
 /// A plain claim (rewarded ads removed): false at the daily limit or without chosen producers.
 bool ClaimReward(SideBarSelectiveFeature& self);

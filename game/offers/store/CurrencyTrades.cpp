@@ -91,12 +91,13 @@ template <class Item> int32_t PackValue(const Item& self) {
     return self.isFirstPurchase ? FirstTimeValue(self) : OriginValue(self);
 }
 
-template <class Item> void PurchasePack(Item& self) {
-    if (!StoreItemHelper::CheckedFirstReward(self.DocData().RewardSet, OfferName(self))) return;
+template <class Item> bool PurchasePack(Item& self) {
+    if (!StoreItemHelper::CheckedFirstReward(self.DocData().RewardSet, OfferName(self))) return false;
     const int32_t value = PackValue(self);
     AddCurrency(TradeKind<Item>::currency, value);
     self.isFirstPurchase = false;
     PublishOnScene(self, typename TradeKind<Item>::SuccessEvent{StoreItemHelper::ConfigIdOf(self)});
+    return true;
 }
 
 template <class Family, class Pack> void AwakeTrade(Family& self) {
@@ -178,8 +179,11 @@ int32_t GemTradePurchaseItemSystem::GetFirstTimeRewardValue(const GemTradePurcha
 int32_t GemTradePurchaseItemSystem::GetRewardValue(const GemTradePurchaseItem& self) {
     return PackValue(self);
 }
-void GemTradePurchaseItemSystem::Purchase(GemTradePurchaseItem& self) {
-    PurchasePack(self);
+bool GemTradePurchaseItemSystem::Purchase(GemTradePurchaseItem& self) {
+    return PurchasePack(self);
+}
+bool GemTradePurchaseItemSystem::CanPurchase(const GemTradePurchaseItem& self) {
+    return !self.DocData().RewardSet.RewardList.empty();
 }
 std::string GemTradePurchaseItemSystem::GetOfferId(const GemTradePurchaseItem& self) {
     return OfferName(self);
@@ -213,8 +217,11 @@ int32_t MusicalCoinTradePurchaseItemSystem::GetFirstTimeRewardValue(const Musica
 int32_t MusicalCoinTradePurchaseItemSystem::GetRewardValue(const MusicalCoinTradePurchaseItem& self) {
     return PackValue(self);
 }
-void MusicalCoinTradePurchaseItemSystem::Purchase(MusicalCoinTradePurchaseItem& self) {
-    PurchasePack(self);
+bool MusicalCoinTradePurchaseItemSystem::Purchase(MusicalCoinTradePurchaseItem& self) {
+    return PurchasePack(self);
+}
+bool MusicalCoinTradePurchaseItemSystem::CanPurchase(const MusicalCoinTradePurchaseItem& self) {
+    return !self.DocData().RewardSet.RewardList.empty();
 }
 std::string MusicalCoinTradePurchaseItemSystem::GetOfferId(const MusicalCoinTradePurchaseItem& self) {
     return OfferName(self);

@@ -122,8 +122,10 @@ namespace GemTradePurchaseItemSystem {
 /// What the next grant gives: GetFirstTimeRewardValue until the first grant, then GetOriginRewardValue.
 [[nodiscard]] int32_t GetRewardValue(const GemTradePurchaseItem& self);
 /// The grant of the pack, without limit: GetRewardValue in gems, no longer the first purchase,
-/// GemTradePurchaseItemPurchaseSuccessEvent with the row id. An empty reward set grants nothing.
-void Purchase(GemTradePurchaseItem& self);
+/// GemTradePurchaseItemPurchaseSuccessEvent with the row id. An empty reward set grants nothing (false).
+bool Purchase(GemTradePurchaseItem& self);
+/// The pack has something to grant: its reward set is not empty.
+[[nodiscard]] bool CanPurchase(const GemTradePurchaseItem& self);
 [[nodiscard]] std::string GetOfferId(const GemTradePurchaseItem& self);
 
 } // namespace GemTradePurchaseItemSystem
@@ -155,7 +157,8 @@ namespace MusicalCoinTradePurchaseItemSystem {
 [[nodiscard]] int32_t GetFirstTimeRewardValue(const MusicalCoinTradePurchaseItem& self);
 [[nodiscard]] int32_t GetRewardValue(const MusicalCoinTradePurchaseItem& self);
 /// MusicalCoinTradePurchaseItemPurchaseSuccessEvent.
-void Purchase(MusicalCoinTradePurchaseItem& self);
+bool Purchase(MusicalCoinTradePurchaseItem& self);
+[[nodiscard]] bool CanPurchase(const MusicalCoinTradePurchaseItem& self);
 [[nodiscard]] std::string GetOfferId(const MusicalCoinTradePurchaseItem& self);
 
 } // namespace MusicalCoinTradePurchaseItemSystem

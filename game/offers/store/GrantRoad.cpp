@@ -6,10 +6,7 @@
 namespace offers {
 
 async::Task<> PackageGrantedEventGrantRoad::Run(framework::EntityScene& scene, PackageGrantedEvent a) {
-    framework::EntityEventSystem::Instance()->Slots<PackageGrantHandlers>().ForEach(
-        [&](PackageGrantHandler, const PackageGrant* handler) {
-            if (handler) framework::Guarded([&] { handler->grant(scene, a.id); });
-        });
+    PackageGrantSystem::Grant(scene, a.id);
     co_return;
 }
 
@@ -22,6 +19,15 @@ bool PackageGrantSystem::CanGrant(const framework::EntityScene& rootScene, std::
                 framework::Guarded([&] { found = handler->canGrant(rootScene, id); });
         });
     return found;
+}
+
+bool PackageGrantSystem::Grant(framework::EntityScene& rootScene, std::string_view id) {
+    bool granted = false;
+    framework::EntityEventSystem::Instance()->Slots<PackageGrantHandlers>().ForEach(
+        [&](PackageGrantHandler, const PackageGrant* handler) {
+            if (handler) framework::Guarded([&] { granted = handler->grant(rootScene, id) || granted; });
+        });
+    return granted;
 }
 
 } // namespace offers

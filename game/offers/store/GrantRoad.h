@@ -61,8 +61,8 @@ struct PackageGrantHandlerNames {
 /// One grant handler of the road.
 struct PackageGrant {
     /// Reacts to the grant of `id` on the root scene: grants the first of its family's offers with that
-    /// identity, and nothing when none has it.
-    void (*grant)(framework::EntityScene& rootScene, std::string_view id);
+    /// identity, and nothing when none has it. True when it granted one of its family's offers.
+    bool (*grant)(framework::EntityScene& rootScene, std::string_view id);
     /// Whether one of its family's offers has the identity `id` and a grant would give it now (not yet owned,
     /// within today's limit); null for a handler that grants no offer of its own.
     bool (*canGrant)(const framework::EntityScene& rootScene, std::string_view id);
@@ -70,8 +70,7 @@ struct PackageGrant {
 
 using PackageGrantHandlers = framework::SlotTable<PackageGrantHandler, PackageGrant, PackageGrantHandlerNames>;
 
-/// Runs the filled grant handlers in their order; a handler that fails is logged and the later ones still
-/// run (the first-charge package is activated by every grant).
+/// Runs the road (PackageGrantSystem::Grant) for the offer a window granted.
 class PackageGrantedEventGrantRoad final : public framework::AEvent<PackageGrantedEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, PackageGrantedEvent a) override;
@@ -81,6 +80,9 @@ namespace PackageGrantSystem {
 
 /// Whether some family of the road would grant the offer `id` now.
 [[nodiscard]] bool CanGrant(const framework::EntityScene& rootScene, std::string_view id);
+/// Runs the filled grant handlers in their order; a handler that fails is logged and the later ones still
+/// run (the first-charge package is activated by every grant). True when a family granted the offer.
+bool Grant(framework::EntityScene& rootScene, std::string_view id);
 
 } // namespace PackageGrantSystem
 } // namespace offers

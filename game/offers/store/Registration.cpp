@@ -1,8 +1,15 @@
 #include "game/offers/store/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/TimeWrapComponent.h"
+#include "game/economy/feature/WrapDailyTimes.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
+#include "game/offers/ads/RemoveAdComponent.h"
 #include "game/offers/store/CoinTrades.h"
 #include "game/offers/store/CurrencyTrades.h"
 #include "game/offers/store/DailyPackages.h"
@@ -59,30 +66,64 @@ void RegisterStoreClasses(framework::ClassList& classes, framework::SaveTagTable
     classes.AddInvoke<FirstChargePackageForDaysActionTimer>(
         framework::TimerInvokeType::FirstChargePackageForDaysAction);
 
-    framework::AddSavedClass<InGameStoreComponent>(classes, tags);
-    framework::AddSavedClass<GemTradeAdItem>(classes, tags);
-    framework::AddSavedClass<GemTradeComponent>(classes, tags);
-    framework::AddSavedClass<GemTradePurchaseItem>(classes, tags);
-    framework::AddSavedClass<ProfitBoostComponent>(classes, tags);
-    framework::AddSavedClass<ProfitBoostPurchaseItem>(classes, tags);
-    framework::AddSavedClass<SpecialProductionLineComponent>(classes, tags);
-    framework::AddSavedClass<SpecialProductionLineItem>(classes, tags);
-    framework::AddSavedClass<GiftPackageComponent>(classes, tags);
-    framework::AddSavedClass<GiftPackageItem>(classes, tags);
-    framework::AddSavedClass<AdTicketPackageComponent>(classes, tags);
-    framework::AddSavedClass<AdTicketPackageItem>(classes, tags);
+    framework::AddSavedClass<InGameStoreComponent>(
+        classes, tags,
+        framework::SavedComponents<AdTicketPackageComponent, AlarmClockTradeComponent, FirstChargePackageComponent,
+                                   GemTradeComponent, GiftPackageComponent, MusicalCoinTradeComponent,
+                                   NewbiePackageComponent, ProfitBoostComponent, PropTradeComponent,
+                                   RandomGiftComponent, RemoveAdComponent, SpecialProductionLineComponent,
+                                   economy::TimeWrapComponent, economy::WrapFeatureComponent>{},
+        framework::SavedChildren<economy::WrapFeatureComponent>{});
+    framework::AddSavedClass<GemTradeAdItem>(classes, tags, framework::SavedComponents<economy::ConfigIdComponent>{},
+                                             framework::SavedChildren<economy::WrapRepeatedRestTimer>{});
+    framework::AddSavedClass<GemTradeComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent, GemTradeAdItem>{},
+        framework::SavedChildren<GemTradePurchaseItem>{});
+    framework::AddSavedClass<GemTradePurchaseItem>(classes, tags,
+                                                   framework::SavedComponents<economy::ConfigIdComponent>{});
+    framework::AddSavedClass<ProfitBoostComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+        framework::SavedChildren<ProfitBoostPurchaseItem, economy::WrapRepeatedRestTimer>{});
+    framework::AddSavedClass<ProfitBoostPurchaseItem>(classes, tags,
+                                                      framework::SavedComponents<economy::ConfigIdComponent>{});
+    framework::AddSavedClass<SpecialProductionLineComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+        framework::SavedChildren<SpecialProductionLineItem>{});
+    framework::AddSavedClass<SpecialProductionLineItem>(classes, tags,
+                                                        framework::SavedComponents<economy::ConfigIdComponent>{});
+    framework::AddSavedClass<GiftPackageComponent>(classes, tags,
+                                                   framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                                   framework::SavedChildren<GiftPackageItem>{});
+    framework::AddSavedClass<GiftPackageItem>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent, economy::WrapDailyTimes>{});
+    framework::AddSavedClass<AdTicketPackageComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+        framework::SavedChildren<AdTicketPackageItem>{});
+    framework::AddSavedClass<AdTicketPackageItem>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent, economy::WrapDailyTimes>{});
     framework::AddSavedClass<NewbiePackageComponent>(classes, tags);
-    framework::AddSavedClass<FirstChargePackageComponent>(classes, tags);
-    framework::AddSavedClass<MusicalCoinTradeComponent>(classes, tags);
-    framework::AddSavedClass<MusicalCoinTradeAdItem>(classes, tags);
-    framework::AddSavedClass<MusicalCoinTradePurchaseItem>(classes, tags);
-    framework::AddSavedClass<AlarmClockTradeComponent>(classes, tags);
-    framework::AddSavedClass<AlarmClockTradePurchaseItem>(classes, tags);
-    framework::AddSavedClass<PropTradeComponent>(classes, tags);
-    framework::AddSavedClass<PropTradePurchaseItem>(classes, tags);
+    framework::AddSavedClass<FirstChargePackageComponent>(classes, tags, framework::SavedComponents<>{},
+                                                          framework::SavedChildren<economy::WrapRepeatedRestTimer>{});
+    framework::AddSavedClass<MusicalCoinTradeComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent, MusicalCoinTradeAdItem>{},
+        framework::SavedChildren<MusicalCoinTradePurchaseItem>{});
+    framework::AddSavedClass<MusicalCoinTradeAdItem>(classes, tags,
+                                                     framework::SavedComponents<economy::ConfigIdComponent>{});
+    framework::AddSavedClass<MusicalCoinTradePurchaseItem>(classes, tags,
+                                                           framework::SavedComponents<economy::ConfigIdComponent>{});
+    framework::AddSavedClass<AlarmClockTradeComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+        framework::SavedChildren<AlarmClockTradePurchaseItem>{});
+    framework::AddSavedClass<AlarmClockTradePurchaseItem>(classes, tags,
+                                                          framework::SavedComponents<economy::ConfigIdComponent>{});
+    framework::AddSavedClass<PropTradeComponent>(classes, tags,
+                                                 framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                                 framework::SavedChildren<PropTradePurchaseItem>{});
+    framework::AddSavedClass<PropTradePurchaseItem>(classes, tags,
+                                                    framework::SavedComponents<economy::ConfigIdComponent>{});
     framework::AddSavedClass<RandomGiftComponent>(classes, tags);
 
-    framework::AddTopLevelComponent<InGameStoreComponent>(classes, framework::TopLevelSlot::InGameStoreComponent);
+    framework::AddTopLevelComponent<InGameStoreComponent>(classes, tags, framework::TopLevelSlot::InGameStoreComponent);
     classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::InGameStoreFeatureActivate,
                                                         &FeatureContext::InGameStoreFeatureActivate);
     FillStorePackageGrants(classes.Slots<PackageGrantHandlers>());

@@ -43,20 +43,17 @@ Item* FindOffer(const framework::EntityScene& rootScene, std::string_view id) {
 }
 
 /// A family with a list of offers: the first match is granted, and can be granted while `CanGrant` holds.
-template <class Family, class Item, std::string (*OfferId)(const Item&), auto Grant, bool (*CanGrant)(const Item&)>
+template <class Family, class Item, std::string (*OfferId)(const Item&), bool (*Grant)(Item&),
+          bool (*CanGrant)(const Item&)>
 constexpr PackageGrant ListGrant() {
     return {[](framework::EntityScene& rootScene, std::string_view id) {
-                if (Item* item = FindOffer<Family, Item, OfferId>(rootScene, id)) Grant(*item);
+                Item* item = FindOffer<Family, Item, OfferId>(rootScene, id);
+                return item && Grant(*item);
             },
             [](const framework::EntityScene& rootScene, std::string_view id) {
                 const Item* item = FindOffer<Family, Item, OfferId>(rootScene, id);
                 return item && CanGrant(*item);
             }};
-}
-
-/// The packs have no limit.
-template <class Item> bool Always(const Item&) {
-    return true;
 }
 
 template <class Item> Item* RemoveAdItemOf(const framework::EntityScene& rootScene, std::string_view id) {
@@ -76,8 +73,8 @@ bool CanGrantRemoveAd(const framework::EntityScene& rootScene, std::string_view 
 }
 
 constexpr PackageGrant kRemoveAd{[](framework::EntityScene& rootScene, std::string_view id) {
-                                     if (auto* family = GetFamily<RemoveAdComponent>(rootScene))
-                                         RemoveAdComponentSystem::GrantOffer(*family, id);
+                                     auto* family = GetFamily<RemoveAdComponent>(rootScene);
+                                     return family && RemoveAdComponentSystem::GrantOffer(*family, id);
                                  },
                                  &CanGrantRemoveAd};
 
@@ -87,22 +84,24 @@ NewbiePackageComponent* NewbieOffer(const framework::EntityScene& rootScene, std
 }
 
 constexpr PackageGrant kNewbiePackage{[](framework::EntityScene& rootScene, std::string_view id) {
-                                          if (auto* newbie = NewbieOffer(rootScene, id))
-                                              NewbiePackageComponentSystem::Purchase(*newbie);
+                                          auto* newbie = NewbieOffer(rootScene, id);
+                                          return newbie && NewbiePackageComponentSystem::Purchase(*newbie);
                                       },
                                       [](const framework::EntityScene& rootScene, std::string_view id) {
                                           const auto* newbie = NewbieOffer(rootScene, id);
                                           return newbie && NewbiePackageComponentSystem::CanPurchase(*newbie);
                                       }};
 
+// Grants no offer of its own: it only activates the first-charge package.
 constexpr PackageGrant kActiveFirstCharge{[](framework::EntityScene& rootScene, std::string_view) {
                                               auto* firstCharge = GetFamily<FirstChargePackageComponent>(rootScene);
                                               if (!firstCharge ||
                                                   !FirstChargePackageComponentSystem::Active(*firstCharge))
-                                                  return;
+                                                  return false;
                                               economy::WindowPort& windows = economy::Windows::Get();
                                               if (windows.IsWindowOpen(economy::WindowType::UIInGameStore))
                                                   windows.RefreshWindow(economy::WindowType::UIInGameStore);
+                                              return false;
                                           },
                                           nullptr};
 
@@ -156,11 +155,12 @@ void FillStorePackageGrants(PackageGrantHandlers& handlers) {
                             &AdTicketPackageItemSystem::Purchase, &AdTicketPackageItemSystem::CanPurchase>());
     handlers.Fill(PackageGrantHandler::GemTrade,
                   ListGrant<GemTradeComponent, GemTradePurchaseItem, &GemTradePurchaseItemSystem::GetOfferId,
-                            &GemTradePurchaseItemSystem::Purchase, &Always<GemTradePurchaseItem>>());
-    handlers.Fill(PackageGrantHandler::MusicalCoin,
-                  ListGrant<MusicalCoinTradeComponent, MusicalCoinTradePurchaseItem,
-                            &MusicalCoinTradePurchaseItemSystem::GetOfferId,
-                            &MusicalCoinTradePurchaseItemSystem::Purchase, &Always<MusicalCoinTradePurchaseItem>>());
+                            &GemTradePurchaseItemSystem::Purchase, &GemTradePurchaseItemSystem::CanPurchase>());
+    handlers.Fill(
+        PackageGrantHandler::MusicalCoin,
+        ListGrant<MusicalCoinTradeComponent, MusicalCoinTradePurchaseItem,
+                  &MusicalCoinTradePurchaseItemSystem::GetOfferId, &MusicalCoinTradePurchaseItemSystem::Purchase,
+                  &MusicalCoinTradePurchaseItemSystem::CanPurchase>());
     handlers.Fill(PackageGrantHandler::RemoveAd, kRemoveAd);
     handlers.Fill(PackageGrantHandler::GiftPackage,
                   ListGrant<GiftPackageComponent, GiftPackageItem, &GiftPackageItemSystem::GetOfferId,
@@ -169,7 +169,7 @@ void FillStorePackageGrants(PackageGrantHandlers& handlers) {
     handlers.Fill(PackageGrantHandler::SpecialProductionLine,
                   ListGrant<SpecialProductionLineComponent, SpecialProductionLineItem,
                             &SpecialProductionLineItemSystem::GetOfferId, &SpecialProductionLineItemSystem::Purchase,
-                            &SpecialProductionLineItemSystem::CanPurchase>());
+                            &SpecialProductionLineItemSystem::CanShow>());
     handlers.Fill(PackageGrantHandler::ActiveFirstCharge, kActiveFirstCharge);
 }
 

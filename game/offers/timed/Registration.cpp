@@ -1,6 +1,11 @@
 #include "game/offers/timed/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/feature/WrapDailyTimes.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/offers/timed/Banks.h"
@@ -43,23 +48,31 @@ void RegisterTimedOfferClasses(framework::ClassList& classes, framework::SaveTag
     classes.AddInvoke<RewardInEnvironmentComponentSpawnTimer>(framework::TimerInvokeType::RewardInEnvironmentSpawn);
     classes.AddInvoke<DiamondBankComponentSpawnTimer>(framework::TimerInvokeType::DiamondBankComponentSpawn);
 
-    framework::AddSavedClass<FlyingObjectComponent>(classes, tags);
-    framework::AddSavedClass<FlyingObject>(classes, tags);
-    framework::AddSavedClass<RewardInEnvironmentComponent>(classes, tags);
-    framework::AddSavedClass<TurntableComponent>(classes, tags);
+    framework::AddSavedClass<FlyingObjectComponent>(classes, tags,
+                                                    framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                                    framework::SavedChildren<FlyingObject>{});
+    framework::AddSavedClass<FlyingObject>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent>{},
+        framework::SavedChildren<economy::WrapDailyTimes, economy::WrapFeatureComponent,
+                                 economy::WrapRepeatedRestTimer>{});
+    framework::AddSavedClass<RewardInEnvironmentComponent>(classes, tags,
+                                                           framework::SavedComponents<economy::WrapFeatureComponent>{});
+    framework::AddSavedClass<TurntableComponent>(
+        classes, tags, framework::SavedComponents<LuckyTurntable, RedoubleTurntable, economy::WrapFeatureComponent>{});
     framework::AddSavedClass<LuckyTurntable>(classes, tags);
     framework::AddSavedClass<RedoubleTurntable>(classes, tags);
-    framework::AddSavedClass<PiggyBankComponent>(classes, tags);
+    framework::AddSavedClass<PiggyBankComponent>(classes, tags,
+                                                 framework::SavedComponents<economy::WrapFeatureComponent>{});
     framework::AddSavedClass<DiamondBankComponent>(classes, tags);
 
     using framework::TopLevelSlot;
-    framework::AddTopLevelComponent<FlyingObjectComponent>(classes, TopLevelSlot::FlyingObjectComponent);
-    framework::AddTopLevelComponent<TurntableComponent>(classes, TopLevelSlot::TurntableComponent);
-    framework::AddTopLevelComponent<PiggyBankComponent>(classes, TopLevelSlot::PiggyBankComponent);
-    framework::AddTopLevelComponent<DiamondBankComponent>(classes, TopLevelSlot::DiamondBankComponent);
+    framework::AddTopLevelComponent<FlyingObjectComponent>(classes, tags, TopLevelSlot::FlyingObjectComponent);
+    framework::AddTopLevelComponent<TurntableComponent>(classes, tags, TopLevelSlot::TurntableComponent);
+    framework::AddTopLevelComponent<PiggyBankComponent>(classes, tags, TopLevelSlot::PiggyBankComponent);
+    framework::AddTopLevelComponent<DiamondBankComponent>(classes, tags, TopLevelSlot::DiamondBankComponent);
 
     production::AddPerWorldComponent<RewardInEnvironmentComponent>(
-        classes, production::PerWorldSlot::RewardInEnvironmentComponent, &AddRewardInEnvironment);
+        classes, tags, production::PerWorldSlot::RewardInEnvironmentComponent, &AddRewardInEnvironment);
 
     using economy::FeatureActivateStep;
     auto& steps = classes.Slots<economy::FeatureActivateSteps>();

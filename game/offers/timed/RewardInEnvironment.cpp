@@ -12,6 +12,7 @@
 #include "game/framework/RandomGenerator.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/offers/ads/AdEvents.h"
+#include "game/offers/ads/AdInterstitialComponent.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace offers {
@@ -171,6 +172,20 @@ void CheckFirstTimeFlag(RewardInEnvironment& self) {
 void Remove(RewardInEnvironment& self) {
     if (RewardInEnvironmentComponent* component = GetComponent(self))
         RewardInEnvironmentComponentSystem::Remove(*component, self);
+}
+
+bool Decline(RewardInEnvironment& self) {
+    const config::CurrencyType type = self.DocData().Type;
+    if ((type != config::CurrencyType::Money && type != config::CurrencyType::Gem) || IsFirstTimeFree(self))
+        return false;
+    if (type == config::CurrencyType::Money) {
+        economy::NumericHelper::AddCurrency({type, GetMoneyRewardValue(self), 0});
+    } else {
+        economy::NumericHelper::AddCurrency({type, 0, GetGemRewardValue(self)});
+    }
+    AdInterstitialCounterComponentSystem::AddDeclineOf(self);
+    Remove(self);
+    return true;
 }
 
 RewardInEnvironmentComponent* GetComponent(const RewardInEnvironment& self) {

@@ -109,6 +109,11 @@ namespace RewardInEnvironmentSystem {
 void CheckFirstTimeFlag(RewardInEnvironment& self);
 /// Hands the reward back to its component (which disposes it).
 void Remove(RewardInEnvironment& self);
+/// The decline button, offered once the world's free first reward of its currency was taken: pays the base
+/// amount (GetMoneyRewardValue money or GetGemRewardValue gems), counts toward the no-thanks interstitial
+/// and removes the reward. False, and nothing changed, while the free first reward is still to be taken and
+/// for a reward of another type.
+bool Decline(RewardInEnvironment& self);
 [[nodiscard]] RewardInEnvironmentComponent* GetComponent(const RewardInEnvironment& self);
 
 } // namespace RewardInEnvironmentSystem

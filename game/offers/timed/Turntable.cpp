@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "game/economy/Numeric.h"
 #include "game/economy/NumericHelper.h"
@@ -11,6 +12,7 @@
 #include "game/framework/LogPrinter.h"
 #include "game/framework/RandomGenerator.h"
 #include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -36,6 +38,25 @@ double CurrentWorldIncomeInSecond(const framework::EntityScene& rootScene) {
     const production::World* world = production::WorldSystem::GetCurrentWorld(rootScene);
     const production::WorldLines* lines = production::FindWorldLines();
     return world && lines ? lines->incomeInSecond(*world) : 0;
+}
+
+// Takes a spin that is allowed: where it lands, kept until granted, and one spin more today.
+std::optional<size_t> TakeSpin(LuckyTurntable& self) {
+    auto* turntable = self.GetParent<TurntableComponent>();
+    if (!turntable || !TurntableComponentSystem::HasTimes(*turntable)) return std::nullopt;
+    const config::DocTurntable& wheel = LuckyTurntableSystem::DocData(self);
+    std::optional<size_t> landed;
+    if (turntable->dailyTimes > 0) {
+        landed = TurntableHelper::GetRandomReward(wheel);
+    } else if (!wheel.Rewards.empty()) {
+        landed = 0;
+    } else {
+        LogNothingToLandOn(wheel);
+    }
+    if (!landed) return std::nullopt;
+    self.reward = wheel.Rewards[*landed];
+    ++turntable->dailyTimes;
+    return landed;
 }
 
 } // namespace
@@ -93,21 +114,23 @@ const config::DocTurntable& DocData(const LuckyTurntable& self) {
 }
 
 std::optional<size_t> Spin(LuckyTurntable& self) {
-    auto* turntable = self.GetParent<TurntableComponent>();
-    if (!turntable || !TurntableComponentSystem::HasTimes(*turntable)) return std::nullopt;
-    const config::DocTurntable& wheel = DocData(self);
-    std::optional<size_t> landed;
-    if (turntable->dailyTimes > 0) {
-        landed = TurntableHelper::GetRandomReward(wheel);
-    } else if (!wheel.Rewards.empty()) {
-        landed = 0;
-    } else {
-        LogNothingToLandOn(wheel);
-    }
-    if (!landed) return std::nullopt;
-    self.reward = wheel.Rewards[*landed];
-    ++turntable->dailyTimes;
-    return landed;
+    const auto* turntable = self.GetParent<TurntableComponent>();
+    if (!turntable || !TurntableComponentSystem::IsFreeSpin(*turntable)) return std::nullopt;
+    return TakeSpin(self);
+}
+
+bool SpinWithAd(LuckyTurntable& self, std::function<void(size_t position)> landed) {
+    const auto* turntable = self.GetParent<TurntableComponent>();
+    if (!turntable || !TurntableComponentSystem::HasTimes(*turntable) ||
+        TurntableComponentSystem::IsFreeSpin(*turntable))
+        return false;
+    const framework::EntityRef<LuckyTurntable> wheel(self);
+    return ShowRewardedFor(self, economy::LoadedTables().Get<config::TbAdEventConfig>()->TurntableAdReward,
+                           [wheel, landed = std::move(landed)] {
+                               LuckyTurntable* live = wheel.Get();
+                               const std::optional<size_t> position = live ? TakeSpin(*live) : std::nullopt;
+                               if (position && landed) landed(*position);
+                           });
 }
 
 double Grant(LuckyTurntable& self) {

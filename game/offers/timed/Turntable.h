@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/async/Task.h"
@@ -93,10 +94,15 @@ namespace LuckyTurntableSystem {
 
 /// The wheel's TbTurntableReward row; fails with the table's missing-key error.
 [[nodiscard]] const config::DocTurntable& DocData(const LuckyTurntable& self);
-/// The start of a spin: the first entry of the wheel on the day's first spin, a weighted draw later.
+/// The start of a plain spin: the first entry of the wheel on the day's first spin, a weighted draw later.
 /// Keeps the entry in `reward`, counts the spin and returns the entry's position. Nothing, and no spin
-/// counted, once today's spins are used up or when the wheel has nothing to land on (logged).
+/// counted, when the spin is not free (it needs an ad: SpinWithAd), once today's spins are used up, or when
+/// the wheel has nothing to land on (logged).
 std::optional<size_t> Spin(LuckyTurntable& self);
+/// The ad spin, for a spin that is not free: a rewarded ad (TurntableAdReward) pays for it, and only then
+/// is the spin taken as Spin takes it and `landed` told the entry's position. False, and no ad, while the
+/// spin is free or today's spins are used up, and without a rewarded road.
+bool SpinWithAd(LuckyTurntable& self, std::function<void(size_t position)> landed);
 /// The wheel stopped: grants the entry of the last spin once, with the redouble count 1, and keeps the
 /// amount in `rewardTotalCount`; 0 when there is nothing to grant.
 double Grant(LuckyTurntable& self);

@@ -1,6 +1,11 @@
 #include "game/production/achievement/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapLevelComponent.h"
+#include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/production/achievement/Achievement.h"
 #include "game/production/achievement/AchievementSystem.h"
 #include "game/production/world/PerWorldComponents.h"
@@ -30,10 +35,15 @@ void RegisterAchievementClasses(framework::ClassList& classes, framework::SaveTa
 
     classes.AddEvent<AddMoneyCheckAchievementEventAchievementUnlock>();
 
-    framework::AddSavedClass<AchievementComponent>(classes, tags);
-    framework::AddSavedClass<Achievement>(classes, tags);
+    framework::AddSavedClass<AchievementComponent>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdChildDictComponent, economy::WrapFeatureComponent>{},
+        framework::SavedChildren<Achievement>{});
+    framework::AddSavedClass<Achievement>(
+        classes, tags,
+        framework::SavedComponents<economy::ConfigIdComponent, economy::WrapLevelComponent,
+                                   economy::WrapUnlockComponent>{});
 
-    AddPerWorldComponent<AchievementComponent>(classes, PerWorldSlot::AchievementComponent, &AddAchievements);
+    AddPerWorldComponent<AchievementComponent>(classes, tags, PerWorldSlot::AchievementComponent, &AddAchievements);
     classes.Slots<WorldBonuses>().Fill(WorldBonusSlot::Achievement, &AchievementBonus);
     classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::AchievementFeatureActive,
                                                         &FeatureActivate::AchievementFeatureActive);

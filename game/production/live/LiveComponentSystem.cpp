@@ -148,3 +148,17 @@ LiveComponent* OfCurrentWorld(const framework::EntityScene& rootScene) {
 }
 
 } // namespace production::LiveComponentSystem
+
+namespace production {
+
+bool WorldComponentSystem::IsLiveGiftUnlock(const WorldComponent& self) {
+    bool unlocked = false;
+    ForEachWorld(self, [&](const World& world) {
+        const LiveComponent* live = WorldSystem::IsUnlock(world) ? LiveComponentSystem::Of(world) : nullptr;
+        const auto* gifts = live ? live->GetComponent<LiveGiftComponent>() : nullptr;
+        unlocked = unlocked || (gifts && LiveGiftComponentSystem::IsUnlock(*gifts));
+    });
+    return unlocked;
+}
+
+} // namespace production

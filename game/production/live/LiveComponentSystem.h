@@ -62,4 +62,12 @@ void CheckUnlockByResearch(framework::EntityScene& rootScene, config::ResearchIt
 
 } // namespace LiveComponentSystem
 
+namespace WorldComponentSystem {
+
+/// Whether the live-stream gifts are unlocked in some unlocked world: the store shows its gift packages
+/// only then.
+[[nodiscard]] bool IsLiveGiftUnlock(const WorldComponent& self);
+
+} // namespace WorldComponentSystem
+
 } // namespace production

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/economy/Numeric.h"
+#include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
@@ -14,8 +15,10 @@
 namespace production::LiveGiftComponentSystem {
 namespace {
 
+// Read from the tables, not through the income calculation: a run saved while it lasted goes on at the load,
+// before the calculation is made.
 const config::DocLiveConfig& LiveConfig() {
-    return *economy::NumericalCalculationComponent::Required().config.live;
+    return *economy::LoadedTables().Get<config::TbLiveConfig>();
 }
 
 LiveGift* AsGift(framework::Entity* entity) {

@@ -1,7 +1,13 @@
 #include "game/production/live/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/RewardGrants.h"
+#include "game/economy/feature/ManualAvailableComponent.h"
+#include "game/economy/feature/WrapLevelComponent.h"
+#include "game/economy/feature/WrapRepeatedRestTimer.h"
+#include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/production/live/AutoLikeComponent.h"
@@ -48,16 +54,30 @@ void RegisterLiveClasses(framework::ClassList& classes, framework::SaveTagTable&
     classes.AddInvoke<LiveGiftComponentNumberOneCoolDown>(framework::TimerInvokeType::NumberOneCoolDown);
     classes.AddInvoke<AutoLikeComponentTimer>(framework::TimerInvokeType::AutoLikeMachineSpawn);
 
-    framework::AddSavedClass<LiveComponent>(classes, tags);
-    framework::AddSavedClass<LiveLikeComponent>(classes, tags);
-    framework::AddSavedClass<LiveLike>(classes, tags);
-    framework::AddSavedClass<LiveGiftComponent>(classes, tags);
-    framework::AddSavedClass<LiveGift>(classes, tags);
-    framework::AddSavedClass<AutoLikeComponent>(classes, tags);
+    framework::AddSavedClass<LiveComponent>(
+        classes, tags,
+        framework::SavedComponents<LiveGiftComponent, LiveLikeComponent, economy::ManualAvailableComponent>{});
+    framework::AddSavedClass<LiveLikeComponent>(
+        classes, tags,
+        framework::SavedComponents<economy::ConfigIdChildDictComponent, economy::ManualAvailableComponent,
+                                   economy::WrapLevelComponent>{},
+        framework::SavedChildren<LiveLike>{});
+    framework::AddSavedClass<LiveLike>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent, economy::WrapUnlockComponent>{});
+    framework::AddSavedClass<LiveGiftComponent>(
+        classes, tags,
+        framework::SavedComponents<economy::ConfigIdChildDictComponent, economy::ManualAvailableComponent>{},
+        framework::SavedChildren<LiveGift, economy::WrapRepeatedRestTimer>{});
+    framework::AddSavedClass<LiveGift>(
+        classes, tags,
+        framework::SavedComponents<economy::ConfigIdComponent, economy::ManualAvailableComponent,
+                                   economy::WrapLevelComponent, economy::WrapUnlockComponent>{});
+    framework::AddSavedClass<AutoLikeComponent>(classes, tags,
+                                                framework::SavedComponents<economy::WrapLevelComponent>{});
 
-    framework::AddTopLevelComponent<AutoLikeComponent>(classes, framework::TopLevelSlot::AutoLikeComponent);
+    framework::AddTopLevelComponent<AutoLikeComponent>(classes, tags, framework::TopLevelSlot::AutoLikeComponent);
 
-    AddPerWorldComponent<LiveComponent>(classes, PerWorldSlot::LiveComponent, &AddLive);
+    AddPerWorldComponent<LiveComponent>(classes, tags, PerWorldSlot::LiveComponent, &AddLive);
 
     classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::LiveGiftFeatureActive,
                                                         &FeatureActivate::LiveGiftFeatureActive);

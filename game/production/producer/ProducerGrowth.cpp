@@ -206,7 +206,8 @@ void CountLevelUpForCatAd(Producer& self) {
 bool IsCatAdOffered(const Producer& self) {
     const economy::WrapRepeatedTimer* timer = self.catAdTimer.Get();
     const ProducerComponent* list = GetProducerComponent(self);
-    return list && ProducerComponentSystem::IsProducerCatAdFeatureActivate(*list) &&
+    return RewardedAds::Get().IsRewardAdEnable() && list &&
+           ProducerComponentSystem::IsProducerCatAdFeatureActivate(*list) &&
            self.totalLevelUp >= ProducerConfig().PopUpCatAdPerLevel && timer &&
            economy::WrapRepeatedTimerSystem::HasTimer(*timer) && CanAdAddPeople(self);
 }
@@ -214,7 +215,7 @@ bool IsCatAdOffered(const Producer& self) {
 bool IsFiveUpgradeOffered(const Producer& self) {
     const economy::WrapRepeatedTimer* timer = self.fiveUpgradeAdTimer.Get();
     const auto& level = Part<economy::WrapLevelComponent>(self);
-    return !(timer && economy::WrapRepeatedTimerSystem::HasTimer(*timer)) &&
+    return RewardedAds::Get().IsRewardAdEnable() && !(timer && economy::WrapRepeatedTimerSystem::HasTimer(*timer)) &&
            level.level >= ProducerConfig().CanAdUpgradeLevel && level.level < level.maxLevel && !CanLevelUp(self);
 }
 

@@ -51,7 +51,8 @@ namespace ProducerSystem {
 [[nodiscard]] config::CurrencyInfo GetUnlockCost(const Producer& self);
 [[nodiscard]] bool CanUnlock(const Producer& self);
 /// Pays and unlocks (entering the producer in its line's unlock index), adds its production list, starts
-/// its wait and publishes ProducerUnlockEvent; false, and nothing changed, when locked out or unaffordable.
+/// its wait and publishes ProducerUnlockEvent; false, and nothing changed, when locked out or unaffordable,
+/// and (logged) when its row names no items to make.
 bool Unlock(Producer& self, ProducerComponent& producerComponent);
 /// Starts the wait (available at once without one) and publishes ProducerAvailableEvent.
 void StartAvailable(Producer& self);

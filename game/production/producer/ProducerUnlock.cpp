@@ -2,6 +2,7 @@
 // rare-note and cat-ad activation step.
 
 #include <stdexcept>
+#include <string>
 
 #include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureHelpers.h"
@@ -12,6 +13,7 @@
 #include "game/economy/feature/WrapStarComponent.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/framework/LogPrinter.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/production/producer/ProducerEvents.h"
 #include "game/production/producer/ProducerIncome.h"
@@ -32,6 +34,10 @@ Producer* AsProducer(framework::Entity* entity) {
 
 economy::AvailableComponent* AvailableOf(const Producer& producer) {
     return producer.GetComponent<economy::AvailableComponent>();
+}
+
+bool HasItemsToMake(const Producer& producer) {
+    return !producer.DocData().ItemIdList.empty();
 }
 
 // The row id of the first producer of the current world's first line: the one producer that is free.
@@ -110,13 +116,20 @@ config::CurrencyInfo GetUnlockCost(const Producer& self) {
 
 bool CanUnlock(const Producer& self) {
     const auto* unlock = self.GetComponent<economy::WrapUnlockComponent>();
-    return unlock && economy::WrapUnlockComponentSystem::CanUnlock(*unlock, GetUnlockCost(self));
+    return unlock && HasItemsToMake(self) &&
+           economy::WrapUnlockComponentSystem::CanUnlock(*unlock, GetUnlockCost(self));
 }
 
 bool Unlock(Producer& self, ProducerComponent& producerComponent) {
     auto* unlock = self.GetComponent<economy::WrapUnlockComponent>();
-    if (!unlock || !economy::WrapUnlockComponentSystem::Unlock(*unlock, producerComponent, GetUnlockCost(self)))
+    if (!unlock) return false;
+    // Refused before anything is paid: a producer with nothing to make would take the money and never work.
+    if (!HasItemsToMake(self)) {
+        framework::LogPrinter::Error("producer " + std::to_string(GetConfigId(self)) +
+                                     " has no items to make (its ItemIdList is empty); it stays locked");
         return false;
+    }
+    if (!economy::WrapUnlockComponentSystem::Unlock(*unlock, producerComponent, GetUnlockCost(self))) return false;
     AddProductionList(self, -1);
     StartAvailable(self);
     PublishAbout<ProducerUnlockEvent>(self);

@@ -2,13 +2,23 @@
 
 #include <optional>
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/feature/AvailableComponent.h"
 #include "game/economy/feature/FeatureContext.h"
+#include "game/economy/feature/ManualAvailableComponent.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapLevelComponent.h"
+#include "game/economy/feature/WrapResetComponent.h"
+#include "game/economy/feature/WrapStarComponent.h"
+#include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/production/producer/Producer.h"
 #include "game/production/producer/ProducerHandlers.h"
 #include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/ProducerSystem.h"
+#include "game/production/producer/ProductionLine.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/PerWorldComponents.h"
 #include "game/production/world/WorldLookups.h"
@@ -130,15 +140,28 @@ void RegisterProducerClasses(framework::ClassList& classes, framework::SaveTagTa
     classes.AddInvoke<ProducerFiveUpgradeReappearTimer>(framework::TimerInvokeType::ESUpgradeBarFiveUpgrade);
     classes.AddInvoke<ProducerCatActionTimer>(framework::TimerInvokeType::ESUpgradeBarCatAd);
 
-    framework::AddSavedClass<ProductionLineComponent>(classes, tags);
-    framework::AddSavedClass<ProductionLine>(classes, tags);
-    framework::AddSavedClass<ProducerComponent>(classes, tags);
-    framework::AddSavedClass<Producer>(classes, tags);
+    framework::AddSavedClass<ProductionLineComponent>(classes, tags,
+                                                      framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                                      framework::SavedChildren<ProductionLine>{});
+    framework::AddSavedClass<ProductionLine>(
+        classes, tags,
+        framework::SavedComponents<economy::AvailableComponent, economy::ConfigIdComponent,
+                                   economy::ManualAvailableComponent, ProducerComponent,
+                                   economy::WrapUnlockComponent>{});
+    framework::AddSavedClass<ProducerComponent>(classes, tags,
+                                                framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                                framework::SavedChildren<Producer, economy::WrapFeatureComponent>{});
+    framework::AddSavedClass<Producer>(
+        classes, tags,
+        framework::SavedComponents<economy::AvailableComponent, economy::ConfigIdComponent,
+                                   economy::ManualAvailableComponent, ProducerPeopleComponent, ProductionListComponent,
+                                   economy::WrapLevelComponent, economy::WrapResetComponent, economy::WrapStarComponent,
+                                   economy::WrapUnlockComponent>{});
     framework::AddSavedClass<ProductionListComponent>(classes, tags);
     framework::AddSavedClass<ProducerPeopleComponent>(classes, tags);
 
-    AddPerWorldComponent<ProductionLineComponent>(classes, PerWorldSlot::ProductionLineComponent, &AddProductionLines,
-                                                  &ShowProductionLines);
+    AddPerWorldComponent<ProductionLineComponent>(classes, tags, PerWorldSlot::ProductionLineComponent,
+                                                  &AddProductionLines, &ShowProductionLines);
     classes.Slots<WorldLineTable>().Fill(
         WorldLinesSlot::ProductionLines,
         {&UnlockFirstChild, &CheckFirstChildManual, &AllUnlock, &ProducerIncome::GetTotalIncomeInSecondPerWorld});

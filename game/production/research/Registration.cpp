@@ -1,6 +1,8 @@
 #include "game/production/research/Registration.h"
 
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapLevelComponent.h"
 #include "game/production/research/Research.h"
 #include "game/production/research/ResearchSystem.h"
 #include "game/production/world/PerWorldComponents.h"
@@ -32,11 +34,14 @@ void RegisterResearchClasses(framework::ClassList& classes, framework::SaveTagTa
 
     classes.AddEvent<ResearchUpgradeEventCheckConductorUnlock>();
 
-    framework::AddSavedClass<ResearchComponent>(classes, tags);
-    framework::AddSavedClass<ResearchItem>(classes, tags);
-    framework::AddSavedClass<ResearchPage>(classes, tags);
+    framework::AddSavedClass<ResearchComponent>(
+        classes, tags, framework::SavedComponents<>{},
+        framework::SavedChildren<ResearchPage, economy::WrapFeatureComponent>{});
+    framework::AddSavedClass<ResearchItem>(classes, tags, framework::SavedComponents<economy::WrapLevelComponent>{});
+    framework::AddSavedClass<ResearchPage>(classes, tags, framework::SavedComponents<>{},
+                                           framework::SavedChildren<ResearchItem>{});
 
-    AddPerWorldComponent<ResearchComponent>(classes, PerWorldSlot::ResearchComponent, &AddResearch);
+    AddPerWorldComponent<ResearchComponent>(classes, tags, PerWorldSlot::ResearchComponent, &AddResearch);
     classes.Slots<WorldBonuses>().Fill(WorldBonusSlot::Research, &ResearchBonus);
     classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::ResearchFeatureActivate,
                                                         &FeatureActivate::ResearchFeatureActivate);

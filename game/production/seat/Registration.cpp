@@ -1,7 +1,12 @@
 #include "game/production/seat/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/TimerInvokeType.h"
+#include "game/production/seat/Sit.h"
 #include "game/production/seat/SitHandlers.h"
 #include "game/production/seat/SitSystem.h"
 #include "game/production/world/PerWorldComponents.h"
@@ -45,10 +50,13 @@ void RegisterSeatClasses(framework::ClassList& classes, framework::SaveTagTable&
 
     classes.AddInvoke<SitTimer>(framework::TimerInvokeType::Audience);
 
-    framework::AddSavedClass<SitComponent>(classes, tags);
-    framework::AddSavedClass<Sit>(classes, tags);
+    framework::AddSavedClass<SitComponent>(classes, tags,
+                                           framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                           framework::SavedChildren<Sit, economy::WrapFeatureComponent>{});
+    framework::AddSavedClass<Sit>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent, economy::WrapUnlockComponent>{});
 
-    AddPerWorldComponent<SitComponent>(classes, PerWorldSlot::SitComponent, &AddSeats, &ShowSeats, &HideSeats);
+    AddPerWorldComponent<SitComponent>(classes, tags, PerWorldSlot::SitComponent, &AddSeats, &ShowSeats, &HideSeats);
 
     classes.Slots<economy::FeatureActivateSteps>().Fill(economy::FeatureActivateStep::SitComponentFeatureActive,
                                                         &FeatureActivate::SitComponentFeatureActive);

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "game/framework/ClassList.h"
+#include "game/framework/EntitySave.h"
 #include "game/framework/SlotTable.h"
 #include "game/production/world/World.h"
 
@@ -74,12 +75,15 @@ template <class T> void RemovePerWorldComponent(World& world) {
     world.RemoveComponent<T>();
 }
 
-/// A registration file's line for one per-world component: `add` builds the `T` of a world.
+/// A registration file's line for one per-world component: `add` builds the `T` of a world. A saved `T` is
+/// entered in `tags` as a class a World holds.
 template <class T>
-void AddPerWorldComponent(framework::ClassList& classes, PerWorldSlot slot, void (*add)(World& world),
-                          void (*show)(World& world) = nullptr, void (*hide)(World& world) = nullptr) {
+void AddPerWorldComponent(framework::ClassList& classes, framework::SaveTagTable& tags, PerWorldSlot slot,
+                          void (*add)(World& world), void (*show)(World& world) = nullptr,
+                          void (*hide)(World& world) = nullptr) {
     classes.Slots<PerWorldComponents>().Fill(slot,
                                              {add, &HasPerWorldComponent<T>, &RemovePerWorldComponent<T>, show, hide});
+    if constexpr (requires { T::kSaveTag; }) framework::AddSavedKinds<World>(tags, framework::SavedComponents<T>{});
 }
 
 } // namespace production

@@ -1,15 +1,23 @@
 #include "game/production/world/Registration.h"
 
+#include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/RewardGrants.h"
 #include "game/economy/feature/AccumulateSecondComponent.h"
 #include "game/economy/feature/LoadedTables.h"
+#include "game/economy/feature/WrapDailyTimes.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapLevelComponent.h"
 #include "game/economy/feature/WrapProgressComponent.h"
+#include "game/economy/feature/WrapResetComponent.h"
 #include "game/economy/feature/WrapStarComponent.h"
+#include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/TimerInvokeType.h"
 #include "game/framework/TopLevelComponents.h"
 #include "game/production/world/PerWorldComponents.h"
 #include "game/production/world/ProductionLineConductor.h"
+#include "game/production/world/World.h"
 #include "game/production/world/WorldHandlers.h"
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
@@ -81,18 +89,25 @@ void RegisterWorldClasses(framework::ClassList& classes, framework::SaveTagTable
 
     classes.AddInvoke<WorldReappearTimer>(framework::TimerInvokeType::GetStarsTimer);
 
-    framework::AddSavedClass<WorldComponent>(classes, tags);
-    framework::AddSavedClass<World>(classes, tags);
-    framework::AddSavedClass<ProductionLineConductor>(classes, tags);
+    framework::AddSavedClass<WorldComponent>(classes, tags,
+                                             framework::SavedComponents<economy::ConfigIdChildDictComponent>{},
+                                             framework::SavedChildren<World, economy::WrapFeatureComponent>{});
+    framework::AddSavedClass<World>(classes, tags,
+                                    framework::SavedComponents<economy::ConfigIdComponent, economy::WrapResetComponent,
+                                                               economy::WrapUnlockComponent>{},
+                                    framework::SavedChildren<economy::WrapDailyTimes, economy::WrapFeatureComponent>{});
+    framework::AddSavedClass<ProductionLineConductor>(
+        classes, tags, framework::SavedComponents<economy::ConfigIdComponent, economy::WrapLevelComponent>{});
 
-    framework::AddTopLevelComponent<WorldComponent>(classes, framework::TopLevelSlot::WorldComponent);
+    framework::AddTopLevelComponent<WorldComponent>(classes, tags, framework::TopLevelSlot::WorldComponent);
 
-    AddPerWorldComponent<economy::AccumulateSecondComponent>(classes, PerWorldSlot::AccumulateSecondComponent,
+    AddPerWorldComponent<economy::AccumulateSecondComponent>(classes, tags, PerWorldSlot::AccumulateSecondComponent,
                                                              &AddAccumulateSecond, &ShowAccumulateSecond,
                                                              &HideAccumulateSecond);
-    AddPerWorldComponent<ProductionLineConductor>(classes, PerWorldSlot::ProductionLineConductor, &AddConductor);
-    AddPerWorldComponent<economy::WrapProgressComponent>(classes, PerWorldSlot::WrapProgressComponent, &AddProgress);
-    AddPerWorldComponent<economy::WrapStarComponent>(classes, PerWorldSlot::WrapStarComponent, &AddStars);
+    AddPerWorldComponent<ProductionLineConductor>(classes, tags, PerWorldSlot::ProductionLineConductor, &AddConductor);
+    AddPerWorldComponent<economy::WrapProgressComponent>(classes, tags, PerWorldSlot::WrapProgressComponent,
+                                                         &AddProgress);
+    AddPerWorldComponent<economy::WrapStarComponent>(classes, tags, PerWorldSlot::WrapStarComponent, &AddStars);
 
     using economy::FeatureActivateStep;
     auto& steps = classes.Slots<economy::FeatureActivateSteps>();

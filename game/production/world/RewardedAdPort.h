@@ -19,6 +19,8 @@ public:
     /// Shows a rewarded advertisement for `placement` (a TbAdEventConfig name); `onRewarded` runs once the
     /// reward is earned, and never when no advertisement could be shown. `onRewarded` holds only handles.
     virtual void ShowRewarded(std::string_view placement, std::function<void()> onRewarded) = 0;
+    /// Whether rewarded ads are still on: the offers that exist only as ads are shown only then.
+    [[nodiscard]] virtual bool IsRewardAdEnable() const = 0;
 };
 
 /// No ad road: nothing is shown and nothing rewarded.
@@ -27,6 +29,7 @@ public:
     void ShowRewarded(std::string_view placement, std::function<void()>) override {
         framework::LogPrinter::Info("no rewarded ads: ShowRewarded " + std::string(placement));
     }
+    [[nodiscard]] bool IsRewardAdEnable() const override { return true; }
 };
 
 using RewardedAds = economy::Port<RewardedAdPort, NullRewardedAdPort>;

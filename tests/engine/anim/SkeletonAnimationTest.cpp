@@ -1,7 +1,13 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Registration.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/ContentError.h"
+#include "engine/camera/Screen.h"
+#include "engine/ui/Registration.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/assets/ContentFixture.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +176,86 @@ TEST_F(Skeletons, AMissingSkeletonFailsClearly) {
     EXPECT_THROW(bare.SetSkin("01"), std::logic_error);
     EXPECT_THROW(bare.SetTimeScale(2), std::logic_error);
     EXPECT_THROW(bare.SetScaleX(-1), std::logic_error);
+}
+
+// A band of four cats, one skeleton with a skin each; the sprites name their skin.
+constexpr const char* kBand = R"({
+    "setup": "T_{skin}_Setup", "skins": ["Red", "Blue", "Green", "White"],
+    "animations": {"Play": {"length": 1.0, "frames": ["T_{skin}_Play_0", "T_{skin}_Play_1"]},
+                   "Bow": {"length": 1.0, "frames": ["T_Bow"]}}
+})";
+
+TEST_F(Skeletons, EachSkinShowsItsOwnSpritesAndAChangeShowsAtOnceFromTheSetupPose) {
+    Write("skeletons/Band.json", kBand);
+    Write("references.json", R"({"Skel_Band": "skeletons/Band.json"})");
+    assets::ContentLibrary band(root, registry);
+    library.reset(); // the components load their data through `library`
+    const std::shared_ptr<const anim::SkeletonData> data = anim::LoadSkeletonData(band, "Skel_Band");
+    struct Case {
+        const char* skin;
+        const char* setup;
+        const char* playing; // half way through "Play"
+    };
+    const Case cases[] = {{"Red", "T_Red_Setup", "T_Red_Play_1"},
+                          {"Blue", "T_Blue_Setup", "T_Blue_Play_1"},
+                          {"Green", "T_Green_Setup", "T_Green_Play_1"},
+                          {"White", "T_White_Setup", "T_White_Play_1"}};
+    for (const Case& c : cases) {
+        const nlohmann::json values = {{"skin", c.skin}};
+        SkeletonAnimation& cat =
+            game.CreateObject(c.skin).AddComponent<SkeletonAnimation>(clock, data, assets::AuthoredValues(values));
+        EXPECT_EQ(cat.CurrentSprite(), c.setup);
+        cat.SetAnimation("Play", true);
+        cat.Advance(0.5f);
+        EXPECT_EQ(cat.CurrentSprite(), c.playing);
+        // A reset puts another skin on a cat that is playing: its setup pose shows at once.
+        cat.SetSkin("Red");
+        EXPECT_EQ(cat.CurrentSprite(), "T_Red_Setup");
+        cat.Advance(0.0f);
+        EXPECT_EQ(cat.CurrentSprite(), "T_Red_Play_1");
+        cat.SetAnimation("Bow", false);
+        EXPECT_EQ(cat.CurrentSprite(), "T_Bow") << "a key without {skin} is the same in every skin";
+    }
+}
+
+TEST_F(Skeletons, ASkeletonGraphicDrawsItsSkinsSpriteInItsRectangleLikeAnImage) {
+    Write("skeletons/Band.json", kBand);
+    Write("references.json", R"({"Skel_Band": "skeletons/Band.json", "Portrait": "Portrait.json"})");
+    Write("Portrait.json", R"({"name": "Window", "transform": {"type": "RectTransform"},
+        "components": [{"type": "Canvas"}],
+        "children": [{"name": "Portrait", "transform": {"type": "RectTransform", "sizeDelta": [200, 300]},
+            "components": [{"type": "SkeletonGraphic", "values": {"skeleton": "Skel_Band", "skin": "Blue",
+                                                                  "animation": "Play", "color": "#FFFFFF80"}}]}]})");
+    uikit::RegisterComponents(registry);
+    library = std::make_unique<assets::ContentLibrary>(root, registry);
+    const camera::Screen screen{{1080, 1920}};
+    uikit::UiSystem ui(game, screen);
+    scene::SceneObject& window = library->Instantiate("Portrait", game);
+    auto& figure = *window.Find("Portrait")->GetComponent<anim::SkeletonGraphic>();
+    EXPECT_FALSE(figure.RaycastTarget()) << "a figure does not take the pointer";
+
+    const auto drawn = [&ui]() -> const uikit::DrawItem& {
+        const uikit::DrawList& list = ui.BuildDrawList();
+        EXPECT_EQ(list.items.size(), 1u);
+        return list.items.front();
+    };
+    EXPECT_EQ(drawn().sprite, "T_Blue_Play_0");
+    EXPECT_EQ(drawn().color.a, 128.0f / 255.0f);
+    EXPECT_EQ(drawn().quad.Bounds(), (uikit::Rect{440, 810, 200, 300}));
+    clock.deltaTime = 0.5f;
+    game.Update();
+    EXPECT_EQ(drawn().sprite, "T_Blue_Play_1") << "it plays on the animation clock";
+    figure.Track().SetSkin("Green");
+    EXPECT_EQ(drawn().sprite, "T_Green_Setup") << "a new skin shows at once";
+    figure.Track().SetScaleX(-1.0f);
+    const uikit::DrawList& list = ui.BuildDrawList();
+    EXPECT_EQ(list.Vertices(list.items[0])[0].uv, (uikit::Vec2{1, 1})) << "mirrored";
+
+    Write("Faceless.json", R"({"name": "Faceless", "transform": {"type": "RectTransform"},
+        "components": [{"type": "SkeletonGraphic"}]})");
+    Write("references.json", R"({"Faceless": "Faceless.json"})");
+    assets::ContentLibrary faceless(root, registry);
+    EXPECT_THROW(static_cast<void>(faceless.LoadTemplate("Faceless")), assets::ContentError);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
             << R"({"skins": ["01"], "animations": {"Walk": {"length": 1, "frames": ["w0", "w1", "w2", "w3"]}}})";
         std::ofstream(root / "music.wav", std::ios::binary) << testsupport::SilentWav(44100, 2, 441000);
         std::ofstream(root / "Figure.json") << R"({"name": "Figure", "components": [
-            {"type": "Camera", "values": {"orthographicSize": 16}},
+            {"type": "Camera", "values": {"orthographicSize": 16, "main": true}},
             {"type": "SkeletonAnimation", "values": {"skeleton": "Skel_Cat", "animation": "Walk"}},
             {"type": "Animator", "values": {"states": [{"name": "Ride", "length": 3}]}},
             {"type": "AudioSource", "values": {"clip": "Clip_Music", "loop": true}},
@@ -66,6 +66,7 @@ TEST_F(EngineServices, AdvanceOnTheFrameClockAndStopAtTimeScaleZeroExceptSound) 
 TEST_F(EngineServices, CamerasShowTheEngineScreen) {
     const auto& camera = *figure->GetComponent<camera::Camera>();
     EXPECT_EQ(camera.OrthographicSize(), 16.0f);
+    EXPECT_TRUE(camera.IsMain());
     EXPECT_EQ(camera.WorldToScreenPoint({9, 16, 0}).x, 1080.0f);
     engine.Screen().SetSize({720, 1280});
     EXPECT_EQ(camera.WorldToScreenPoint({9, 16, 0}).x, 720.0f);

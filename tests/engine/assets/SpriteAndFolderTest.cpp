@@ -3,9 +3,14 @@
 #include "engine/platform/Log.h"
 #include "tests/support/LogCapture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -96,11 +101,10 @@ TEST_F(Sprites, FoldersAndTextAssetsGiveTheirBytes) {
     Write("Configs/tbworld.bytes", std::string("\x01\x00\x02", 3));
     Write("Configs/tbitem", "items");
     Write("Configs/.hidden", "skip me");
-    Write("Configs/nested/tbother", "not me");
-    ASSERT_EQ(::mkfifo((root / "Configs" / "tbpipe").c_str(), 0600), 0);
+    Write("Elsewhere/nested/tbother", "nested");
     ContentLibrary library(root, registry);
 
-    // Plain files only, in name order; a pipe is passed over without waiting for a writer.
+    // Regular files, in name order; hidden ones are passed over.
     const std::vector<assets::RawAsset> configs = library.LoadFolder("Configs");
     ASSERT_EQ(configs.size(), 2u);
     EXPECT_EQ(configs[0].name, "tbitem");
@@ -108,12 +112,51 @@ TEST_F(Sprites, FoldersAndTextAssetsGiveTheirBytes) {
     EXPECT_EQ(configs[0].path, (root / "Configs" / "tbitem").string());
     EXPECT_EQ(configs[1].name, "tbworld");
     EXPECT_EQ(configs[1].bytes, (std::vector<uint8_t>{1, 0, 2}));
-    EXPECT_EQ(library.LoadFolder("Configs/nested").size(), 1u);
+    EXPECT_EQ(library.LoadFolder("Elsewhere/nested").size(), 1u);
     EXPECT_TRUE(library.LoadFolder("Nothing").empty());
     EXPECT_TRUE(library.LoadFolder("Nothing/below").empty());
 
     const std::vector<uint8_t> text = library.LoadBytes("Text");
     EXPECT_EQ(std::string(text.begin(), text.end()), "font: wqy");
+}
+
+TEST_F(Sprites, WhatIsNoRegularFileInAFolderFailsNamedWithoutBeingOpened) {
+    Write("Configs/tbitem", "items");
+    ContentLibrary library(root, registry);
+    const std::filesystem::path entry = root / "Configs" / "tbworld";
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path&);
+        const char* named;
+    };
+    const Case cases[] = {
+        // Opened for reading, a named pipe without a writer would hold the start-up for ever.
+        {"named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is a named pipe, not a regular file"},
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+         "is a folder, not a regular file"},
+        // Read, the zero device never ends.
+        {"link to a device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "is a link, not a regular file"},
+        // Sparse, so it takes no disk; read whole, it would take a gigabyte of memory.
+        {"a gigabyte",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p).close();
+             std::filesystem::resize_file(p, uintmax_t{1} << 30);
+         },
+         "holds 1073741824 bytes, more than the 16777216 a resource file can hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(entry);
+        try {
+            (void)library.LoadFolder("Configs");
+            ADD_FAILURE() << "the folder loaded";
+        } catch (const ContentError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("resource file " + entry.string() + " " + c.named));
+        }
+        std::filesystem::remove_all(entry);
+    }
 }
 
 TEST_F(Sprites, AFolderIsReadWithoutFollowingALink) {

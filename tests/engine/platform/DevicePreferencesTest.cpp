@@ -49,15 +49,38 @@ TEST_F(DevicePreferencesTest, ValuesSurviveARestart) {
     EXPECT_EQ(ReadFile(), "AD_IS_FIRST_OPEN=0\nPLAYER_AD_COUNT=6\n");
 }
 
-TEST_F(DevicePreferencesTest, LinesThatDoNotReadAreSkippedAndLogged) {
-    WriteFile("GOOD=7\nno equals sign\nBAD KEY=1\nWORDS=seven\nBIG=4294967296\n\nNEGATIVE=-12\n");
-    testsupport::LogCapture log;
-    FileDevicePreferences preferences(file_);
-    EXPECT_EQ(preferences.GetInt("GOOD", 0), 7);
-    EXPECT_EQ(preferences.GetInt("NEGATIVE", 0), -12);
-    EXPECT_EQ(preferences.GetInt("WORDS", 1), 1);
-    EXPECT_EQ(preferences.GetInt("BIG", 1), 1);
-    EXPECT_EQ(log.Messages(platform::LogLevel::Warning).size(), 4u);
+TEST_F(DevicePreferencesTest, ADamagedFileIsKeptAsideLoggedBrieflyAndWrittenAgainWithWhatReads) {
+    const std::string lines = "GOOD=7\nno equals sign\nBAD KEY=1\nWORDS=seven\nBIG=4294967296\n\nNEGATIVE=-12\n";
+    std::string flood = "GOOD=7\n";
+    while (flood.size() < (1u << 20))
+        flood += "garbage\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t warnings; // the first few lines, the count of the rest, where the file went
+    };
+    const Case cases[] = {{"four bad lines", lines, 5u}, {"a megabyte of bad lines", flood, 5u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder_.Path());
+        fs::create_directories(folder_.Path());
+        WriteFile(c.text);
+        testsupport::LogCapture log;
+        FileDevicePreferences preferences(file_);
+        EXPECT_EQ(preferences.GetInt("GOOD", 0), 7);
+        EXPECT_EQ(preferences.GetInt("WORDS", 1), 1);
+        EXPECT_EQ(preferences.GetInt("BIG", 1), 1);
+        const std::vector<std::string> warnings = log.Messages(platform::LogLevel::Warning);
+        EXPECT_EQ(warnings.size(), c.warnings);
+        EXPECT_NE(warnings.back().find("is kept as " + file_.string() + ".damaged-1"), std::string::npos);
+        const std::vector<uint8_t> aside = platform::SaveDataStore::ReadAllBytes(file_.string() + ".damaged-1");
+        EXPECT_EQ(std::string(aside.begin(), aside.end()), c.text);
+        // What was written holds what read: a restart reads it without a word.
+        testsupport::LogCapture quiet;
+        const FileDevicePreferences again(file_);
+        EXPECT_EQ(again.GetInt("GOOD", 0), 7);
+        EXPECT_TRUE(quiet.Messages(platform::LogLevel::Warning).empty());
+    }
 }
 
 TEST_F(DevicePreferencesTest, AKeyThatCouldBreakTheFileIsRefused) {

@@ -40,6 +40,30 @@ TEST(LogFile, WritesStampedLinesAndKeepsThePreviousRun) {
     EXPECT_EQ(ReadFile(folder / platform::LogFile::kPreviousFileName), "2026-12-27 11:50:01.123 [warning] first run\n");
 }
 
+TEST(LogFile, ALinkInPlaceOfTheLogIsReplacedAndItsTargetLeftAlone) {
+    const std::filesystem::path base = std::filesystem::path(testing::TempDir()) / "log-file-link";
+    std::filesystem::remove_all(base);
+    const std::filesystem::path folder = base / "data";
+    std::filesystem::create_directories(folder);
+    std::ofstream(base / "target") << "not the log's to write";
+    std::filesystem::create_symlink(base / "target", folder / platform::LogFile::kFileName);
+    // The previous run's log cannot be kept where a folder with something in it stands.
+    std::filesystem::create_directories(folder / platform::LogFile::kPreviousFileName / "inside");
+    platform::SetLogToStandardError(false);
+    {
+        platform::LogFile file(folder);
+        platform::Log(platform::LogLevel::Info, "this run");
+    }
+    platform::SetLogToStandardError(true);
+
+    EXPECT_EQ(ReadFile(base / "target"), "not the log's to write");
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / platform::LogFile::kFileName)));
+    const std::string log = ReadFile(folder / platform::LogFile::kFileName);
+    EXPECT_NE(log.find("[warning] the log of the previous run could not be kept as"), std::string::npos) << log;
+    EXPECT_NE(log.find("[info] this run"), std::string::npos) << log;
+}
+
 TEST(LogFile, UnwritableFolderFailsWithThePath) {
     const std::filesystem::path blocker = std::filesystem::path(testing::TempDir()) / "log-file-blocker";
     std::ofstream(blocker) << "a file, not a folder";

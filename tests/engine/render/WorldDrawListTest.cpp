@@ -142,6 +142,7 @@ TEST_F(WorldSprites, SkeletonsDrawTheSpriteOfTheirFrameWithTheirMeshRenderersOrd
     data->setup = "T_Red";
     data->skins = {"01"};
     data->animations = {{"Walk", 1.0f, {"T_Red", "T_Blue"}}};
+    data->ResolveSkinSprites();
     anim::AnimationClock clock;
     const nlohmann::json values = {{"animation", "Walk"}};
     scene::SceneObject& cat = game.CreateObject("Cat");
@@ -167,12 +168,20 @@ TEST_F(WorldSprites, SkeletonsDrawTheSpriteOfTheirFrameWithTheirMeshRenderersOrd
     EXPECT_GT(later[0].corners[0].x, later[0].corners[2].x) << "mirrored";
 }
 
-TEST_F(WorldSprites, TheMainCameraIsTheFirstOnAnActiveObject) {
-    EXPECT_EQ(render::FindMainCamera(game), &camera);
-    cameraObject.SetActive(false);
-    EXPECT_EQ(render::FindMainCamera(game), nullptr);
+TEST_F(WorldSprites, TheMainCameraIsTheOneMarkedMainOnAnActiveObject) {
+    EXPECT_EQ(render::FindMainCamera(game), nullptr) << "no camera is marked main yet";
+    camera.SetMain(true);
     scene::SceneObject& holder = game.CreateObject("Holder");
     auto& nested = game.CreateObject("Nested", &holder).AddComponent<camera::Camera>(screen);
+    EXPECT_EQ(render::FindMainCamera(game), &camera);
+
+    // A camera before it in the scene (the user-interface camera) is not the main one.
+    holder.SetSiblingIndex(0);
+    EXPECT_EQ(render::FindMainCamera(game), &camera);
+
+    cameraObject.SetActive(false);
+    EXPECT_EQ(render::FindMainCamera(game), nullptr);
+    nested.SetMain(true);
     EXPECT_EQ(render::FindMainCamera(game), &nested);
 }
 

@@ -1,10 +1,14 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/assets/ContentError.h"
 #include "engine/tween/Registration.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Registration.h"
 #include "tests/engine/assets/ContentFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -100,6 +104,51 @@ TEST_F(TweenAnimations, APooledObjectReplaysEachTimeItIsActivated) {
     EXPECT_EQ(text.GetTransform().LocalPosition(), (Vec3{0, 1, 0}));
     Frame(1.0f);
     EXPECT_EQ(text.GetTransform().LocalPosition(), (Vec3{0, 2.5f, 0}));
+}
+
+TEST_F(TweenAnimations, RotateFadeAndPathKindsDriveWhatTheyName) {
+    uikit::RegisterComponents(registry);
+    const char* linear = R"("duration": 1, "ease": "Linear")";
+    Write("references.json", R"({"Badge": "Badge.json"})");
+    Write("Badge.json", std::string(R"({
+        "name": "Badge", "transform": {"type": "RectTransform"},
+        "components": [{"type": "CanvasGroup"},
+                       {"type": "TweenAnimation", "values": {"kind": "Fade", "to": 0, )") +
+                            linear + R"(}}],
+        "children": [
+            {"name": "Icon", "transform": {"type": "RectTransform", "rotation": [0, 0, 90]},
+             "components": [{"type": "Image"},
+                {"type": "TweenAnimation", "values": {"kind": "Fade", "to": 0.5, )" +
+                            linear + R"(}},
+                {"type": "TweenAnimation", "values": {"kind": "Rotate", "to": [0, 0, -450], )" +
+                            linear + R"(}}]},
+            {"name": "Note", "transform": {"type": "Transform"},
+             "components": [{"type": "TweenAnimation",
+                "values": {"kind": "LocalPath", "path": [[1, 1, 0], [2, 0, 0]], )" +
+                            linear + R"(}}]}
+        ]})");
+    assets::ContentLibrary library(root, registry);
+    scene::SceneObject& badge = library.Instantiate("Badge", game);
+    scene::SceneObject& icon = *badge.Find("Icon");
+    scene::SceneObject& note = *badge.Find("Note");
+    const auto zAngle = [&icon] { return icon.GetTransform().LocalRotation().ToEulerDegrees().z; };
+    Frame(0.0f);
+    Frame(0.5f);
+    EXPECT_NEAR(badge.GetComponent<uikit::CanvasGroup>()->Alpha(), 0.5f, 1e-5f) << "the group's alpha";
+    EXPECT_NEAR(icon.GetComponent<uikit::Image>()->GetColor().a, 0.75f, 1e-5f) << "a graphic without a group";
+    EXPECT_NEAR(zAngle(), 90.0f - 270.0f + 360.0f, 1e-3f) << "from 90 half way to -450: -180";
+    EXPECT_NEAR(note.GetTransform().LocalPosition().x, 1.0f, 1e-3f) << "the middle of the curve";
+    EXPECT_NEAR(note.GetTransform().LocalPosition().y, 1.0f, 1e-3f);
+    Frame(0.5f);
+    EXPECT_EQ(badge.GetComponent<uikit::CanvasGroup>()->Alpha(), 0.0f);
+    EXPECT_NEAR(zAngle(), 270.0f, 1e-3f) << "-450 is 270";
+    EXPECT_EQ(note.GetTransform().LocalPosition(), (Vec3{2, 0, 0}));
+
+    Write("Pathless.json", R"({"name": "Pathless", "components": [{"type": "TweenAnimation",
+                               "values": {"kind": "LocalPath"}}]})");
+    Write("references.json", R"({"Badge": "Badge.json", "Pathless": "Pathless.json"})");
+    assets::ContentLibrary again(root, registry);
+    EXPECT_THROW(static_cast<void>(again.LoadTemplate("Pathless")), assets::ContentError);
 }
 
 TEST_F(TweenAnimations, AnUnknownKindNamesTheTemplateAndTheNode) {

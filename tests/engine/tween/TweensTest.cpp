@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -30,9 +31,9 @@ struct Graphic : scene::ComponentOf<Graphic> {
     float fill = 0.0f;
 };
 
-const tween::FloatProperty kAlpha{[](const scene::Component& c) { return static_cast<const Graphic&>(c).alpha; },
+const tween::FloatProperty kAlpha{[](scene::Component& c) { return static_cast<Graphic&>(c).alpha; },
                                   [](scene::Component& c, float v) { static_cast<Graphic&>(c).alpha = v; }};
-const tween::FloatProperty kFill{[](const scene::Component& c) { return static_cast<const Graphic&>(c).fill; },
+const tween::FloatProperty kFill{[](scene::Component& c) { return static_cast<Graphic&>(c).fill; },
                                  [](scene::Component& c, float v) { static_cast<Graphic&>(c).fill = v; }};
 
 class Tweens : public ::testing::Test {
@@ -269,6 +270,76 @@ TEST_F(Tweens, PunchScaleShakesAndEndsOnTheStartScale) {
     EXPECT_NEAR(transform.LocalScale().x, 1.0f + 0.2f * 0.95f, 1e-4f);
     tweens.Update(0.3f, 0.3f);
     EXPECT_EQ(transform.LocalScale(), (Vec3{1, 1, 1}));
+}
+
+TEST_F(Tweens, APunchsElasticitySaysHowFarItSwingsBackPastTheStart) {
+    // The badge's punch: 0.2 on each axis, 0.3 s, ten half-waves; the first crest at 1/20 of the time, the
+    // first trough at 3/20.
+    struct Case {
+        float elasticity;
+        float crest;  // the scale at the first crest
+        float trough; // and at the first trough
+    };
+    const Case cases[] = {{1.0f, 1.0f + 0.2f * 0.95f, 1.0f - 0.2f * 0.85f},
+                          {0.5f, 1.0f + 0.2f * 0.95f, 1.0f - 0.1f * 0.85f},
+                          {0.0f, 1.0f + 0.2f * 0.95f, 1.0f}};
+    for (const Case& c : cases) {
+        transform.SetLocalScale({1, 1, 1});
+        tweens.PunchScale(transform, {0.2f, 0.2f, 0.2f}, 0.3f, 10, c.elasticity);
+        tweens.Update(0.015f, 0.015f);
+        EXPECT_NEAR(transform.LocalScale().x, c.crest, 1e-4f) << c.elasticity;
+        tweens.Update(0.03f, 0.03f);
+        EXPECT_NEAR(transform.LocalScale().y, c.trough, 1e-4f) << c.elasticity;
+        tweens.Update(0.3f, 0.3f);
+        EXPECT_EQ(transform.LocalScale(), (Vec3{1, 1, 1}));
+    }
+}
+
+TEST_F(Tweens, ALocalRotationGoesTheLongWayFromTheAngleAsItReads) {
+    // A lucky wheel standing at -30 degrees (read as 330) turns to -(3 x 360 + 2 x 45) with the out-circ
+    // ease: it only turns clockwise, through 1500 degrees.
+    transform.SetLocalRotation(scene::Quat::FromEulerDegrees({0, 0, -30}));
+    tweens.LocalRotate(transform, {0, 0, -1170}, 4).SetEase(Ease::OutCirc);
+    tweens.Update(0, 0);
+    float previous = 330.0f;
+    float turned = 0.0f;
+    struct Sample {
+        float seconds; // since the start
+        float z;       // the number the tween stands at
+    };
+    const Sample samples[] = {{1, 330 - 1500 * 0.6614378f}, {2, 330 - 1500 * 0.8660254f}, {4, -1170}};
+    // Steps small enough that even the fast start turns less than half a turn between two of them.
+    constexpr int kStepsPerSecond = 200;
+    int step = 0;
+    for (const Sample& sample : samples) {
+        for (; step < static_cast<int>(sample.seconds) * kStepsPerSecond; ++step) {
+            const float at = static_cast<float>(step + 1) / kStepsPerSecond;
+            tweens.Update(1.0f / kStepsPerSecond, 1.0f / kStepsPerSecond);
+            const float z = transform.LocalRotation().ToEulerDegrees().z;
+            float turn = previous - z; // clockwise is a falling angle
+            if (turn < 0.0f) turn += 360.0f;
+            EXPECT_LT(turn, 180.0f) << "never back, at " << at;
+            turned += turn;
+            previous = z;
+        }
+        const float expected = std::fmod(std::fmod(sample.z, 360.0f) + 360.0f, 360.0f);
+        EXPECT_NEAR(std::fmod(transform.LocalRotation().ToEulerDegrees().z + 0.01f, 360.0f), expected + 0.01f, 0.05f)
+            << sample.seconds;
+    }
+    EXPECT_NEAR(turned, 1500.0f, 0.1f);
+    EXPECT_NEAR(transform.LocalRotation().ToEulerDegrees().z, 270.0f, 0.01f) << "-1170 is 270";
+}
+
+TEST_F(Tweens, ATimeScalePlaysATweenFasterOrSlowerWhileItRuns) {
+    transform.SetLocalPosition({0, 0, 0});
+    Tween tween = tweens.LocalMove(transform, {4, 0, 0}, 2).SetEase(Ease::Linear).SetTimeScale(2);
+    tweens.Update(0.5f, 0.5f);
+    ExpectNear(transform.LocalPosition(), {2, 0, 0}, "twice as fast");
+    tween.SetTimeScale(0.5f);
+    tweens.Update(1, 1);
+    ExpectNear(transform.LocalPosition(), {3, 0, 0}, "then half as fast");
+    tweens.Update(0, 1);
+    ExpectNear(transform.LocalPosition(), {3, 0, 0}, "and still at a time scale of 0");
 }
 
 TEST_F(Tweens, PathRunsOnTheCurveThroughItsPoints) {

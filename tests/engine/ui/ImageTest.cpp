@@ -162,7 +162,63 @@ TEST(ImageSlices, BordersKeepTheirSizeAndTheMiddleStretches) {
     EXPECT_NEAR(Cover(mesh).fraction, 1.0f, 1e-5f);
 }
 
+TEST(ImageSlices, ASlicedBarFillsByWidthAndKeepsItsEndCaps) {
+    Image bar;
+    bar.SetImageType(ImageType::Sliced);
+    bar.SetBorder({30, 0, 30, 0});
+    bar.SetSprite(std::make_shared<assets::Sprite>(assets::PlaceholderSprite("Bar"))); // 64x64
+    struct Case {
+        float amount;
+        int origin;
+        uikit::Rect drawn; // the part of kArea the pieces cover
+    };
+    const Case cases[] = {
+        {1.0f, 0, kArea},
+        {0.5f, 0, {-100, -50, 100, 100}},
+        {0.5f, 1, {0, -50, 100, 100}},
+        {0.1f, 0, {-100, -50, 60, 100}}, // never shorter than the two caps
+        {0.0f, 0, {}},
+    };
+    for (const Case& c : cases) {
+        bar.SetFillAmount(c.amount);
+        bar.SetFillOrigin(c.origin);
+        const std::vector<Vertex> mesh = Mesh(bar);
+        SCOPED_TRACE(c.amount);
+        if (c.drawn.width == 0.0f) {
+            EXPECT_TRUE(mesh.empty());
+            continue;
+        }
+        EXPECT_EQ(Cover(mesh).bounds, c.drawn);
+        // The caps are the first and last pieces of each row: 30 units wide, sampling 30 sprite pixels.
+        const Coverage left = Cover(std::span<const Vertex>(mesh).subspan(0, 6));
+        EXPECT_NEAR(left.bounds.width, 30.0f, 1e-4f);
+        EXPECT_NEAR(left.uvBounds.width, 30.0f / 64.0f, 1e-6f);
+        const Coverage right = Cover(std::span<const Vertex>(mesh).subspan(mesh.size() - 6, 6));
+        EXPECT_NEAR(right.bounds.XMax(), c.drawn.XMax(), 1e-4f);
+        EXPECT_NEAR(right.bounds.width, 30.0f, 1e-4f);
+    }
+}
+
 class ImageDrawing : public ui_test::UiFixture {};
+
+TEST_F(ImageDrawing, SetNativeSizeGivesTheRectangleTheSpritesPixels) {
+    scene::SceneObject& canvas = ScreenCanvas("Canvas");
+    scene::SceneObject& node = Node("E_Icon", &canvas, {{0.2f, 0.2f}, {0.8f, 0.4f}, {0, 0}, {10, 20}});
+    Image& icon = node.AddComponent<Image>();
+    icon.SetNativeSize();
+    EXPECT_EQ(RectOf(node).Size(), (Vec2{648, 384})) << "without a sprite nothing changes";
+    ui.SetSpriteSource([](std::string_view key) {
+        assets::Sprite sprite = assets::PlaceholderSprite(std::string(key));
+        sprite.width = 120;
+        sprite.height = 48;
+        return std::make_shared<const assets::Sprite>(std::move(sprite));
+    });
+    icon.SetSpriteKey("T_钻石");
+    icon.SetNativeSize();
+    EXPECT_EQ(RectOf(node).Size(), (Vec2{120, 48}));
+    EXPECT_EQ(RectOf(node).AnchorMax(), (Vec2{0.2f, 0.2f})) << "pinned to its lower anchor";
+    EXPECT_EQ(RectOf(node).AnchoredPosition(), (Vec2{10, 20}));
+}
 
 TEST_F(ImageDrawing, ImagesKnownByKeyGetTheirPixelsFromTheSpriteSource) {
     scene::SceneObject& canvas = ScreenCanvas("Canvas");

@@ -1,8 +1,12 @@
 #include "engine/ui/LayoutGroup.h"
 #include "UiFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -123,6 +127,36 @@ TEST_F(LayoutGroups, AFittingGroupTakesTheHeightItsChildrenNeed) {
     ui.Refresh();
     EXPECT_EQ(RectOf(nested).Size().y, 200);
     EXPECT_EQ(RectOf(group).Size().y, 570);
+}
+
+TEST_F(LayoutGroups, AGroupThatControlsItsChildrensWidthsGivesALabelAndAnIconTheirPreferredSize) {
+    // A currency row: icon, amount, unit, side by side; the amount's text sizes its own cell.
+    auto& layout = group.AddComponent<uikit::HorizontalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildControl(true, false);
+    std::vector<scene::SceneObject*> cells = Children({{999, 60}, {999, 60}, {70, 60}});
+    ui.SetSpriteSource([](std::string_view key) {
+        assets::Sprite sprite = assets::PlaceholderSprite(std::string(key));
+        sprite.width = 48;
+        sprite.height = 48;
+        return std::make_shared<const assets::Sprite>(std::move(sprite));
+    });
+    cells[0]->AddComponent<uikit::Image>().SetSpriteKey("T_钱");
+    auto& amount = cells[1]->AddComponent<uikit::Text>();
+    amount.SetFontSize(20); // 10 units a character with the fixed metrics
+    amount.SetText("1,250K");
+    ui.Refresh();
+    EXPECT_EQ(RectOf(*cells[0]).Size(), (Vec2{48, 60})) << "the icon's sprite width, the height kept";
+    EXPECT_EQ(RectOf(*cells[1]).Size(), (Vec2{60, 60})) << "the label's width on one line";
+    EXPECT_EQ(RectOf(*cells[2]).Size(), (Vec2{70, 60})) << "a cell with neither keeps its size";
+    ExpectNear(TopLeft(*cells[1]), {58, 0});
+    ExpectNear(TopLeft(*cells[2]), {128, 0});
+
+    // A longer amount widens its cell and moves the next one on.
+    amount.SetText("12,500K");
+    ui.Refresh();
+    EXPECT_EQ(RectOf(*cells[1]).Size().x, 70);
+    ExpectNear(TopLeft(*cells[2]), {138, 0});
 }
 
 TEST_F(LayoutGroups, GridsFillCellsFromTheirStartCorner) {

@@ -124,4 +124,48 @@ TEST_F(ScrollRects, TheNormalizedPositionSaysWhereTheViewIsOverTheContent) {
     EXPECT_NEAR(ContentY(), 2000.0f, 0.01f);
 }
 
+TEST_F(ScrollRects, TheWheelScrollsTheRectUnderThePointer) {
+    struct Case {
+        const char* name;
+        Vec2 at;
+        Vec2 wheel;
+        float contentY;
+    };
+    // 60 units a notch; a notch towards the player shows later rows (the content goes up).
+    const Case cases[] = {
+        {"towards the player", centre, {0, -1}, 60},
+        {"two notches more", centre, {0, -2}, 180},
+        {"away from the player", centre, {0, 1}, 120},
+        {"a sideways wheel scrolls a vertical rect", centre, {1, 0}, 180},
+        {"beside the viewport, nothing", {100, 100}, {0, -1}, 180},
+    };
+    for (const Case& c : cases) {
+        ui.PointerScroll(c.at, c.wheel);
+        EXPECT_NEAR(ContentY(), c.contentY, 0.01f) << c.name;
+    }
+    // Past the top: clamped content stops there, elastic content springs back.
+    scroll.SetMovementType(MovementType::Clamped);
+    ui.PointerScroll(centre, {0, 10});
+    EXPECT_NEAR(ContentY(), 0.0f, 0.01f);
+    scroll.SetMovementType(MovementType::Elastic);
+    ui.PointerScroll(centre, {0, 2});
+    EXPECT_NEAR(ContentY(), -120.0f, 0.01f);
+    Frames(120);
+    EXPECT_NEAR(ContentY(), 0.0f, 0.5f);
+}
+
+TEST_F(ScrollRects, TheHorizontalPositionRunsFromTheLeftEnd) {
+    // A reward track: a 2000-wide strip under a 400-wide view, pinned to the view's left.
+    scene::SceneObject& view = Node("E_ScrollView", &canvas, ui_test::At({0, -700}, {400, 100}));
+    scene::SceneObject& strip = Node("Content", &view, {{0, 0}, {0, 1}, {2000, 0}, {}, {0, 0.5f}});
+    auto& track = view.AddComponent<uikit::ScrollRect>();
+    track.SetContent(&RectOf(strip));
+    const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {1.0f, -1600.0f}, {0.5f, -800.0f}};
+    for (const auto& [position, stripX] : cases) {
+        track.SetHorizontalNormalizedPosition(position);
+        EXPECT_NEAR(RectOf(strip).AnchoredPosition().x, stripX, 0.01f) << position;
+        EXPECT_NEAR(track.HorizontalNormalizedPosition(), position, 1e-4f) << position;
+    }
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 #include "game/economy/BackpackComponent.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "game/economy/ConfigIdComponent.h"
@@ -20,6 +22,7 @@
 
 namespace economy {
 namespace {
+using ::testing::ElementsAre;
 using testsupport::Recorded;
 
 using BackpackRecords =
@@ -65,6 +68,10 @@ TEST_F(Backpack, GainingItemsAnnouncesThemAndActivatesTheBackpackOnce) {
     EXPECT_EQ(PocketOf(201).count, 3);
     EXPECT_EQ(Recorded<PocketGainAdTicketEvent>().size(), 1u);
     EXPECT_EQ(Recorded<PocketGainItemEvent>().size(), 1u);
+    // The ad-ticket gain comes first: what the gain of an item sets off finds the tickets announced.
+    std::vector<std::string_view> gains = testsupport::RecordedOrder();
+    std::erase(gains, "BackpackFeatureActiveEvent");
+    EXPECT_THAT(gains, ElementsAre("PocketGainAdTicketEvent", "PocketGainItemEvent"));
     EXPECT_EQ(Recorded<BackpackFeatureActiveEvent>().size(), 1u);
     EXPECT_TRUE(backpack.active);
 
@@ -73,6 +80,15 @@ TEST_F(Backpack, GainingItemsAnnouncesThemAndActivatesTheBackpackOnce) {
     EXPECT_EQ(Recorded<PocketGainItemEvent>().size(), 2u);
     EXPECT_EQ(Recorded<BackpackFeatureActiveEvent>().size(), 1u) << "activated once";
     EXPECT_FALSE(BackpackComponentSystem::FeatureActivate(backpack));
+}
+
+TEST_F(Backpack, ANegativeGainIsRefusedAndLogged) {
+    PocketSystem::Add(PocketOf(201), 2);
+    BackpackRecords::Clear();
+    PocketSystem::Add(PocketOf(201), -3);
+    EXPECT_EQ(PocketOf(201).count, 2);
+    EXPECT_TRUE(testsupport::RecordedOrder().empty());
+    EXPECT_THAT(economy.host.log->errors, ElementsAre("pocket 201 refuses a gain of -3 items"));
 }
 
 TEST_F(Backpack, AUseTakesBetweenOneAndAllItems) {

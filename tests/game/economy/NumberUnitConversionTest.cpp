@@ -39,6 +39,9 @@ TEST_F(NumberUnits, AmountsReadAsThreeDigitsAndAUnit) {
         {1000.4, "1K"},
         {1234, "1.23K"},
         {12345, "12.3K"},
+        {12'250, "12.2K"}, // a tie rounds to the even digit
+        {12'750, "12.8K"},
+        {1'125, "1.12K"},
         {123450, "123K"},
         {999'600, "1000K"},
         {1'234'567, "1.23M"},
@@ -101,8 +104,8 @@ TEST(NumberUnitConversion, CutOffDecimalKeepsSignificantDigits) {
         double value;
         double expected;
     };
-    const Cut cases[] = {{1.2345, 1.23}, {12.345, 12.3}, {123.45, 123},    {999.6, 1000},
-                         {1.005, 1},     {2.5, 2.5},     {123456, 123000}, {0.5, 0.5}};
+    const Cut cases[] = {{1.2345, 1.23}, {12.345, 12.3},   {123.45, 123}, {999.6, 1000}, {1.005, 1},
+                         {2.5, 2.5},     {123456, 123000}, {0.5, 0.5},    {12.25, 12.2}, {12.75, 12.8}};
     for (const Cut& c : cases)
         EXPECT_DOUBLE_EQ(CutOffDecimal(c.value, 3), c.expected) << c.value;
 }

@@ -87,6 +87,36 @@ TEST_F(OfflineRevenue, AnUnclaimedAmountIsOfferedAgainUnchanged) {
     EXPECT_EQ(OfflineRevenueComponentSystem::GetRewardValue(offline), 54000);
 }
 
+// The amount is not saved: what keeps it is the time of the last save, which a save with the offer open
+// leaves where it was.
+TEST_F(OfflineRevenue, WhileAnOfferWaitsTheSavesKeepTheAbsenceItPaysForUntilItIsClaimed) {
+    struct Case {
+        const char* what;
+        int64_t openFor; // seconds the game runs, saving, with the offer open
+        double reopened;
+    };
+    const Case cases[] = {
+        {"quit at once", 0, 54000},
+        {"hours of play with it open count on, capped as before", 30000, 432000},
+    };
+    for (const Case& c : cases) {
+        offline.cacheRewardValue = 0;
+        AwayFor(3600);
+        const int64_t lastSave = role.lastLoginTime;
+        ASSERT_EQ(OfflineRevenueComponentSystem::GetRewardValue(offline), 54000) << c.what;
+        economy.host.clock.Advance(c.openFor * 1000);
+        RoleComponentSystem::RefreshBeforeSave(economy.Scene());
+        EXPECT_EQ(role.lastLoginTime, lastSave) << c.what;
+        offline.cacheRewardValue = 0; // the game quits, or crashes, and starts again
+        EXPECT_EQ(OfflineRevenueComponentSystem::GetRewardValue(offline), c.reopened) << c.what;
+
+        OfflineRevenueComponentSystem::ClaimReward(offline);
+        RoleComponentSystem::RefreshBeforeSave(economy.Scene());
+        EXPECT_EQ(role.lastLoginTime, framework::TimeHelper::ClientNowSeconds()) << c.what;
+        EXPECT_EQ(OfflineRevenueComponentSystem::GetRewardValue(offline), 0) << c.what << ": nothing twice";
+    }
+}
+
 TEST_F(OfflineRevenue, AClaimPaysOnceAndASecondPaysNothing) {
     AwayFor(3600);
     (void)OfflineRevenueComponentSystem::GetRewardValue(offline);

@@ -59,7 +59,7 @@ TEST(RoleComponent, CreationAndEverySaveStampTheTime) {
     framework::SaveSystem::AddEntity(framework::SaveComponentSystem::CreateSave(saves, 1), role);
 
     host.clock.Advance(90'500);
-    framework::SaveIOComponentSystem::Save(io);
+    framework::SaveIOComponentSystem::SaveImmediate(io);
     EXPECT_EQ(role.lastLoginTime, 1'705'320'091);
 
     std::ifstream file(folder / "SaveFile1.data", std::ios::binary);

@@ -253,6 +253,40 @@ TEST_F(Wallet, EachCurrencyFlagIsSetOnceItsBalanceIsPositiveAndStays) {
     EXPECT_TRUE(GetBool(stats, GameStatsType::HasGotMusicalCoin));
 }
 
+// The currency bar shows a currency once its flag is set and redraws on the refresh event: by the time the
+// event is handled, the flag must be set.
+std::vector<std::string>& FlagsAtRefresh() {
+    static std::vector<std::string> seen;
+    return seen;
+}
+
+template <class Event, GameStatsType Flag> class NoteFlagAtRefresh final : public framework::AEvent<Event> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, Event) override {
+        const auto* stats = scene.GetComponent<GameStatsComponent>();
+        FlagsAtRefresh().push_back(
+            std::string(framework::TypeOf<Event>().ShortName()) +
+            (stats && GameStatsComponentSystem::GetBool(*stats, Flag) ? " flag set" : " no flag"));
+        co_return;
+    }
+};
+
+TEST(WalletFlags, EachCurrencysFlagIsSetBeforeItsRefreshEvent) {
+    framework::ClassList classes;
+    classes.AddEvent<NoteFlagAtRefresh<MoneyRefreshEvent, GameStatsType::HasGotMoney>>();
+    classes.AddEvent<NoteFlagAtRefresh<GemRefreshEvent, GameStatsType::HasGotGem>>();
+    classes.AddEvent<NoteFlagAtRefresh<MusicalCoinRefreshEvent, GameStatsType::HasGotMusicalCoin>>();
+    testsupport::EconomyHost host(classes);
+    PlayerInfoComponent& wallet = host.Scene().AddComponent<PlayerInfoComponent>();
+    host.Scene().AddComponent<GameStatsComponent>();
+    wallet.money = 0;
+    FlagsAtRefresh().clear();
+    for (const CurrencyInfo amount : {Money(5), Gem(2), Coin(1)})
+        PlayerInfoComponentSystem::AddCurrency(wallet, amount);
+    EXPECT_THAT(FlagsAtRefresh(), ElementsAre("MoneyRefreshEvent flag set", "GemRefreshEvent flag set",
+                                              "MusicalCoinRefreshEvent flag set"));
+}
+
 TEST_F(Wallet, NumericHelperWorksOnTheRootScenesWallet) {
     SetBalances(50, 4, 2);
     EXPECT_EQ(NumericHelper::GetMoney(), 50);

@@ -2,12 +2,14 @@
 // started again every two minutes of play (a new game's first load turns on the switches that check
 // themselves only then, such as the backpack's; later loads change nothing): the game loads the
 // save file the last quit wrote and, quitting at once, writes the same bytes again; and the save holds every
-// saved class of the game.
+// saved class of the game. With MS_SAVE_SEEDS naming a folder it writes the save there too, as
+// late-game.bin (scripts/save-seeds keeps the save fuzz corpus current).
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +62,10 @@ TEST(LateGameSave, EverySavedClassOfTheThirdWorldRoundTripsToTheSameBytes) {
 
     const std::vector<uint8_t> written = ReadBytes(sandbox.SavePath());
     ASSERT_FALSE(written.empty());
+    // The save fuzz corpus keeps this save as a seed; scripts/save-seeds writes it there again.
+    if (const char* seeds = std::getenv("MS_SAVE_SEEDS"))
+        std::ofstream(std::filesystem::path(seeds) / "late-game.bin", std::ios::binary)
+            .write(reinterpret_cast<const char*>(written.data()), static_cast<std::streamsize>(written.size()));
     {
         // The game loads the save and quits at once, on the same clock: it writes the same bytes again.
         testsupport::GameBoot boot(sandbox);
@@ -71,6 +77,9 @@ TEST(LateGameSave, EverySavedClassOfTheThirdWorldRoundTripsToTheSameBytes) {
     framework::SaveTagTable tags;
     const framework::ClassList classes = CodeLoader::GetAssemblyTypes(tags);
     const auto save = framework::BinaryPackHelper::Deserialize<framework::Save>(tags, written);
+    // Every class the game keeps in another is declared where it is registered, or the load above would
+    // have refused the file.
+    EXPECT_NO_THROW(framework::SaveSystem::CheckTree(tags, *save));
     std::set<std::string_view> saved;
     framework::ForEachSavedEntity(tags, *save,
                                   [&](const framework::Entity& entity) { saved.insert(entity.Type().ShortName()); });

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/AdMediationService.h"
@@ -19,6 +23,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveDataStore.h"
+#include "engine/platform/SaveFileWriter.h"
 #include "game/config/TableConfigComponent.h"
 #include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/RoleComponent.h"
@@ -44,6 +50,7 @@
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/ads/PublisherBundle.h"
 #include "tests/game/entry/GameBoot.h"
+#include "tests/support/ContentCopy.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
@@ -116,15 +123,20 @@ TEST_F(Startup, TheSingletonsComeUpAndTheRootSceneHasItsComponentsInOrder) {
     std::vector<std::string> components;
     for (const auto& entry : Boot::Scene().Components())
         components.emplace_back(entry.key->ShortName());
-    EXPECT_THAT(components,
-                ElementsAre("GlobalComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
-                            "TimeScaleComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
-                            "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
-                            "SideBarAdComponent", "SideBarInformationComponent", "InGameStoreComponent",
-                            "WorldComponent", "TimeCycleComponent", "RateComponent", "FlyingObjectComponent",
-                            "TurntableComponent", "PiggyBankComponent", "DiamondBankComponent", "BattlePassComponent",
-                            "BattlePassTaskComponent", "BattlePassStoreComponent", "BackpackComponent",
-                            "AutoLikeComponent", "NumericalCalculationComponent", "OfflineRevenueComponent"));
+    EXPECT_THAT(
+        components,
+        ElementsAre("GlobalComponent", "ResourcesComponent", "ObjectWait", "SaveIOComponent", "TableConfigComponent",
+                    "UIComponent", "TimeScaleComponent", "DeviceViewComponent", "VibrationViewComponent",
+                    "ParticleViewComponent", "InputViewComponent", "AudioViewComponent", "CameraViewComponent",
+                    "CanvasViewComponent", "SaveComponent", "DBComponent", "RoleComponent", "SettingComponent",
+                    "CurrencyComponent", "PlayerInfoComponent", "GameStatsComponent", "AdComponent",
+                    "SideBarAdComponent", "SideBarInformationComponent", "InGameStoreComponent", "WorldComponent",
+                    "TimeCycleComponent", "RateComponent", "FlyingObjectComponent", "TurntableComponent",
+                    "PiggyBankComponent", "DiamondBankComponent", "BattlePassComponent", "BattlePassTaskComponent",
+                    "BattlePassStoreComponent", "BackpackComponent", "AutoLikeComponent",
+                    "NumericalCalculationComponent", "OfflineRevenueComponent", "AudioPlayerViewComponent"));
+    EXPECT_THAT(log_.Messages(platform::LogLevel::Info),
+                ::testing::Not(::testing::Contains(HasSubstr("start-up steps not in this build"))));
     const GlobalComponent* global = GlobalComponent::Instance.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Global.Get(), Global::Instance());
@@ -304,7 +316,44 @@ TEST_F(Startup, ThePeriodicSaveComesAMinuteOfGameTimeAfterTheStart) {
     boot.Frames(59, 1000);
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000);
     boot.Frames(1, 1000);
+    // Written off the main thread: on disk once the writer is done.
+    (void)framework::SaveIOComponentSystem::FinishWrites(*framework::SaveIOComponent::Instance.Get());
     EXPECT_EQ(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 60);
+}
+
+TEST_F(Startup, ASaveWhoseDiskTakesASecondHoldsNoFrameAndTheQuitSaveLands) {
+    using Clock = std::chrono::steady_clock;
+    Boot boot(MS_TEST_PATH(MS_STUDIO_CONTENT), kStartUtcMs);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    framework::SaveIOComponent& io = *framework::SaveIOComponent::Instance.Get();
+    io.writer = std::make_unique<platform::SaveFileWriter>([](const fs::path& path, std::span<const uint8_t> bytes) {
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // a sync as slow as one seen on a real disk
+        return platform::SaveDataStore::WriteAllBytesUnlogged(path, bytes);
+    });
+    boot.Frames(59, 1000);
+    // The frame that makes the periodic save serializes the whole game; the disk then takes its second.
+    const auto before = Clock::now();
+    boot.Frames(1, 1000);
+    const std::chrono::duration<double, std::milli> savingFrame = Clock::now() - before;
+    ASSERT_TRUE(io.writer->Busy());
+    // The second the disk takes, in frames of a millisecond of game time, so that no other periodic save
+    // comes in it.
+    std::chrono::duration<double, std::milli> longest{0};
+    int frames = 0;
+    while (Clock::now() - before < std::chrono::seconds(1)) {
+        const auto began = Clock::now();
+        boot.Frames(1, 1);
+        longest = std::max<std::chrono::duration<double, std::milli>>(longest, Clock::now() - began);
+        ++frames;
+    }
+    std::printf("the frame that saves: %.3f ms; the longest of %d frames while the save syncs for a second: %.3f ms\n",
+                savingFrame.count(), frames, longest.count());
+    EXPECT_GT(frames, 100);
+    EXPECT_LT(longest.count(), 50.0) << "a frame waited for the disk";
+
+    boot.Quit();
+    EXPECT_GT(SavedLoginTime(SavePath()), kStartUtcMs / 1000 + 60) << "the quit save waited and landed";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(Startup, LosingFocusOrPausingSavesAtOnceAndComingBackDoesNot) {
@@ -333,7 +382,7 @@ TEST_F(Startup, LosingFocusOrPausingSavesAtOnceAndComingBackDoesNot) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-TEST_F(Startup, LosingFocusWritesTheSaveOnce) {
+TEST_F(Startup, GoingToTheBackgroundWritesTheSaveOnceForTheFocusLossAndOnceForThePause) {
     static int saves = 0;
     saves = 0;
     Boot boot(MS_TEST_PATH(MS_STUDIO_CONTENT), kStartUtcMs);
@@ -344,6 +393,37 @@ TEST_F(Startup, LosingFocusWritesTheSaveOnce) {
     };
     boot.Engine().Focus(false);
     EXPECT_EQ(saves, 1);
+    boot.Engine().Pause(true);
+    EXPECT_EQ(saves, 2);
+    boot.Engine().Pause(false);
+    boot.Engine().Focus(true);
+    EXPECT_EQ(saves, 2) << "coming back writes nothing";
+}
+
+TEST_F(Startup, MissingRichTextSettingsStopTheStartUpNamingTheirKey) {
+    struct Case {
+        const char* what;
+        void (*breakContent)(const fs::path& content);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no key",
+         [](const fs::path& content) { testsupport::ContentCopy::RemoveReference(content, "RichTextSettings"); },
+         "no asset key 'RichTextSettings' in references.json"},
+        {"no file", [](const fs::path& content) { fs::remove(content / "settings" / "RichTextSettings.json"); },
+         "the rich-text settings 'RichTextSettings' have no file"},
+    };
+    for (const Case& c : cases) {
+        testsupport::ContentCopy content("rich-text");
+        c.breakContent(content.Path());
+        log_.Clear();
+        {
+            Boot boot(content.Path(), kStartUtcMs);
+            EXPECT_FALSE(boot.Launcher().StartedUp()) << c.what;
+            EXPECT_TRUE(boot.Engine().QuitRequested()) << c.what;
+        }
+        EXPECT_THAT(Errors(), ::testing::Contains(HasSubstr(c.error))) << c.what;
+    }
 }
 
 TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {
@@ -362,7 +442,8 @@ TEST_F(Startup, AnUnreadableSaveStopsTheEntryAndNoLaterSaveWritesOverIt) {
 
 TEST_F(Startup, TheSceneSetsTheLanguageAndTheShortName) {
     const fs::path content = ContentWithScene(R"({"name": "Game", "children": [
-        {"name": "Global", "components": [{"type": "Global", "values": {"languageType": 1}}]}]})");
+        {"name": "Global", "components": [{"type": "Global", "values": {"languageType": 1}},
+                                          {"type": "InputControl"}, {"type": "DeviceControl"}]}]})");
     Boot boot(content, kStartUtcMs);
     ASSERT_TRUE(boot.Launcher().StartedUp());
     EXPECT_EQ(config::TableConfigComponent::Instance()->CurrentLanguageType, config::LanguageType::Cn);
@@ -373,8 +454,10 @@ TEST_F(Startup, TheSceneSetsTheLanguageAndTheShortName) {
 
 TEST_F(Startup, ASecondGlobalObjectDoesNothing) {
     const fs::path content = ContentWithScene(R"({"name": "Game", "children": [
-        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "first"}}]},
-        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "second"}}]}]})");
+        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "first"}},
+                                          {"type": "InputControl"}, {"type": "DeviceControl"}]},
+        {"name": "Global", "components": [{"type": "Global", "values": {"gameShortenedName": "second"}},
+                                          {"type": "InputControl"}, {"type": "DeviceControl"}]}]})");
     Boot boot(content, kStartUtcMs);
     ASSERT_TRUE(boot.Launcher().StartedUp());
     EXPECT_EQ(Global::Instance()->gameShortenedName, "first");

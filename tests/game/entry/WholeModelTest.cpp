@@ -63,6 +63,7 @@
 #include "game/production/world/PerWorldComponents.h"
 #include "game/production/world/WorldHandlers.h"
 #include "game/production/world/WorldLookups.h"
+#include "game/scene/assets/NodePath.h"
 
 namespace entry {
 namespace {
@@ -111,14 +112,8 @@ TEST(WholeModel, EverySlotOfTheModelsTablesHasItsOwner) {
                          production::LivePackages>(FullGame());
 }
 
-TEST(WholeModel, TheStartUpRunsEveryStepButThoseOfTheSceneAndTheWindows) {
-    const framework::ClassList classes = FullGame();
-    // The rich-text settings, the loading and main windows, the device, audio and camera views, the canvas
-    // and the audio player belong to the scene and the windows, which this build does not have.
-    EXPECT_THAT(EmptySlots<framework::LoadingSteps>(classes),
-                ElementsAre("LoadRichTextSettings", "ShowLoadingWindow", "AddDeviceViews", "LoadCanvas"));
-    EXPECT_THAT(EmptySlots<framework::EnterGameSteps>(classes),
-                ElementsAre("HideLoadingWindow", "ShowMainWindow", "AddAudioPlayer"));
+TEST(WholeModel, EveryStartUpStepHasItsOwner) {
+    ExpectEveryTableFull<framework::LoadingSteps, framework::EnterGameSteps, presentation::FixedTemplates>(FullGame());
 }
 
 struct HandlerRow {

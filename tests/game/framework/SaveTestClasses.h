@@ -1,7 +1,7 @@
 #pragma once
 
 // A small saved world for the save tests: a top-level Studio with Room children that carry a Lamp
-// component, registered once per test process beside the framework's own saved classes.
+// component (the only kinds each holds), registered once per test process beside the framework's own saved classes.
 
 #include "game/framework/ClassList.h"
 #include "game/framework/EntitySave.h"
@@ -83,10 +83,11 @@ inline const ClassList& SaveTestClassList() {
         list.AddSystem<JournalDeserialize<Room>>();
         list.AddSystem<JournalDeserialize<Lamp>>();
         list.AddSystem<JournalDeserialize<Studio>>();
-        AddSavedClass<Studio>(list, SavedClasses());
-        AddSavedClass<Room>(list, SavedClasses());
+        AddSavedClass<Studio>(list, SavedClasses(), SavedComponents<>{}, SavedChildren<Room>{});
+        AddSavedClass<Room>(list, SavedClasses(), SavedComponents<Lamp>{});
         AddSavedClass<Lamp>(list, SavedClasses());
         AddSavedClass<Desk>(list, SavedClasses());
+        SavedClasses().AddTopLevel(TypeOf<Studio>());
         return list;
     }();
     return classes;

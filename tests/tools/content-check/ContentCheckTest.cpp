@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -298,6 +299,8 @@ const BrokenSet BrokenSets[] = {
     {"AlarmClockWithoutPocket",
      [](Sources& s) { s["tbalarmclockpurchase"][0]["RewardSet"]["RewardList"][0]["Id"] = 201; },
      "tbalarmclockpurchase row 1 field RewardSet.RewardList[0].Id: no AlarmClock row 201 in tbbackpack"},
+    {"NegativeRewardCount", [](Sources& s) { s["tbgiftpackage"][1]["RewardSet"]["RewardList"][0]["Count"] = -5; },
+     "tbgiftpackage row 2 field RewardSet.RewardList[0].Count: -5 is below 0"},
     // Timers, counts, placements, units.
     {"ComboAreaShort", [](Sources& s) { s["tbcommonconfig"]["ComboArea"].erase(1); },
      "tbcommonconfig field ComboArea: needs 2 entries (lower and upper fraction of the screen height), has 1"},
@@ -373,15 +376,24 @@ const BrokenSet BrokenSets[] = {
 INSTANTIATE_TEST_SUITE_P(EveryRuleFamily, BrokenSetTest, ::testing::ValuesIn(BrokenSets),
                          [](const auto& param) { return param.param.name; });
 
-/// A content root on disk whose Configs folder holds the packed sources.
+/// A content root on disk: a copy of the built content, whose Configs folder holds the packed sources.
 class ContentFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
                 ("content-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
+        fs::copy(MS_TEST_PATH(MS_STUDIO_CONTENT), root_, fs::copy_options::recursive);
+        fs::remove_all(root_ / "Configs");
         fs::create_directories(root_ / "Configs");
-        std::ofstream(root_ / "references.json") << "{}";
+    }
+
+    void WriteFile(const std::string& path, const std::string& text) const {
+        std::ofstream(root_ / path, std::ios::trunc) << text;
+    }
+    [[nodiscard]] std::string ReadFile(const std::string& path) const {
+        std::ifstream in(root_ / path);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -454,6 +466,53 @@ TEST(ContentCheckTest, NumberUnitsWithASymbolTwiceNeverPack) {
         FAIL() << "a second unit K was packed";
     } catch (const config::ConfigError& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr("duplicate symbol \"K\" in TbNumberUnit"));
+    }
+}
+
+TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
+    Write(ShippedSources());
+    EXPECT_THAT(CheckContent(root_), ::testing::IsEmpty());
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a reference to no file", [this] { fs::remove(root_ / "sprites" / "inline" / "gem.png"); },
+         "references.json key 'T_钻石': no file at 'sprites/inline/gem.png'"},
+        {"a reference out of the folder",
+         [this] {
+             Json references = Json::parse(ReadFile("references.json"));
+             references["Outside"] = "../secret.txt";
+             WriteFile("references.json", references.dump());
+         },
+         "references.json: asset key 'Outside'"},
+        {"a window without its layout",
+         [this] {
+             Json references = Json::parse(ReadFile("references.json"));
+             references.erase("UI_Loading");
+             WriteFile("references.json", references.dump());
+         },
+         "window UILoading: no 'UI_Loading' in references.json"},
+        {"a layout without a node the code binds",
+         [this] {
+             std::string layout = ReadFile("ui/UI_Loading.json");
+             layout.replace(layout.find("\"E_Progress\""), 12, "\"E_Progres\"");
+             WriteFile("ui/UI_Loading.json", layout);
+         },
+         "window UILoading: 'UI_Loading' has no node 'E_Progress' with a Image"},
+        {"a template without the canvas on its root",
+         [this] { WriteFile("templates/3DCanvas.json", R"({"name": "3DCanvas"})"); },
+         "template ThreeDCanvas: '3DCanvas' has no node '' with a Canvas"},
+        {"a rich-text picture that is not mapped",
+         [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
+         "RichTextSettings: the picture 'T_Nope' is not in references.json"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Write(ShippedSources());
+        c.breakIt();
+        EXPECT_THAT(CheckContent(root_), ::testing::ElementsAre(::testing::HasSubstr(c.problem))) << c.what;
     }
 }
 

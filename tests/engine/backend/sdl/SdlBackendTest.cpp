@@ -2,29 +2,35 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/platform/LocalAdMediationService.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/backend/sdl/WindowFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
+using sdl_test::kBlue;
+using sdl_test::kClear;
+using sdl_test::kGreen;
+using sdl_test::kRed;
+using sdl_test::kWhite;
 using sdl_test::Rgba;
 
-constexpr Rgba kRed{230, 30, 30, 255};
-constexpr Rgba kBlue{30, 60, 230, 255};
-constexpr Rgba kGreen{30, 200, 60, 255};
-constexpr Rgba kClear{31, 31, 41, 255};
 constexpr Rgba kMagenta{255, 0, 255, 255};
 constexpr Rgba kPlaceholderGrey{96, 96, 96, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kPanel{48, 80, 160, 255};
 
 class Window : public sdl_test::WindowFixture {
@@ -169,6 +175,225 @@ private:
     void OnFingerMove(const input::Finger& finger) override { Add("move", finger); }
     void OnFingerUp(const input::Finger& finger) override { Add("up", finger); }
 };
+
+TEST_F(Window, AWindowToBeSeenRefusesTheDriversThatShowNothing) {
+    // Where no display answers, SDL falls back to these; a visible window on them would run unseen.
+    for (const char* driver : {"offscreen", "dummy"}) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        try {
+            const sdl::SdlBackend refused({.windowWidth = kWindowWidth, .windowHeight = kWindowHeight});
+            ADD_FAILURE() << "the " << driver << " driver opened a window to be seen";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find("no display to open the window on"), std::string::npos)
+                << failure.what();
+        }
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Open();
+    backend->Start(engine, &game);
+    EXPECT_TRUE(backend->Step(kFrame)) << "a hidden window draws on them";
+}
+
+TEST_F(Window, AnIdleWindowDrawsNoFasterThanItsFrameCap) {
+    // The software renderer asked to wait for the display says it does; on the offscreen driver nothing waits.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    LoadTestScene();
+    Open({.frames = 300});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(backend->Run(engine, &game), 300);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    SDL_ResetHint(SDL_HINT_RENDER_VSYNC);
+    EXPECT_GE(elapsed.count(), 300.0 / 60.0) << "300 frames at no more than 60 a second";
+}
+
+TEST_F(Window, TheScreenIsLetterboxedAtEveryWindowSizeAndTapsInTheBarsReachNobody) {
+    struct Case {
+        int width, height;
+        int barX, barY; // window pixels of a bar's middle, or of the screen's edge when it has none
+        bool bars;
+    };
+    const Case cases[] = {
+        {540, 960, 2, 480, false},  // the screen's own shape: no bars
+        {700, 960, 40, 480, true},  // wider: 80 points of bar on either side
+        {540, 1200, 270, 60, true}, // taller: 120 points above and below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::Engine local{sdl::kScreen};
+        local.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
+        local.Content().Instantiate("TestScene", local.GetScene());
+        sdl::SdlBackend window({.hidden = true, .windowWidth = c.width, .windowHeight = c.height});
+        window.Start(local, nullptr);
+        ASSERT_TRUE(window.Step(kFrame));
+        const sdl::Picture picture = window.CaptureWindow();
+        ASSERT_EQ(picture.width, c.width);
+        ASSERT_EQ(picture.height, c.height);
+        const auto at = [&picture](float x, float y) {
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+            return Rgba{picture.rgba.at(i), picture.rgba.at(i + 1), picture.rgba.at(i + 2), picture.rgba.at(i + 3)};
+        };
+        const sdl::Viewport viewport = window.GetWindow().CurrentViewport();
+        EXPECT_FLOAT_EQ(viewport.scale, 0.5f);
+        const Rgba edge = at(static_cast<float>(c.barX), static_cast<float>(c.barY));
+        EXPECT_TRUE(sdl_test::Near(edge, c.bars ? Rgba{0, 0, 0, 255} : kClear)) << edge;
+        const Rgba red = at(viewport.OutputX(215), viewport.OutputY(1460));
+        EXPECT_TRUE(sdl_test::Near(red, kRed)) << "the world where the screen is drawn: " << red;
+        const Rgba clear = at(viewport.OutputX(540), viewport.OutputY(1000));
+        EXPECT_TRUE(sdl_test::Near(clear, kClear)) << clear;
+
+        FingerLog fingers;
+        local.Touch().AddListener(fingers);
+        const auto tap = [&window](float x, float y) {
+            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event event{};
+                event.type = type;
+                event.button.windowID = SDL_GetWindowID(window.GetWindow().Handle());
+                event.button.button = SDL_BUTTON_LEFT;
+                event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                event.button.x = static_cast<Sint32>(x);
+                event.button.y = static_cast<Sint32>(y);
+                SDL_PushEvent(&event);
+            }
+        };
+        tap(static_cast<float>(c.barX), static_cast<float>(c.barY));
+        ASSERT_TRUE(window.Step(kFrame));
+        EXPECT_EQ(fingers.events.size(), c.bars ? 0u : 2u) << "a tap in a bar is nobody's";
+        fingers.events.clear();
+        tap(viewport.OutputX(540), viewport.OutputY(960));
+        ASSERT_TRUE(window.Step(kFrame));
+        local.Touch().RemoveListener(fingers);
+        EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 0 540,960", "up 0 540,960"}));
+    }
+}
+
+TEST_F(Window, AScreenDrawnUnderHalfItsSizeTakesLargeSpritesFromTheirHalfSizeCopies) {
+    // Stripes one pixel wide: sampled at 0.42 from the full pixels they alias into uneven greys, while the
+    // half-size copy (each pixel the mean of two black and two white) is an even grey. At full size each
+    // stripe is two pixels wide, blended with its neighbours at its edges (about 191 and 64).
+    auto stripes = std::make_shared<assets::Sprite>();
+    stripes->name = "T_Stripes";
+    stripes->width = stripes->height = 256;
+    stripes->rgba.resize(256 * 256 * 4);
+    for (size_t i = 0; i < 256 * 256; ++i) {
+        const uint8_t value = (i % 256) % 2 == 0 ? 255 : 0;
+        stripes->rgba[i * 4] = stripes->rgba[i * 4 + 1] = stripes->rgba[i * 4 + 2] = value;
+        stripes->rgba[i * 4 + 3] = 255;
+    }
+    struct Case {
+        int width, height;
+        bool even; // an even grey in the middle of the picture
+    };
+    const Case cases[] = {{454, 807, true}, {1080, 1920, false}}; // scales 0.42 and 1
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        engine::Engine local{sdl::kScreen};
+        scene::SceneObject& canvas =
+            local.GetScene().CreateObject("Canvas", std::make_unique<uikit::RectTransform>(), nullptr);
+        canvas.AddComponent<uikit::Canvas>();
+        auto rect = std::make_unique<uikit::RectTransform>();
+        rect->SetSizeDelta({512, 512});
+        local.GetScene()
+            .CreateObject("E_Stripes", std::move(rect), &canvas)
+            .AddComponent<uikit::Image>()
+            .SetSprite(stripes);
+        sdl::SdlBackend window({.hidden = true, .windowWidth = c.width, .windowHeight = c.height});
+        window.Start(local, nullptr);
+        ASSERT_TRUE(window.Step(kFrame));
+        const sdl::Picture picture = window.CaptureWindow();
+        const sdl::Viewport viewport = window.GetWindow().CurrentViewport();
+        // The middle half of the image, in window pixels.
+        const int x0 = static_cast<int>(viewport.OutputX(540 - 128)),
+                  x1 = static_cast<int>(viewport.OutputX(540 + 128));
+        const int y0 = static_cast<int>(viewport.OutputY(960 + 128)),
+                  y1 = static_cast<int>(viewport.OutputY(960 - 128));
+        double sum = 0, squares = 0;
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const double v =
+                    picture
+                        .rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) *
+                              4];
+                sum += v;
+                squares += v * v;
+                ++count;
+            }
+        }
+        const double mean = sum / count;
+        const double spread = std::sqrt(squares / count - mean * mean);
+        EXPECT_NEAR(mean, 127.5, 12.0);
+        if (c.even) {
+            EXPECT_LT(spread, 6.0) << "an even grey";
+        } else {
+            EXPECT_GT(spread, 50.0) << "drawn at full size, the stripes show";
+        }
+    }
+}
+
+TEST_F(Window, LargeImagesOfEveryKindAreCopiedPixelForPixelAtTheirOwnSize) {
+    // A gradient as large as the loading window's pictures: each pixel tells where it comes from, so a
+    // picture drawn by SDL's software triangle filler (garbled, or reading far outside the texture at this
+    // size) shows, where its rectangle copy gives the sprite back exactly.
+    constexpr int kSize = 960;
+    auto gradient = std::make_shared<assets::Sprite>();
+    gradient->name = "T_Gradient";
+    gradient->width = gradient->height = kSize;
+    gradient->rgba.resize(static_cast<size_t>(kSize) * kSize * 4);
+    const auto expected = [](int x, int yFromTop) {
+        return Rgba{x * 255 / (kSize - 1), yFromTop * 255 / (kSize - 1), 128, 255};
+    };
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Rgba c = expected(x, y);
+            uint8_t* p = &gradient->rgba[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
+            p[0] = static_cast<uint8_t>(c.r);
+            p[1] = static_cast<uint8_t>(c.g);
+            p[2] = static_cast<uint8_t>(c.b);
+            p[3] = 255;
+        }
+    }
+    struct Case {
+        const char* what;
+        uikit::ImageType type;
+        uikit::FillMethod fill;
+        float amount;
+        int drawnWidth, drawnHeight; // from the image's top left
+    };
+    const Case cases[] = {
+        {"simple", uikit::ImageType::Simple, uikit::FillMethod::Horizontal, 1.0f, kSize, kSize},
+        {"sliced", uikit::ImageType::Sliced, uikit::FillMethod::Horizontal, 1.0f, kSize, kSize},
+        {"filled from the left", uikit::ImageType::Filled, uikit::FillMethod::Horizontal, 0.5f, kSize / 2, kSize},
+        {"filled from the bottom", uikit::ImageType::Filled, uikit::FillMethod::Vertical, 1.0f, kSize, kSize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Engine local{sdl::kScreen};
+        scene::SceneObject& canvas =
+            local.GetScene().CreateObject("Canvas", std::make_unique<uikit::RectTransform>(), nullptr);
+        canvas.AddComponent<uikit::Canvas>();
+        auto rect = std::make_unique<uikit::RectTransform>();
+        rect->SetSizeDelta({kSize, kSize});
+        auto& image =
+            local.GetScene().CreateObject("E_Gradient", std::move(rect), &canvas).AddComponent<uikit::Image>();
+        image.SetSprite(gradient);
+        image.SetImageType(c.type);
+        image.SetFillMethod(c.fill);
+        image.SetFillAmount(c.amount);
+        image.SetBorder({120, 120, 120, 120});
+        sdl::SdlBackend window({.hidden = true});
+        window.Start(local, nullptr);
+        frame = window.Capture();
+        // The image is centred on the screen.
+        const int left = (sdl::kScreen.width - kSize) / 2;
+        const int top = (sdl::kScreen.height - kSize) / 2;
+        int wrong = 0;
+        for (int y = 0; y < c.drawnHeight; y += 7)
+            for (int x = 0; x < c.drawnWidth; x += 7)
+                if (!sdl_test::Near(At(left + x, top + y), expected(x, y), 1)) ++wrong;
+        EXPECT_EQ(wrong, 0) << "at the image's top left " << At(left, top) << ", middle "
+                            << At(left + c.drawnWidth / 2, top + c.drawnHeight / 2);
+    }
+}
 
 TEST_F(Window, MouseAndTouchBecomeFingersFromTheBottomLeft) {
     // 60 points of bar on each side of the screen.
@@ -321,6 +546,25 @@ TEST_F(Window, AScreenshotIsTheLastOfTheFramesAsked) {
     frame = picture.rgba;
     EXPECT_TRUE(sdl_test::Near(AtScreen(215, 1460), kRed)) << AtScreen(215, 1460);
     EXPECT_TRUE(sdl_test::Near(AtScreen(265, 1460), kBlue)) << AtScreen(265, 1460);
+}
+
+TEST_F(Window, APictureTheGameAsksForBetweenFramesIsKeptByAHiddenWindowThatIsAskedTo) {
+    OpenTestScene({.keepPresented = true});
+    engine.PresentNow();
+    Capture();
+    EXPECT_EQ(backend->PresentedPicture(), frame) << "the scene as it stands, before any frame";
+    EXPECT_EQ(backend->FramesShown(), 0);
+
+    testsupport::LogCapture log;
+    backend->Finish();
+    engine.PresentNow();
+    EXPECT_TRUE(log.Messages(platform::LogLevel::Warning).empty()) << "once the run is over, nothing is presented";
+}
+
+TEST_F(Window, AHiddenWindowNotAskedToKeepsNoPicture) {
+    OpenTestScene();
+    engine.PresentNow();
+    EXPECT_TRUE(backend->PresentedPicture().empty());
 }
 
 TEST_F(Window, AScreenshotThatCannotBeWrittenIsReported) {

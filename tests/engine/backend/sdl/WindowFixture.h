@@ -39,6 +39,23 @@ inline bool Near(Rgba actual, Rgba expected, int slack = 3) {
            std::abs(actual.b - expected.b) <= slack;
 }
 
+/// `top`, its channels times `tint`, drawn with `alpha` over `below`.
+inline Rgba Blend(Rgba top, float tint, float alpha, Rgba below) {
+    const auto mix = [&](int a, int b) {
+        return static_cast<int>(
+            std::lround(static_cast<float>(a) * tint * alpha + static_cast<float>(b) * (1.0f - alpha)));
+    };
+    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 255};
+}
+
+// The window's clear colour and the colours of the fixture's sprites.
+inline constexpr Rgba kClear{31, 31, 41, 255};
+inline constexpr Rgba kRed{230, 30, 30, 255};
+inline constexpr Rgba kBlue{30, 60, 230, 255};
+inline constexpr Rgba kGreen{30, 200, 60, 255};
+inline constexpr Rgba kCoin{250, 200, 20, 255};
+inline constexpr Rgba kWhite{255, 255, 255, 255};
+
 /// The game as the tests see it: frames, focus and pause notices, quit.
 class RecordingGame : public engine::GameEntry {
 public:

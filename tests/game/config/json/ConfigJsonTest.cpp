@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
@@ -123,6 +124,48 @@ TEST(ConfigJson, ValuesOutsideTheirTypeFail) {
     FromJson(Json::parse(R"({"5": "a", "-1": "b"})"), map, "m", arena);
     EXPECT_EQ(*map.Find(-1), "b");
     EXPECT_EQ(ToJson(map).dump(), R"({"5":"a","-1":"b"})") << "maps keep source order";
+}
+
+TEST(ConfigJson, ASourceKeepsItsOrderAndNamesAMemberTwiceAsAFailure) {
+    EXPECT_EQ(ParseSource(R"({"b": [1, {"z": null, "a": 2.5}], "a": "x"})").dump(),
+              R"({"b":[1,{"z":null,"a":2.5}],"a":"x"})");
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"Id": 1, "Id": 2})", R"(the member "Id" is named twice in one object)"},
+        {R"([{"m": {"7": 1, "7": 2}}])", R"(the member "7" is named twice in one object)"},
+        {R"([{"Id": 1},)", "parse error"},
+    };
+    for (const Case& c : cases) {
+        try {
+            (void)ParseSource(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const ConfigSourceError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    // Two texts of one key, as the game reads keys.
+    ConfigArena arena;
+    ConfigMap<std::int32_t, std::int32_t> map;
+    EXPECT_THROW(FromJson(ParseSource(R"({"7": 1, "07": 2})"), map, "m", arena), FieldError);
+}
+
+TEST(ConfigJson, AMapOfManyKeysReadsInTimeThatGrowsWithItsSize) {
+    constexpr int kKeys = 40'000;
+    std::string text = "{";
+    for (int key = 0; key < kKeys; ++key)
+        text += (key ? ",\"" : "\"") + std::to_string(key) + "\":" + std::to_string(key % 7);
+    text += "}";
+    const auto began = std::chrono::steady_clock::now();
+    ConfigArena arena;
+    ConfigMap<std::int32_t, std::int32_t> map;
+    FromJson(ParseSource(text), map, "m", arena);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_EQ(*map.Find(kKeys - 1), (kKeys - 1) % 7);
+    // Comparing each key with those before it took 40 s here.
+    EXPECT_LT(seconds, 5.0);
 }
 
 TEST(ConfigJson, OneRowSourceIsOneObject) {

@@ -202,6 +202,11 @@ TEST(RewardedRoad, TheProductionModelsAdsTakeTheSameRoadOnceTheAdViewsAreThere) 
     EXPECT_EQ(successes, 2);
     EXPECT_EQ(host.AdTickets().count, 0);
 
+    // It tells the production model whether rewarded ads are still on.
+    EXPECT_TRUE(production::RewardedAds::Get().IsRewardAdEnable());
+    AdComponentSystem::RemoveRewardAd(*host.ad);
+    EXPECT_FALSE(production::RewardedAds::Get().IsRewardAdEnable());
+
     // Without the ad views nothing is shown and nothing paid.
     host.ad->RemoveComponent<AdViewComponent>();
     production::RewardedAds::Get().ShowRewarded("CatAd", [&] { ++successes; });

@@ -122,7 +122,7 @@ TEST(BattlePassTiers, TheOverallBarCountsCompleteTiersWholeAndTheOthersByTheirPo
     EXPECT_FALSE(BattlePassComponentSystem::IsAllChildMax(host.Pass()));
 }
 
-TEST(BattlePassTiers, PassPointsWithoutABattlePassAreLoggedNotDropped) {
+TEST(BattlePassTiers, PassPointsWithoutABattlePassAreNotGrantedAndTheLossIsLogged) {
     BattlePassHost host;
     host.Scene().RemoveComponent<BattlePassComponent>();
     host.GivePoints(20);

@@ -14,6 +14,7 @@
 #include "game/offers/store/GrantRoad.h"
 #include "game/offers/store/OfferPurchase.h"
 #include "tests/game/offers/battlepass/BattlePassHost.h"
+#include "tests/support/ScriptedPurchaseService.h"
 
 namespace offers {
 namespace {
@@ -89,47 +90,31 @@ TEST(BattlePassStore, ThePremiumTrackIsGrantedOnceWithItsRewards) {
     EXPECT_THAT(host.Errors(), IsEmpty());
 }
 
-/// A purchase service that gives the answer a test sets, and notes what it was asked for.
-class ScriptedPurchases final : public platform::PurchaseService {
-public:
-    void Purchase(std::string_view productId, Handler handler) override {
-        asked.emplace_back(productId);
-        handler(answer);
-    }
-
-    std::vector<std::string> asked;
-    platform::PurchaseResult answer;
-};
-
 bool Buy(BattlePassHost& host, std::string id) {
     async::Task<bool> task = OfferPurchaseSystem::Buy(host.Scene(), std::move(id));
     return task.IsCompleted() && std::move(task).operator co_await().await_resume();
 }
 
 TEST(BattlePassStore, ThePremiumTrackForRealMoneyIsOwnedOnlyOnceTheServiceConfirmedIt) {
-    auto installed = std::make_unique<ScriptedPurchases>();
-    ScriptedPurchases& service = *installed;
-    std::unique_ptr<platform::PurchaseService> previous = Purchases::Install(std::move(installed));
-    {
-        BattlePassHost host;
-        struct Step {
-            platform::PurchaseOutcome outcome;
-            bool owned;
-        };
-        const Step steps[] = {{platform::PurchaseOutcome::Cancelled, false},
-                              {platform::PurchaseOutcome::Failed, false},
-                              {platform::PurchaseOutcome::Confirmed, true}};
-        for (const Step& s : steps) {
-            service.answer = {kPremium, s.outcome};
-            EXPECT_EQ(Buy(host, kPremium), s.owned);
-            EXPECT_EQ(host.Premium().hasPurchased, s.owned);
-        }
-        // Owned: not for sale again, the service is not even asked.
-        EXPECT_FALSE(Buy(host, kPremium));
-        EXPECT_EQ(service.asked.size(), 3u);
-        EXPECT_EQ(BattlePassHost::Count("BattlePassPurchaseEvent"), 1u);
+    testsupport::ScopedPurchaseService store;
+    BattlePassHost host;
+    struct Step {
+        platform::PurchaseOutcome outcome;
+        bool owned;
+    };
+    const Step steps[] = {{platform::PurchaseOutcome::Cancelled, false},
+                          {platform::PurchaseOutcome::Failed, false},
+                          {platform::PurchaseOutcome::Confirmed, true}};
+    for (const Step& s : steps) {
+        store.service.answerAtOnce = s.outcome;
+        EXPECT_EQ(Buy(host, kPremium), s.owned);
+        EXPECT_EQ(host.Premium().hasPurchased, s.owned);
     }
-    Purchases::Install(std::move(previous));
+    // Owned: not for sale again, the service is not even asked.
+    EXPECT_FALSE(Buy(host, kPremium));
+    EXPECT_EQ(store.service.asked.size(), 3u);
+    EXPECT_EQ(store.service.finished.size(), 1u);
+    EXPECT_EQ(BattlePassHost::Count("BattlePassPurchaseEvent"), 1u);
 }
 
 // -- The point pack ----------------------------------------------------------------------------------------

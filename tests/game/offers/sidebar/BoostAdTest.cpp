@@ -173,7 +173,7 @@ TEST_F(SpecialAds, EveryNthLevelUpOfTheCurrentWorldPopsAnAdUpEvenWithTheMaximumS
 TEST_F(SpecialAds, TheFirstUseLastsTheFirstFreeTimeAndLaterUsesTheirRewardDuration) {
     SpecialAd& ad = Ad(kSuper);
     EXPECT_EQ(SpecialAdSystem::GetActionDuration(ad), 30);
-    SpecialAdSystem::ClaimGetReward(ad);
+    EXPECT_TRUE(SpecialAdSystem::ClaimGetReward(ad));
     EXPECT_EQ(ad.actionTimer->restTime, kFirstFreeMs);
     EXPECT_TRUE(ad.firstTimeFreeAction);
     EXPECT_EQ(ad.dailyTimes->times, 0);
@@ -181,6 +181,9 @@ TEST_F(SpecialAds, TheFirstUseLastsTheFirstFreeTimeAndLaterUsesTheirRewardDurati
     EXPECT_FALSE(Running(ad));
 
     EXPECT_EQ(SpecialAdSystem::GetActionDuration(ad), 300);
+    // The free use is taken once: a second one is refused and starts nothing.
+    EXPECT_FALSE(SpecialAdSystem::ClaimGetReward(ad));
+    EXPECT_FALSE(Running(ad));
     SpecialAdSystem::ClaimAdReward(ad);
     EXPECT_EQ(ad.actionTimer->restTime, kRewardMs);
     EXPECT_EQ(ad.dailyTimes->times, 1);

@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "game/economy/NumericHelper.h"
 #include "game/economy/PlayerInfoComponent.h"
+#include "game/economy/feature/WrapCounter.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdInterstitialComponent.h"
 #include "tests/game/offers/sidebar/SideBarHost.h"
 #include "tests/support/RecordedEvents.h"
 
@@ -152,6 +156,24 @@ TEST_F(SideBarInformations,
         EXPECT_EQ(handle.Get(), nullptr);
         EXPECT_EQ(economy::NumericHelper::GetMoney(), std::nearbyint(before + pays)) << c.removed << c.claim;
     }
+}
+
+TEST_F(SideBarInformations, DecliningCountsTowardTheNoThanksInterstitialAndClaimingDoesNot) {
+    SwitchOn();
+    SideBarHost::Acknowledge(host.WorldOf(1), 1, 1);
+    AdInterstitialComponent& interstitial = *AdComponentSystem::GetAdInterstitial(*host.ad);
+    AdInterstitialComponentSystem::Activate(interstitial, std::numeric_limits<int32_t>::max(),
+                                            std::numeric_limits<int32_t>::max());
+    const auto declines = [&] {
+        return interstitial.noThanksAdInterCounterComponent->GetComponent<economy::WrapCounter>()->currentCount;
+    };
+    host.ad->isRemoveReward = true; // the claim pays at once: no ad notification clears the count
+    host.Run(kWorldMs, 1000);
+    ASSERT_TRUE(SideBarInformationSystem::ClaimWithAd(LastSpawned()));
+    EXPECT_EQ(declines(), 0);
+    host.Run(kWorldMs, 1000);
+    SideBarInformationSystem::Decline(LastSpawned());
+    EXPECT_EQ(declines(), 1);
 }
 
 TEST_F(SideBarInformations, AfterALoadNothingIsShownEveryRowIsBackInItsPoolAndTheSpawnersStartOver) {

@@ -174,16 +174,19 @@ TEST_F(SelectiveFeatures, TheFirstClaimLastsTheFirstFreeTimeWithoutADailyCountAn
     host.Run(kFirstFreeMs, 1000);
     EXPECT_FALSE(Running(feature));
 
+    // The free claim is taken once; a second one is refused and starts nothing.
     struct Case {
         bool (*claim)(SideBarSelectiveFeature&);
+        bool claimed;
         int32_t timesAfter;
     };
-    const Case cases[] = {{&SideBarSelectiveFeatureSystem::ClaimAdReward, 0},
-                          {&SideBarSelectiveFeatureSystem::ClaimReward, 1}};
+    const Case cases[] = {{&SideBarSelectiveFeatureSystem::ClaimGetReward, false, 0},
+                          {&SideBarSelectiveFeatureSystem::ClaimAdReward, true, 0},
+                          {&SideBarSelectiveFeatureSystem::ClaimReward, true, 1}};
     for (const Case& c : cases) {
         SideBarSelectiveFeatureSystem::ChooseItems(feature);
-        EXPECT_TRUE(c.claim(feature));
-        EXPECT_EQ(feature.actionTimer->restTime, kRewardMs);
+        EXPECT_EQ(c.claim(feature), c.claimed);
+        EXPECT_EQ(feature.actionTimer->restTime, c.claimed ? kRewardMs : 0);
         EXPECT_EQ(feature.dailyTimes->times, c.timesAfter);
         host.Run(kRewardMs, 1000);
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/offers/store/OneTimePackages.h"
 #include "game/offers/store/PremiumProductionLine.h"
 #include "tests/game/offers/store/StoreHost.h"
+#include "tests/support/ScriptedPurchaseService.h"
 
 namespace offers {
 namespace {
@@ -164,99 +166,178 @@ TEST(GrantRoad, AHandlerThatFailsIsLoggedAndTheLaterHandlersStillRun) {
 
 // -- Offers sold for real money ---------------------------------------------------------------------------
 
-/// A purchase service that answers as a test says: at once or when told, with any outcome and product.
-class ScriptedPurchases final : public platform::PurchaseService {
-public:
-    void Purchase(std::string_view productId, Handler handler) override {
-        asked.emplace_back(productId);
-        if (dropAnswer) return;
-        if (!answer) {
-            pending.push_back(std::move(handler));
-            return;
-        }
-        handler(*answer);
-    }
-
-    std::vector<std::string> asked;
-    std::optional<platform::PurchaseResult> answer;
-    std::vector<Handler> pending;
-    bool dropAnswer = false;
-};
+using platform::PurchaseOutcome;
 
 class RealMoney : public ::testing::Test {
 protected:
-    RealMoney() : previous_(Purchases::Install(std::make_unique<ScriptedPurchases>())) {
-        service = static_cast<ScriptedPurchases*>(&Purchases::Get());
-    }
-    ~RealMoney() override { Purchases::Install(std::move(previous_)); }
-
+    /// Starts a purchase; its result once it completed, nothing while it waits.
     std::optional<bool> Buy(std::string id) {
-        async::Task<bool> task = OfferPurchaseSystem::Buy(host.Scene(), std::move(id));
-        pendingTask = std::move(task);
-        if (!pendingTask->IsCompleted()) return std::nullopt;
-        return Result();
+        tasks.push_back(OfferPurchaseSystem::Buy(host->Scene(), std::move(id)));
+        return ResultOf(tasks.size() - 1);
     }
-    bool Result() { return std::move(*pendingTask).operator co_await().await_resume(); }
+    std::optional<bool> ResultOf(size_t purchase) {
+        if (!tasks[purchase].IsCompleted()) return std::nullopt;
+        return std::move(tasks[purchase]).operator co_await().await_resume();
+    }
+    /// A new game on the same store, with nothing waiting.
+    void NewGame() {
+        tasks.clear();
+        host.reset();
+        host = std::make_unique<testing::StoreHost>();
+    }
+    /// A new start of the game on the same store: a new host, whose entry delivers what the store kept.
+    void Restart() {
+        NewGame();
+        OfferPurchaseSystem::DeliverUnfinished(host->Scene());
+    }
+    [[nodiscard]] int32_t Gems() const { return host->wallet->gem; }
+    [[nodiscard]] std::vector<std::string> Unfinished() const {
+        std::vector<std::string> ids;
+        for (const platform::PurchaseResult& purchase : store.service.unfinished)
+            ids.push_back(purchase.productId);
+        return ids;
+    }
 
-    std::unique_ptr<platform::PurchaseService> previous_;
-    testing::StoreHost host;
-    ScriptedPurchases* service = nullptr;
-    std::optional<async::Task<bool>> pendingTask;
+    testsupport::ScopedPurchaseService store;
+    std::unique_ptr<testing::StoreHost> host = std::make_unique<testing::StoreHost>();
+    std::vector<async::Task<bool>> tasks;
 };
 
-TEST_F(RealMoney, AnOfferIsGrantedOnlyWhenTheServiceConfirmsThatVeryOffer) {
+TEST_F(RealMoney, AnOfferIsGrantedOnlyWhenTheServiceConfirmsThatVeryOfferAndOnlyAGrantIsFinished) {
     struct Case {
-        platform::PurchaseResult answer;
+        PurchaseOutcome outcome;
+        std::string answeredFor; // empty: the offer asked for
         bool granted;
+        std::vector<std::string> unfinished;
     };
     const Case cases[] = {
-        {{"TbGemPurchase:1", platform::PurchaseOutcome::Confirmed}, true},
-        {{"TbGemPurchase:1", platform::PurchaseOutcome::Cancelled}, false},
-        {{"TbGemPurchase:1", platform::PurchaseOutcome::Failed}, false},
-        {{"TbGemPurchase:6", platform::PurchaseOutcome::Confirmed}, false},
+        {PurchaseOutcome::Confirmed, "", true, {}},
+        {PurchaseOutcome::Cancelled, "", false, {}},
+        {PurchaseOutcome::Failed, "", false, {}},
+        {PurchaseOutcome::Confirmed, "TbGemPurchase:6", false, {"TbGemPurchase:6"}},
     };
     for (const Case& c : cases) {
-        host.wallet->gem = 0;
-        Sequence().clear();
-        service->answer = c.answer;
-        EXPECT_EQ(Buy("TbGemPurchase:1"), c.granted) << c.answer.productId;
-        EXPECT_EQ(host.wallet->gem, c.granted ? 120 : 0) << c.answer.productId;
-        EXPECT_EQ(testsupport::Recorded<PackageGrantedEvent>().size(), c.granted ? 1u : 0u) << c.answer.productId;
-        testsupport::Recorded<PackageGrantedEvent>().clear();
-        Item<GemTradePurchaseItem>(GemTradeComponentSystem::GetChildDict(host.Family<GemTradeComponent>()), 1)
-            .isFirstPurchase = true;
+        NewGame();
+        store.service.unfinished.clear();
+        store.service.finished.clear();
+        ASSERT_EQ(Buy("TbGemPurchase:1"), std::nullopt);
+        const platform::PurchaseResult answer = store.service.Answer(c.outcome, c.answeredFor);
+        EXPECT_EQ(ResultOf(0), c.granted) << answer.productId;
+        EXPECT_EQ(Gems(), c.granted ? 120 : 0) << answer.productId;
+        EXPECT_EQ(testsupport::Recorded<GemTradePurchaseItemPurchaseSuccessEvent>().size(), c.granted ? 1u : 0u);
+        EXPECT_EQ(store.service.finished, c.granted ? std::vector{answer.transactionId} : std::vector<std::string>{});
+        EXPECT_EQ(Unfinished(), c.unfinished) << answer.productId;
+        EXPECT_EQ(host->Errors().size(), c.unfinished.size()) << answer.productId;
     }
-    EXPECT_THAT(service->asked,
-                ElementsAre("TbGemPurchase:1", "TbGemPurchase:1", "TbGemPurchase:1", "TbGemPurchase:1"));
 }
 
 TEST_F(RealMoney, AnOfferNobodyWouldGrantNowIsNotPutOnSale) {
-    service->answer = platform::PurchaseResult{"", platform::PurchaseOutcome::Confirmed};
-    host.Family<NewbiePackageComponent>().hasPurchased = true;
+    host->Family<NewbiePackageComponent>().hasPurchased = true;
     auto& package =
-        Item<GiftPackageItem>(GiftPackageComponentSystem::GetChildDict(host.Family<GiftPackageComponent>()), 1);
+        Item<GiftPackageItem>(GiftPackageComponentSystem::GetChildDict(host->Family<GiftPackageComponent>()), 1);
     ASSERT_TRUE(GiftPackageItemSystem::Purchase(package)); // the day's one grant
-    host.Family<RemoveAdComponent>().GetComponent<RemoveInterstitialAdComponent>()->hasPurchased = true;
-    for (const char* id :
-         {"TbOtherPackage:1", "TbGiftPackage:1", "TbRemoveAd:2", "TbGemPurchase:9", "TbOtherPackage:2"})
+    host->Family<RemoveAdComponent>().GetComponent<RemoveInterstitialAdComponent>()->hasPurchased = true;
+    // No world has its conductor: no special line is for sale.
+    for (const char* id : {"TbOtherPackage:1", "TbGiftPackage:1", "TbRemoveAd:2", "TbGemPurchase:9", "TbOtherPackage:2",
+                           "TbSpecialProductionLine:1"})
         EXPECT_EQ(Buy(id), false) << id;
-    EXPECT_THAT(service->asked, IsEmpty());
-    EXPECT_EQ(host.Errors().size(), 5u);
+    EXPECT_THAT(store.service.asked, IsEmpty());
+    EXPECT_EQ(host->Errors().size(), 6u);
 }
 
-TEST_F(RealMoney, ALaterConfirmationGrantsThenAndADroppedOneGrantsNothing) {
-    EXPECT_EQ(Buy("TbMusicalCoinPurchase:3"), std::nullopt);
-    EXPECT_EQ(host.wallet->musicalCoin, 0);
-    ASSERT_EQ(service->pending.size(), 1u);
-    service->pending[0]({"TbMusicalCoinPurchase:3", platform::PurchaseOutcome::Confirmed});
-    ASSERT_TRUE(pendingTask->IsCompleted());
-    EXPECT_TRUE(Result());
-    EXPECT_EQ(host.wallet->musicalCoin, 2400);
+TEST_F(RealMoney, ASecondTapWhileThePurchaseWaitsIsRefusedWithoutAskingTheStore) {
+    EXPECT_EQ(Buy("TbGemPurchase:1"), std::nullopt);
+    EXPECT_EQ(Buy("TbGemPurchase:1"), false);
+    EXPECT_EQ(Buy("TbGemPurchase:2"), std::nullopt); // another offer may wait beside it
+    EXPECT_THAT(store.service.asked, ElementsAre("TbGemPurchase:1", "TbGemPurchase:2"));
 
-    service->pending.clear();
-    service->dropAnswer = true;
-    EXPECT_EQ(Buy("TbMusicalCoinPurchase:3"), false);
-    EXPECT_EQ(host.wallet->musicalCoin, 2400);
+    store.service.Answer(PurchaseOutcome::Confirmed);
+    EXPECT_EQ(ResultOf(0), true);
+    EXPECT_EQ(Buy("TbGemPurchase:1"), std::nullopt); // no longer waiting: the store is asked again
+    EXPECT_THAT(store.service.asked, ElementsAre("TbGemPurchase:1", "TbGemPurchase:2", "TbGemPurchase:1"));
+    store.service.DropWaiting(); // both waits end as cancelled, granting nothing
+    EXPECT_EQ(ResultOf(2), false);
+    EXPECT_EQ(ResultOf(3), false);
+    EXPECT_EQ(Gems(), 120);
+}
+
+TEST_F(RealMoney, AtConfirmationTheOfferIsCheckedAgainAndWhatItNoLongerGrantsIsLeftToTheStore) {
+    struct Case {
+        const char* name;
+        std::string id;
+        std::function<void(testing::StoreHost&)> meanwhile;
+        bool granted;
+    };
+    const Case cases[] = {
+        {"the daily limit reached while the confirmation waits", "TbGiftPackage:1",
+         [](testing::StoreHost& h) { h.Grant("TbGiftPackage:1"); }, false},
+        {"sold out at confirmation", "TbOtherPackage:1", [](testing::StoreHost& h) { h.Grant("TbOtherPackage:1"); },
+         false},
+        {"owned at confirmation", "TbRemoveAd:1", [](testing::StoreHost& h) { h.Grant("TbRemoveAd:1"); }, false},
+        {"still for sale", "TbGiftPackage:1", [](testing::StoreHost&) {}, true},
+    };
+    for (const Case& c : cases) {
+        NewGame();
+        store.service.unfinished.clear();
+        ASSERT_EQ(Buy(c.id), std::nullopt) << c.name;
+        c.meanwhile(*host);
+        const int32_t gems = Gems();
+        Sequence().clear();
+        store.service.Answer(PurchaseOutcome::Confirmed);
+        EXPECT_EQ(ResultOf(0), c.granted) << c.name;
+        EXPECT_EQ(Gems() > gems, c.granted) << c.name;
+        EXPECT_EQ(Sequence().empty(), !c.granted) << c.name;
+        EXPECT_EQ(Unfinished(), c.granted ? std::vector<std::string>{} : std::vector{c.id}) << c.name;
+        const std::vector<std::string> errors = {"the purchase of " + c.id +
+                                                 " was confirmed but grants nothing now; it is left to the store"};
+        EXPECT_EQ(host->Errors(), c.granted ? std::vector<std::string>{} : errors) << c.name;
+    }
+}
+
+TEST_F(RealMoney, AConfirmationAfterTheGameStoppedWaitingIsGrantedOnceAtTheNextStart) {
+    ASSERT_EQ(Buy("TbGemPurchase:1"), std::nullopt);
+    host.reset(); // the game quits, or crashes, with the payment sheet open
+    store.service.Answer(PurchaseOutcome::Confirmed);
+    EXPECT_EQ(ResultOf(0), false);
+    ASSERT_EQ(store.service.unfinished.size(), 1u);
+
+    Restart();
+    EXPECT_EQ(Gems(), 120);
+    EXPECT_THAT(Unfinished(), IsEmpty());
+    EXPECT_EQ(store.service.finished.size(), 1u);
+    EXPECT_THAT(host->Errors(), IsEmpty());
+
+    host->wallet->gem = 0;
+    Restart(); // nothing left to deliver
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(RealMoney, APaymentDeliveredTwiceIsGrantedOnce) {
+    ASSERT_EQ(Buy("TbGemPurchase:2"), std::nullopt);
+    const platform::PurchaseResult payment = store.service.Answer(PurchaseOutcome::Confirmed);
+    EXPECT_EQ(ResultOf(0), true);
+    store.service.AnswerAgain();
+    EXPECT_EQ(Gems(), 600);
+
+    // A store that lists the payment again, twice, and forgets that it was finished.
+    store.service.unfinished = {payment, payment};
+    OfferPurchaseSystem::DeliverUnfinished(host->Scene());
+    EXPECT_EQ(Gems(), 600);
+    // Told again each time that it was finished.
+    EXPECT_THAT(store.service.finished,
+                ElementsAre(payment.transactionId, payment.transactionId, payment.transactionId));
+    EXPECT_EQ(testsupport::Recorded<GemTradePurchaseItemPurchaseSuccessEvent>().size(), 1u);
+}
+
+TEST_F(RealMoney, AnUnfinishedPurchaseThatGrantsNothingAtTheStartIsLeftToTheStore) {
+    host->Family<NewbiePackageComponent>().hasPurchased = true;
+    store.service.unfinished = {{"TbOtherPackage:1", PurchaseOutcome::Confirmed, "payment-9"},
+                                {"TbGemPurchase:1", PurchaseOutcome::Confirmed, "payment-10"}};
+    OfferPurchaseSystem::DeliverUnfinished(host->Scene());
+    EXPECT_EQ(Gems(), 120);
+    EXPECT_THAT(Unfinished(), ElementsAre("TbOtherPackage:1"));
+    EXPECT_THAT(host->Errors(), ElementsAre("the purchase of TbOtherPackage:1 was confirmed but grants nothing "
+                                            "now; it is left to the store"));
 }
 
 TEST(RealMoneyWithoutService, EveryPurchaseFailsAndNothingIsGranted) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/config/CommonConfig.h"
+#include "game/offers/store/GrantRoad.h"
 #include "game/production/world/ProductionLineConductor.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/game/offers/store/StoreHost.h"
@@ -65,17 +66,23 @@ protected:
     const float special = testing::ShippedTables().Get<config::TbStoreConfig>()->SpecialProductionLineMul;
 };
 
-TEST_F(SpecialLines, ALineIsOfferedOnlyOnceItsWorldsConductorIsUnlockedAndUntilItIsGranted) {
+TEST_F(SpecialLines, ALineIsOfferedAndSoldOnlyOnceItsWorldsConductorIsUnlockedAndUntilItIsGranted) {
     EXPECT_FALSE(SpecialProductionLineComponentSystem::CanShow(Lines()));
     production::ProductionLineConductorSystem::Unlock(Conductor(2));
     const bool shown[] = {false, true, false, false};
-    for (int32_t row = 1; row <= 4; ++row)
+    for (int32_t row = 1; row <= 4; ++row) {
         EXPECT_EQ(SpecialProductionLineItemSystem::CanShow(Line(row)), shown[row - 1]) << row;
+        // The store sells for money what it shows, nothing else.
+        EXPECT_EQ(PackageGrantSystem::CanGrant(host.Scene(), "TbSpecialProductionLine:" + std::to_string(row)),
+                  shown[row - 1])
+            << row;
+    }
     EXPECT_TRUE(SpecialProductionLineComponentSystem::CanShow(Lines()));
 
     Grant(2);
     EXPECT_FALSE(SpecialProductionLineItemSystem::CanShow(Line(2)));
     EXPECT_FALSE(SpecialProductionLineComponentSystem::CanShow(Lines()));
+    EXPECT_FALSE(PackageGrantSystem::CanGrant(host.Scene(), "TbSpecialProductionLine:2"));
 }
 
 TEST_F(SpecialLines, AGrantedLineAddsItsMultiplierToItsWorldsConductorAtEveryLevelAndNowhereElse) {

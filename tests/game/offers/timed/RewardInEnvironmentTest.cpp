@@ -12,8 +12,10 @@
 #include "game/economy/ConfigIdChildDictComponent.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/FeatureContext.h"
+#include "game/economy/feature/WrapCounter.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
+#include "game/offers/ads/AdInterstitialComponent.h"
 #include "tests/game/offers/timed/TimedGame.h"
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/SaveRoundTrip.h"
@@ -114,6 +116,10 @@ enum class Button { Plain, Ad, Decline };
 }
 
 void Press(RewardInEnvironment& reward, Button button) {
+    if (button == Button::Decline) {
+        EXPECT_TRUE(RewardInEnvironmentSystem::Decline(reward));
+        return;
+    }
     const bool gems = reward.DocData().Type == config::CurrencyType::Gem;
     if (button == Button::Ad) {
         economy::NumericHelper::AddCurrency(
@@ -237,6 +243,25 @@ TEST(SceneRewards, TheFirstRewardOfEachCurrencyIsFreeThenTheWindowOffersTheAdOrT
     EXPECT_FALSE(game.Rewards(2).hasMoneyFirstTimeFree) << "each world has its own free rewards";
 }
 
+TEST(SceneRewards, TheDeclineButtonCountsTowardTheNoThanksInterstitialOnceTheFreeRewardIsTaken) {
+    SceneGame game;
+    game.SwitchOn();
+    AdInterstitialComponent& interstitial = *AdComponentSystem::GetAdInterstitial(game.host.Ads());
+    AdInterstitialComponentSystem::Activate(interstitial, kAnyProducer, kAnyProducer);
+    const auto declines = [&] {
+        return interstitial.noThanksAdInterCounterComponent->GetComponent<economy::WrapCounter>()->currentCount;
+    };
+    game.host.Run(3 * kIntervalMs);
+    const double money = economy::NumericHelper::GetMoney();
+    EXPECT_FALSE(RewardInEnvironmentSystem::Decline(game.Reward(101))) << "the free reward is the plain button's";
+    EXPECT_EQ(economy::NumericHelper::GetMoney(), money);
+    EXPECT_EQ(declines(), 0);
+    Press(game.Reward(101), Button::Plain);
+    game.host.Run(kIntervalMs);
+    Press(game.Reward(101), Button::Decline);
+    EXPECT_EQ(declines(), 1);
+}
+
 TEST(SceneRewards, WithRewardedAdsRemovedThePlainButtonPaysTheBaseAmount) {
     SceneGame game;
     game.SwitchOn();
@@ -267,6 +292,7 @@ TEST(SceneRewards, ARewardOfAnotherTypeTakesNoFreeFlag) {
     auto& other =
         static_cast<RewardInEnvironment&>(*economy::ConfigIdChildDictNotSerializeComponentSystem::Get(placed, 102));
     EXPECT_FALSE(RewardInEnvironmentSystem::IsFirstTimeFree(other));
+    EXPECT_FALSE(RewardInEnvironmentSystem::Decline(other)) << "only the plain button, which pays nothing";
     RewardInEnvironmentSystem::CheckFirstTimeFlag(other);
     EXPECT_FALSE(rewards.hasMoneyFirstTimeFree);
     EXPECT_FALSE(rewards.hasGemFirstTimeFree);

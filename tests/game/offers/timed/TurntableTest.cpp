@@ -161,6 +161,7 @@ TEST(Turntable, ALoadedTurntableWhoseSwitchIsOnIsNeverLeftLocked) {
 TEST(Turntable, TheFirstSpinOfTheDayLandsOnTheFirstEntryWhateverItsWeight) {
     TurntableGame game(Wheel({Entry(TurntableRewardType::Diamond, 1, 0), Entry(TurntableRewardType::Diamond, 2, 5),
                               Entry(TurntableRewardType::Diamond, 3, 5)}));
+    game.Grant<RemoveRewardAdComponent>(); // every spin free
     framework::RandomGenerator::Seed(3);
     for (int day = 0; day < 3; ++day) {
         EXPECT_EQ(game.Spin(), 0u) << day;
@@ -192,11 +193,20 @@ TEST(Turntable, SpinsAreFreeUntilTheDaysFreeSpinsAreUsedOrWhileRewardedAdsAreRem
     for (const Case& c : cases) {
         TurntableGame game;
         c.removal(game);
+        game.host.Run(1'000); // the bundle loads its ads
         for (size_t spin = 0; spin < 5; ++spin) {
             EXPECT_TRUE(TurntableComponentSystem::HasTimes(game.Turntable())) << c.what;
             EXPECT_EQ(TurntableComponentSystem::IsFreeSpin(game.Turntable()), c.free[spin])
                 << c.what << ", spin " << spin;
-            ASSERT_TRUE(game.Spin()) << c.what;
+            if (c.free[spin]) {
+                EXPECT_FALSE(LuckyTurntableSystem::SpinWithAd(game.Lucky(), {})) << c.what << ": a free spin";
+                ASSERT_TRUE(game.Spin()) << c.what;
+            } else {
+                EXPECT_EQ(game.Spin(), std::nullopt) << c.what << ": a spin that needs its ad";
+                ASSERT_TRUE(LuckyTurntableSystem::SpinWithAd(game.Lucky(), {})) << c.what;
+                game.host.Run(6'000);
+            }
+            EXPECT_EQ(game.Turntable().dailyTimes, static_cast<int32_t>(spin + 1)) << c.what;
             LuckyTurntableSystem::Grant(game.Lucky());
         }
         EXPECT_FALSE(TurntableComponentSystem::HasTimes(game.Turntable())) << c.what << ": the button goes";
@@ -228,14 +238,18 @@ TEST(Turntable, AnAdSpinCountsOnlyOnceTheAdHasPaid) {
     testsupport::AdWindowsDriver windows(game.host.Scene());
     game.host.Run(1'000); // the bundle loads its ads
     ASSERT_TRUE(game.Spin());
-    const framework::EntityRef<LuckyTurntable> lucky(game.Lucky());
-    const std::string_view placement = economy::LoadedTables().Get<config::TbAdEventConfig>()->TurntableAdReward;
-    EXPECT_FALSE(AdViewComponentSystem::ShowRewarded(game.host.AdView(), placement, [lucky] {
-        if (LuckyTurntable* live = lucky.Get()) LuckyTurntableSystem::Spin(*live);
-    }));
+    LuckyTurntableSystem::Grant(game.Lucky());
+    std::vector<size_t> landed;
+    EXPECT_TRUE(LuckyTurntableSystem::SpinWithAd(game.Lucky(), [&](size_t position) { landed.push_back(position); }));
+    game.host.Run(1'000);
+    EXPECT_TRUE(game.host.bundle.ads->Playback().showing);
     EXPECT_EQ(game.Turntable().dailyTimes, 1);
+    EXPECT_FALSE(game.Lucky().reward.has_value());
     game.host.Run(6'000);
     EXPECT_EQ(game.Turntable().dailyTimes, 2);
+    ASSERT_EQ(landed.size(), 1u);
+    ASSERT_TRUE(game.Lucky().reward.has_value()); // where it landed, until granted
+    EXPECT_EQ(game.Lucky().reward->Reward.Id, LuckyTurntableSystem::DocData(game.Lucky()).Rewards[landed[0]].Reward.Id);
 }
 
 // -- Grants ---------------------------------------------------------------------------------------------------
@@ -273,6 +287,7 @@ TEST(Turntable, EachEntryKindGrantsItsAmount) {
 
 TEST(Turntable, ADaysSpinsOnTheShippedWheelWithAFixedSeed) {
     TurntableGame game;
+    game.Grant<RemoveRewardAdComponent>(); // every spin free
     framework::RandomGenerator::Seed(2024);
     struct Spin {
         size_t entry;
@@ -337,8 +352,10 @@ TEST(Turntable, AWheelWithNothingToLandOnGivesNothingAndSaysSo) {
 TEST(Turntable, TheTurntableIsWrittenInItsMemberOrderAndItsCountsSurviveALoad) {
     TurntableGame game;
     TurntableComponentSystem::Unlock(game.Turntable());
+    game.host.Run(1'000); // the bundle loads its ads
     ASSERT_TRUE(game.Spin());
-    ASSERT_TRUE(game.Spin());
+    ASSERT_TRUE(LuckyTurntableSystem::SpinWithAd(game.Lucky(), {}));
+    game.host.Run(6'000);
     TurntableComponent& turntable = game.Turntable();
     const std::string feature = testsupport::RecordHex(*turntable.GetComponent<economy::WrapFeatureComponent>());
     const std::string lucky = testsupport::RecordHex(game.Lucky());

@@ -65,6 +65,17 @@ protected:
     LiveHost host;
 };
 
+TEST(LiveGiftUnlock, TheStoreSeesTheGiftsOfUnlockedWorldsOnly) {
+    LiveHost host;
+    host.Enter();
+    const WorldComponent& worlds = host.production.Worlds();
+    EXPECT_FALSE(WorldComponentSystem::IsLiveGiftUnlock(worlds)) << "a new game";
+    LiveGiftComponentSystem::Unlock(host.Gifts(2));
+    EXPECT_FALSE(WorldComponentSystem::IsLiveGiftUnlock(worlds)) << "world 2 is still locked";
+    host.SwitchTo(2);
+    EXPECT_TRUE(WorldComponentSystem::IsLiveGiftUnlock(worlds)) << "once world 2 is unlocked";
+}
+
 // -- Receiving and claiming ---------------------------------------------------------------------------------
 
 TEST_F(LiveGifts, ABatchIsValuedAtTheLevelBeforeItAndRaisesOneLevelAtMost) {

@@ -8,6 +8,7 @@
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
 #include "tests/game/production/live/LiveHost.h"
 #include "tests/support/SaveRoundTrip.h"
 
@@ -178,8 +179,12 @@ TEST_F(NumberOne, ARunGoesOnAfterASaveAndLoadFromItsRestTime) {
     host.Scene().RemoveComponent<WorldComponent>();
     host.production.feature.Clock().Advance(3'600'000); // an hour closed does not count
     testing::LiveEvents::Clear();
+    // As at the game's entry, which loads the save before it makes the income calculation.
+    host.Scene().RemoveComponent<economy::NumericalCalculationComponent>();
     host.production.feature.Load(bytes);
+    host.Scene().AddComponent<economy::NumericalCalculationComponent>();
     testsupport::LiveDriver::LoadAll(host.Scene());
+    EXPECT_TRUE(host.production.feature.Errors().empty());
 
     EXPECT_EQ(Recorded<NumberOneActionStartEvent>().size(), 1u);
     EXPECT_TRUE(Gifts().firstTimeFreeAction);

@@ -30,9 +30,11 @@ public:
         pending = std::move(onRewarded);
     }
     void Reward() { std::exchange(pending, {})(); }
+    [[nodiscard]] bool IsRewardAdEnable() const override { return enabled; }
 
     std::vector<std::string> placements;
     std::function<void()> pending;
+    bool enabled = true;
 };
 
 class Offers : public Producers {
@@ -114,6 +116,35 @@ TEST_F(Offers, TheFiveLevelOfferGivesFiveLevelsThenHidesForItsWait) {
     ads->Reward();
     EXPECT_EQ(ProducerSystem::GetLevel(first), 40);
     EXPECT_TRUE(economy::WrapRepeatedTimerSystem::HasTimer(*first.fiveUpgradeAdTimer.Get()));
+}
+
+// These offers exist only as ads: with rewarded ads removed they are never offered, and asking shows nothing.
+TEST_F(Offers, WithRewardedAdsRemovedNeitherAdOfferIsOfferedNorShown) {
+    Producer& first = Working();
+    ASSERT_TRUE(ProducerComponentSystem::ActivateProducerCatAdFeature(ListOf(1), 5, 1));
+    for (int i = 0; i < 10; ++i)
+        ProducerSystem::CountLevelUpForCatAd(first);
+    economy::NumericHelper::CostCurrency({CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
+    LevelTo(first, 5);
+    ASSERT_TRUE(ProducerSystem::IsCatAdOffered(first));
+    ASSERT_TRUE(ProducerSystem::IsFiveUpgradeOffered(first));
+
+    ads->enabled = false;
+    const int32_t cats = ProducerSystem::GetPeopleCount(first);
+    struct Case {
+        const char* offer;
+        bool (*offered)(const Producer&);
+        void (*show)(Producer&);
+    };
+    const Case cases[] = {{"cat ad", &ProducerSystem::IsCatAdOffered, &ProducerSystem::ShowCatAd},
+                          {"five levels", &ProducerSystem::IsFiveUpgradeOffered, &ProducerSystem::ShowFiveUpgradeAd}};
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.offered(first)) << c.offer;
+        c.show(first);
+        EXPECT_TRUE(ads->placements.empty()) << c.offer;
+    }
+    EXPECT_EQ(ProducerSystem::GetPeopleCount(first), cats);
+    EXPECT_EQ(ProducerSystem::GetLevel(first), 5);
 }
 
 // -- Income --------------------------------------------------------------------------------------------------

@@ -407,6 +407,34 @@ TEST_F(Producers, AProducerWithNothingToDrawMakesNoItemAndSaysSo) {
     EXPECT_TRUE(view.Children().Empty());
 }
 
+class ProducerWithoutItems : public Producers {
+protected:
+    static testsupport::FeatureConfig Rows() {
+        std::vector<config::DocProducer> rows = testsupport::ShippedRows<config::TbProducer>();
+        for (config::DocProducer& row : rows)
+            if (row.Id == 2) row.ItemIdList.clear();
+        testsupport::FeatureConfig config;
+        config.Rows<config::TbProducer>(rows);
+        return config;
+    }
+    ProducerWithoutItems() : Producers(Rows()) {}
+};
+
+TEST_F(ProducerWithoutItems, IsRefusedBeforeAnythingIsPaidAndTheRefusalNamesItsRow) {
+    Working();
+    Give(1e9);
+    const double money = economy::NumericHelper::GetMoney();
+    Producer& second = ProducerOf(1, 2);
+    EXPECT_FALSE(ProducerComponentSystem::CanUnlockChild(ListOf(1), 2)) << "not offered";
+    EXPECT_FALSE(ProducerComponentSystem::UnlockChild(ListOf(1), 2));
+    EXPECT_FALSE(ProducerSystem::Unlock(second, ListOf(1)));
+    EXPECT_FALSE(ProducerSystem::IsUnlock(second));
+    EXPECT_EQ(economy::NumericHelper::GetMoney(), money);
+    EXPECT_TRUE(EventLog().empty());
+    EXPECT_EQ(host.feature.Errors(),
+              std::vector<std::string>{"producer 2 has no items to make (its ItemIdList is empty); it stays locked"});
+}
+
 // -- Save ---------------------------------------------------------------------------------------------------
 
 TEST_F(Producers, ASavedProducerKeepsItsStagesGrowthAndListAndRebuildsItsLimits) {

@@ -1,0 +1,101 @@
+#pragma once
+
+// The scene presentation and the window manager for one test, without the game's model: the framework's
+// singletons on a virtual clock (FrameworkHost) with the presentation's and the windows' classes and the
+// test's own after them; an engine on the reference screen whose content is `content` (the shipped content
+// or a changed copy, ContentCopy); the content's scene "Game" with a stand-in for the game's global script
+// (which reads and wakes the values the presentation takes from it); and the root scene with the resources
+// road on that content. The game's own start-up steps are the tests' to call.
+//
+//     testsupport::PresentationHost host(content.Path(), testsupport::TestWindowClasses<UIWindowId::UISetting>());
+//     auto& windows = host.AddWindowManager();
+//     host.Frame();
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/scene/Behaviour.h"
+#include "game/framework/ClassList.h"
+#include "game/framework/EngineFrame.h"
+#include "game/framework/EntityScene.h"
+#include "game/scene/assets/Registration.h"
+#include "game/scene/assets/ResourcesComponent.h"
+#include "game/scene/assets/SceneGlobal.h"
+#include "game/scene/device/Registration.h"
+#include "game/scene/device/Scripts.h"
+#include "game/scene/effects/Registration.h"
+#include "game/ui/framework/core/Registration.h"
+#include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/framework/windows/Registration.h"
+#include "tests/game/framework/FrameworkHost.h"
+
+namespace testsupport {
+
+/// What the presentation reads of the game's global script, under its name "Global".
+class StandInGlobal final : public scene::ComponentOf<StandInGlobal, scene::Behaviour>,
+                            public presentation::SceneGlobal {
+public:
+    explicit StandInGlobal(const assets::AuthoredValues& values) : SceneGlobal(values) {}
+
+protected:
+    void OnCreate() override { Wake(Owner()); }
+};
+
+inline framework::ClassList PresentationClasses(const framework::ClassList& extra) {
+    framework::ClassList classes;
+    presentation::RegisterAssetClasses(classes);
+    presentation::RegisterDeviceClasses(classes);
+    presentation::RegisterEffectsClasses(classes);
+    ui::RegisterCoreClasses(classes);
+    ui::RegisterWindowClasses(classes);
+    classes.Append(extra);
+    return classes;
+}
+
+class PresentationHost {
+public:
+    static constexpr engine::ScreenSize kScreen{1080, 1920};
+
+    explicit PresentationHost(const std::filesystem::path& content, const framework::ClassList& extra = {})
+        : framework_(PresentationClasses(extra)) {
+        engine.OpenContent(content);
+        presentation::RegisterScripts(engine);
+        engine.Components().Add("Global", [this](const assets::AuthoredValues& values) {
+            auto global = std::make_unique<StandInGlobal>(values);
+            global->engine = &engine;
+            return global;
+        });
+        // As the launcher loads a scene: its top-level children become the scene's roots.
+        const scene::SceneObject& game = engine.Content().LoadTemplate("Game");
+        for (size_t i = 0; i < game.ChildCount(); ++i)
+            engine.GetScene().Clone(game.Child(i));
+        framework::EngineFrame::InstallDeltaTimeSource([this] { return engine.Time().DeltaTime(); });
+        Scene().AddComponent<presentation::ResourcesComponent>(&engine.Content(), &engine.GetScene());
+    }
+    ~PresentationHost() { framework::EngineFrame::InstallDeltaTimeSource(nullptr); }
+    PresentationHost(const PresentationHost&) = delete;
+    PresentationHost& operator=(const PresentationHost&) = delete;
+
+    [[nodiscard]] framework::EntityScene& Scene() const { return framework_.Scene(); }
+    [[nodiscard]] framework::testing::RecordingLogOutput& Log() const { return *framework_.log; }
+
+    /// The window manager, added to the root scene as the start-up adds it.
+    ui::UIComponent& AddWindowManager() { return Scene().AddComponent<ui::UIComponent>(); }
+
+    /// `count` frames of `ms` each: the engine's frame (its clocks, behaviours and UI), then the framework's.
+    void Frames(int count = 1, int64_t ms = 16) {
+        for (int i = 0; i < count; ++i) {
+            engine.Frame(static_cast<double>(ms) / 1000.0);
+            framework_.Frame(ms);
+        }
+    }
+
+    engine::Engine engine{kScreen};
+
+private:
+    framework::testing::FrameworkHost framework_;
+};
+
+} // namespace testsupport

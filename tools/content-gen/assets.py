@@ -1,0 +1,79 @@
+"""Writes the game's asset graph: the SVG sources of the sprites (content/art/), the window layouts
+(content/ui/), the object templates (content/templates/), the scenes (content/scenes/), the rich-text
+settings and the reference map (content/references.json) that names every asset by its key.
+
+The build rasterises the sprites and copies the rest into the content folder; nothing binary is written
+here, and the output depends on nothing but this folder.
+"""
+
+import json
+import os
+
+import art
+import scenes
+import templates
+import windows
+
+# The settings of the rich text: the inline pictures a text may name with <sprite name=...>.
+RICH_TEXT_SETTINGS = "RichTextSettings"
+
+# Assets kept by hand in the content folder, by key.
+KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}
+
+# The fonts, which the build copies from the machine's Debian packages into the content folder.
+COPIED = {"Font": "fonts/Cjk.ttc", "Font_Latin": "fonts/Latin.ttf"}
+
+
+WIDTH = 110
+
+
+def _dumps(value, indent=0):
+    """JSON with every value that fits the line written on one line, so that a layout reads node by node."""
+    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    nested = isinstance(value, dict) and "children" in value
+    if not isinstance(value, (dict, list)) or (not nested and indent + len(flat) <= WIDTH):
+        return flat
+    inner = " " * (indent + 2)
+    if isinstance(value, list):
+        items = [inner + _dumps(item, indent + 2) for item in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [f"{inner}{json.dumps(key, ensure_ascii=False)}: {_dumps(item, indent + 2)}" for key, item in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
+def _write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(_dumps(data) + "\n")
+
+
+def _write_art(content):
+    folder = os.path.join(content, "art")
+    wanted = {os.path.join(folder, sprite.file + ".svg"): sprite for sprite in art.SPRITES}
+    # A sprite that is gone leaves no source behind.
+    for parent, _, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(parent, name)
+            if path not in wanted:
+                os.remove(path)
+    for path, sprite in wanted.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(sprite.svg)
+
+
+def write(content):
+    """Writes every asset under the content folder `content`; returns the number of files."""
+    references = KEPT | COPIED
+    _write_art(content)
+    references.update({sprite.key: sprite.png for sprite in art.SPRITES})
+    for folder, trees in (("ui", windows.WINDOWS), ("templates", templates.TEMPLATES), ("scenes", scenes.SCENES)):
+        for tree in trees:
+            path = f"{folder}/{tree['name']}.json"
+            _write_json(os.path.join(content, path), tree)
+            references[tree["name"]] = path
+    settings = f"settings/{RICH_TEXT_SETTINGS}.json"
+    _write_json(os.path.join(content, settings), {"sprites": [sprite.key for sprite in art.INLINE]})
+    references[RICH_TEXT_SETTINGS] = settings
+    _write_json(os.path.join(content, "references.json"), dict(sorted(references.items())))
+    return len(art.SPRITES) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(scenes.SCENES) + 2

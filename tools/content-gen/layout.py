@@ -1,0 +1,105 @@
+"""The description language of the game's window layouts, object templates and scenes.
+
+A node is a name, a placement, its components and its children; the functions below build the JSON trees
+the engine reads (content/README.md, "Engine assets and components") and leave out every value that stays
+at the engine's default, so that a layout reads as what it changes. A window layout is
+
+    window("UI_Loading",
+           node("E_Bg", FILL, image(color=style.base("red"))),
+           node("Bar", at("bottom", 0, 420, 820, 72), image(sprite=art.BAR),
+                children=[node("E_Fill", inset(12), filled(art.FILL))]))
+
+Placements: FILL (the parent's whole rectangle), inset(...) (the parent's rectangle less margins),
+at(anchor, x, y, w, h) (a w x h box whose anchor point sits x, y from the same point of the parent: "top",
+"bottomleft", "center", ...). Scenes and object templates outside the UI use plain transforms
+(transform(position=...)).
+"""
+
+ANCHORS = {
+    "center": (0.5, 0.5), "top": (0.5, 1.0), "bottom": (0.5, 0.0), "left": (0.0, 0.5), "right": (1.0, 0.5),
+    "topleft": (0.0, 1.0), "topright": (1.0, 1.0), "bottomleft": (0.0, 0.0), "bottomright": (1.0, 0.0),
+}
+
+
+def rect_transform(anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), pivot=(0.5, 0.5), position=(0, 0),
+                   size=(100, 100), scale=(1, 1, 1)):
+    values = {"type": "RectTransform"}
+    for name, value, default in (("anchorMin", anchor_min, (0.5, 0.5)), ("anchorMax", anchor_max, (0.5, 0.5)),
+                                 ("pivot", pivot, (0.5, 0.5)), ("anchoredPosition", position, (0, 0)),
+                                 ("sizeDelta", size, (100, 100)), ("scale", scale, (1, 1, 1))):
+        if tuple(value) != tuple(default):
+            values[name] = list(value)
+    return values
+
+
+def inset(left=0, bottom=0, right=0, top=0):
+    """The parent's rectangle less a margin on each side (one number: the same margin all round)."""
+    if (bottom, right, top) == (0, 0, 0):
+        bottom = right = top = left
+    return rect_transform((0, 0), (1, 1), position=((left - right) / 2, (bottom - top) / 2),
+                          size=(-(left + right), -(bottom + top)))
+
+
+FILL = inset(0)
+
+
+def at(anchor, x, y, width, height):
+    point = ANCHORS[anchor]
+    return rect_transform(point, point, pivot=point, position=(x, y), size=(width, height))
+
+
+def transform(position=(0, 0, 0), rotation=(0, 0, 0), scale=(1, 1, 1)):
+    values = {"type": "Transform"}
+    for name, value, default in (("position", position, (0, 0, 0)), ("rotation", rotation, (0, 0, 0)),
+                                 ("scale", scale, (1, 1, 1))):
+        if tuple(value) != tuple(default):
+            values[name] = list(value)
+    return values
+
+
+def node(name, placement=None, *components, children=(), active=True):
+    tree = {"name": name}
+    if not active:
+        tree["active"] = False
+    if placement:
+        tree["transform"] = placement
+    if components:
+        tree["components"] = list(components)
+    if children:
+        tree["children"] = list(children)
+    return tree
+
+
+def window(key, *children, components=()):
+    """A window layout: its root, named after its key, fills the layer it is shown on."""
+    return node(key, FILL, *components, children=children)
+
+
+def component(kind, **values):
+    """A component with the values given (None: left at its default)."""
+    kept = {name: value for name, value in values.items() if value is not None}
+    return {"type": kind, "values": kept} if kept else {"type": kind}
+
+
+# ---- UI components ---------------------------------------------------------------------------------------
+
+def image(sprite=None, color=None, raycast=False):
+    """A picture (or, without a sprite, a plain colour); it catches no touch unless `raycast`."""
+    return component("Image", sprite=sprite.key if sprite else None, color=color,
+                     raycastTarget=None if raycast else False)
+
+
+def filled(sprite, method="Horizontal", origin="Left", amount=0.0):
+    """A picture shown `amount` (0 to 1) of the way from its `origin` edge: a progress bar."""
+    return component("Image", sprite=sprite.key, raycastTarget=False, type="Filled", fillMethod=method,
+                     fillOrigin=origin, fillAmount=amount)
+
+
+def canvas(mode="ScreenSpace", sorting=None):
+    return component("Canvas", renderMode=None if mode == "ScreenSpace" else mode, sortingOrder=sorting)
+
+
+# ---- scene components ------------------------------------------------------------------------------------
+
+def camera(size=None, main=False):
+    return component("Camera", orthographicSize=size, main=True if main else None)
