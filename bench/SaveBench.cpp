@@ -110,12 +110,6 @@ struct Counter final : framework::Entity, framework::ISerializeToEntity {
     int32_t target = 0;
 };
 
-struct Rest final : framework::Entity, framework::ISerializeToEntity {
-    static constexpr uint16_t kSaveTag = 30011;
-    int64_t rest = 0;
-    bool running = false;
-};
-
 } // namespace bench
 
 template <> struct framework::SaveLayout<bench::World> {
@@ -176,11 +170,6 @@ template <> struct framework::SaveLayout<bench::Unlock> {
 template <> struct framework::SaveLayout<bench::Counter> {
     static constexpr auto members = std::tuple{EntityMember::componentsDB, &bench::Counter::count,
                                                &bench::Counter::target, EntityMember::childrenDB, EntityMember::Id};
-};
-
-template <> struct framework::SaveLayout<bench::Rest> {
-    static constexpr auto members = std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id,
-                                               &bench::Rest::rest, &bench::Rest::running};
 };
 
 namespace bench {
@@ -274,13 +263,6 @@ struct CCounter {
     template <class A> void serialize(A& archive) { archive(id, count, target); }
 };
 
-struct CRest {
-    int64_t id = 0;
-    int64_t rest = 0;
-    bool running = false;
-    template <class A> void serialize(A& archive) { archive(id, rest, running); }
-};
-
 struct CStation {
     int64_t id = 0;
     int32_t configId = 0;
@@ -288,8 +270,8 @@ struct CStation {
     CLevel level;
     CUnlock unlock;
     CCounter counter;
-    CRest available;
-    CRest timer;
+    CRestTimer available;
+    CRestTimer timer;
     template <class A> void serialize(A& archive) {
         archive(id, configId, rowIds, level, unlock, counter, available, timer);
     }
@@ -319,7 +301,6 @@ const framework::SaveTagTable& Tags() {
         table.Register<Level>();
         table.Register<Unlock>();
         table.Register<Counter>();
-        table.Register<Rest>();
         return table;
     }();
     return tags;
@@ -468,8 +449,8 @@ std::shared_ptr<framework::Save> SmallComponentsSave(int worlds) {
             FillLevel(AddPart<Level>(parts, nextId), p);
             FillUnlock(AddPart<Unlock>(parts, nextId), p);
             FillCounter(AddPart<Counter>(parts, nextId), p);
-            FillRest(AddPart<Rest>(parts, nextId), 30'000 + p, true);
-            FillRest(AddPart<Rest>(station.EnsureChildrenDB(), nextId), 60'000 + p, p % 2 == 0);
+            FillRest(AddPart<RestTimer>(parts, nextId), 30'000 + p, true);
+            FillRest(AddPart<RestTimer>(station.EnsureChildrenDB(), nextId), 60'000 + p, p % 2 == 0);
         }
     }
     return save;
