@@ -30,6 +30,7 @@
 #include "tests/support/LiveDriver.h"
 #include "tests/support/ProductionDriver.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace testsupport {
 
@@ -38,7 +39,7 @@ class GameSandbox {
 public:
     static constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
 
-    explicit GameSandbox(std::string_view prefix, std::filesystem::path content = MS_STUDIO_CONTENT,
+    explicit GameSandbox(std::string_view prefix, std::filesystem::path content = MS_TEST_PATH(MS_STUDIO_CONTENT),
                          int64_t startUtcMs = kStartUtcMs)
         : folder_(prefix), content_(std::move(content)), clock_(startUtcMs) {
         platform::InstallDataFolder(folder_.Path() / "data");

@@ -5,7 +5,7 @@
 // them), the content's scene on an engine of the reference screen with the resources road, the pool, the
 // cameras and the window manager on the root scene. Frames move the engine and the game's clocks together.
 //
-//     testsupport::WidgetHost host(MS_STUDIO_CONTENT);
+//     testsupport::WidgetHost host(MS_TEST_PATH(MS_STUDIO_CONTENT));
 //     host.Show(ui::UIWindowId::UICurrencyBar);
 //     host.Frames(10);
 
@@ -19,6 +19,7 @@
 #include "tests/support/AdsHost.h"
 #include "tests/support/PresentationHost.h"
 #include "tests/support/ProductionHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace testsupport {
 

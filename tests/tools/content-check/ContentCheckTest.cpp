@@ -1,4 +1,5 @@
 #include "tools/content-check/ContentCheck.h"
+#include "tests/support/TestPaths.h"
 
 #include "game/config/TableConfigComponent.h"
 #include "game/config/json/ConfigJson.h"
@@ -27,7 +28,7 @@ const Sources& ShippedSources() {
     static const Sources sources = [] {
         Sources read;
         for (const auto& codec : config::json::AllTableCodecs()) {
-            std::ifstream in(fs::path(MS_CONTENT_SOURCE_DIR) / (std::string(codec.fileName) + ".json"));
+            std::ifstream in(MS_TEST_PATH(MS_CONTENT_SOURCE_DIR) / (std::string(codec.fileName) + ".json"));
             read.emplace(std::string(codec.fileName), Json::parse(in));
         }
         return read;
@@ -382,7 +383,7 @@ protected:
         root_ = fs::temp_directory_path() /
                 ("content-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
-        fs::copy(MS_STUDIO_CONTENT, root_, fs::copy_options::recursive);
+        fs::copy(MS_TEST_PATH(MS_STUDIO_CONTENT), root_, fs::copy_options::recursive);
         fs::remove_all(root_ / "Configs");
         fs::create_directories(root_ / "Configs");
     }

@@ -15,6 +15,7 @@
 #include "game/ui/framework/core/UIUtil.h"
 #include "game/ui/framework/core/UIWindow.h"
 #include "tests/support/WidgetHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace ui {
 namespace {
@@ -54,7 +55,7 @@ protected:
             host.Frames(1, kFrameMs);
     }
 
-    testsupport::WidgetHost host{MS_STUDIO_CONTENT};
+    testsupport::WidgetHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
 
 private:
     int64_t elapsed_ = 0;

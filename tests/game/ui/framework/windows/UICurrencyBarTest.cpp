@@ -15,6 +15,7 @@
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/WidgetHost.h"
 #include "tests/support/WindowCapture.h"
+#include "tests/support/TestPaths.h"
 
 namespace ui {
 namespace {
@@ -60,7 +61,7 @@ protected:
         return UIComponentSystem::GetWindow(*host.windows, UIWindowId::UICurrencyBar)->UITransform()->Parent();
     }
 
-    testsupport::WidgetHost host{MS_STUDIO_CONTENT};
+    testsupport::WidgetHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
     std::vector<std::string> storeCalls;
     std::unique_ptr<CurrencyBarStorePort> replaced;
 };
