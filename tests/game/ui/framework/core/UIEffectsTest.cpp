@@ -14,8 +14,8 @@
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIUtil.h"
 #include "game/ui/framework/core/UIWindow.h"
-#include "tests/support/WidgetHost.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WidgetHost.h"
 
 namespace ui {
 namespace {

@@ -13,9 +13,9 @@
 #include "game/ui/framework/core/UIWindow.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "tests/support/ScreenProbes.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/WidgetHost.h"
 #include "tests/support/WindowCapture.h"
-#include "tests/support/TestPaths.h"
 
 namespace ui {
 namespace {
