@@ -57,28 +57,36 @@ inline framework::ClassList PresentationClasses(const framework::ClassList& extr
     return classes;
 }
 
+/// The presentation's side of a host: `engine` on `content` with the game's scripts and the scene "Game" loaded
+/// as the launcher loads it, the framework's frame time taken from the engine, and the resources road and the
+/// scene-object pool on `rootScene`. The frame time's source is the caller's to take back.
+inline void OpenPresentation(engine::Engine& engine, const std::filesystem::path& content,
+                             framework::EntityScene& rootScene) {
+    engine.OpenContent(content);
+    presentation::RegisterScripts(engine);
+    presentation::RegisterEffectScripts(engine);
+    ui::RegisterScripts(engine);
+    engine.Components().Add("Global", [&engine](const assets::AuthoredValues& values) {
+        auto global = std::make_unique<StandInGlobal>(values);
+        global->engine = &engine;
+        return global;
+    });
+    // As the launcher loads a scene: its top-level children become the scene's roots.
+    const scene::SceneObject& game = engine.Content().LoadTemplate("Game");
+    for (size_t i = 0; i < game.ChildCount(); ++i)
+        engine.GetScene().Clone(game.Child(i));
+    framework::EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
+    rootScene.AddComponent<presentation::ResourcesComponent>(&engine.Content(), &engine.GetScene());
+    rootScene.AddComponent<presentation::SceneObjectPoolContainer>();
+}
+
 class PresentationHost {
 public:
     static constexpr engine::ScreenSize kScreen{1080, 1920};
 
     explicit PresentationHost(const std::filesystem::path& content, const framework::ClassList& extra = {})
         : framework_(PresentationClasses(extra)) {
-        engine.OpenContent(content);
-        presentation::RegisterScripts(engine);
-        presentation::RegisterEffectScripts(engine);
-        ui::RegisterScripts(engine);
-        engine.Components().Add("Global", [this](const assets::AuthoredValues& values) {
-            auto global = std::make_unique<StandInGlobal>(values);
-            global->engine = &engine;
-            return global;
-        });
-        // As the launcher loads a scene: its top-level children become the scene's roots.
-        const scene::SceneObject& game = engine.Content().LoadTemplate("Game");
-        for (size_t i = 0; i < game.ChildCount(); ++i)
-            engine.GetScene().Clone(game.Child(i));
-        framework::EngineFrame::InstallDeltaTimeSource([this] { return engine.Time().DeltaTime(); });
-        Scene().AddComponent<presentation::ResourcesComponent>(&engine.Content(), &engine.GetScene());
-        Scene().AddComponent<presentation::SceneObjectPoolContainer>();
+        OpenPresentation(engine, content, Scene());
     }
     ~PresentationHost() { framework::EngineFrame::InstallDeltaTimeSource(nullptr); }
     PresentationHost(const PresentationHost&) = delete;

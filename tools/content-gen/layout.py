@@ -133,3 +133,15 @@ def canvas(mode="ScreenSpace", sorting=None):
 
 def camera(size=None, main=False):
     return component("Camera", orthographicSize=size, main=True if main else None)
+
+
+def sprite_renderer(sprite, order=None, pixels_per_unit=None):
+    """A sprite drawn in the world, centred on its node; a higher `order` draws above a lower one."""
+    return component("SpriteRenderer", sprite=sprite.key, sortingOrder=order, pixelsPerUnit=pixels_per_unit)
+
+
+def flipbook(name, length, sprites):
+    """An animator that shows `sprites` in turn on the node's renderer, each for `length` / count seconds,
+    over and over."""
+    return component("Animator", states=[{"name": name, "length": length, "loop": True,
+                                          "frames": [sprite.key for sprite in sprites]}])

@@ -27,8 +27,8 @@ ScriptPoolObject* PopLive(std::vector<scene::Ref<ScriptPoolObject>>& stack) {
 } // namespace
 
 async::Task<scene::SceneObject*> SceneObjectPoolContainerSystem::FetchAsync(SceneObjectPoolContainer& container,
-                                                                          std::string assetPath,
-                                                                          scene::SceneObject* parentTrans) {
+                                                                            std::string assetPath,
+                                                                            scene::SceneObject* parentTrans) {
     const framework::EntityRef<SceneObjectPoolContainer> self(container);
     ScriptPoolObject* marker = PopLive(container.pools.try_emplace(assetPath).first->second);
     if (!marker) {
@@ -81,7 +81,8 @@ void SceneObjectPoolContainerDestroySystem::Destroy(SceneObjectPoolContainer& se
     if (framework::EntityScene* scene = self.Domain()) {
         for (auto& [key, stack] : self.pools) {
             for (const scene::Ref<ScriptPoolObject>& parked : stack) {
-                if (ScriptPoolObject* marker = parked.Get()) AssetManagementHelper::ReleaseInstance(*scene, &marker->Owner());
+                if (ScriptPoolObject* marker = parked.Get())
+                    AssetManagementHelper::ReleaseInstance(*scene, &marker->Owner());
             }
         }
     }

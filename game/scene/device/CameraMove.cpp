@@ -47,7 +47,8 @@ void CameraMove::OnFingerDown(const input::Finger& finger) {
 
 void CameraMove::OnFingerMove(const input::Finger& finger) {
     if (!CanMove || finger.index != 0) return;
-    const auto drag = DragOffset(screen_->Width(), screen_->Height(), pointDownPos_, finger.screenPosition, instanceData_.offsetDelta);
+    const auto drag = DragOffset(screen_->Width(), screen_->Height(), pointDownPos_, finger.screenPosition,
+                                 instanceData_.offsetDelta);
     if (!drag) return;
     const scene::Vec3 target =
         currentPos_ + Unit(instanceData_.xDirection) * drag->dx + Unit(instanceData_.yDirection) * drag->dy;

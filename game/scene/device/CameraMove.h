@@ -41,7 +41,8 @@ public:
     CameraMove(const camera::Screen& screen, const assets::AuthoredValues& values)
         : originCameraMoveData(CameraMoveData::Read(values)), screen_(&screen) {}
     CameraMove(const CameraMove& other)
-        : ComponentOf(other), FingerListener(), originCameraMoveData(other.originCameraMoveData), screen_(other.screen_) {}
+        : ComponentOf(other), FingerListener(), originCameraMoveData(other.originCameraMoveData),
+          screen_(other.screen_) {}
 
     /// Makes `data` the data in force and places the root, and its target, at its start position.
     void SetData(const CameraMoveData& data);

@@ -28,7 +28,8 @@ async::Task<> BeginnerGuideFingerViewSystem::Load(BeginnerGuideFingerView& view,
     }
     const framework::EntityRef<BeginnerGuideFingerView> self(view);
     framework::EntityScene& scene = *view.Domain();
-    scene::SceneObject* finger = co_await AssetManagementHelper::InstantiateAsync(scene, std::string(key), parentTransform);
+    scene::SceneObject* finger =
+        co_await AssetManagementHelper::InstantiateAsync(scene, std::string(key), parentTransform);
     // A holder that was done with its finger before it arrived must not leave it on screen.
     if (!self) {
         AssetManagementHelper::ReleaseInstance(scene, finger);

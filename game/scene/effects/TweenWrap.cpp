@@ -19,7 +19,8 @@ tween::Tweens& Tweens() {
 
 async::Task<> WaitFor(float duration, async::CancellationToken token) {
     co_await framework::ScaleTimerComponentSystem::WaitAsync(
-        ScaledGameTimer(), static_cast<double>(duration * static_cast<float>(framework::TimeScaleComponent::milliSecondUnit)),
+        ScaledGameTimer(),
+        static_cast<double>(duration * static_cast<float>(framework::TimeScaleComponent::milliSecondUnit)),
         std::move(token));
 }
 

@@ -32,9 +32,7 @@ protected:
             if (root.Child(i).ActiveSelf()) ++playing;
         return playing;
     }
-    [[nodiscard]] bool Fetched(std::string_view key) const {
-        return pool.pools.find(key) != pool.pools.end();
-    }
+    [[nodiscard]] bool Fetched(std::string_view key) const { return pool.pools.find(key) != pool.pools.end(); }
 
     testsupport::PresentationHost host{MS_STUDIO_CONTENT};
     framework::TimeScaleComponent& scale = host.Scene().AddComponent<framework::TimeScaleComponent>();

@@ -50,7 +50,9 @@ struct CameraRig {
     void Down(input::ScreenPoint at, int finger = 0) {
         CameraViewComponentSystem::TouchOnFingerDown(view, {finger, at});
     }
-    void Move(input::ScreenPoint to, int finger = 0) { CameraViewComponentSystem::TouchOnFingerMove(view, {finger, to}); }
+    void Move(input::ScreenPoint to, int finger = 0) {
+        CameraViewComponentSystem::TouchOnFingerMove(view, {finger, to});
+    }
 
     camera::Screen screen{kScreen};
     scene::Scene scene{"Game"};
@@ -69,7 +71,7 @@ TEST(CameraView, CoversItsShareOfTheWayOnceAFrameWhateverTheFrameOrTheTimeScale)
     };
     // From (0, 0, -10), size 5, towards the first line's (0, -8, -10), size 16.
     const Case cases[] = {
-        {0.1f, 16, false, -0.8f, 6.1f}, {0.1f, 250, false, -0.8f, 6.1f}, {0.1f, 16, true, -0.8f, 6.1f},
+        {0.1f, 16, false, -0.8f, 6.1f},  {0.1f, 250, false, -0.8f, 6.1f}, {0.1f, 16, true, -0.8f, 6.1f},
         {1.5f, 16, false, -8.0f, 16.0f}, {-0.2f, 16, false, 0.0f, 5.0f},
     };
     for (const Case& c : cases) {

@@ -106,9 +106,8 @@ TEST(FingerLate, AFingerArrivingAfterItsViewWentIsReleasedAtOnce) {
     testsupport::ContentCopy content("late-finger");
     content.Write("templates/GuideUI.json", R"({"name": "GuideUI", "components": [{"type": "DisposesTheView"}]})");
     testsupport::PresentationHost host(content.Path());
-    host.engine.Components().Add("DisposesTheView", [](const assets::AuthoredValues&) {
-        return std::make_unique<DisposesTheView>();
-    });
+    host.engine.Components().Add("DisposesTheView",
+                                 [](const assets::AuthoredValues&) { return std::make_unique<DisposesTheView>(); });
     scene::SceneObject& anchor = host.engine.GetScene().CreateObject("E_Guide");
     auto& view = host.Scene().AddChild<BeginnerGuideFingerView>();
     DisposesTheView::view = view;

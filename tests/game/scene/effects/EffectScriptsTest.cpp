@@ -24,11 +24,11 @@ constexpr const char* kSecondTween =
 struct EffectContent : testsupport::ContentCopy {
     EffectContent() : ContentCopy("effect-scripts") {
         Add("Income", "templates/Income.json",
-                    std::string(R"({"name": "Income", "components": [{"type": "ShowIncomeText"}, )") + kFirstTween +
-                        ", " + kSecondTween + "]}");
+            std::string(R"({"name": "Income", "components": [{"type": "ShowIncomeText"}, )") + kFirstTween + ", " +
+                kSecondTween + "]}");
         Add("Ghost", "templates/Ghost.json",
-                    std::string(R"({"name": "Ghost", "components": [{"type": "SpriteGhost"}, )") + kFirstTween +
-                        R"(], "children": [{"name": "Shade", "components": [)" + kSecondTween + "]}]}");
+            std::string(R"({"name": "Ghost", "components": [{"type": "SpriteGhost"}, )") + kFirstTween +
+                R"(], "children": [{"name": "Shade", "components": [)" + kSecondTween + "]}]}");
         Add("Trail", "templates/Trail.json", R"({"name": "Trail", "components": [{"type": "SpriteGhostTail",
             "values": {"spawnDuration": 1, "ghostPrefabPath": "Ghost", "isRotateYDirection": true}}]})");
     }
