@@ -39,7 +39,8 @@ nlohmann::json ReadReferences(const assets::ContentLibrary& content) {
 }
 
 void CheckReferences(const assets::ContentLibrary& content, std::vector<std::string>& problems) {
-    for (const auto& [key, path] : ReadReferences(content).items()) {
+    const nlohmann::json references = ReadReferences(content);
+    for (const auto& [key, path] : references.items()) {
         try {
             std::error_code error;
             if (!fs::is_regular_file(content.ResolveKey(key), error))
@@ -116,7 +117,8 @@ void CheckLabels(const scene::SceneObject& node, std::string_view key, const con
 
 // The static labels of every layout and template of the map.
 void CheckLabels(assets::ContentLibrary& content, const config::Tables& tables, std::vector<std::string>& problems) {
-    for (const auto& [key, path] : ReadReferences(content).items()) {
+    const nlohmann::json references = ReadReferences(content);
+    for (const auto& [key, path] : references.items()) {
         const std::string& file = path.get_ref<const std::string&>();
         if (!file.ends_with(".json") || !(file.starts_with("ui/") || file.starts_with("templates/"))) continue;
         try {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <cmath>
 #include <string_view>
 
 #include "engine/scene/SceneObject.h"
@@ -77,19 +77,17 @@ uikit::RectTransform* LoopVerticalScrollView::Rect(const scene::ObjectRef& node)
     return found ? found->GetTransformAs<uikit::RectTransform>() : nullptr;
 }
 
-LoopVerticalScrollView::Bounds LoopVerticalScrollView::BoundsInView(const uikit::RectTransform& rect,
-                                                                    const uikit::RectTransform& view) const {
+uikit::Rect LoopVerticalScrollView::BoundsInView(const uikit::RectTransform& rect,
+                                                 const uikit::RectTransform& view) const {
     scene::Vec3 corners[4];
     rect.GetWorldCorners(corners);
     const scene::Affine toView = view.WorldToLocal();
-    Bounds bounds{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-                  {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-    for (const scene::Vec3& corner : corners) {
-        const scene::Vec3 p = toView.TransformPoint(corner);
-        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
-        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+    uikit::Quad quad;
+    for (size_t i = 0; i < 4; ++i) {
+        const scene::Vec3 p = toView.TransformPoint(corners[i]);
+        quad.corners[i] = {p.x, p.y};
     }
-    return bounds;
+    return quad.Bounds();
 }
 
 void LoopVerticalScrollView::RefreshCellSize() {
@@ -122,16 +120,12 @@ void LoopVerticalScrollView::RefillCells() {
     cellEndIndex_ = 0;
     const uikit::RectTransform* view = Rect(view_);
     const float viewHeight = view ? view->Size().y : 0.0f;
-    // A template without height has no rows to scroll through.
-    if (cellSizeWithSpacing_ <= 0.0f || viewHeight / cellSizeWithSpacing_ >= static_cast<float>(itemCount)) {
-        canDrag_ = false;
-        while (cellEndIndex_ < itemCount)
-            AddCellAtEnd();
-        return;
+    // A template without height has no rows to scroll through: every row then counts as fitting.
+    canDrag_ = cellSizeWithSpacing_ > 0.0f && viewHeight / cellSizeWithSpacing_ < static_cast<float>(itemCount);
+    const int32_t rows = canDrag_ ? static_cast<int32_t>(std::ceil(viewHeight / cellSizeWithSpacing_)) : itemCount;
+    for (int32_t row = 0; row < rows; ++row) {
+        if (!AddCellAtEnd()) break;
     }
-    canDrag_ = true;
-    for (float filled = 0.0f; filled < viewHeight && cellEndIndex_ < itemCount; filled += cellSizeWithSpacing_)
-        AddCellAtEnd();
 }
 
 void LoopVerticalScrollView::ClearCells() {
@@ -145,14 +139,15 @@ void LoopVerticalScrollView::ClearCells() {
     dragDelta_ = 0.0f;
 }
 
-void LoopVerticalScrollView::AddCellAtEnd() {
+bool LoopVerticalScrollView::AddCellAtEnd() {
     presentation::SceneObjectPoolMark* cell = pool_.Fetch(content_.Get());
-    if (!cell) return;
+    if (!cell) return false;
     cell->Owner().SetAsLastSibling();
     const int32_t index = cellEndIndex_++;
     if (renderCell_) renderCell_(index, cell->Owner());
     // The bottom end is known once its row has a cell, before the list can be pulled back to it.
     if (cellEndIndex_ == itemCount) RefreshBottomTarget();
+    return true;
 }
 
 void LoopVerticalScrollView::AddCellAtStart() {
@@ -195,10 +190,12 @@ void LoopVerticalScrollView::OnUpdate() {
             dragDelta_ = 0.0f;
         }
     };
+    // A finger held past an end may still move the list back towards its rows; only a pull further out stops.
+    const float y = content->AnchoredPosition().y;
     end(cellStartIndex_ == 0, contentAnchorTopTarget_,
-        content->AnchoredPosition().y <= contentAnchorTopTarget_.y - kEndTolerance);
+        dragDelta_ < 0.0f && y <= contentAnchorTopTarget_.y - kEndTolerance);
     end(cellEndIndex_ >= itemCount, contentAnchorBottomTarget_,
-        content->AnchoredPosition().y >= contentAnchorBottomTarget_.y + kEndTolerance);
+        dragDelta_ > 0.0f && y >= contentAnchorBottomTarget_.y + kEndTolerance);
 }
 
 void LoopVerticalScrollView::OnLateUpdate() {
@@ -207,8 +204,8 @@ void LoopVerticalScrollView::OnLateUpdate() {
     const uikit::RectTransform* view = Rect(view_);
     if (!content || !view) return;
     // Where the content stands before this frame's move decides what is recycled.
-    const Bounds contentBounds = BoundsInView(*content, *view);
-    const Bounds viewBounds = BoundsInView(*view, *view);
+    const uikit::Rect contentBounds = BoundsInView(*content, *view);
+    const uikit::Rect viewBounds = view->GetRect();
     MoveContent(dragDelta_);
     dragDelta_ += (0.0f - dragDelta_) * Fraction(deceleration * deltaTime_);
 
@@ -218,15 +215,15 @@ void LoopVerticalScrollView::OnLateUpdate() {
             RefreshBottomTarget();
             return;
         }
-        if (contentBounds.max.y > viewBounds.max.y + cell) {
+        if (contentBounds.YMax() > viewBounds.YMax() + cell) {
             RemoveCellFromStart();
             MoveContent(-cell);
             AddCellAtEnd();
         }
-        if (contentBounds.min.y > viewBounds.min.y && cellEndIndex_ < itemCount) AddCellAtEnd();
+        if (contentBounds.y > viewBounds.y && cellEndIndex_ < itemCount) AddCellAtEnd();
     } else if (cellStartIndex_ > 0) {
-        if (contentBounds.min.y < viewBounds.min.y - cell) RemoveCellFromEnd();
-        if (contentBounds.max.y < viewBounds.max.y && cellStartIndex_ > 0) {
+        if (contentBounds.y < viewBounds.y - cell) RemoveCellFromEnd();
+        if (contentBounds.YMax() < viewBounds.YMax() && cellStartIndex_ > 0) {
             AddCellAtStart();
             MoveContent(cell);
         }

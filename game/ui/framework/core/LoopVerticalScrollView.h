@@ -13,8 +13,9 @@
 //
 // Each frame: once the behaviours update, on the frame's unscaled time, a list at an end is pulled back to
 // it when no finger holds it (and loses its speed there), and a finger that pulls it 30 units or more past
-// an end moves it no further; once the frame's other updates are done, a list with speed moves by it, slows
-// down, and recycles a cell at the end it scrolls away from into the end it scrolls towards.
+// an end moves it no further out (back towards its rows it still may); once the frame's other updates are
+// done, a list with speed moves by it, slows down, and recycles a cell at the end it scrolls away from into
+// the end it scrolls towards.
 //
 // Sections: set-up - rows - the frame - the pointer.
 
@@ -85,20 +86,16 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    struct Bounds {
-        uikit::Vec2 min;
-        uikit::Vec2 max;
-    };
-
     [[nodiscard]] uikit::RectTransform* Rect(const scene::ObjectRef& node) const;
     /// A rectangle's world corners in the view's local space: the smallest box holding them.
-    [[nodiscard]] Bounds BoundsInView(const uikit::RectTransform& rect, const uikit::RectTransform& view) const;
+    [[nodiscard]] uikit::Rect BoundsInView(const uikit::RectTransform& rect, const uikit::RectTransform& view) const;
     void RefreshCellSize();
     void MoveContent(float dy);
     /// The content's position with its last row at the view's bottom, its layout rebuilt first.
     void RefreshBottomTarget();
 
-    void AddCellAtEnd();
+    /// False when the pool has no cell to give (no template).
+    bool AddCellAtEnd();
     void AddCellAtStart();
     void RemoveCellFromStart();
     void RemoveCellFromEnd();

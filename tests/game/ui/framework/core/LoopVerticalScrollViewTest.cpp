@@ -210,6 +210,10 @@ TEST_F(RecyclingList, AFingerPullingItThirtyPastAnEndMovesItNoFurther) {
     }
     EXPECT_LE(TopOverhang(), -30.0f);
     EXPECT_GE(TopOverhang(), -40.0f) << "one step past the tolerance at most";
+    const float held = TopOverhang();
+    MoveBy(10.0f);
+    host.Frames();
+    EXPECT_NEAR(TopOverhang(), held + 10.0f, 1e-3f) << "the same finger still moves it back";
     Release();
 
     Drag(45.0f, 80);
