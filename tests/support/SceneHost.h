@@ -73,8 +73,8 @@ public:
         bool done = false;
         std::string failure;
     };
-    /// Awaits `task`, running frames of 16 ms while it waits, at most `maxFrames` of them.
-    Outcome Run(async::Task<> task, int maxFrames = 600) {
+    /// Awaits `task`, running frames of 16 ms while it waits, at most `maxFrames` of them; its result is dropped.
+    template <class T> Outcome Run(async::Task<T> task, int maxFrames = 600) {
         auto outcome = std::make_shared<Outcome>();
         Watch(std::move(task), outcome).Forget();
         for (int frame = 0; !outcome->done && frame < maxFrames; ++frame)
@@ -88,7 +88,7 @@ public:
     }
 
 private:
-    static async::Task<> Watch(async::Task<> task, std::shared_ptr<Outcome> outcome) {
+    template <class T> static async::Task<> Watch(async::Task<T> task, std::shared_ptr<Outcome> outcome) {
         try {
             co_await std::move(task);
         } catch (const std::exception& failure) {

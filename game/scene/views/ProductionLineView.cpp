@@ -55,8 +55,10 @@ void ProductionLineComponentViewSystem::Stop(ProductionLineComponentView& self) 
 
 void ProductionLineComponentViewSystem::RefreshNextUnlockChild(ProductionLineComponentView& self) {
     const auto* lines = self.GetParent<production::ProductionLineComponent>();
-    production::ProductionLine* next = lines ? production::ProductionLineComponentSystem::GetNextUnlockChild(*lines) : nullptr;
-    if (auto* view = next ? next->GetComponent<ProductionLineView>() : nullptr) ProductionLineViewSystem::Refresh(*view);
+    production::ProductionLine* next =
+        lines ? production::ProductionLineComponentSystem::GetNextUnlockChild(*lines) : nullptr;
+    if (auto* view = next ? next->GetComponent<ProductionLineView>() : nullptr)
+        ProductionLineViewSystem::Refresh(*view);
 }
 
 // -- ProductionLineViewSystem --------------------------------------------------------------------------------
@@ -68,8 +70,8 @@ production::ProductionLine& ProductionLineViewSystem::GetLine(const ProductionLi
 async::Task<> ProductionLineViewSystem::Load(ProductionLineView& view, scene::SceneObject* parentTransform) {
     const EntityRef<ProductionLineView> self(view);
     framework::EntityScene& scene = *view.Domain();
-    scene::SceneObject* instance =
-        co_await AssetManagementHelper::InstantiateAsync(scene, GetLine(view).DocData().PrefabPath.Str(), parentTransform);
+    scene::SceneObject* instance = co_await AssetManagementHelper::InstantiateAsync(
+        scene, GetLine(view).DocData().PrefabPath.Str(), parentTransform);
     if (!self) {
         AssetManagementHelper::ReleaseInstance(scene, instance);
         co_return;

@@ -14,7 +14,8 @@ namespace {
 
 void RefreshCurrentWorldLines(const framework::EntityScene& scene) {
     const production::World* world = production::WorldSystem::GetCurrentWorld(scene);
-    if (WorldView* view = world ? world->GetComponent<WorldView>() : nullptr) WorldViewSystem::RefreshProductionLine(*view);
+    if (WorldView* view = world ? world->GetComponent<WorldView>() : nullptr)
+        WorldViewSystem::RefreshProductionLine(*view);
 }
 
 ProductionLineView* ViewOf(const production::ProductionLine* line) {
@@ -32,7 +33,8 @@ const config::DocDesignEventConfig& DesignEvents() {
 
 } // namespace
 
-async::Task<> MoneyRefreshEventProductionLineViewRefresh::Run(framework::EntityScene& scene, economy::MoneyRefreshEvent) {
+async::Task<> MoneyRefreshEventProductionLineViewRefresh::Run(framework::EntityScene& scene,
+                                                              economy::MoneyRefreshEvent) {
     RefreshCurrentWorldLines(scene);
     co_return;
 }
@@ -86,7 +88,8 @@ async::Task<> ProductionLineManuelAvailableEventViewRefresh::Run(framework::Enti
 async::Task<> ProducerUnlockEventProductionLineViewRefresh::Run(framework::EntityScene&,
                                                                 production::ProducerUnlockEvent a) {
     const production::Producer* producer = a.data.Get();
-    const production::ProductionLine* own = producer ? production::ProducerSystem::GetProductionLine(*producer) : nullptr;
+    const production::ProductionLine* own =
+        producer ? production::ProducerSystem::GetProductionLine(*producer) : nullptr;
     const auto* lines = own ? own->GetParent<production::ProductionLineComponent>() : nullptr;
     if (!lines) co_return;
     // The line the rule unlocks, taken before the unlock moves the world's next line on.

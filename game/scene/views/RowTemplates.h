@@ -20,7 +20,17 @@
 
 namespace presentation {
 
-enum class RowTemplate : uint8_t { World, Line, Producer, Conductor, Sit, People, Item, FlyingObject, RewardInEnvironment };
+enum class RowTemplate : uint8_t {
+    World,
+    Line,
+    Producer,
+    Conductor,
+    Sit,
+    People,
+    Item,
+    FlyingObject,
+    RewardInEnvironment
+};
 
 struct RowTemplateNames {
     static constexpr std::array<std::string_view, 9> kSlots{

@@ -27,8 +27,8 @@ enum class WorldSpacePanelKind : uint8_t {
     RewardInEnvironmentBtn, // a scene pickup's button
 };
 
-inline constexpr std::array<std::string_view, 5> kWorldSpacePanelNames{
-    "WorldResetInfo", "UnlockFirstChild", "CatAdBtn", "SitUnlockInfo", "RewardInEnvironmentBtn"};
+inline constexpr std::array<std::string_view, 5> kWorldSpacePanelNames{"WorldResetInfo", "UnlockFirstChild", "CatAdBtn",
+                                                                       "SitUnlockInfo", "RewardInEnvironmentBtn"};
 
 [[nodiscard]] constexpr std::string_view PanelName(WorldSpacePanelKind kind) {
     return kWorldSpacePanelNames.at(static_cast<size_t>(kind));

@@ -38,8 +38,8 @@ async::Task<> Build(EntityRef<WorldView> self) {
     if (auto* lines = world.GetComponent<production::ProductionLineComponent>())
         tasks->List.push_back(
             ProductionLineComponentViewSystem::Load(lines->AddComponent<ProductionLineComponentView>(), instance));
-    tasks->List.push_back(
-        WorldEnvironmentViewSystem::Load(view.AddComponent<WorldEnvironmentView>(), &RequireNode(*instance, kWorldEnvironment)));
+    tasks->List.push_back(WorldEnvironmentViewSystem::Load(view.AddComponent<WorldEnvironmentView>(),
+                                                           &RequireNode(*instance, kWorldEnvironment)));
     view.wrapCanvas = view.AddChild<WrapCanvas>(RequireNode(*instance, kWorldCanvas).GetComponent<uikit::Canvas>());
     tasks->List.push_back(WorldViewSystem::LoadResetInfo(view));
     tasks->List.push_back(WorldViewSystem::LoadUnlockFirstChildInfo(view));

@@ -85,7 +85,8 @@ async::Task<> WorldResetEventWorldViewRefresh::Run(framework::EntityScene& scene
     world->RemoveComponent<WorldView>();
     co_await WorldViewSystem::Load(world->AddComponent<WorldView>());
     if (!world) co_return;
-    if (auto* stars = world->GetComponent<economy::WrapStarComponent>()) economy::WrapStarComponentSystem::Reset(*stars);
+    if (auto* stars = world->GetComponent<economy::WrapStarComponent>())
+        economy::WrapStarComponentSystem::Reset(*stars);
     if (WorldView* view = ViewOf(world.Get())) co_await WorldViewSystem::Show(*view);
     if (windows) co_await ui::UIComponentSystem::ShowWindow(*windows, ui::UIWindowId::UIMain);
     if (windows) ui::UIComponentSystem::HideWindow(*windows, ui::UIWindowId::UILoading);

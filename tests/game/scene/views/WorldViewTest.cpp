@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/config/AdConfig.h"
+#include "game/economy/AnalyticsPort.h"
 #include "game/economy/NumericHelper.h"
+#include "game/economy/feature/LoadedTables.h"
+#include "game/economy/feature/WrapStarComponent.h"
+#include "game/framework/EntityEventSystem.h"
+#include "game/offers/ads/ADSdkWrapper.h"
+#include "game/production/producer/ProducerEvents.h"
+#include "game/production/producer/ProducerSystem.h"
 #include "game/production/world/WorldEvents.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/device/CameraViewComponent.h"
@@ -13,6 +22,7 @@
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/SceneHost.h"
+#include "tests/support/TestWindows.h"
 
 namespace presentation {
 namespace {
@@ -84,7 +94,8 @@ TEST_F(WorldViews, EntryBuildsTheFirstWorldOnlyAndShowsItOnce) {
     EXPECT_TRUE(instances[0]->ActiveInHierarchy());
     EXPECT_EQ(ShownWorlds(), std::vector<int32_t>{1});
 
-    for (int32_t id : {1, 2, 3}) ASSERT_NE(host.ViewOf(id), nullptr) << "every world has its view";
+    for (int32_t id : {1, 2, 3})
+        ASSERT_NE(host.ViewOf(id), nullptr) << "every world has its view";
     const WorldView& first = *host.ViewOf(1);
     EXPECT_TRUE(first.isLoad);
     EXPECT_EQ(first.templateObjTransform.Get(), instances[0]);
@@ -150,7 +161,8 @@ TEST_F(WorldViews, HidingAWorldNeverBuiltOnlyHidesTheModelsWorld) {
 }
 
 TEST_F(WorldViews, AShowDuringTheBuildWaitsForItAndNothingIsBuiltTwice) {
-    for (int32_t id : {1, 2, 3}) host.WorldOf(id).AddComponent<WorldView>();
+    for (int32_t id : {1, 2, 3})
+        host.WorldOf(id).AddComponent<WorldView>();
     WorldView& first = *host.ViewOf(1);
     int showsDuringBuild = 0;
     panels.onBind = [&] {
@@ -212,6 +224,142 @@ TEST_F(WorldViewsOnBrokenContent, AFailedBuildLeavesNothingBehindAndTheNextShowB
     EXPECT_TRUE(first.isLoad);
     EXPECT_EQ(WorldInstances(host.engine).size(), 1u);
     EXPECT_EQ(ShownWorlds(), std::vector<int32_t>{1});
+}
+
+// -- The world's panels --------------------------------------------------------------------------------------
+
+TEST_F(WorldViews, MoneyRefreshesTheCurrentWorldsPanelsAndALevelUpTheResetPanelOfItsOwnWorld) {
+    UnlockSecondWorld();
+    Enter();
+    SwitchTo(2);
+    SwitchTo(1);
+    host.production.AcquireEverything(2);
+    production::Producer& producer = *production::ProducerComponentSystem::GetChild(
+        production::ProductionLineSystem::GetProducerComponent(
+            *production::ProductionLineComponentSystem::GetFirstChild(
+                *host.WorldOf(2).GetComponent<production::ProductionLineComponent>())),
+        11);
+    struct Case {
+        const char* change;
+        void (*make)(production::Producer&);
+        std::vector<std::string> refreshes;
+    };
+    const Case cases[] = {
+        {"money",
+         [](production::Producer&) {
+             economy::NumericHelper::AddCurrency({config::CurrencyType::Money, 1, 0});
+         },
+         {"refresh WorldResetInfo 1", "refresh UnlockFirstChild 1"}},
+        {"a hidden world's level-up",
+         [](production::Producer& p) {
+             framework::EntityEventSystem::Instance()->Publish(*p.Domain(), production::ProducerLevelUpEvent{p});
+         },
+         {"refresh WorldResetInfo 2"}},
+        {"a hidden world's unlock",
+         [](production::Producer& p) {
+             framework::EntityEventSystem::Instance()->Publish(*p.Domain(), production::ProducerUnlockEvent{p});
+         },
+         {"refresh WorldResetInfo 2", "refresh UnlockFirstChild 2"}},
+        {"a hidden world's acknowledgement",
+         [](production::Producer& p) {
+             framework::EntityEventSystem::Instance()->Publish(*p.Domain(),
+                                                               production::ProducerManualAvailableEvent{p});
+         },
+         {"refresh WorldResetInfo 2", "refresh UnlockFirstChild 2"}},
+    };
+    for (const Case& c : cases) {
+        panels.calls.clear();
+        c.make(producer);
+        std::vector<std::string> refreshes;
+        for (const std::string& call : panels.calls)
+            if (call.starts_with("refresh ")) refreshes.push_back(call);
+        EXPECT_EQ(refreshes, c.refreshes) << c.change;
+    }
+}
+
+// -- The reset -------------------------------------------------------------------------------------------------
+
+// The analytics events, the window steps and events, the new view's panels and the world's show, in one
+// journal in the order they came.
+class Journal final : public economy::AnalyticsPort {
+public:
+    void TrackDesignEvent(std::string_view eventId) override {
+        testsupport::TestWindows::Journal().push_back("analytics " + std::string(eventId));
+    }
+    void TrackAdDisplay(std::string_view) override {}
+    void TrackAttributionEvent(std::string_view) override {}
+};
+
+class ShowWorldEventJournal final : public framework::AEvent<ShowWorldEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene&, ShowWorldEvent a) override {
+        if (a.data)
+            testsupport::TestWindows::Journal().push_back("world shown, stars " +
+                                                          std::to_string(production::WorldSystem::GetStar(*a.data)));
+        co_return;
+    }
+};
+
+framework::ClassList ResetClasses() {
+    framework::ClassList classes = testsupport::TestWindowClasses<ui::UIWindowId::UIMain>();
+    classes.AddEvent<ShowWorldEventJournal>();
+    return classes;
+}
+
+std::filesystem::path WithMainWindow() {
+    static const testsupport::ContentCopy copy("reset");
+    static const bool added =
+        (copy.Add("UI_Main", "ui/UI_Main.json", testsupport::TestLayout("UI_Main", "#335577")), true);
+    static_cast<void>(added);
+    return copy.Path();
+}
+
+TEST(WorldReset, RebuildsTheWorldsViewBehindTheLoadingWindow) {
+    testsupport::TestWindows::Reset();
+    testsupport::RecordingPanels panels;
+    testsupport::SceneHost host(WithMainWindow(), ResetClasses());
+    host.NewGame();
+    ASSERT_TRUE(host.Run(host.EnterWorlds()).done);
+    ASSERT_TRUE(host.Run(ui::UIComponentSystem::ShowWindow(*host.windows, ui::UIWindowId::UIMain)).done);
+    production::World& world = host.WorldOf(1);
+    host.production.AcquireEverything(1);
+    economy::NumericHelper::AddCurrency(production::WorldSystem::GetResetCost(world));
+    production::WorldSystem::GetAddStar(world);
+    ASSERT_GT(production::WorldSystem::GetStar(world), 0);
+
+    auto replaced = economy::Analytics::Install(std::make_unique<Journal>());
+    const scene::ObjectRef oldInstance = host.ViewOf(1)->templateObjTransform;
+    auto& journal = testsupport::TestWindows::Journal();
+    journal.clear();
+    // Stars handed out while the new view builds are taken back before the world shows again.
+    panels.onBind = [&] {
+        journal.push_back(std::string("building, old instance ") +
+                          (oldInstance && !oldInstance->IsDestroyPending() ? "kept" : "released"));
+        production::WorldSystem::GetAddStar(world);
+    };
+    const auto reset = host.Run(production::WorldSystem::Reset(world));
+    economy::Analytics::Install(std::move(replaced));
+    ASSERT_TRUE(reset.done);
+    EXPECT_EQ(reset.failure, "");
+
+    const std::string analytics = "analytics " + offers::ADSdkWrapper::GameShortenedName() + "_" +
+                                  std::string(economy::LoadedTables().Get<config::TbDesignEventConfig>()->WorldReset);
+    std::vector<std::string> steps;
+    for (const std::string& entry : journal)
+        if (!entry.starts_with("analytics ") || entry.starts_with(analytics)) steps.push_back(entry);
+    EXPECT_EQ(steps, (std::vector<std::string>{analytics + ":1:1", "hide UIMain", "HideWindowEvent UIMain",
+                                               "ShowWindowEvent UILoading", "building, old instance released",
+                                               "building, old instance released", "world shown, stars 0",
+                                               "ShowWindowEvent UIMain", "show UIMain", "HideWindowEvent UILoading"}));
+    const std::vector<scene::SceneObject*> instances = WorldInstances(host.engine);
+    ASSERT_EQ(instances.size(), 1u);
+    EXPECT_EQ(host.ViewOf(1)->templateObjTransform.Get(), instances[0]);
+    EXPECT_TRUE(host.ViewOf(1)->isLoad);
+    EXPECT_TRUE(instances[0]->ActiveSelf());
+    EXPECT_EQ(production::WorldSystem::GetReset(world), 1);
+    EXPECT_TRUE(ui::UIComponentSystem::IsWindowInVisible(*host.windows, ui::UIWindowId::UIMain));
+    EXPECT_FALSE(ui::UIComponentSystem::IsWindowInVisible(*host.windows, ui::UIWindowId::UILoading));
+    EXPECT_EQ(host.production.feature.Errors(), std::vector<std::string>{});
 }
 
 } // namespace
