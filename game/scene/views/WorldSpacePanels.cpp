@@ -7,9 +7,10 @@
 namespace presentation {
 
 framework::Entity* NullWorldSpacePanelPort::Bind(WorldSpacePanelKind kind, framework::Entity& owner,
-                                                 scene::SceneObject*, framework::Entity*) {
+                                                 scene::SceneObject*, framework::Entity* context) {
+    const framework::Entity& subject = context ? *context : owner;
     framework::LogPrinter::Info("no world-space panels: " + std::string(PanelName(kind)) + " of " +
-                                std::string(owner.Type().ShortName()) + " " + std::to_string(owner.Id()));
+                                std::string(subject.Type().ShortName()) + " " + std::to_string(subject.Id()));
     return nullptr;
 }
 

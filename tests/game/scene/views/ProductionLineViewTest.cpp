@@ -132,7 +132,7 @@ TEST(LineViews, ALineFollowsItsUnlockCountdownAndAcknowledgementWithTheirAnalyti
     ProductionLineSystem::OnAdAvailable(t.Line(1, 2));
     EXPECT_EQ(LooksOf(t.Line(1, 2)), (Looks{false, false, true}));
     EXPECT_EQ(t.ports.calls, (std::vector<std::string>{Analytics(DesignEvents().ProductionLineUnlock, 2),
-                                                     Analytics(DesignEvents().ProductionLineAvailable, 2)}));
+                                                       Analytics(DesignEvents().ProductionLineAvailable, 2)}));
 }
 
 TEST(LineViews, WalletAndAdChangesRefreshTheCurrentWorldsLinesOnly) {
@@ -155,10 +155,18 @@ TEST(LineViews, WalletAndAdChangesRefreshTheCurrentWorldsLinesOnly) {
         void (*publish)(framework::EntityScene&);
     };
     const Case cases[] = {
-        {"money", [](framework::EntityScene&) { economy::NumericHelper::AddCurrency({config::CurrencyType::Money, 1, 0}); }},
-        {"gems", [](framework::EntityScene&) { economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, 1}); }},
+        {"money",
+         [](framework::EntityScene&) {
+             economy::NumericHelper::AddCurrency({config::CurrencyType::Money, 1, 0});
+         }},
+        {"gems",
+         [](framework::EntityScene&) {
+             economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, 1});
+         }},
         {"ads removed",
-         [](framework::EntityScene& scene) { framework::EntityEventSystem::Instance()->Publish(scene, offers::RemoveAdEvent{}); }},
+         [](framework::EntityScene& scene) {
+             framework::EntityEventSystem::Instance()->Publish(scene, offers::RemoveAdEvent{});
+         }},
     };
     for (const Case& c : cases) {
         for (ProductionLine* line : {&t.Line(1, 2), &t.Line(2, 6)}) {
@@ -190,7 +198,8 @@ TEST(LineViews, TheLastProducerOfALineUnlocksTheNextLineWhenTheWalletCanPay) {
         auto& camera = test.MarkCamera();
         test.ports.calls.clear();
 
-        ASSERT_TRUE(production::ProducerSystem::Unlock(second, *production::ProducerSystem::GetProducerComponent(second)));
+        ASSERT_TRUE(
+            production::ProducerSystem::Unlock(second, *production::ProducerSystem::GetProducerComponent(second)));
         EXPECT_EQ(ProductionLineSystem::IsUnlock(test.Line(1, 2)), c.lineTwoUnlocked) << c.situation;
         EXPECT_EQ(LooksOf(test.Line(1, 2)), (Looks{true, c.lineTwoUnlocked, false})) << c.situation;
         EXPECT_EQ(camera.cameraPosition, (scene::Vec3{0, -8, -10})) << c.situation;
