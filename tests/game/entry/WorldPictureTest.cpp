@@ -25,7 +25,8 @@ const Rgba kPadlockGold = Rgba::Of("#FFC43D");
 // A point at `offset` (world units) from the centre of a node of line 1's instance, on the screen.
 input::ScreenPoint OnScreen(const framework::EntityScene& scene, const scene::SceneObject& node, scene::Vec3 offset) {
     const auto* cameras = scene.GetComponent<presentation::CameraViewComponent>();
-    const uikit::Vec2 point = uikit::WorldToScreenPoint(cameras->mainCamera.Get(), node.GetTransform().Position() + offset);
+    const uikit::Vec2 point =
+        uikit::WorldToScreenPoint(cameras->mainCamera.Get(), node.GetTransform().Position() + offset);
     return {point.x, point.y};
 }
 
@@ -56,7 +57,8 @@ TEST(WorldPicture, LineOneShowsItsWorkingBeltOnceTheModelUnlocksIt) {
     const Probe belt1 = {"the working belt, by its left end", OnScreen(scene, belt, {-7.12f, -0.08f, 0})};
     const Probe belt2 = {"the working belt, right of its middle", OnScreen(scene, belt, {0.88f, -0.08f, 0})};
     for (const Probe& probe : {belt1, belt2})
-        EXPECT_TRUE(boot.Window().At(probe.point).Near(kBeltPurple, 12)) << probe.what << ": " << boot.Window().At(probe.point);
+        EXPECT_TRUE(boot.Window().At(probe.point).Near(kBeltPurple, 12))
+            << probe.what << ": " << boot.Window().At(probe.point);
     const input::ScreenPoint lock = OnScreen(scene, padlock, {-0.43f, -0.55f, 0});
     EXPECT_FALSE(boot.Window().At(lock).Near(kPadlockGold, 40)) << "the padlock is gone: " << boot.Window().At(lock);
 }
