@@ -24,7 +24,8 @@ namespace {
 
 using presentation::WorldView;
 
-// The views of every world removed again, and their instances destroyed.
+// The views of every world removed again, their instances destroyed, and the host's record of the log
+// (the information lines of what this build has no views or panels for yet) emptied.
 void TakeDown(testsupport::SceneHost& host) {
     production::WorldComponentSystem::ForEachWorld(host.production.Worlds(), [](production::World& world) {
         world.RemoveComponent<WorldView>();
@@ -33,6 +34,7 @@ void TakeDown(testsupport::SceneHost& host) {
     });
     host.production.Worlds().RemoveComponent<presentation::WorldComponentView>();
     host.engine.GetScene().FlushDestroyed();
+    host.production.feature.economy.host.log->infos.clear();
 }
 
 void BuildWorldOneView(benchmark::State& state) {
@@ -88,7 +90,7 @@ void InstantiateWorldOneTemplates(benchmark::State& state) {
         }
         state.PauseTiming();
         presentation::AssetManagementHelper::ReleaseInstance(scene, root);
-        host.engine.GetScene().FlushDestroyed();
+        TakeDown(host);
         state.ResumeTiming();
     }
 }
