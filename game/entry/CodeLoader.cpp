@@ -21,6 +21,7 @@
 #include "game/scene/assets/SceneObjectPoolContainer.h"
 #include "game/scene/device/Registration.h"
 #include "game/scene/effects/Registration.h"
+#include "game/scene/views/Registration.h"
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
@@ -53,6 +54,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     presentation::RegisterAssetClasses(classes);
     presentation::RegisterDeviceClasses(classes);
     presentation::RegisterEffectsClasses(classes);
+    presentation::RegisterViewClasses(classes);
     ui::RegisterCoreClasses(classes);
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/economy/income/IncomeWorlds.h"
-#include "game/framework/StartupSteps.h"
 #include "game/production/achievement/Registration.h"
 #include "game/production/illustrated/Registration.h"
 #include "game/production/live/Registration.h"
@@ -12,14 +11,11 @@
 #include "game/production/research/Registration.h"
 #include "game/production/seat/Registration.h"
 #include "game/production/world/Registration.h"
-#include "game/production/world/WorldSystem.h"
 
 namespace production {
 
-async::Task<> EnterWorlds(framework::EntityScene& rootScene) {
+void InstallWorldIncome() {
     economy::IncomeWorlds::Install(std::make_unique<WorldIncomeSource>());
-    if (World* current = WorldSystem::GetCurrentWorld(rootScene)) WorldSystem::Show(*current);
-    co_return;
 }
 
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags) {
@@ -30,7 +26,6 @@ void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tag
     RegisterLiveClasses(classes, tags);
     RegisterAchievementClasses(classes, tags);
     RegisterIllustratedClasses(classes, tags);
-    classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::LoadWorldViews, &EnterWorlds);
 }
 
 } // namespace production

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "game/framework/ClassList.h"
 #include "game/framework/EntitySave.h"
-#include "game/framework/EntityScene.h"
 
 namespace production {
 
@@ -11,9 +9,8 @@ namespace production {
 /// worlds, producers and their lines, seats.
 void RegisterClasses(framework::ClassList& classes, framework::SaveTagTable& tags);
 
-/// The game entry's step where the world views load: from here on the economy's income formulas read the
-/// scene's worlds, and the current world is shown. Until the scene's views take this step over it shows
-/// the world without them.
-async::Task<> EnterWorlds(framework::EntityScene& rootScene);
+/// The model's part of the game entry's step where the world views load: from here on the economy's income
+/// formulas read the scene's worlds.
+void InstallWorldIncome();
 
 } // namespace production

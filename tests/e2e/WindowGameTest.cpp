@@ -95,13 +95,58 @@ TEST_F(WindowGame, AScreenshotOfTheStartUpShowsTheLoadingWindowGone) {
     ASSERT_GT(png.size(), 24u) << Log();
     EXPECT_EQ(PngSize(png), (std::pair<uint32_t, uint32_t>{1080, 1920}));
     EXPECT_NE(Log().find("screenshot of frame 30 written to " + shot_.string()), std::string::npos) << Log();
-    // Nowhere is the loading window's red (tools/content-gen/style.py) left on the screen.
+    // The loading window's red (tools/content-gen/style.py) covered the whole screen; the world's art has only
+    // spots of it (the hearts of its posters).
     const assets::Sprite shot = assets::DecodePng(png, "start-up", shot_.string());
     int red = 0;
     for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
         red += std::abs(shot.rgba[i] - 0xD8) < 8 && std::abs(shot.rgba[i + 1] - 0x34) < 8 &&
                std::abs(shot.rgba[i + 2] - 0x3F) < 8;
-    EXPECT_EQ(red, 0);
+    EXPECT_LT(red, 1080 * 1920 / 100);
+}
+
+// A point of a sprite drawn in world 1, and where it lands on a new game's screen: the camera frames the first
+// line, standing at (0, -8) with size 16 (half the screen's height in units) on the 1080 x 1920 screen. The
+// sprite stands centred on `x`, `y` and is `width` x `height` units (its template's placement); `u`, `v` is
+// the point in it, from its top left corner.
+struct Probe {
+    const char* shows;
+    const char* sprite; // its file in the content folder
+    float x, y, width, height;
+    float u, v;
+};
+
+TEST_F(WindowGame, AScreenshotOfANewGameShowsWorldOneWithItsLinesLocked) {
+    ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 30 --screenshot )" + shot_.string()), 0) << Log();
+    const assets::Sprite shot = assets::DecodePng(ReadBytes(shot_), "start-up", shot_.string());
+    constexpr float kPixelsPerUnit = 1920.0f / 32.0f;
+    const Probe probes[] = {
+        {"the garage door of world 1's backdrop", "sprites/scene/world/backdrop_1.png", 0, -17.6f, 25.6f, 51.2f, 0.5f,
+         0.1f},
+        {"the brick wall left of line 1", "sprites/scene/world/backdrop_1.png", 0, -17.6f, 25.6f, 51.2f, 0.2f, 0.3f},
+        {"the body of line 1's padlock", "sprites/scene/line/padlock.png", 0, -7.4f, 2.4f, 2.4f, 0.32f, 0.73f},
+        {"the grey belt of line 1, between two unlit bulbs", "sprites/scene/line/belt_locked.png", 0, -9.2f, 16, 1.6f,
+         0.055f, 0.5625f},
+    };
+    for (const Probe& probe : probes) {
+        const assets::Sprite sprite =
+            assets::DecodePng(ReadBytes(MS_TEST_PATH(MS_STUDIO_CONTENT) / probe.sprite), probe.shows, probe.sprite);
+        const auto at = [](const assets::Sprite& image, int x, int y) {
+            return &image
+                        .rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+        };
+        const uint8_t* expected = at(sprite, static_cast<int>(probe.u * static_cast<float>(sprite.width)),
+                                     static_cast<int>(probe.v * static_cast<float>(sprite.height)));
+        ASSERT_EQ(expected[3], 255) << probe.shows << ": the probe must stand on an opaque point of the sprite";
+        const float worldX = probe.x + (probe.u - 0.5f) * probe.width;
+        const float worldY = probe.y + (0.5f - probe.v) * probe.height;
+        const int screenX = static_cast<int>(540.0f + worldX * kPixelsPerUnit);
+        const int screenY = static_cast<int>(960.0f - (worldY + 8.0f) * kPixelsPerUnit);
+        const uint8_t* seen = at(shot, screenX, screenY);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(seen[channel], expected[channel], 12)
+                << probe.shows << " at (" << screenX << ", " << screenY << "), channel " << channel;
+    }
 }
 
 TEST_F(WindowGame, ADamagedSaveKeepsTheWindowOnItsReasonAndStaysUntouched) {

@@ -3,9 +3,9 @@
 // The whole game in this process, as the executable runs it headless: the engine on a virtual clock with
 // the launcher attached, booting from a content folder and keeping its save in the data folder installed
 // for it (GameSandbox). Destroying a boot quits the game as the platform would, which saves; a second boot
-// on the same sandbox loads that save. WithViewHandlers adds the view handlers of the scene (ViewHandlers,
-// tests/support/ProductionDriver.h, and the live views' LiveDriver::Classes) after the game's own, as the
-// scene will register them.
+// on the same sandbox loads that save. WithViewHandlers adds the view handlers the scene does not have yet
+// (ProducerViewHandlers, tests/support/ProductionDriver.h, and the live views' LiveDriver::Classes) after the
+// game's own, as the scene will register them.
 //
 //     testsupport::GameSandbox sandbox("play");
 //     {
@@ -89,7 +89,7 @@ public:
     void WithViewHandlers() const {
         framework::SaveTagTable tags;
         framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
-        classes.Append(ViewHandlers());
+        classes.Append(ProducerViewHandlers());
         classes.Append(LiveDriver::Classes());
         framework::EntityEventSystem::Instance()->AddTypes(classes);
     }

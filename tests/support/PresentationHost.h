@@ -57,9 +57,11 @@ inline framework::ClassList PresentationClasses(const framework::ClassList& extr
     return classes;
 }
 
-/// Opens `content` in `engine`, loads its scene "Game" with the stand-in global script, makes the engine's
-/// frame time the framework's, and adds the resources road and the scene-object pool to `root`.
-inline void OpenGameScene(engine::Engine& engine, const std::filesystem::path& content, framework::EntityScene& root) {
+/// The presentation's side of a host: `engine` on `content` with the game's scripts and the scene "Game" loaded
+/// as the launcher loads it, the framework's frame time taken from the engine, and the resources road and the
+/// scene-object pool on `rootScene`. The frame time's source is the caller's to take back.
+inline void OpenPresentation(engine::Engine& engine, const std::filesystem::path& content,
+                             framework::EntityScene& rootScene) {
     engine.OpenContent(content);
     presentation::RegisterScripts(engine);
     presentation::RegisterEffectScripts(engine);
@@ -74,8 +76,8 @@ inline void OpenGameScene(engine::Engine& engine, const std::filesystem::path& c
     for (size_t i = 0; i < game.ChildCount(); ++i)
         engine.GetScene().Clone(game.Child(i));
     framework::EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
-    root.AddComponent<presentation::ResourcesComponent>(&engine.Content(), &engine.GetScene());
-    root.AddComponent<presentation::SceneObjectPoolContainer>();
+    rootScene.AddComponent<presentation::ResourcesComponent>(&engine.Content(), &engine.GetScene());
+    rootScene.AddComponent<presentation::SceneObjectPoolContainer>();
 }
 
 class PresentationHost {
@@ -84,7 +86,7 @@ public:
 
     explicit PresentationHost(const std::filesystem::path& content, const framework::ClassList& extra = {})
         : framework_(PresentationClasses(extra)) {
-        OpenGameScene(engine, content, Scene());
+        OpenPresentation(engine, content, Scene());
     }
     ~PresentationHost() { framework::EngineFrame::InstallDeltaTimeSource(nullptr); }
     PresentationHost(const PresentationHost&) = delete;

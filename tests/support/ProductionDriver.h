@@ -19,7 +19,8 @@
 //   alone.
 // - ViewHandlers: the view handlers that change the model: the next line unlocks after the last producer
 //   of a line, a reset producer starts again with no stars and one cat, and a reset world's stars start
-//   again before it is shown anew (after a frame, as a view that loads would).
+//   again before it is shown anew (after a frame, as a view that loads would). The game's own world and
+//   line views do the first and the last; ProducerViewHandlers is the rest, for boots of the whole game.
 
 #include <algorithm>
 #include <cstdint>
@@ -355,10 +356,19 @@ protected:
     }
 };
 
+/// The view handlers of the producer views, which the game's scene does not have yet: what a boot of the
+/// whole game adds to the game's own classes.
+inline framework::ClassList ProducerViewHandlers() {
+    framework::ClassList classes;
+    classes.AddEvent<ProducerResetEventRestartStarsAndCats>();
+    return classes;
+}
+
+/// Every view handler that changes the model, for the model's hosts, which run without the scene's views.
 inline framework::ClassList ViewHandlers() {
     framework::ClassList classes;
     classes.AddEvent<ProducerUnlockEventUnlockNextLine>();
-    classes.AddEvent<ProducerResetEventRestartStarsAndCats>();
+    classes.Append(ProducerViewHandlers());
     classes.AddEvent<WorldResetEventShowWorld>();
     return classes;
 }

@@ -38,7 +38,7 @@ public:
                         const framework::ClassList& extra = {})
         : model(config, WidgetClasses(extra)) {
         model.NewGame();
-        OpenGameScene(engine, content, Scene());
+        OpenPresentation(engine, content, Scene());
         Scene().AddComponent<presentation::CameraViewComponent>();
         windows = &Scene().AddComponent<ui::UIComponent>();
     }

@@ -21,6 +21,7 @@
 #include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Scripts.h"
+#include "game/scene/views/RowTemplates.h"
 #include "game/ui/framework/TextL10NScript.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/RichTextSettings.h"
@@ -65,16 +66,30 @@ const scene::SceneObject* LoadTemplate(assets::ContentLibrary& content, const st
     }
 }
 
-// The nodes `nodes` below the template of `key`.
-void CheckTemplate(assets::ContentLibrary& content, std::string_view owner, std::string_view key,
-                   std::span<const presentation::NodePath> nodes, std::vector<std::string>& problems) {
+// The nodes `nodes` below the template of `key`; returns the template, or null when it does not load.
+const scene::SceneObject* CheckTemplate(assets::ContentLibrary& content, std::string_view owner, std::string_view key,
+                                        std::span<const presentation::NodePath> nodes,
+                                        std::vector<std::string>& problems) {
     const std::string where = std::string(owner) + ": ";
     const scene::SceneObject* root = LoadTemplate(content, where, key, problems);
-    if (!root) return;
+    if (!root) return nullptr;
     for (const presentation::NodePath& node : nodes) {
-        if (!presentation::BindNode(*root, node))
+        if (!presentation::FindNode(*root, node))
             problems.push_back(where + "'" + std::string(key) + "' has no node '" + std::string(node.path) +
                                "' with a " + std::string(node.componentName));
+    }
+    return root;
+}
+
+// The template of every row of a kind, with the nodes the views bind and where it must stand.
+void CheckRowTemplates(assets::ContentLibrary& content, const config::Tables& tables, presentation::RowTemplate slot,
+                       const presentation::RowTemplateKind& kind, std::vector<std::string>& problems) {
+    for (const presentation::RowTemplateKey& row : kind.keys(tables)) {
+        const std::string owner = std::string(presentation::RowTemplates::Name(slot)) + " template of " + row.row;
+        const scene::SceneObject* root = CheckTemplate(content, owner, row.key, kind.nodes, problems);
+        if (!root || !kind.placement) continue;
+        if (const std::string problem = kind.placement(tables, row.id, *root); !problem.empty())
+            problems.push_back(owner + ": '" + row.key + "' " + problem);
     }
 }
 
@@ -199,6 +214,11 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
             if (nodes)
                 CheckTemplate(content, "template " + std::string(presentation::FixedTemplates::Name(slot)), nodes->key,
                               nodes->nodes, problems);
+        });
+    }
+    if (const auto* rows = classes.FindSlots<presentation::RowTemplates>()) {
+        rows->ForEach([&](presentation::RowTemplate slot, const presentation::RowTemplateKind* kind) {
+            if (kind) CheckRowTemplates(content, tables, slot, *kind, problems);
         });
     }
     return problems;

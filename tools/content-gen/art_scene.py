@@ -339,6 +339,7 @@ def belt(look, frame=0):
 BELTS = [art_sprite("T_Line_BeltLocked", "line/belt_locked", *BELT[:2], belt("Locked"), *BELT[2:])] + [
     art_sprite(f"T_Line_Belt{look}_{f}", f"line/belt_{look.lower()}_{f}", *BELT[:2], belt(look, f), *BELT[2:])
     for look in ("Waiting", "Unlocked") for f in (0, 1)]
+BELT_LOCKED, BELT_WAITING, BELT_UNLOCKED = BELTS[0], BELTS[1:3], BELTS[3:5]
 
 
 def padlock_shapes(cx, cy, k, edge):

@@ -80,14 +80,16 @@ def _write_audio(content):
                             for clip in sounds.CLIPS})
 
 
-def write(content):
-    """Writes every asset under the content folder `content`; returns the number of files."""
+def write(content, row_templates):
+    """Writes every asset under the content folder `content`, with the templates the configuration rows name
+    (`row_templates`); returns the number of files."""
     references = KEPT | COPIED
     _write_art(content)
     references.update({sprite.key: sprite.png for sprite in SPRITES})
     _write_audio(content)
     references.update({clip.key: clip.wav for clip in sounds.CLIPS})
-    for folder, trees in (("ui", windows.WINDOWS), ("templates", templates.TEMPLATES), ("scenes", scenes.SCENES)):
+    for folder, trees in (("ui", windows.WINDOWS), ("templates", templates.TEMPLATES + row_templates),
+                          ("scenes", scenes.SCENES)):
         for tree in trees:
             path = f"{folder}/{tree['name']}.json"
             _write_json(os.path.join(content, path), tree)
@@ -96,7 +98,8 @@ def write(content):
     _write_json(os.path.join(content, settings), {"sprites": [sprite.key for sprite in art.INLINE]})
     references[RICH_TEXT_SETTINGS] = settings
     _write_json(os.path.join(content, "references.json"), dict(sorted(references.items())))
-    return len(SPRITES) + len(sounds.CLIPS) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(scenes.SCENES) + 2
+    return (len(SPRITES) + len(sounds.CLIPS) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(row_templates) +
+            len(scenes.SCENES) + 2)
 
 
 def write_test_layouts(root):

@@ -14,6 +14,7 @@ import assets
 import economy as eco
 import test_layouts
 import texts
+import world
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "configs")
@@ -183,9 +184,9 @@ def tb_production_line():
                 "AvailableId": 1 if i == 0 else LINE_AVAILABLE[w],
                 "PrefabPath": prefab("Line", two(ids[i])),
                 "ProductionBaseTime": 1.0,
-                "CameraPos": [0.0, -8.0 - 4.0 * i, -10.0],
-                "CameraSize": 16.0 + 2.0 * i,
-                "CameraOffsetMinRange": [0.0, -2.0 - 6.0 * i, 0.0],
+                "CameraPos": [float(v) for v in world.camera_position(i)],
+                "CameraSize": float(world.camera_size(i)),
+                "CameraOffsetMinRange": [float(v) for v in world.camera_drag(i)],
                 "UIUpgradeOffset": 3.0,
                 "ItemAniLengthMul": 1.0,
             })
@@ -1202,7 +1203,9 @@ def main():
             json.dump(data, f, ensure_ascii=False, indent=2)
             f.write("\n")
     print(f"wrote {len(tables)} tables to {os.path.relpath(OUT, ROOT)}", file=sys.stderr)
-    files = assets.write(os.path.join(ROOT, "content"))
+    built = dict(tables)
+    files = assets.write(os.path.join(ROOT, "content"),
+                         world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]))
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)
     print(f"wrote {files} test layouts to {test_layouts.FOLDER}", file=sys.stderr)

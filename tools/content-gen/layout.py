@@ -145,3 +145,15 @@ def sliced(sprite, border, color=None, raycast=False):
 def label(key, size=None, color=None, alignment=None, best_fit=None):
     """A static text of the layout: the localised text of `key`, written in the player's language."""
     return [text("", size, color, alignment, best_fit=best_fit), component("TextL10NScript", key=key)]
+
+
+def sprite_renderer(sprite, order=None, pixels_per_unit=None):
+    """A sprite drawn in the world, centred on its node; a higher `order` draws above a lower one."""
+    return component("SpriteRenderer", sprite=sprite.key, sortingOrder=order, pixelsPerUnit=pixels_per_unit)
+
+
+def flipbook(name, length, sprites):
+    """An animator that shows `sprites` in turn on the node's renderer, each for `length` / count seconds,
+    over and over."""
+    return component("Animator", states=[{"name": name, "length": length, "loop": True,
+                                          "frames": [sprite.key for sprite in sprites]}])

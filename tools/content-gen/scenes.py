@@ -7,14 +7,15 @@ are drawn in one screen-space canvas whose five layer roots fill the screen; a l
 earlier one, so a window of a higher layer is always above those of the lower ones.
 """
 
+import world
 from layout import FILL, camera, canvas, component, node, transform
 
 LAYER_ROOTS = ["UnderRoot", "NormalRoot", "FixedRoot", "PopupRoot", "OtherRoot"]
 LAYER_FIELDS = ["uiUnderRoot", "uiNormalRoot", "uiFixedRoot", "uiPopupRoot", "uiOtherRoot"]
 
-# Where the camera stands while a world's first line is the last one unlocked (content/README.md).
-CAMERA_POSITION = (0, -8, -10)
-CAMERA_SIZE = 16
+# Where the camera stands while a world's first line is the last one unlocked.
+CAMERA_POSITION = tuple(world.camera_position(0))
+CAMERA_SIZE = world.camera_size(0)
 
 
 def game():

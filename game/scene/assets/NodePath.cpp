@@ -10,9 +10,14 @@ scene::SceneObject* FindDeepChild(const scene::SceneObject& target, std::string_
     return nullptr;
 }
 
-scene::Component* BindNode(const scene::SceneObject& root, const NodePath& node) {
+const scene::SceneObject* FindNode(const scene::SceneObject& root, const NodePath& node) {
     const scene::SceneObject* found = node.path.empty() ? &root : FindDeepChild(root, node.path);
-    return found ? found->FindComponent(node.component) : nullptr;
+    return found && (!node.component || found->FindComponent(node.component)) ? found : nullptr;
+}
+
+scene::Component* BindNode(const scene::SceneObject& root, const NodePath& node) {
+    const scene::SceneObject* found = FindNode(root, node);
+    return found && node.component ? found->FindComponent(node.component) : nullptr;
 }
 
 } // namespace presentation

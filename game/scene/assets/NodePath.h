@@ -18,8 +18,9 @@ namespace presentation {
 
 struct NodePath {
     std::string_view path;
+    /// Null for a node bound as a place (a parent of instances, a look switched on and off).
     scene::ComponentType component;
-    /// The component's type name in layouts, for messages.
+    /// The component's type name in layouts, for messages ("node" for a place).
     std::string_view componentName;
 };
 
@@ -43,6 +44,10 @@ using FixedTemplates = framework::SlotTable<FixedTemplate, TemplateNodes, FixedT
 /// order, depth first, parents before their children, so the first match in that order wins. Null when
 /// nothing matches.
 [[nodiscard]] scene::SceneObject* FindDeepChild(const scene::SceneObject& target, std::string_view path);
+
+/// The node a table names below `root` (`root` itself for the empty path), or null when the node is missing or
+/// lacks the component it must carry.
+[[nodiscard]] const scene::SceneObject* FindNode(const scene::SceneObject& root, const NodePath& node);
 
 /// The component a table binds below `root` (on `root` itself for the empty path), or null when the node or
 /// its component is missing.

@@ -36,7 +36,7 @@ TEST(ProductionRegistration, FillsTheSlotsOfWhatItOwns) {
                   "IllustratedComponentFeatureActive", "SitComponentFeatureActive", "LiveGiftFeatureActive"}));
     EXPECT_EQ(FilledSlots<economy::SelfCheckLookups>(classes), std::vector<std::string>{"UnlockedProducer"});
     EXPECT_EQ(FilledSlots<WorldLineTable>(classes), std::vector<std::string>{"ProductionLines"});
-    EXPECT_EQ(FilledSlots<framework::EnterGameSteps>(classes), std::vector<std::string>{"LoadWorldViews"});
+    EXPECT_EQ(FilledSlots<framework::EnterGameSteps>(classes), std::vector<std::string>{});
     EXPECT_EQ(FilledSlots<WorldBonuses>(classes), (std::vector<std::string>{"Research", "Achievement"}));
     EXPECT_EQ(FilledSlots<economy::RewardGrants>(classes),
               (std::vector<std::string>{"Star", "AudieceLimit", "AutoLikeMachine"}));

@@ -531,6 +531,27 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
              WriteFile("references.json", references.dump());
          },
          "'UI_Labels' node 'UI_Labels/Unknown': the label's key '测试/没有' has no row in tbl10n"},
+        {"a world's template without its lines' parent",
+         [this] {
+             std::string world = ReadFile("templates/Prefab_World_2.json");
+             world.replace(world.find("\"生产线\""), 11, "\"生产\"");
+             WriteFile("templates/Prefab_World_2.json", world);
+         },
+         "World template of worldconfig_tbworld row 2: 'Prefab_World_2' has no node '生产线' with a node"},
+        {"a line's template without the producers' place",
+         [this] {
+             std::string line = ReadFile("templates/Prefab_Line_03.json");
+             line.replace(line.find("\"生产者\""), 11, "\"生产\"");
+             WriteFile("templates/Prefab_Line_03.json", line);
+         },
+         "Line template of tbproductionline row 3: 'Prefab_Line_03' has no node '已解锁/生产者' with a node"},
+        {"a line the camera does not frame",
+         [this] {
+             std::string line = ReadFile("templates/Prefab_Line_02.json");
+             line.replace(line.find("[0, -12, 0]"), 11, "[0, -40, 0]");
+             WriteFile("templates/Prefab_Line_02.json", line);
+         },
+         "Line template of tbproductionline row 2: 'Prefab_Line_02' its centre (0.000000, -40.000000) lies outside"},
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},

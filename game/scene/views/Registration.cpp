@@ -1,0 +1,88 @@
+#include "game/scene/views/Registration.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/config/LineConfig.h"
+#include "game/config/WorldConfig.h"
+#include "game/framework/StartupSteps.h"
+#include "game/production/Registration.h"
+#include "game/production/world/WorldSystem.h"
+#include "game/scene/views/ProductionLineView.h"
+#include "game/scene/views/ProductionLineViewHandlers.h"
+#include "game/scene/views/RowTemplates.h"
+#include "game/scene/views/WorldView.h"
+#include "game/scene/views/WorldViewHandlers.h"
+
+namespace presentation {
+namespace {
+
+// The game's portrait screen, width over height: what a camera of a given size frames across.
+constexpr float kScreenAspect = 1080.0f / 1920.0f;
+
+template <class Table> std::vector<RowTemplateKey> TemplateKeys(const config::Tables& tables) {
+    std::vector<RowTemplateKey> keys;
+    for (const auto& row : tables.Get<Table>().DataList())
+        keys.push_back({std::string(Table::FileName) + " row " + std::to_string(row.Id), row.Id, row.PrefabPath.Str()});
+    return keys;
+}
+
+// The camera's line data are measured from the world's origin, where the lines' parent stands.
+std::string LinesAtOrigin(const config::Tables&, int32_t, const scene::SceneObject& root) {
+    const scene::SceneObject* lines = FindNode(root, kLineParent);
+    if (!lines) return {};
+    const scene::Vec3 at = lines->GetTransform().LocalPosition();
+    return at.x == 0 && at.y == 0 && at.z == 0 ? "" : "its node '生产线' does not stand at the world's origin";
+}
+
+// A line stands where the camera frames it while it is the last one unlocked.
+std::string LineInItsFrame(const config::Tables& tables, int32_t id, const scene::SceneObject& root) {
+    const config::DocProductionLine* row = tables.Get<config::TbProductionLine>().GetOrDefault(id);
+    if (!row) return {};
+    const scene::Vec3 at = root.GetTransform().LocalPosition();
+    const float halfHeight = row->CameraSize;
+    const float halfWidth = row->CameraSize * kScreenAspect;
+    if (std::abs(at.x - row->CameraPos.x) <= halfWidth && std::abs(at.y - row->CameraPos.y) <= halfHeight) return {};
+    return "its centre (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+           ") lies outside the view of its CameraPos and CameraSize";
+}
+
+} // namespace
+
+async::Task<> LoadWorldViews(framework::EntityScene& rootScene) {
+    production::InstallWorldIncome();
+    auto* worlds = production::WorldSystem::GetWorldComponent(rootScene);
+    if (!worlds) co_return;
+    co_await WorldComponentViewSystem::Load(worlds->AddComponent<WorldComponentView>());
+}
+
+void RegisterViewClasses(framework::ClassList& classes) {
+    classes.AddSystem<WorldViewAwakeSystem>();
+    classes.AddSystem<WorldViewDestroySystem>();
+    classes.AddEvent<ShowWorldEventViewRefresh>();
+    classes.AddEvent<HideWorldEventViewRefresh>();
+    classes.AddEvent<MoneyRefreshEventWorldViewRefresh>();
+    classes.AddEvent<ProducerLevelUpEventWorldViewRefresh>();
+    classes.AddEvent<ProducerManualAvailableEventWorldViewRefresh>();
+    classes.AddEvent<ProducerUnlockEventWorldViewRefresh>();
+    classes.AddEvent<WorldResetEventWorldViewRefresh>();
+
+    classes.AddSystem<ProductionLineComponentViewDestroySystem>();
+    classes.AddSystem<ProductionLineViewDestroySystem>();
+    classes.AddEvent<MoneyRefreshEventProductionLineViewRefresh>();
+    classes.AddEvent<GemRefreshEventProductionLineViewRefresh>();
+    classes.AddEvent<RemoveAdEventProductionLineViewRefresh>();
+    classes.AddEvent<ProductionLineUnlockEventProductionLineViewRefresh>();
+    classes.AddEvent<ProductionLineAvailableFinishEventViewRefresh>();
+    classes.AddEvent<ProductionLineManuelAvailableEventViewRefresh>();
+    classes.AddEvent<ProducerUnlockEventProductionLineViewRefresh>();
+
+    auto& templates = classes.Slots<RowTemplates>();
+    templates.Fill(RowTemplate::World, {kWorldNodes, &TemplateKeys<config::TbWorld>, &LinesAtOrigin});
+    templates.Fill(RowTemplate::Line, {kLineNodes, &TemplateKeys<config::TbProductionLine>, &LineInItsFrame});
+
+    classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::LoadWorldViews, &LoadWorldViews);
+}
+
+} // namespace presentation
