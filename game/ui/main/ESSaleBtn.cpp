@@ -39,6 +39,11 @@ bool PotWaits(const ESSaleBtn& self) {
     return world && world->saleMoney > 0;
 }
 
+scene::SceneObject* GuideAnchor(ESSaleBtn& self) {
+    uikit::Image* guide = self.View()->E_Guide();
+    return guide ? &guide->Owner() : nullptr;
+}
+
 } // namespace
 
 int SaleBtnState(int32_t saleTimes, int32_t one, int32_t two, int32_t three) {
@@ -74,13 +79,13 @@ void ESSaleBtnSystem::Refresh(ESSaleBtn& self) {
 
 void ESSaleBtnSystem::RefreshGuide(ESSaleBtn& self) {
     GuideFingerSystem::Refresh(self, self.beginnerGuideFingerView,
-                               PotWaits(self) && !Flag(self, GameStatsType::HasClickSaleBtn), self.View()->E_Guide());
+                               PotWaits(self) && !Flag(self, GameStatsType::HasClickSaleBtn), GuideAnchor(self));
 }
 
 void ESSaleBtnSystem::RefreshGuide1(ESSaleBtn& self) {
     const bool show = PotWaits(self) && Flag(self, GameStatsType::HasClickSaleBtn) &&
                       !Flag(self, GameStatsType::HasSecondClickSaleBtn);
-    GuideFingerSystem::Refresh(self, self.beginnerGuideFingerView1, show, self.View()->E_Guide());
+    GuideFingerSystem::Refresh(self, self.beginnerGuideFingerView1, show, GuideAnchor(self));
 }
 
 void ESSaleBtnSystem::RefreshState(ESSaleBtn& self) {

@@ -141,7 +141,8 @@ template <class W> [[nodiscard]] HostedWidget HostWidget(HostedOperations<W> ope
         return AddWidget<W>(parent, node);
     };
     hosted.nodes = &NodesOf<typename W::ViewType>;
-    if (auto* run = operations.registerUIEvent) hosted.registerUIEvent = [as, run](framework::Entity& w) { run(as(w)); };
+    if (auto* run = operations.registerUIEvent)
+        hosted.registerUIEvent = [as, run](framework::Entity& w) { run(as(w)); };
     if (auto* run = operations.showWindow)
         hosted.showWindow = [as, run](framework::Entity& w, framework::Entity* context) { run(as(w), context); };
     if (auto* run = operations.refresh) hosted.refresh = [as, run](framework::Entity& w) { run(as(w)); };

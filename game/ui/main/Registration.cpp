@@ -32,10 +32,11 @@ void RegisterMainWindowClasses(framework::ClassList& classes) {
 }
 
 void FillOwnHostedWidgets(MainHostedWidgets& hosted) {
-    hosted.Fill(MainSlot::SettingBtn, HostWidget<ESSettingBtn>({.registerUIEvent = &ESSettingBtnSystem::RegisterUIEvent}));
+    hosted.Fill(MainSlot::SettingBtn,
+                HostWidget<ESSettingBtn>({.registerUIEvent = &ESSettingBtnSystem::RegisterUIEvent}));
     hosted.Fill(MainSlot::SaleBtn, HostWidget<ESSaleBtn>({.registerUIEvent = &ESSaleBtnSystem::RegisterUIEvent,
-                                                         .showWindow = &ESSaleBtnSystem::ShowWindow,
-                                                         .refresh = &ESSaleBtnSystem::Refresh}));
+                                                          .showWindow = &ESSaleBtnSystem::ShowWindow,
+                                                          .refresh = &ESSaleBtnSystem::Refresh}));
 }
 
 void RegisterMainClasses(framework::ClassList& classes) {

@@ -27,26 +27,55 @@ using S = MainSlot;
 
 // The order in which the hosted widgets bind their controls, once per run.
 constexpr std::array kRegisterOrder{
-    S::SettingBtn,          S::NewProductionLineUnlockInfo, S::StoreBtn,
-    S::SaleBtn,             S::ResearchBtn,                 S::PreWorldBtn,
-    S::NextWorldBtn,        S::NextNewWorldBtn,             S::NoAdBtn,
-    S::StoreAdGem,          S::SideBarAdDoubleSpeed,        S::SideBarAdDoubleIncome,
-    S::SpecialAdConductor,  S::SpecialAdEasyLike,           S::SpecialAdHotLive,
-    S::SpecialAdSuperAdvertise, S::AchievementBtn,          S::SideBarSelectFeatureCrazy,
-    S::SideBarSelectFeatureReduce, S::IllustratedBtn,       S::UpgradeBtn,
-    S::Live,                S::LiveLike,                    S::LiveGift,
-    S::NumberOneBtn,        S::LiveGiftRank,                S::SlewingBtn,
-    S::TurnTableTipBtn,     S::ResearchTipBtn,              S::LikeCombo,
-    S::PiggyBankBtn,        S::DiamondPigBtn,               S::BattlePassBtn,
-    S::BackpackBtn,         S::AutoLikeMachineBtn,
+    S::SettingBtn,
+    S::NewProductionLineUnlockInfo,
+    S::StoreBtn,
+    S::SaleBtn,
+    S::ResearchBtn,
+    S::PreWorldBtn,
+    S::NextWorldBtn,
+    S::NextNewWorldBtn,
+    S::NoAdBtn,
+    S::StoreAdGem,
+    S::SideBarAdDoubleSpeed,
+    S::SideBarAdDoubleIncome,
+    S::SpecialAdConductor,
+    S::SpecialAdEasyLike,
+    S::SpecialAdHotLive,
+    S::SpecialAdSuperAdvertise,
+    S::AchievementBtn,
+    S::SideBarSelectFeatureCrazy,
+    S::SideBarSelectFeatureReduce,
+    S::IllustratedBtn,
+    S::UpgradeBtn,
+    S::Live,
+    S::LiveLike,
+    S::LiveGift,
+    S::NumberOneBtn,
+    S::LiveGiftRank,
+    S::SlewingBtn,
+    S::TurnTableTipBtn,
+    S::ResearchTipBtn,
+    S::LikeCombo,
+    S::PiggyBankBtn,
+    S::DiamondPigBtn,
+    S::BattlePassBtn,
+    S::BackpackBtn,
+    S::AutoLikeMachineBtn,
 };
 
 // The widgets shown without a model entity, in three runs around the bound ones.
-constexpr std::array kShownFirst{S::NewProductionLineUnlockInfo, S::StoreBtn,    S::SaleBtn,
-                                 S::ResearchBtn,                 S::PreWorldBtn, S::NextWorldBtn,
-                                 S::NextNewWorldBtn,             S::NoAdBtn,     S::StoreAdGem};
-constexpr std::array kShownSecond{S::AchievementBtn, S::IllustratedBtn,  S::UpgradeBtn,   S::Live,
-                                  S::LiveLike,       S::LiveGift,        S::NumberOneBtn, S::LiveGiftRank,
+constexpr std::array kShownFirst{S::NewProductionLineUnlockInfo,
+                                 S::StoreBtn,
+                                 S::SaleBtn,
+                                 S::ResearchBtn,
+                                 S::PreWorldBtn,
+                                 S::NextWorldBtn,
+                                 S::NextNewWorldBtn,
+                                 S::NoAdBtn,
+                                 S::StoreAdGem};
+constexpr std::array kShownSecond{S::AchievementBtn,  S::IllustratedBtn, S::UpgradeBtn,   S::Live,
+                                  S::LiveLike,        S::LiveGift,       S::NumberOneBtn, S::LiveGiftRank,
                                   S::TurnTableTipBtn, S::ResearchTipBtn, S::LikeCombo};
 constexpr std::array kShownLast{S::BattlePassBtn, S::BackpackBtn, S::AutoLikeMachineBtn};
 
@@ -201,7 +230,8 @@ async::Task<> UIMainSystem::ShowWindowAsync(UIMain& self, framework::Entity*) {
 }
 
 void UIMainSystem::CheckLive(UIMain& self) {
-    if (auto* live = WorldComponent<production::LiveComponent>(self)) production::LiveComponentSystem::CheckManual(*live);
+    if (auto* live = WorldComponent<production::LiveComponent>(self))
+        production::LiveComponentSystem::CheckManual(*live);
     if (auto* autoLike = SceneComponent<production::AutoLikeComponent>(self))
         production::AutoLikeComponentSystem::StartSpawn(*autoLike);
 }

@@ -13,17 +13,14 @@
 #include <string_view>
 
 #include "engine/async/Task.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
 #include "game/ui/main/MainHostedWidgets.h"
-
-namespace uikit {
-class Image;
-class RectTransform;
-} // namespace uikit
 
 namespace production {
 class World;
