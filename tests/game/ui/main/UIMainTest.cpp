@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/NumericHelper.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/offers/sidebar/BoostAd.h"
 #include "game/offers/sidebar/SideBarSelectiveFeature.h"
 #include "game/offers/timed/FlyingObjectPorts.h"
 #include "game/offers/timed/Turntable.h"
-#include "game/economy/NumericHelper.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/game/ui/main/MainHostFixture.h"
 #include "tests/support/ScreenProbes.h"
@@ -29,32 +29,71 @@ std::vector<std::string> Prefixed(const char* verb, const std::vector<std::strin
     return calls;
 }
 
-const std::vector<std::string> kRegistered = Prefixed(
-    "register",
-    {"ES_SettingBtn", "ES_NewProductionLineUnlockInfo", "ES_StoreBtn", "ES_SaleBtn", "ES_ResearchBtn",
-     "ES_PreWorldBtn", "ES_NextWorldBtn", "ES_NextNewWorldBtn", "ES_NoAdBtn", "ES_StoreAdGem",
-     "ES_SideBarAdDoubleSpeed", "ES_SideBarAdDoubleIncome", "ES_SpecialAdConductor", "ES_SpecialAdEasyLike",
-     "ES_SpecialAdHotLive", "ES_SpecialAdSuperAdvertise", "ES_AchievementBtn", "ES_SideBarSelectFeatureCrazy",
-     "ES_SideBarSelectFeatureReduce", "ES_IllustratedBtn", "ES_UpgradeBtn", "ES_Live", "ES_LiveLike", "ES_LiveGift",
-     "ES_NumberOneBtn", "ES_LiveGiftRank", "ES_SlewingBtn", "ES_TurnTableTipBtn", "ES_ResearchTipBtn",
-     "ES_LikeCombo", "ES_PiggyBankBtn", "ES_DiamondPigBtn", "ES_BattlePassBtn", "ES_BackpackBtn",
-     "ES_AutoLikeMachineBtn"});
+const std::vector<std::string> kRegistered = Prefixed("register", {"ES_SettingBtn",
+                                                                   "ES_NewProductionLineUnlockInfo",
+                                                                   "ES_StoreBtn",
+                                                                   "ES_SaleBtn",
+                                                                   "ES_ResearchBtn",
+                                                                   "ES_PreWorldBtn",
+                                                                   "ES_NextWorldBtn",
+                                                                   "ES_NextNewWorldBtn",
+                                                                   "ES_NoAdBtn",
+                                                                   "ES_StoreAdGem",
+                                                                   "ES_SideBarAdDoubleSpeed",
+                                                                   "ES_SideBarAdDoubleIncome",
+                                                                   "ES_SpecialAdConductor",
+                                                                   "ES_SpecialAdEasyLike",
+                                                                   "ES_SpecialAdHotLive",
+                                                                   "ES_SpecialAdSuperAdvertise",
+                                                                   "ES_AchievementBtn",
+                                                                   "ES_SideBarSelectFeatureCrazy",
+                                                                   "ES_SideBarSelectFeatureReduce",
+                                                                   "ES_IllustratedBtn",
+                                                                   "ES_UpgradeBtn",
+                                                                   "ES_Live",
+                                                                   "ES_LiveLike",
+                                                                   "ES_LiveGift",
+                                                                   "ES_NumberOneBtn",
+                                                                   "ES_LiveGiftRank",
+                                                                   "ES_SlewingBtn",
+                                                                   "ES_TurnTableTipBtn",
+                                                                   "ES_ResearchTipBtn",
+                                                                   "ES_LikeCombo",
+                                                                   "ES_PiggyBankBtn",
+                                                                   "ES_DiamondPigBtn",
+                                                                   "ES_BattlePassBtn",
+                                                                   "ES_BackpackBtn",
+                                                                   "ES_AutoLikeMachineBtn"});
 
 const std::vector<std::string> kRefreshed = {
-    "refresh ES_SaleBtn",          "refresh ES_ResearchBtn",
-    "refresh ES_PreWorldBtn",      "refresh ES_NextWorldBtn",
-    "refresh ES_NewProductionLineUnlockInfo", "refresh ES_NextNewWorldBtn",
-    "refresh ES_StoreBtn",         "refresh ES_StoreAdGem",
-    "refresh ES_NoAdBtn",          "refresh ES_AchievementBtn",
-    "refresh ES_SideBarSelectFeatureReduce", "refresh ES_SideBarSelectFeatureCrazy",
-    "refresh ES_IllustratedBtn",   "refresh ES_Live",
-    "refresh ES_NumberOneBtn",     "refresh ES_LiveLike",
-    "refresh ES_LiveGift",         "refresh ES_LiveGiftRank",
-    "setActive ES_SlewingBtn 0",   "refresh ES_SlewingBtn",
-    "refresh ES_UpgradeBtn",       "refresh ES_TurnTableTipBtn",
-    "refresh ES_ResearchTipBtn",   "refresh ES_PiggyBankBtn",
-    "refresh ES_DiamondPigBtn",    "refresh ES_BattlePassBtn",
-    "refresh ES_BackpackBtn",      "refresh ES_AutoLikeMachine",
+    "refresh ES_SaleBtn",
+    "refresh ES_ResearchBtn",
+    "refresh ES_PreWorldBtn",
+    "refresh ES_NextWorldBtn",
+    "refresh ES_NewProductionLineUnlockInfo",
+    "refresh ES_NextNewWorldBtn",
+    "refresh ES_StoreBtn",
+    "refresh ES_StoreAdGem",
+    "refresh ES_NoAdBtn",
+    "refresh ES_AchievementBtn",
+    "refresh ES_SideBarSelectFeatureReduce",
+    "refresh ES_SideBarSelectFeatureCrazy",
+    "refresh ES_IllustratedBtn",
+    "refresh ES_Live",
+    "refresh ES_NumberOneBtn",
+    "refresh ES_LiveLike",
+    "refresh ES_LiveGift",
+    "refresh ES_LiveGiftRank",
+    "setActive ES_SlewingBtn 0",
+    "refresh ES_SlewingBtn",
+    "refresh ES_UpgradeBtn",
+    "refresh ES_TurnTableTipBtn",
+    "refresh ES_ResearchTipBtn",
+    "refresh ES_PiggyBankBtn",
+    "refresh ES_DiamondPigBtn",
+    "refresh ES_BattlePassBtn",
+    "refresh ES_BackpackBtn",
+    "refresh ES_AutoLikeMachine",
     "refresh ES_AutoLikeMachineBtn",
 };
 
@@ -130,9 +169,9 @@ TEST_F(MainWindow, ASecondShowBindsTheCurrentWorldsEntitiesWithoutRegisteringAga
     production::World& current = *production::WorldSystem::GetCurrentWorld(main.host.Scene());
     production::WorldSystem::AddMoney(current, 40);
     const double before = economy::NumericHelper::GetMoney();
-    testsupport::TapAt(main.host.engine, testsupport::ScreenPointIn(main.host.engine,
-                                                                   main.Node("Panel/Bottom/ES_SaleBtn/E_SaleButton"),
-                                                                   0.5f, 0.5f));
+    testsupport::TapAt(
+        main.host.engine,
+        testsupport::ScreenPointIn(main.host.engine, main.Node("Panel/Bottom/ES_SaleBtn/E_SaleButton"), 0.5f, 0.5f));
     main.host.Frames(1);
     EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), before + 40);
 }
@@ -145,10 +184,10 @@ TEST_F(MainWindow, RefreshAndRefreshCurrentWorldRunTheirListsInOrder) {
 
     journal.calls.clear();
     UIMainSystem::RefreshCurrentWorld(window);
-    EXPECT_THAT(journal.calls, ElementsAreArray(std::vector<std::string>{
-                                   "refresh ES_SaleBtn", "refresh ES_ResearchBtn", "refresh ES_PreWorldBtn",
-                                   "refresh ES_NextWorldBtn", "refresh ES_SideBarSelectFeatureReduce",
-                                   "refresh ES_SideBarSelectFeatureCrazy"}));
+    EXPECT_THAT(journal.calls,
+                ElementsAreArray(std::vector<std::string>{
+                    "refresh ES_SaleBtn", "refresh ES_ResearchBtn", "refresh ES_PreWorldBtn", "refresh ES_NextWorldBtn",
+                    "refresh ES_SideBarSelectFeatureReduce", "refresh ES_SideBarSelectFeatureCrazy"}));
 }
 
 TEST_F(MainWindow, TheTurntableButtonShowsOnlyWhileAnUnlockedTurntableHasSpinsLeft) {
@@ -162,8 +201,8 @@ TEST_F(MainWindow, TheTurntableButtonShowsOnlyWhileAnUnlockedTurntableHasSpinsLe
         const char* expected;
     };
     const Case cases[] = {
-        {false, 0, "setActive ES_SlewingBtn 0"},       {true, max, "setActive ES_SlewingBtn 0"},
-        {true, max - 1, "setActive ES_SlewingBtn 1"},  {true, 0, "setActive ES_SlewingBtn 1"},
+        {false, 0, "setActive ES_SlewingBtn 0"},      {true, max, "setActive ES_SlewingBtn 0"},
+        {true, max - 1, "setActive ES_SlewingBtn 1"}, {true, 0, "setActive ES_SlewingBtn 1"},
         {true, max + 1, "setActive ES_SlewingBtn 0"},
     };
     for (const Case& c : cases) {
