@@ -1,7 +1,7 @@
 """The main window's own sprites, in the one style of style.py and beside the windows' kit (art_ui.py):
 
   T_UI_Main_BottomBar                   the wooden shelf along the screen's foot (9-sliced; BORDERS)
-  T_UI_Main_SaleButton                  the sale button: a red till with its display and a gold coin
+  T_UI_Main_SaleButton                  the sale button: an orange till with its display and a gold coin
   T_UI_Main_SaleFill1, _2, _3           the coins in the till's open drawer as the pot fills: a few, a pile,
                                         a heap spilling over; each laid over the whole button
 """
@@ -26,19 +26,19 @@ def bottom_bar(edge):
 def till(edge):
     return [
         # the display on its back, where the pot is written
-        s.rect(12, 2, 80, 28, s.dark("grey"), radius=6),
-        s.rect(16, 6, 72, 20, s.light("teal"), radius=3, outline=False),
+        s.rect(22, 2, 80, 28, s.dark("grey"), radius=6),
+        s.rect(26, 6, 72, 20, s.light("teal"), radius=3, outline=False),
         # the body with its coin tray and keys, and the drawer whose front carries the caption
-        s.rect(6, 28, 102, 48, s.base("red"), radius=10),
-        s.line("M 14 34 L 60 34", s.light("red"), 4),
-        s.rect(12, 40, 58, 32, s.dark("red"), radius=6),
+        s.rect(6, 28, 102, 48, s.base("orange"), radius=10),
+        s.line("M 14 34 L 60 34", s.light("orange"), 4),
+        s.rect(12, 40, 58, 32, s.dark("orange"), radius=6),
         *[s.rect(76 + 14 * (i % 2), 40 + 14 * (i // 2), 10, 9, CREAM, radius=2) for i in range(4)],
-        s.rect(4, 76, 106, 22, s.dark("red"), radius=6),
+        s.rect(4, 76, 106, 22, s.dark("orange"), radius=6),
         # the coin being paid in
-        s.circle(100, 20, 14, s.dark("gold")), s.circle(100, 18, 14, s.base("gold")),
-        s.ring(100, 18, 10, s.dark("gold"), 2.2),
-        s.line("M 103 13 C 101 11 96 11 96 14 C 95 18 104 18 103 22 C 102 26 96 26 95 23", INK, 2.4),
-        s.line("M 100 9 L 100 28", INK, 2),
+        s.circle(14, 20, 12, s.dark("gold")), s.circle(14, 18, 12, s.base("gold")),
+        s.ring(14, 18, 8.5, s.dark("gold"), 2),
+        s.line("M 17 14 C 15 12 11 12 11 15 C 10 18 18 18 17 21 C 16 24 11 24 10 22", INK, 2.2),
+        s.line("M 14 10 L 14 26", INK, 1.8),
     ]
 
 

@@ -70,12 +70,12 @@ def _sale_btn(placement):
     return node("ES_SaleBtn", placement, children=[
         node("E_SaleButton", FILL, image(MAIN["T_UI_Main_SaleButton"], raycast=True), button(),
              children=[
-                 node("ES_MoneyText", at("top", -10, -18, 190, 56),
-                      children=[node("E_MoneyValueText", FILL, text("", 44, s.INK, "MiddleCenter", best_fit=(20, 44)))]),
+                 node("ES_MoneyText", at("top", 32, -14, 184, 52),
+                      children=[node("E_MoneyValueText", FILL, text("", 34, s.INK, "MiddleCenter", best_fit=(18, 34)))]),
                  *fills,
                  node("E_GetText", at("bottom", 0, 6, 240, 50), *label("主界面/收钱", 40, s.WHITE, "MiddleCenter", (20, 40))),
              ]),
-        node("E_Guide", at("top", 40, 20, 10, 10), image(color=s.rgba(s.WHITE, 0))),
+        node("E_Guide", at("right", -20, 40, 10, 10), image(color=s.rgba(s.WHITE, 0))),
     ])
 
 

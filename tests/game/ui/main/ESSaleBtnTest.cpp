@@ -19,9 +19,9 @@
 namespace ui {
 namespace {
 
+using economy::GameStatsType;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using economy::GameStatsType;
 
 constexpr std::string_view kSaleButton = "Panel/Bottom/ES_SaleBtn/E_SaleButton";
 
@@ -76,15 +76,16 @@ protected:
         return static_cast<ESSaleBtn&>(*main.Main()->GetComponent<UIMainViewComponent>()->Hosted(MainSlot::SaleBtn));
     }
     [[nodiscard]] bool Flag(GameStatsType type) const {
-        return economy::GameStatsComponentSystem::GetBool(*main.host.Scene().GetComponent<economy::GameStatsComponent>(),
-                                                          type);
+        return economy::GameStatsComponentSystem::GetBool(
+            *main.host.Scene().GetComponent<economy::GameStatsComponent>(), type);
     }
     void Pay(double money) {
         production::WorldSystem::AddMoney(World(), money);
         ESSaleBtnSystem::Refresh(Button());
     }
     void TapSale() {
-        testsupport::TapAt(main.host.engine, testsupport::ScreenPointIn(main.host.engine, main.Node(kSaleButton), 0.5f, 0.5f));
+        testsupport::TapAt(main.host.engine,
+                           testsupport::ScreenPointIn(main.host.engine, main.Node(kSaleButton), 0.5f, 0.5f));
         main.host.Frames(1);
     }
     [[nodiscard]] size_t MoneyIcons() const {
@@ -136,8 +137,7 @@ TEST_F(SaleButton, TheButtonShowsOnceMoneyCameInAndItsPictureFollowsTheSales) {
     for (const int32_t sales : {0, common.SaleBtnStateOne, common.SaleBtnStateTwo, common.SaleBtnStateThree + 1}) {
         World().saleTimes = sales;
         ESSaleBtnSystem::RefreshState(Button());
-        const int state =
-            SaleBtnState(sales, common.SaleBtnStateOne, common.SaleBtnStateTwo, common.SaleBtnStateThree);
+        const int state = SaleBtnState(sales, common.SaleBtnStateOne, common.SaleBtnStateTwo, common.SaleBtnStateThree);
         for (size_t i = 0; i < pictures.size(); ++i)
             EXPECT_EQ(main.Node(std::string(kSaleButton) + "/" + pictures[i]).ActiveSelf(), state == int(i) + 1)
                 << pictures[i] << " at " << sales << " sales";
