@@ -25,6 +25,7 @@
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
+#include "game/ui/main/Registration.h"
 
 namespace entry {
 namespace {
@@ -58,6 +59,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterCoreClasses(classes);
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
+    ui::RegisterMainClasses(classes);
     return classes;
 }
 

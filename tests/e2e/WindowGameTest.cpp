@@ -95,6 +95,7 @@ TEST_F(WindowGame, AScreenshotOfTheStartUpShowsTheLoadingWindowGone) {
     ASSERT_GT(png.size(), 24u) << Log();
     EXPECT_EQ(PngSize(png), (std::pair<uint32_t, uint32_t>{1080, 1920}));
     EXPECT_NE(Log().find("screenshot of frame 30 written to " + shot_.string()), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("no window UIMain"), std::string::npos) << "the main window is shown at start-up";
     // The loading window's red (tools/content-gen/style.py) covered the whole screen; the world's art has only
     // spots of it (the hearts of its posters).
     const assets::Sprite shot = assets::DecodePng(png, "start-up", shot_.string());

@@ -12,6 +12,7 @@ import os
 
 import art
 import art_scene
+import art_main
 import art_ui
 import scenes
 import sounds
@@ -23,7 +24,7 @@ import windows
 RICH_TEXT_SETTINGS = "RichTextSettings"
 
 # Every sprite: the windows' and the world scene's.
-SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES
+SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}
