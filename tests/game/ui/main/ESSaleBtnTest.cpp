@@ -95,7 +95,7 @@ protected:
             if (layer.Child(i).Name().starts_with("UIFly") && layer.Child(i).ActiveSelf()) ++icons;
         return icons;
     }
-    [[nodiscard]] int Pulses() { return main.host.engine.Device().GetHaptics().PulseCount(); }
+    [[nodiscard]] int64_t Pulses() { return main.host.engine.Device().GetHaptics().PulseCount(); }
 
     testing::MainHost main{SaleClasses()};
 };
@@ -103,7 +103,7 @@ protected:
 TEST_F(SaleButton, ATapMovesThePotIntoTheWalletWithItsEffectsAndOneAchievementEvent) {
     Pay(120);
     const double before = economy::NumericHelper::GetMoney();
-    const int pulses = Pulses();
+    const int64_t pulses = Pulses();
     TapSale();
     EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), before + 120);
     EXPECT_DOUBLE_EQ(World().saleMoney, 0);
@@ -118,7 +118,7 @@ TEST_F(SaleButton, ATapMovesThePotIntoTheWalletWithItsEffectsAndOneAchievementEv
 
 TEST_F(SaleButton, ATapOnAnEmptyPotSetsTheTapFlagsAndNothingElse) {
     const double before = economy::NumericHelper::GetMoney();
-    const int pulses = Pulses();
+    const int64_t pulses = Pulses();
     TapSale();
     EXPECT_TRUE(Flag(GameStatsType::HasClickSaleBtn));
     EXPECT_FALSE(Flag(GameStatsType::HasSecondClickSaleBtn)) << "only a tap after the first sets the second";
