@@ -8,15 +8,19 @@ namespace {
 const RealClock kRealClock;
 const ClockSource* installedClock = &kRealClock;
 
-}  // namespace
+} // namespace
 
 int64_t RealClock::NowUtcMs() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-const ClockSource& Clock() { return *installedClock; }
+const ClockSource& Clock() {
+    return *installedClock;
+}
 
-void InstallClock(const ClockSource* clock) { installedClock = clock ? clock : &kRealClock; }
+void InstallClock(const ClockSource* clock) {
+    installedClock = clock ? clock : &kRealClock;
+}
 
-}  // namespace platform
+} // namespace platform

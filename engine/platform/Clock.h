@@ -37,4 +37,4 @@ private:
 /// The caller keeps ownership and keeps it alive while installed.
 void InstallClock(const ClockSource* clock);
 
-}  // namespace platform
+} // namespace platform

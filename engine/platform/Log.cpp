@@ -20,7 +20,7 @@ std::vector<SinkEntry>& Sinks() {
 int nextSinkId = 1;
 bool toStandardError = true;
 
-}  // namespace
+} // namespace
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
@@ -40,7 +40,8 @@ void Log(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
                      static_cast<int>(message.size()), message.data());
     }
-    for (const auto& entry : Sinks()) entry.sink(level, message);
+    for (const auto& entry : Sinks())
+        entry.sink(level, message);
 }
 
 int AddLogSink(LogSink sink) {
@@ -49,8 +50,12 @@ int AddLogSink(LogSink sink) {
     return id;
 }
 
-void RemoveLogSink(int id) { std::erase_if(Sinks(), [id](const SinkEntry& e) { return e.id == id; }); }
+void RemoveLogSink(int id) {
+    std::erase_if(Sinks(), [id](const SinkEntry& e) { return e.id == id; });
+}
 
-void SetLogToStandardError(bool enabled) { toStandardError = enabled; }
+void SetLogToStandardError(bool enabled) {
+    toStandardError = enabled;
+}
 
-}  // namespace platform
+} // namespace platform

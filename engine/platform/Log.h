@@ -23,4 +23,4 @@ void RemoveLogSink(int id);
 /// Standard error can be silenced (tests that provoke failures on purpose); sinks still receive messages.
 void SetLogToStandardError(bool enabled);
 
-}  // namespace platform
+} // namespace platform

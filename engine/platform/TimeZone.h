@@ -34,4 +34,4 @@ private:
 /// Installs a time zone (null puts the system's back). The caller keeps it alive while installed.
 void InstallTimeZone(const TimeZoneProvider* zone);
 
-}  // namespace platform
+} // namespace platform

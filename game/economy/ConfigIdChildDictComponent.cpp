@@ -23,7 +23,9 @@ const ConfigIdComponent* IdOf(const Entity* child) {
 bool IsUnlocked(const Entity& child) {
     const UnlockTest* test =
         framework::EntityEventSystem::Instance()->Slots<UnlockTests>().Find(UnlockTestSlot::IsUnlock);
-    if (!test) throw std::logic_error("no unlock test is registered: " + std::string(UnlockTests::Name(UnlockTestSlot::IsUnlock)));
+    if (!test)
+        throw std::logic_error("no unlock test is registered: " +
+                               std::string(UnlockTests::Name(UnlockTestSlot::IsUnlock)));
     return (*test)(child);
 }
 

@@ -24,6 +24,7 @@
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
+#include "game/ui/offers/Registration.h"
 
 namespace entry {
 namespace {
@@ -56,6 +57,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterCoreClasses(classes);
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
+    ui::RegisterOfferWindowClasses(classes);
     return classes;
 }
 

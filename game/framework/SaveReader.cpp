@@ -60,7 +60,6 @@ void SaveReader::ReadString(std::string& out) {
     }
 }
 
-
 // The failure paths stay out of line and cold, so the readers on the hot path keep small frames.
 [[gnu::cold, gnu::noinline]] void SaveReader::Fail(const std::string& what) const {
     throw SaveFormatError(what + " (at byte " + std::to_string(at_ - begin_) + ")");

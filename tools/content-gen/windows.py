@@ -6,6 +6,7 @@ layout, which content-check reads as well); other nodes are decoration.
 import art
 import style as s
 import widgets
+import windows_ads
 from layout import FILL, at, filled, image, inset, label, node, sliced, window
 
 
@@ -53,3 +54,4 @@ def ui_currency_not_enough():
 
 
 WINDOWS = [ui_loading(), ui_currency_bar(), ui_currency_not_enough()]
+WINDOWS += windows_ads.WINDOWS

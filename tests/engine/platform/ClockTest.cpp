@@ -16,7 +16,7 @@ TEST(Clock, InstalledVirtualClockIsReadUntilRemoved) {
     clock.Advance(250);
     EXPECT_EQ(platform::Clock().NowUtcMs(), 1'700'000'000'250);
     platform::InstallClock(nullptr);
-    EXPECT_GT(platform::Clock().NowUtcMs(), 1'700'000'000'000);  // the real clock is past 2023
+    EXPECT_GT(platform::Clock().NowUtcMs(), 1'700'000'000'000); // the real clock is past 2023
 }
 
 TEST(TimeZone, FixedZoneIsInstalledAndRemoved) {
@@ -41,4 +41,4 @@ TEST(Log, SinksReceiveMessagesWithTheirLevel) {
     EXPECT_EQ(seen, (std::vector<std::string>{"warning:w", "error:e"}));
 }
 
-}  // namespace
+} // namespace

@@ -195,7 +195,8 @@ TEST_F(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
     scene.CreateObject("good").AddComponent<Recorder>(&journal, "good");
     scene.Update();
 
-    EXPECT_EQ(log.Messages(platform::LogLevel::Error), (std::vector<std::string>{"OnUpdate of 'parent/bad' failed: boom"}));
+    EXPECT_EQ(log.Messages(platform::LogLevel::Error),
+              (std::vector<std::string>{"OnUpdate of 'parent/bad' failed: boom"}));
     EXPECT_EQ(journal.back(), "good:update");
 }
 
