@@ -530,6 +530,13 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
              WriteFile("references.json", references.dump());
          },
          "'UI_Labels' node 'UI_Labels/Unknown': the label's key '测试/没有' has no row in tbl10n"},
+        {"a rest break showing other gems than it pays",
+         [this] {
+             std::string layout = ReadFile("ui/UI_Rest.json");
+             layout.replace(layout.find("\"text\": \"5\""), 11, "\"text\": \"8\"");
+             WriteFile("ui/UI_Rest.json", layout);
+         },
+         "window UIRest: 'Panel/E_RewardIcon/E_GemCount' shows '8', but TbAdConfig.HaveARestRewardValue is 5"},
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},

@@ -9,14 +9,16 @@ namespace ui {
 
 void RegisterAdNotReadyClasses(framework::ClassList& classes) {
     AddView<UIAdNotReadyViewComponent>(classes);
-    classes.Slots<WindowHandlers>().Fill(UIWindowId::UIAdNotReady, {&NewHandler<UIAdNotReadyEventHandler>,
-                                                                     &NodesOf<UIAdNotReadyViewComponent>});
+    classes.Slots<WindowHandlers>().Fill(UIWindowId::UIAdNotReady,
+                                         {&NewHandler<UIAdNotReadyEventHandler>, &NodesOf<UIAdNotReadyViewComponent>});
 }
 
 void RegisterInterstitialClasses(framework::ClassList& classes) {
     AddView<UIAdInterstitialTipViewComponent>(classes);
     AddView<UIRestViewComponent>(classes);
     classes.AddSystem<UIRestUpdateSystem>();
+    classes.AddEvent<TimeScalePauseEventUIAdInterstitialTipRefresh>();
+    classes.AddEvent<TimeScaleRestartEventUIAdInterstitialTipRefresh>();
     auto& windows = classes.Slots<WindowHandlers>();
     windows.Fill(UIWindowId::UIAdInterstitialTip,
                  {&NewHandler<UIAdInterstitialTipEventHandler>, &NodesOf<UIAdInterstitialTipViewComponent>});

@@ -19,6 +19,11 @@ int32_t TipDurationMs(const framework::Entity& self) {
     return view ? view->uiTipDuration : 0;
 }
 
+UIAdInterstitialTip* CreatedTip(const framework::EntityScene& scene) {
+    const UIComponent* windows = scene.GetComponent<UIComponent>();
+    return windows ? UIComponentSystem::GetWindow<UIAdInterstitialTip>(*windows) : nullptr;
+}
+
 } // namespace
 
 async::Task<> UIAdInterstitialTipSystem::ShowWindowAsync(UIAdInterstitialTip& self, framework::Entity*) {
@@ -41,8 +46,30 @@ async::Task<> UIAdInterstitialTipSystem::ShowTip(UIAdInterstitialTip& self) {
         }
         if (uikit::Text* counter = view->E_Countdown())
             view->countTween = tween::Counter(tweens, *counter, d / 1000, 0, seconds).SetEase(tween::Ease::Linear);
+        if (const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
+            scale && scale->isTimePause)
+            SetTweensTimeScale(self, 0);
     }
     return HideAfterShowing(self, d);
+}
+
+void UIAdInterstitialTipSystem::SetTweensTimeScale(UIAdInterstitialTip& self, float scale) {
+    if (auto* view = self.GetComponent<UIAdInterstitialTipViewComponent>()) {
+        view->fillTween.SetTimeScale(scale);
+        view->countTween.SetTimeScale(scale);
+    }
+}
+
+async::Task<> TimeScalePauseEventUIAdInterstitialTipRefresh::Run(framework::EntityScene& scene,
+                                                                 framework::TimeScalePauseEvent) {
+    if (UIAdInterstitialTip* tip = CreatedTip(scene)) UIAdInterstitialTipSystem::SetTweensTimeScale(*tip, 0);
+    co_return;
+}
+
+async::Task<> TimeScaleRestartEventUIAdInterstitialTipRefresh::Run(framework::EntityScene& scene,
+                                                                   framework::TimeScaleRestartEvent) {
+    if (UIAdInterstitialTip* tip = CreatedTip(scene)) UIAdInterstitialTipSystem::SetTweensTimeScale(*tip, 1);
+    co_return;
 }
 
 async::Task<> UIAdInterstitialTipEventHandler::OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) {

@@ -10,7 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/AEvent.h"
 #include "game/framework/Entity.h"
+#include "game/framework/TimeScaleComponent.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
@@ -44,8 +46,21 @@ async::Task<> ShowWindowAsync(UIAdInterstitialTip& self, framework::Entity* cont
 /// counter stepping from d / 1000 whole seconds to 0 over the same time (both on the tween clock); after d ms
 /// of unscaled game time the tip hides, unless it was hidden and shown again meanwhile.
 async::Task<> ShowTip(UIAdInterstitialTip& self);
+/// Holds the bar and the counter while the game is paused (an ad plays), as the tip's wait holds.
+void SetTweensTimeScale(UIAdInterstitialTip& self, float scale);
 
 } // namespace UIAdInterstitialTipSystem
+
+// The tween clock does not stop with the game's clocks: the tip's own tweens follow the game's pause.
+class TimeScalePauseEventUIAdInterstitialTipRefresh final : public framework::AEvent<framework::TimeScalePauseEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, framework::TimeScalePauseEvent event) override;
+};
+class TimeScaleRestartEventUIAdInterstitialTipRefresh final
+    : public framework::AEvent<framework::TimeScaleRestartEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, framework::TimeScaleRestartEvent event) override;
+};
 
 class UIAdInterstitialTipEventHandler final
     : public AUIEventHandler<UIAdInterstitialTip, UIAdInterstitialTipViewComponent> {

@@ -32,7 +32,8 @@ offers::AdComponent* Ads(const UIRest& self) {
 
 offers::AdInterstitialLoopComponent* Loop(const UIRest& self) {
     const offers::AdComponent* ad = Ads(self);
-    const offers::AdInterstitialComponent* interstitial = ad ? offers::AdComponentSystem::GetAdInterstitial(*ad) : nullptr;
+    const offers::AdInterstitialComponent* interstitial =
+        ad ? offers::AdComponentSystem::GetAdInterstitial(*ad) : nullptr;
     return interstitial ? offers::AdInterstitialComponentSystem::GetAdInterstitialLoop(*interstitial) : nullptr;
 }
 

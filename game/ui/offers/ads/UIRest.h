@@ -6,6 +6,9 @@
 // The interstitial loop's spawn timer stands still from the break's opening until it closes. Every way out
 // pays once: the countdown is stopped first and the window hidden last.
 
+#include <cstdint>
+#include <string_view>
+
 #include "engine/async/Task.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -19,13 +22,16 @@
 
 namespace ui {
 
+/// The gem amount beside the reward icon: the layout's own text, which must match HaveARestRewardValue.
+inline constexpr std::string_view kRestGemCountPath = "Panel/E_RewardIcon/E_GemCount";
+
 class UIRest final : public framework::Entity {
 public:
     static constexpr UIWindowId kWindowId = UIWindowId::UIRest;
     static constexpr int32_t kFlyingGems = 5;
 
-    float duration = 0;  // s, the countdown's length
-    float countTime = 0; // s counted so far
+    float duration = 0;   // s, the countdown's length
+    float countTime = 0;  // s counted so far
     bool isStart = false; // the countdown runs
 };
 
@@ -37,7 +43,7 @@ public:
     ENode<uikit::Text> E_Title{this, "Panel/Bg/E_TitleBg/E_Title"};
     ENode<uikit::Text> E_Desc{this, "Panel/E_Desc"};
     ENode<uikit::Image> E_RewardIcon{this, "Panel/E_RewardIcon"};
-    ENode<uikit::Text> E_GemCount{this, "Panel/E_RewardIcon/E_GemCount"};
+    ENode<uikit::Text> E_GemCount{this, kRestGemCountPath};
     ENode<uikit::Button> E_OpenAdBtn{this, "Panel/E_OpenAdBtn"};
     ENode<uikit::Image> E_OpenAdBtnImage{this, "Panel/E_OpenAdBtn"};
     ESNode<ESGetBtn> ES_GetBtn{this, "Panel/ES_GetBtn"};

@@ -1,12 +1,353 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/LocalAdMediationService.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/economy/NumericHelper.h"
+#include "game/economy/WindowPort.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/framework/EntityEventSystem.h"
+#include "game/framework/TimeScaleComponent.h"
+#include "game/offers/ads/ADSdkWrapper.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdEvents.h"
+#include "game/offers/ads/AdInterstitialComponent.h"
+#include "game/offers/ads/AdInterstitialLoopComponent.h"
+#include "game/offers/ads/AdInterstitialViewComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
+#include "game/scene/device/DeviceViewComponent.h"
+#include "game/ui/framework/core/UIFindHelper.h"
+#include "game/ui/offers/Registration.h"
+#include "game/ui/offers/ads/UIAdInterstitialTip.h"
+#include "game/ui/offers/ads/UIAdNotReady.h"
 #include "game/ui/offers/ads/UIRest.h"
+#include "game/ui/offers/ads/WorldAudio.h"
+#include "tests/support/AdBundleRig.h"
+#include "tests/support/ScreenProbes.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WidgetHost.h"
 
 namespace ui {
 namespace {
 
-TEST(RestBreak, StartsStopped) {
-    EXPECT_FALSE(UIRest{}.isStart);
+using economy::WindowType;
+
+framework::ClassList OfferWindows() {
+    framework::ClassList classes;
+    RegisterOfferWindowClasses(classes);
+    return classes;
+}
+
+// The world view's audio player, as the world views will lend it.
+class StandInWorldAudio final : public WorldAudioPort {
+public:
+    explicit StandInWorldAudio(presentation::AudioPlayerViewComponent& player) : player_(player) {}
+    presentation::AudioPlayerViewComponent* CurrentWorldAudioPlayer() override { return &player_; }
+
+private:
+    presentation::AudioPlayerViewComponent& player_;
+};
+
+/// What the interstitial is like when a break ends.
+enum class Interstitial { ReadyAndOn, NotReady, Removed };
+
+// The shipped ad-flow windows over a new game with its ads model: the ad bundle on the local ad service (the
+// interstitial loaded unless told otherwise), the interstitial feature on, the currency bar shown (where the
+// flying gems land) and a world audio player whose money sound is counted by its haptic pulse. The frames
+// are 10 ms, so that times read as they are written.
+class AdFlow {
+public:
+    static constexpr int64_t kFrameMs = 10;
+
+    explicit AdFlow(Interstitial interstitial = Interstitial::ReadyAndOn) {
+        if (interstitial == Interstitial::NotReady)
+            for (int i = 0; i < 30; ++i)
+                bundle.ads->ScriptLoad(platform::AdFormat::Interstitial, platform::LocalLoadOutcome::Fails);
+        ad = &host.Scene().AddOrGetComponent<offers::AdComponent>();
+        static_cast<void>(offers::AdViewComponentSystem::AddStep(host.Scene()));
+        interstitials = ad->GetComponent<offers::AdInterstitialViewComponent>();
+        offers::AdComponentSystem::GetAdInterstitial(*ad)->GetComponent<economy::WrapFeatureComponent>()->active = true;
+        host.Scene().AddOrGetComponent<presentation::VibrationViewComponent>();
+        replacedAudio = WorldAudio::Install(
+            std::make_unique<StandInWorldAudio>(host.Scene().AddComponent<presentation::AudioPlayerViewComponent>()));
+        offers::ADSdkWrapper::OnInterstitialShownEvent([this] { ++interstitialsShown; });
+        host.Show(UIWindowId::UICurrencyBar);
+        Run(1000); // the ads load
+        if (interstitial == Interstitial::Removed) offers::AdComponentSystem::RemoveInterstitialAd(*ad);
+        economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, 0});
+    }
+    ~AdFlow() {
+        offers::ADSdkWrapper::OnInterstitialShownEvent(nullptr);
+        WorldAudio::Install(std::move(replacedAudio));
+    }
+    AdFlow(const AdFlow&) = delete;
+    AdFlow& operator=(const AdFlow&) = delete;
+
+    void Run(int64_t ms) { host.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
+    /// The model's window requests, as the ad road and the interstitial view component make them.
+    void Show(WindowType type) { economy::Windows::Get().ShowWindow(type, nullptr).Forget(); }
+    void Hide(WindowType type) { economy::Windows::Get().HideWindow(type); }
+    [[nodiscard]] bool IsOpen(WindowType type) const { return economy::Windows::Get().IsWindowOpen(type); }
+
+    [[nodiscard]] scene::SceneObject& Node(UIWindowId id, std::string_view path) const {
+        return *UIFindHelper::FindDeepChild(*UIComponentSystem::GetWindow(*host.windows, id)->UITransform(), path);
+    }
+    [[nodiscard]] float Fill() const {
+        return Node(UIWindowId::UIAdInterstitialTip, "E_AdInterstitialTip/E_Progress")
+            .GetComponent<uikit::Image>()
+            ->FillAmount();
+    }
+    [[nodiscard]] std::string Countdown() const {
+        return Node(UIWindowId::UIAdInterstitialTip, "E_AdInterstitialTip/E_Countdown")
+            .GetComponent<uikit::Text>()
+            ->GetText();
+    }
+    [[nodiscard]] UIRest* Rest() const { return UIComponentSystem::GetWindow<UIRest>(*host.windows); }
+    void Tap(std::string_view path) {
+        testsupport::TapAt(host.engine,
+                           testsupport::ScreenPointIn(host.engine, Node(UIWindowId::UIRest, path), 0.5f, 0.5f));
+    }
+    [[nodiscard]] offers::AdInterstitialLoopComponent& Loop() const {
+        return *offers::AdInterstitialComponentSystem::GetAdInterstitialLoop(
+            *offers::AdComponentSystem::GetAdInterstitial(*ad));
+    }
+    [[nodiscard]] size_t GemsInTheAir() const {
+        size_t icons = 0;
+        const scene::SceneObject& layer = *host.windows->OtherRoot.Get();
+        for (size_t i = 0; i < layer.ChildCount(); ++i)
+            if (layer.Child(i).Name() == "UIFlyGem" && layer.Child(i).ActiveSelf()) ++icons;
+        return icons;
+    }
+    [[nodiscard]] int64_t MoneySounds() { return host.engine.Device().GetHaptics().PulseCount(); }
+    [[nodiscard]] static int32_t Gems() { return economy::NumericHelper::GetGem(); }
+    [[nodiscard]] static framework::TimeScaleComponent& Clock() { return *framework::TimeScaleComponent::Instance; }
+
+    testsupport::WidgetHost host{MS_STUDIO_CONTENT, {}, OfferWindows()};
+    testsupport::TempFolder folder{"ad-windows"};
+    testsupport::AdBundleRig bundle{testsupport::AdBundleRig::TestSettings(), folder.Path() / "prefs.txt"};
+    offers::AdComponent* ad = nullptr;
+    offers::AdInterstitialViewComponent* interstitials = nullptr;
+    std::unique_ptr<WorldAudioPort> replacedAudio;
+    int interstitialsShown = 0;
+};
+
+class AdWindows : public ::testing::Test {
+protected:
+    AdFlow flow;
+};
+
+// The countdown tip
+
+TEST_F(AdWindows, TheTipCountsWholeSecondsDownAndHidesAfterItsDurationOfUnpausedTime) {
+    ASSERT_EQ(flow.interstitials->uiTipDuration, 3500);
+    struct Case {
+        const char* what;
+        int64_t pauseMs;
+        int64_t hiddenAtMs;
+    };
+    const Case cases[] = {{"running", 0, 3500}, {"paused for a second in between", 1000, 4500}};
+    for (const Case& c : cases) {
+        flow.Show(WindowType::UIAdInterstitialTip);
+        flow.Run(AdFlow::kFrameMs);
+        EXPECT_EQ(flow.Countdown(), "3") << c.what;
+        EXPECT_NEAR(flow.Fill(), 1.0f, 0.01f) << c.what;
+        flow.Run(1750 - AdFlow::kFrameMs);
+        EXPECT_NEAR(flow.Fill(), 0.5f, 0.01f) << c.what;
+        EXPECT_EQ(flow.Countdown(), "1") << c.what;
+        if (c.pauseMs) {
+            framework::TimeScaleComponentSystem::Pause(AdFlow::Clock());
+            flow.Run(c.pauseMs);
+            EXPECT_NEAR(flow.Fill(), 0.5f, 0.01f) << c.what << ": the bar holds with the clock";
+            framework::TimeScaleComponentSystem::Restart(AdFlow::Clock());
+        }
+        flow.Run(c.hiddenAtMs - 1750 - c.pauseMs - AdFlow::kFrameMs);
+        EXPECT_TRUE(flow.IsOpen(WindowType::UIAdInterstitialTip)) << c.what;
+        EXPECT_EQ(flow.Countdown(), "0") << c.what;
+        flow.Run(2 * AdFlow::kFrameMs);
+        EXPECT_FALSE(flow.IsOpen(WindowType::UIAdInterstitialTip)) << c.what;
+        EXPECT_FLOAT_EQ(flow.Fill(), 0.0f) << c.what;
+    }
+    EXPECT_THAT(flow.host.Errors(), ::testing::IsEmpty());
+}
+
+TEST_F(AdWindows, ATipHiddenEarlyAndShownAgainLivesItsFullDuration) {
+    flow.Show(WindowType::UIAdInterstitialTip);
+    flow.Run(1000);
+    flow.Hide(WindowType::UIAdInterstitialTip);
+    flow.Run(1000);
+    flow.Show(WindowType::UIAdInterstitialTip);
+    flow.Run(2000);
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIAdInterstitialTip)) << "the first showing's wait ended at 3.5 s";
+    EXPECT_EQ(flow.Countdown(), "1");
+    flow.Run(1490);
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIAdInterstitialTip));
+    flow.Run(20);
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdInterstitialTip)) << "hidden at 5.5 s";
+}
+
+// The ad-not-ready tip
+
+TEST_F(AdWindows, TheNotReadyTipHidesTwoSecondsAfterItAppearedWhateverTheRequestsMeanwhile) {
+    flow.Show(WindowType::UIAdNotReady);
+    flow.Run(1000);
+    flow.Show(WindowType::UIAdNotReady);
+    flow.Run(990);
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIAdNotReady));
+    flow.Run(20);
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdNotReady)) << "at 2000 ms of the first request";
+
+    flow.Show(WindowType::UIAdNotReady);
+    framework::TimeScaleComponentSystem::Pause(AdFlow::Clock());
+    flow.Run(3000);
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIAdNotReady)) << "the paused clock holds it";
+    framework::TimeScaleComponentSystem::Restart(AdFlow::Clock());
+    flow.Run(1990);
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIAdNotReady));
+    flow.Run(20);
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdNotReady));
+}
+
+TEST_F(AdWindows, TheNotReadyTipTellsThePlayerNoAdIsReady) {
+    flow.Show(WindowType::UIAdNotReady);
+    flow.Run(AdFlow::kFrameMs);
+    EXPECT_EQ(flow.Node(UIWindowId::UIAdNotReady, "Bg/E_TextBg/E_TipText").GetComponent<uikit::Text>()->GetText(),
+              "No ad is ready right now. Please try again later.");
+}
+
+// The break and its deferral, as the interstitial view component paces them
+
+TEST_F(AdWindows, ACountedWindowCutsTheTipShortAndTheBreakOpensWhenItHides) {
+    framework::EntityEventSystem::Instance()->Publish(flow.host.Scene(), offers::AdInterstitialShowEvent{});
+    flow.Run(AdFlow::kFrameMs);
+    ASSERT_TRUE(flow.IsOpen(WindowType::UIAdInterstitialTip));
+    flow.Run(1000);
+    flow.Show(WindowType::UIAdNotReady);
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdInterstitialTip)) << "hidden at once";
+    flow.Run(1990);
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIRest));
+    flow.Run(20);
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdNotReady));
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIRest)) << "when the not-ready tip hides";
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdInterstitialTip)) << "no second tip";
+    flow.Run(3000);
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIRest)) << "the first tip's wait hides nothing of the break";
+}
+
+TEST_F(AdWindows, InterstitialsRemovedWhileABreakIsDueOpenNoBreak) {
+    framework::EntityEventSystem::Instance()->Publish(flow.host.Scene(), offers::AdInterstitialShowEvent{});
+    flow.Run(1000);
+    flow.Show(WindowType::UIAdNotReady);
+    offers::AdComponentSystem::RemoveInterstitialAd(*flow.ad);
+    flow.Run(5000);
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIRest));
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdInterstitialTip));
+}
+
+// The rest break's ways out
+
+TEST(RestBreak, EveryWayOutPaysOnceAndRestartsTheLoop) {
+    enum class Way { Get, OpenAd, CountdownEnd };
+    struct Case {
+        Way way;
+        Interstitial interstitial;
+    };
+    const Case cases[] = {{Way::Get, Interstitial::ReadyAndOn},
+                          {Way::Get, Interstitial::NotReady},
+                          {Way::Get, Interstitial::Removed},
+                          {Way::OpenAd, Interstitial::ReadyAndOn},
+                          {Way::OpenAd, Interstitial::NotReady},
+                          {Way::OpenAd, Interstitial::Removed},
+                          {Way::CountdownEnd, Interstitial::ReadyAndOn},
+                          {Way::CountdownEnd, Interstitial::NotReady},
+                          {Way::CountdownEnd, Interstitial::Removed}};
+    for (const Case& c : cases) {
+        const std::string what = "way " + std::to_string(static_cast<int>(c.way)) + ", interstitial " +
+                                 std::to_string(static_cast<int>(c.interstitial));
+        AdFlow flow(c.interstitial);
+        const bool canShow = c.interstitial == Interstitial::ReadyAndOn;
+        offers::AdInterstitialLoopComponentSystem::Start(flow.Loop());
+        const int32_t gems = AdFlow::Gems();
+        const int64_t sounds = flow.MoneySounds();
+
+        flow.Show(WindowType::UIRest);
+        flow.Run(AdFlow::kFrameMs);
+        ASSERT_TRUE(flow.IsOpen(WindowType::UIRest)) << what;
+        EXPECT_FALSE(flow.Loop().spawnTimer->hasTimer) << what << ": stopped at the opening";
+        EXPECT_EQ(flow.Node(UIWindowId::UIRest, "Panel/E_OpenAdBtn").ActiveSelf(), canShow) << what;
+        EXPECT_FLOAT_EQ(flow.Rest()->duration, 5.0f) << what;
+
+        switch (c.way) {
+        case Way::Get:
+            flow.Tap("Panel/ES_GetBtn/E_GetButton");
+            break;
+        case Way::OpenAd:
+            // A hidden button takes no tap: its press stands for an ad that went away after the opening.
+            if (canShow)
+                flow.Tap("Panel/E_OpenAdBtn");
+            else
+                UIRestSystem::OnOpenAd(*flow.Rest());
+            break;
+        case Way::CountdownEnd:
+            flow.Run(4900);
+            EXPECT_TRUE(flow.IsOpen(WindowType::UIRest)) << what;
+            EXPECT_EQ(AdFlow::Gems(), gems) << what;
+            flow.Run(200);
+            EXPECT_FALSE(flow.Node(UIWindowId::UIRest, "Panel/E_OpenAdBtn").ActiveSelf()) << what;
+            break;
+        }
+        EXPECT_FALSE(flow.IsOpen(WindowType::UIRest)) << what;
+        EXPECT_FALSE(flow.Rest()->isStart) << what;
+        EXPECT_EQ(AdFlow::Gems(), gems + 5) << what;
+        EXPECT_EQ(flow.GemsInTheAir(), 5u) << what;
+        EXPECT_EQ(flow.MoneySounds(), sounds + 1) << what;
+        EXPECT_EQ(flow.interstitialsShown > 0 || flow.bundle.ads->Playback().showing, canShow && c.way != Way::Get)
+            << what;
+        flow.Run(10'000);
+        EXPECT_EQ(AdFlow::Gems(), gems + 5) << what << ": once";
+        EXPECT_TRUE(flow.Loop().spawnTimer->hasTimer || flow.Clock().isTimePause) << what << ": restarted at the close";
+    }
+}
+
+TEST_F(AdWindows, AGetPressAndTheCountdownsEndInOneFramePayOnce) {
+    const int32_t gems = AdFlow::Gems();
+    flow.Show(WindowType::UIRest);
+    flow.Run(AdFlow::kFrameMs);
+    UIRest& rest = *flow.Rest();
+    rest.countTime = rest.duration;
+    flow.Tap("Panel/ES_GetBtn/E_GetButton");
+    flow.Run(AdFlow::kFrameMs);
+    EXPECT_EQ(AdFlow::Gems(), gems + 5);
+    EXPECT_EQ(flow.interstitialsShown, 0) << "the get button never asks for an ad";
+}
+
+TEST_F(AdWindows, AnEarlyCloseGivesTheNextBreakItsFullCountdown) {
+    flow.Show(WindowType::UIRest);
+    flow.Run(2000);
+    flow.Tap("Panel/ES_GetBtn/E_GetButton");
+    flow.Show(WindowType::UIRest);
+    flow.Run(AdFlow::kFrameMs);
+    EXPECT_TRUE(flow.Rest()->isStart);
+    EXPECT_LT(flow.Rest()->countTime, 0.1f);
+    flow.Run(4900);
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIRest));
+}
+
+TEST_F(AdWindows, WithoutAWorldViewTheBreakStillPaysAndSkipsTheSound) {
+    WorldAudio::Install(nullptr);
+    const int32_t gems = AdFlow::Gems();
+    const int64_t sounds = flow.MoneySounds();
+    flow.Show(WindowType::UIRest);
+    flow.Run(AdFlow::kFrameMs);
+    flow.Tap("Panel/ES_GetBtn/E_GetButton");
+    EXPECT_EQ(AdFlow::Gems(), gems + 5);
+    EXPECT_EQ(flow.MoneySounds(), sounds);
+    EXPECT_THAT(flow.host.Errors(), ::testing::IsEmpty());
 }
 
 } // namespace
