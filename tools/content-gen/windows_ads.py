@@ -61,10 +61,10 @@ def ui_rest():
                 node("E_GemCount", at("right", 160, 0, 160, 110),
                      text(str(eco.REST_REWARD_GEMS), 72, s.dark("blue"), "MiddleLeft")),
             ]),
-            node("E_OpenAdBtn", at("bottom", -200, 50, 220, 220), image(art_ads.OPEN_AD, raycast=True), button(),
-                 children=[node("Caption", at("bottom", 0, -10, 260, 70),
+            node("E_OpenAdBtn", at("bottom", -200, 110, 200, 200), image(art_ads.OPEN_AD, raycast=True), button(),
+                 children=[node("Caption", at("bottom", 0, -62, 300, 56),
                                 *label("休息界面/看广告", 38, s.INK, "MiddleCenter", (24, 38)))]),
-            widgets.get_btn(at("bottom", 170, 96, 360, 128)),
+            widgets.get_btn(at("bottom", 170, 146, 360, 128)),
         ]),
     )
 

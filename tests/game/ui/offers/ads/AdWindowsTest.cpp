@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +34,7 @@
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WidgetHost.h"
+#include "tests/support/WindowCapture.h"
 
 namespace ui {
 namespace {
@@ -297,7 +300,8 @@ TEST(RestBreak, EveryWayOutPaysOnceAndRestartsTheLoop) {
             flow.Run(4900);
             EXPECT_TRUE(flow.IsOpen(WindowType::UIRest)) << what;
             EXPECT_EQ(AdFlow::Gems(), gems) << what;
-            flow.Run(200);
+            for (int frame = 0; frame < 20 && flow.IsOpen(WindowType::UIRest); ++frame)
+                flow.Run(AdFlow::kFrameMs);
             EXPECT_FALSE(flow.Node(UIWindowId::UIRest, "Panel/E_OpenAdBtn").ActiveSelf()) << what;
             break;
         }
@@ -306,11 +310,13 @@ TEST(RestBreak, EveryWayOutPaysOnceAndRestartsTheLoop) {
         EXPECT_EQ(AdFlow::Gems(), gems + 5) << what;
         EXPECT_EQ(flow.GemsInTheAir(), 5u) << what;
         EXPECT_EQ(flow.MoneySounds(), sounds + 1) << what;
-        EXPECT_EQ(flow.interstitialsShown > 0 || flow.bundle.ads->Playback().showing, canShow && c.way != Way::Get)
-            << what;
+        // The ad on screen holds the loop until it ends.
+        EXPECT_TRUE(flow.Loop().spawnTimer->hasTimer || flow.bundle.ads->Playback().showing)
+            << what << ": restarted at the close";
         flow.Run(10'000);
+        EXPECT_TRUE(flow.Loop().spawnTimer->hasTimer) << what;
         EXPECT_EQ(AdFlow::Gems(), gems + 5) << what << ": once";
-        EXPECT_TRUE(flow.Loop().spawnTimer->hasTimer || flow.Clock().isTimePause) << what << ": restarted at the close";
+        EXPECT_EQ(flow.interstitialsShown, canShow && c.way != Way::Get ? 1 : 0) << what;
     }
 }
 
@@ -348,6 +354,67 @@ TEST_F(AdWindows, WithoutAWorldViewTheBreakStillPaysAndSkipsTheSound) {
     EXPECT_EQ(AdFlow::Gems(), gems + 5);
     EXPECT_EQ(flow.MoneySounds(), sounds);
     EXPECT_THAT(flow.host.Errors(), ::testing::IsEmpty());
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// The windows drawn by the window's renderer, probed at their nodes. With MS_SCREENSHOT_DIR set, each
+// picture is also written there as a PNG for a person to look at.
+class AdWindowsOnScreen : public ::testing::Test {
+protected:
+    AdWindowsOnScreen() { window.Start(flow.host.engine); }
+
+    void Draw(const char* name) {
+        window.Step();
+        window.Capture();
+        if (const char* folder = std::getenv("MS_SCREENSHOT_DIR"))
+            static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / name));
+    }
+    [[nodiscard]] testsupport::Rgba At(UIWindowId id, std::string_view path, float fx = 0.5f, float fy = 0.5f) {
+        return window.At(testsupport::ScreenPointIn(flow.host.engine, flow.Node(id, path), fx, fy));
+    }
+
+    AdFlow flow;
+    testsupport::WindowCapture window;
+};
+
+TEST_F(AdWindowsOnScreen, TheTipsBarEmptiesFromTheRight) {
+    flow.Show(WindowType::UIAdInterstitialTip);
+    flow.Run(1750);
+    Draw("UI_AdInterstitialTip.png");
+    const testsupport::Rgba teal = testsupport::Rgba::Of("#22B5A8");
+    EXPECT_TRUE(At(UIWindowId::UIAdInterstitialTip, "E_AdInterstitialTip/E_Progress", 0.25f, 0.6f).Near(teal, 12))
+        << At(UIWindowId::UIAdInterstitialTip, "E_AdInterstitialTip/E_Progress", 0.25f, 0.6f);
+    EXPECT_FALSE(At(UIWindowId::UIAdInterstitialTip, "E_AdInterstitialTip/E_Progress", 0.75f, 0.6f).Near(teal, 40))
+        << "emptied past the half";
+}
+
+TEST_F(AdWindowsOnScreen, TheNotReadyTipIsADarkToastOverTheScreen) {
+    flow.Show(WindowType::UIAdNotReady);
+    flow.Run(AdFlow::kFrameMs);
+    Draw("UI_AdNotReady.png");
+    const testsupport::Rgba toast = At(UIWindowId::UIAdNotReady, "Bg/E_TextBg", 0.97f, 0.5f);
+    EXPECT_TRUE(toast.Near(testsupport::Rgba::Of("#2B1D2F"), 24)) << toast;
+    const testsupport::Rgba screen = At(UIWindowId::UIAdNotReady, "Bg/E_TextBg", 0.14f, 0.5f);
+    EXPECT_TRUE(screen.Near(testsupport::Rgba::Of("#137F76"), 24)) << "the sleeping ad screen: " << screen;
+}
+
+TEST_F(AdWindowsOnScreen, TheBreakShowsItsCatAndBothButtons) {
+    flow.Show(WindowType::UIRest);
+    flow.Run(AdFlow::kFrameMs);
+    Draw("UI_Rest.png");
+    const testsupport::Rgba panel = At(UIWindowId::UIRest, "Panel/Bg/E_Bg2", 0.5f, 0.45f);
+    EXPECT_TRUE(
+        At(UIWindowId::UIRest, "Panel/ES_GetBtn/E_GetButton", 0.08f, 0.5f).Near(testsupport::Rgba::Of("#4CC77A"), 12))
+        << At(UIWindowId::UIRest, "Panel/ES_GetBtn/E_GetButton", 0.08f, 0.5f);
+    EXPECT_TRUE(At(UIWindowId::UIRest, "Panel/E_OpenAdBtn", 0.5f, 0.82f).Near(testsupport::Rgba::Of("#FFC43D"), 12))
+        << "the gold plate: " << At(UIWindowId::UIRest, "Panel/E_OpenAdBtn", 0.5f, 0.82f);
+    EXPECT_FALSE(At(UIWindowId::UIRest, "Panel/E_RewardIcon").Near(panel)) << "the gem";
+    EXPECT_FALSE(At(UIWindowId::UIRest, "Cat", 0.5f, 0.6f).Near(panel)) << "the cat";
 }
 
 } // namespace
