@@ -65,6 +65,7 @@
 #include "game/production/world/WorldLookups.h"
 #include "game/scene/assets/NodePath.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/ui/framework/windows/UICurrencyBar.h"
 
 namespace entry {
 namespace {
@@ -303,6 +304,14 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                                  "TouchFingerDownEventCameraRefresh"),
         Handler<presentation::TouchFingerMoveEventCameraRefresh>("TouchFingerMoveEvent",
                                                                  "TouchFingerMoveEventCameraRefresh"),
+        Handler<ui::ShowCurrencyEventUICurrencyBarRefresh>("ShowCurrencyEvent",
+                                                           "ShowCurrencyEventUICurrencyBarRefresh"),
+        Handler<ui::HideCurrencyEventUICurrencyBarRefresh>("HideCurrencyEvent",
+                                                           "HideCurrencyEventUICurrencyBarRefresh"),
+        Handler<ui::ConductorLevelUpEventUICurrencyBarRefresh>("ConductorLevelUpEvent",
+                                                               "ConductorLevelUpEventUICurrencyBarRefresh"),
+        Handler<ui::ProducerManualAvailableEventUICurrencyBarRefresh>(
+            "ProducerManualAvailableEvent", "ProducerManualAvailableEventUICurrencyBarRefresh"),
         Handler<offers::RemoveAdEventAdInterStop>("RemoveAdEvent", "RemoveAdEventAdInterStop"),
         Handler<offers::RemoveInterstitialAdEventAdInterStop>("RemoveInterstitialAdEvent",
                                                               "RemoveInterstitialAdEventAdInterStop"),
