@@ -43,17 +43,11 @@ def ui_ad_interstitial_tip():
 def ui_rest():
     """The rest break: a dimmed screen, a panel under its ribbon with the resting cat, a line of text, the gems
     it pays, the open-ad button and the get button side by side."""
-    panel, ribbon = widgets.sprite("T_UI_Popup_Panel"), widgets.sprite("T_UI_Popup_Ribbon")
     return window(
         "UI_Rest",
-        node("E_BlackBG", FILL, image(color=s.rgba(s.INK, 0.6), raycast=True)),
+        widgets.dimmed_screen(),
         node("Panel", at("center", 0, 0, 860, 1100), children=[
-            node("Bg", FILL, children=[
-                node("E_Bg2", FILL, sliced(panel, widgets.art_ui.BORDERS[panel.key], raycast=True)),
-                node("E_TitleBg", at("top", 0, 56, 720, 150), sliced(ribbon, widgets.art_ui.BORDERS[ribbon.key]),
-                     children=[node("E_Title", inset(110, 30, 110, 40),
-                                    *label("休息界面/标题", 60, s.WHITE, "MiddleCenter", (32, 60)))]),
-            ]),
+            widgets.popup_bg("休息界面/标题"),
             node("Cat", at("top", 0, -120, 400, 400), image(art_ads.REST_CAT)),
             node("E_Desc", at("top", 0, -530, 740, 150),
                  *label("休息界面/描述", 44, s.INK, "MiddleCenter", (28, 44))),
