@@ -66,6 +66,7 @@
 #include "game/scene/assets/NodePath.h"
 #include "game/scene/device/CameraViewComponent.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
+#include "game/ui/offers/ads/UIAdInterstitialTip.h"
 
 namespace entry {
 namespace {
@@ -312,6 +313,10 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                                "ConductorLevelUpEventUICurrencyBarRefresh"),
         Handler<ui::ProducerManualAvailableEventUICurrencyBarRefresh>(
             "ProducerManualAvailableEvent", "ProducerManualAvailableEventUICurrencyBarRefresh"),
+        Handler<ui::TimeScalePauseEventUIAdInterstitialTipRefresh>("TimeScalePauseEvent",
+                                                                   "TimeScalePauseEventUIAdInterstitialTipRefresh"),
+        Handler<ui::TimeScaleRestartEventUIAdInterstitialTipRefresh>("TimeScaleRestartEvent",
+                                                                     "TimeScaleRestartEventUIAdInterstitialTipRefresh"),
         Handler<offers::RemoveAdEventAdInterStop>("RemoveAdEvent", "RemoveAdEventAdInterStop"),
         Handler<offers::RemoveInterstitialAdEventAdInterStop>("RemoveInterstitialAdEvent",
                                                               "RemoveInterstitialAdEventAdInterStop"),
