@@ -68,10 +68,12 @@ class AdFlow {
 public:
     static constexpr int64_t kFrameMs = 10;
 
-    explicit AdFlow(Interstitial interstitial = Interstitial::ReadyAndOn) {
-        if (interstitial == Interstitial::NotReady)
-            for (int i = 0; i < 30; ++i)
+    explicit AdFlow(Interstitial interstitial = Interstitial::ReadyAndOn, bool rewardedLoads = true) {
+        for (int i = 0; i < 30; ++i) {
+            if (interstitial == Interstitial::NotReady)
                 bundle.ads->ScriptLoad(platform::AdFormat::Interstitial, platform::LocalLoadOutcome::Fails);
+            if (!rewardedLoads) bundle.ads->ScriptLoad(platform::AdFormat::Rewarded, platform::LocalLoadOutcome::Fails);
+        }
         ad = &host.Scene().AddOrGetComponent<offers::AdComponent>();
         static_cast<void>(offers::AdViewComponentSystem::AddStep(host.Scene()));
         interstitials = ad->GetComponent<offers::AdInterstitialViewComponent>();
@@ -196,19 +198,34 @@ TEST_F(AdWindows, ATipHiddenEarlyAndShownAgainLivesItsFullDuration) {
 
 // The ad-not-ready tip
 
-TEST_F(AdWindows, TheNotReadyTipHidesTwoSecondsAfterItAppearedWhateverTheRequestsMeanwhile) {
-    flow.Show(WindowType::UIAdNotReady);
+TEST(NotReadyTip, HidesTwoSecondsAfterItAppearedWhateverTheRequestsMeanwhile) {
+    AdFlow flow(Interstitial::ReadyAndOn, false);
+    int rewards = 0;
+    const auto tapAnAdButton = [&] {
+        static_cast<void>(offers::AdViewComponentSystem::ShowRewarded(
+            *flow.ad->GetComponent<offers::AdViewComponent>(), "GetGemReward", [&] { ++rewards; }, {}, true, false));
+    };
+    tapAnAdButton();
     flow.Run(1000);
-    flow.Show(WindowType::UIAdNotReady);
+    tapAnAdButton();
     flow.Run(990);
     EXPECT_TRUE(flow.IsOpen(WindowType::UIAdNotReady));
     flow.Run(20);
-    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdNotReady)) << "at 2000 ms of the first request";
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdNotReady)) << "at 2000 ms of the first tap";
 
+    tapAnAdButton();
+    flow.Run(1990);
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIAdNotReady)) << "the next tap shows it for another 2000 ms";
+    flow.Run(20);
+    EXPECT_FALSE(flow.IsOpen(WindowType::UIAdNotReady));
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdWindows, APausedGameHoldsTheNotReadyTip) {
     flow.Show(WindowType::UIAdNotReady);
     framework::TimeScaleComponentSystem::Pause(AdFlow::Clock());
     flow.Run(3000);
-    EXPECT_TRUE(flow.IsOpen(WindowType::UIAdNotReady)) << "the paused clock holds it";
+    EXPECT_TRUE(flow.IsOpen(WindowType::UIAdNotReady));
     framework::TimeScaleComponentSystem::Restart(AdFlow::Clock());
     flow.Run(1990);
     EXPECT_TRUE(flow.IsOpen(WindowType::UIAdNotReady));
