@@ -26,6 +26,7 @@
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
 #include "game/ui/main/Registration.h"
+#include "game/ui/offers/Registration.h"
 
 namespace entry {
 namespace {
@@ -60,6 +61,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
     ui::RegisterMainClasses(classes);
+    ui::RegisterOfferWindowClasses(classes);
     return classes;
 }
 

@@ -1005,7 +1005,7 @@ def tb_piggy_bank_config():
 def tb_ad_config():
     return {"AdInterstitialFeatureId": FEATURE["AdInterstitial"], "AdInterstitialLoopSpawnDuration": 180000,
             "AdInterstitialLoopIdleSpeedUpDuration": 30000, "AdInterstitialUITipDuration": 3500,
-            "SpeedUpMulValue": 3, "HaveARestDuration": 5000, "HaveARestRewardValue": 5, "NoThanksCount": 3,
+            "SpeedUpMulValue": 3, "HaveARestDuration": 5000, "HaveARestRewardValue": eco.REST_REWARD_GEMS, "NoThanksCount": 3,
             "SpecialAdSpawnDuration": 120000, "SpecialAdMaxCount": 2, "GemAdSpawnDuration": 300,
             "RemoveAdCanWatchCount": 5, "AdTicketItemId": AD_TICKET_ID}
 

@@ -208,3 +208,22 @@ def currency_bar(placement):
         _pill("Gem", 0, "T_UI_Icon_Gem", "E_GemValueText", "ES_GemText"),
         _pill("MusicalCoin", 350, "T_UI_Icon_MusicalCoin", "E_MusicalCoinGemValueText", "ES_MusicalCoinText"),
     ])
+
+
+# Pop-ups
+
+
+def dimmed_screen():
+    """The backdrop of a pop-up: the screen dimmed, taking the touches meant for what lies beneath."""
+    return node("E_BlackBG", FILL, image(color=s.rgba(s.INK, 0.6), raycast=True))
+
+
+def popup_bg(title_key):
+    """A pop-up panel's "Bg": its cream body (which takes touches) and the red ribbon with the title."""
+    panel, ribbon = sprite("T_UI_Popup_Panel"), sprite("T_UI_Popup_Ribbon")
+    return node("Bg", FILL, children=[
+        node("E_Bg2", FILL, sliced(panel, art_ui.BORDERS[panel.key], raycast=True)),
+        node("E_TitleBg", at("top", 0, 56, 720, 150), sliced(ribbon, art_ui.BORDERS[ribbon.key]), children=[
+            node("E_Title", inset(110, 30, 110, 40), *label(title_key, 60, s.WHITE, "MiddleCenter", (32, 60))),
+        ]),
+    ])

@@ -7,6 +7,7 @@ import art
 import art_main
 import style as s
 import widgets
+import windows_ads
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
 
@@ -33,17 +34,11 @@ def ui_currency_bar():
 def ui_currency_not_enough():
     """The pop-up of musical coins short: a dimmed screen, a panel under its ribbon, the coin, a line of
     text and the button that closes it."""
-    panel, ribbon = widgets.sprite("T_UI_Popup_Panel"), widgets.sprite("T_UI_Popup_Ribbon")
     return window(
         "UI_CurrencyNotEnough",
-        node("E_BlackBG", FILL, image(color=s.rgba(s.INK, 0.6), raycast=True)),
+        widgets.dimmed_screen(),
         node("Panel", at("center", 0, 0, 820, 720), children=[
-            node("Bg", FILL, children=[
-                node("E_Bg2", FILL, sliced(panel, widgets.art_ui.BORDERS[panel.key], raycast=True)),
-                node("E_TitleBg", at("top", 0, 56, 720, 150), sliced(ribbon, widgets.art_ui.BORDERS[ribbon.key]), children=[
-                    node("E_Title", inset(110, 30, 110, 40), *label("货币不足界面/标题", 60, s.WHITE, "MiddleCenter", (32, 60))),
-                ]),
-            ]),
+            widgets.popup_bg("货币不足界面/标题"),
             node("MiddleArea", inset(60, 200, 60, 130), children=[
                 node("Coin", at("top", 0, 0, 200, 200), image(widgets.sprite("T_UI_Icon_MusicalCoin"))),
                 node("E_ItemDesc", inset(0, 0, 0, 220), *label("货币不足界面/描述", 48, s.INK, "MiddleCenter", (28, 48))),
@@ -141,3 +136,4 @@ def ui_main():
 
 
 WINDOWS = [ui_loading(), ui_currency_bar(), ui_currency_not_enough(), ui_main()]
+WINDOWS += windows_ads.WINDOWS

@@ -68,6 +68,7 @@
 #include "game/scene/views/ProductionLineViewHandlers.h"
 #include "game/scene/views/WorldViewHandlers.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
+#include "game/ui/offers/ads/UIAdInterstitialTip.h"
 
 namespace entry {
 namespace {
@@ -339,6 +340,10 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventViewRefresh"),
         Handler<presentation::ProducerUnlockEventProductionLineViewRefresh>(
             "ProducerUnlockEvent", "ProducerUnlockEventProductionLineViewRefresh"),
+        Handler<ui::TimeScalePauseEventUIAdInterstitialTipRefresh>("TimeScalePauseEvent",
+                                                                   "TimeScalePauseEventUIAdInterstitialTipRefresh"),
+        Handler<ui::TimeScaleRestartEventUIAdInterstitialTipRefresh>("TimeScaleRestartEvent",
+                                                                     "TimeScaleRestartEventUIAdInterstitialTipRefresh"),
         Handler<offers::RemoveAdEventAdInterStop>("RemoveAdEvent", "RemoveAdEventAdInterStop"),
         Handler<offers::RemoveInterstitialAdEventAdInterStop>("RemoveInterstitialAdEvent",
                                                               "RemoveInterstitialAdEventAdInterStop"),

@@ -552,6 +552,13 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
              WriteFile("templates/Prefab_Line_02.json", line);
          },
          "Line template of tbproductionline row 2: 'Prefab_Line_02' its centre (0.000000, -40.000000) lies outside"},
+        {"a rest break showing other gems than it pays",
+         [this] {
+             std::string layout = ReadFile("ui/UI_Rest.json");
+             layout.replace(layout.find("\"text\": \"5\""), 11, "\"text\": \"8\"");
+             WriteFile("ui/UI_Rest.json", layout);
+         },
+         "window UIRest: 'Panel/E_RewardIcon/E_GemCount' shows '8', but TbAdConfig.HaveARestRewardValue is 5"},
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},
