@@ -66,10 +66,7 @@ void ReturnKind(FlyingObjectView& self) {
 tween::Tween FlyPath(FlyingObjectView& self, scene::Transform& transform, scene::Vec3 to) {
     const std::vector<scene::Vec3> path =
         FlyingObjectViewSystem::GetMovePath(self, transform.LocalPosition(), to, kPathPoints);
-    return Engine()
-        .Tweens()
-        .LocalPath(transform, path, self.animTime, kPathResolution)
-        .SetEase(tween::Ease::InOutQuad);
+    return Engine().Tweens().LocalPath(transform, path, self.animTime, kPathResolution).SetEase(tween::Ease::InOutQuad);
 }
 
 async::Task<> CoRepeatMove(EntityRef<FlyingObjectView> self) {
@@ -137,7 +134,7 @@ void FlyingObjectViewSystem::SetPoints(FlyingObjectView& self) {
     const auto top = static_cast<float>(5 * h / 6);
     const float middle = static_cast<float>(h) / 2.0f;
     const float bottom = static_cast<float>(h) / 6.0f;
-    const uikit::Vec2 points[] = {{left, top},    {right, top},   {left, middle},
+    const uikit::Vec2 points[] = {{left, top},     {right, top},   {left, middle},
                                   {right, middle}, {left, bottom}, {right, bottom}};
     self.posList.clear();
     scene::Vec3 corner;

@@ -47,8 +47,8 @@ public:
     scene::ObjectRef templateObjTransform;
     scene::ObjectRef guideTransform;
     framework::EntityRef<BeginnerGuideFingerView> beginnerGuideFingerView;
-    float animTime = 4;            // seconds of one hop
-    float waitTime = 3;            // seconds of each pause; its whole seconds count
+    float animTime = 4;             // seconds of one hop
+    float waitTime = 3;             // seconds of each pause; its whole seconds count
     float rewardDisappearTime = 15; // seconds in the air before an untapped gift leaves
     scene::Vec3 spawnPos{0.8f, -25, 12};
     scene::Vec3 repeatPos{0.8f, -25, 12};

@@ -59,7 +59,8 @@ async::Task<> Fade(EntityRef<LiveGiftComponentView> self, GiftBubble bubble) {
         // A bubble leaves the queue itself, wherever it stands: bubbles that load out of order fade out of
         // order too.
         std::erase_if(view->normalGiftQueue, [&](const GiftBubble& one) { return one.widget.Get() == widget; });
-        std::erase_if(view->fading, [&](const EntityRef<framework::Entity>& one) { return !one || one.Get() == widget; });
+        std::erase_if(view->fading,
+                      [&](const EntityRef<framework::Entity>& one) { return !one || one.Get() == widget; });
     }
     if (widget) widget->Dispose();
 }
@@ -122,7 +123,8 @@ void LiveLikeComponentViewSystem::Load(LiveLikeComponentView& self) {
 void LiveLikeComponentViewSystem::StartReappear(LiveLikeComponentView& self) {
     const auto* likes = self.GetParent<production::LiveLikeComponent>();
     if (likes && production::LiveLikeComponentSystem::IsUnlock(*likes))
-        StartTimer(self.timer, framework::TimerInvokeType::LiveLike, production::LiveIncome::GetLiveLikeInterval(*likes));
+        StartTimer(self.timer, framework::TimerInvokeType::LiveLike,
+                   production::LiveIncome::GetLiveLikeInterval(*likes));
 }
 
 void LiveLikeComponentViewSystem::StopReappear(LiveLikeComponentView& self) {
@@ -159,7 +161,8 @@ void LiveGiftComponentViewSystem::StartReappear(LiveGiftComponentView& self) {
     const auto* gifts = self.GetParent<production::LiveGiftComponent>();
     const auto* live = gifts ? gifts->GetParent<production::LiveComponent>() : nullptr;
     if (live && production::LiveGiftComponentSystem::IsUnlock(*gifts))
-        StartTimer(self.timer, framework::TimerInvokeType::LiveGift, production::LiveIncome::GetLiveGiftInterval(*live));
+        StartTimer(self.timer, framework::TimerInvokeType::LiveGift,
+                   production::LiveIncome::GetLiveGiftInterval(*live));
 }
 
 void LiveGiftComponentViewSystem::StopReappear(LiveGiftComponentView& self) {
@@ -207,7 +210,7 @@ void LiveGiftComponentViewSystem::SendNormalGift(LiveGiftComponentView& self) {
 }
 
 production::LiveGift* LiveGiftComponentViewSystem::GetLiveGiftByWeighted(const LiveGiftComponentView& self,
-                                                                          config::GiftType type) {
+                                                                         config::GiftType type) {
     const auto* gifts = self.GetParent<production::LiveGiftComponent>();
     return gifts ? production::LiveGiftComponentSystem::GetLiveGiftByWeighted(*gifts, type) : nullptr;
 }
@@ -238,6 +241,14 @@ void LiveGiftComponentViewSystem::ClearHighGift(LiveGiftComponentView& self) {
     self.existHighGift = false;
 }
 
+void LiveGiftComponentViewSystem::Start(LiveGiftComponentView& self) {
+    StartReappear(self);
+}
+
+void LiveGiftComponentViewSystem::Stop(LiveGiftComponentView& self) {
+    StopReappear(self);
+}
+
 void TimedHighGiftBubble::OnHighGiftSent(LiveGiftComponentView& view) {
     ClearHighGiftLater(EntityRef<LiveGiftComponentView>(view)).Forget();
 }
@@ -264,16 +275,17 @@ async::Task<> LiveManualAvailableEventStartLiveAudienceRepeater::Run(framework::
     co_return;
 }
 
-async::Task<> LiveLikeComponentManualAvailableEventStartLike::Run(
-    framework::EntityScene&, production::LiveLikeComponentManualAvailableEvent a) {
+async::Task<> LiveLikeComponentManualAvailableEventStartLike::Run(framework::EntityScene&,
+                                                                  production::LiveLikeComponentManualAvailableEvent a) {
     production::LiveLikeComponent* likes = a.data.Get();
     if (auto* view = likes ? likes->GetComponent<LiveLikeComponentView>() : nullptr)
         LiveLikeComponentViewSystem::StartReappear(*view);
     co_return;
 }
 
-async::Task<> LiveGiftComponentManualAvailableEventLiveViewRefresh::Run(
-    framework::EntityScene&, production::LiveGiftComponentManualAvailableEvent a) {
+async::Task<>
+LiveGiftComponentManualAvailableEventLiveViewRefresh::Run(framework::EntityScene&,
+                                                          production::LiveGiftComponentManualAvailableEvent a) {
     production::LiveGiftComponent* gifts = a.data.Get();
     if (auto* view = gifts ? gifts->GetComponent<LiveGiftComponentView>() : nullptr)
         LiveGiftComponentViewSystem::StartReappear(*view);

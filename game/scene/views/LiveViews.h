@@ -131,6 +131,8 @@ void TryRemoveTopGifts(LiveGiftComponentView& self);
 void FadeGift(LiveGiftComponentView& self, const GiftBubble& bubble);
 /// The high gift's bubble has closed.
 void ClearHighGift(LiveGiftComponentView& self);
+void Start(LiveGiftComponentView& self);
+void Stop(LiveGiftComponentView& self);
 
 } // namespace LiveGiftComponentViewSystem
 

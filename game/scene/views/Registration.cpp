@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "game/config/LineConfig.h"
+#include "game/config/TimedOfferConfig.h"
 #include "game/config/WorldConfig.h"
 #include "game/framework/StartupSteps.h"
 #include "game/framework/TimerInvokeType.h"
-#include "game/production/Registration.h"
-#include "game/production/world/WorldSystem.h"
-#include "game/config/TimedOfferConfig.h"
 #include "game/offers/timed/FlyingObjectPorts.h"
 #include "game/offers/timed/RewardInEnvironment.h"
+#include "game/production/Registration.h"
 #include "game/production/live/LiveViewPort.h"
+#include "game/production/world/WorldSystem.h"
 #include "game/scene/views/FlyingObjectView.h"
 #include "game/scene/views/LiveViews.h"
 #include "game/scene/views/ProductionLineView.h"
