@@ -82,11 +82,15 @@ async::Task<> CoRepeatMove(EntityRef<FlyingObjectView> self) {
 
 async::Task<> Recycle(EntityRef<FlyingObjectView> self) {
     FlyingObjectViewSystem::StopAnim(*self);
+    tween::Tween gather;
     if (scene::Transform* transform = TransformOf(*self))
-        self->moveTw = Engine().Tweens().LocalMove(*transform, self->endPos, kGatherSeconds);
+        gather = Engine().Tweens().LocalMove(*transform, self->endPos, kGatherSeconds);
     co_await framework::ScaleTimerComponentSystem::WaitAsync(economy::FeatureClock(),
                                                              FlyingObjectViewSystem::PauseMs(*self));
-    if (self) FlyingObjectViewSystem::RecycleMove(*self);
+    if (!self) co_return;
+    // A pause shorter than the gathering cuts it short.
+    gather.Kill();
+    FlyingObjectViewSystem::RecycleMove(*self);
 }
 
 // The normal layer's local point under a screen point.
@@ -253,8 +257,6 @@ void FlyingObjectViewSystem::RefreshGuide(FlyingObjectView& self) {
 void FlyingObjectViewSystem::RecycleMove(FlyingObjectView& self) {
     scene::Transform* transform = TransformOf(self);
     if (!transform) return;
-    // A pause shorter than the gathering cuts it short.
-    self.moveTw.Kill();
     const scene::Vec3 exit{self.spawnPos.x * static_cast<float>(self.dir), self.spawnPos.y, self.spawnPos.z};
     self.repeatTw = FlyPath(self, *transform, exit).OnComplete([ref = EntityRef<FlyingObjectView>(self)] {
         if (!ref) return;

@@ -34,8 +34,12 @@ protected:
     }
 
     production::LiveComponent& Live() const { return *production::LiveComponentSystem::Of(host.WorldOf(1)); }
-    production::LiveGiftComponent& Gifts() const { return production::LiveComponentSystem::GetLiveGiftComponent(Live()); }
-    production::LiveLikeComponent& Likes() const { return production::LiveComponentSystem::GetLiveLikeComponent(Live()); }
+    production::LiveGiftComponent& Gifts() const {
+        return production::LiveComponentSystem::GetLiveGiftComponent(Live());
+    }
+    production::LiveLikeComponent& Likes() const {
+        return production::LiveComponentSystem::GetLiveLikeComponent(Live());
+    }
     LiveComponentView& LiveView() const { return *Live().GetComponent<LiveComponentView>(); }
     LiveGiftComponentView& GiftView() const { return *Gifts().GetComponent<LiveGiftComponentView>(); }
     LiveLikeComponentView& LikeView() const { return *Likes().GetComponent<LiveLikeComponentView>(); }
