@@ -73,7 +73,7 @@ protected:
 TEST_F(FlyingGift, HopsBetweenSixPointsOfTheScreenInTwoColumnsAndEntersBelowTheLowerLeftCorner) {
     FlyingObjectView& view = Launch();
     // The reference screen is 1080 x 1920; the normal layer's centre is its origin.
-    const scene::Vec3 expected[] = {{-360, 640, 0}, {360, 640, 0}, {-360, 0, 0},
+    const scene::Vec3 expected[] = {{-360, 640, 0}, {360, 640, 0},   {-360, 0, 0},
                                     {360, 0, 0},    {-360, -640, 0}, {360, -640, 0}};
     ASSERT_EQ(view.posList.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -135,13 +135,12 @@ TEST_F(FlyingGift, ATapOpensTheGiftWindowForItsKindAndEndsTheFlight) {
     FlyingObjectView& view = Launch();
     EXPECT_TRUE(view.beginnerGuideFingerView);
     Seconds(3);
-    testsupport::TapAt(host.engine,
-                       testsupport::ScreenPointIn(host.engine, *view.templateObjTransform->Find("Gift/Button"), 0.5f,
-                                                  0.5f));
+    testsupport::TapAt(host.engine, testsupport::ScreenPointIn(
+                                        host.engine, *view.templateObjTransform->Find("Gift/Button"), 0.5f, 0.5f));
     host.Frames(3);
     EXPECT_EQ(View(), nullptr);
-    const auto* window = ui::UIComponentSystem::GetWindow<testsupport::TestWindow<UIWindowId::UIFlyingObjectGift>>(
-        *host.windows);
+    const auto* window =
+        ui::UIComponentSystem::GetWindow<testsupport::TestWindow<UIWindowId::UIFlyingObjectGift>>(*host.windows);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->context, &Kind());
     const auto& stats = *host.Scene().GetComponent<economy::GameStatsComponent>();
