@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "game/economy/NumericHelper.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/framework/RandomGenerator.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/production/live/LiveComponentSystem.h"
 #include "game/production/live/LiveGiftSystem.h"
@@ -19,14 +22,30 @@ namespace presentation {
 namespace {
 
 using production::LiveAudienceAddEvent;
-using Records = testsupport::RecordsOf<LiveAudienceAddEvent>;
+using production::LiveLikeAddEvent;
+using production::SendLiveGiftEvent;
+using Records = testsupport::RecordsOf<LiveAudienceAddEvent, LiveLikeAddEvent, SendLiveGiftEvent>;
+
+constexpr int32_t kNormalGift = 1;
+constexpr int32_t kHighGift = 7;
+
+// The shipped stream with another chance of a high gift.
+testsupport::FeatureConfig RareGiftChance(float chance) {
+    testsupport::FeatureConfig config;
+    config::DocLiveConfig live = testsupport::ShippedRows<config::TbLiveConfig>().front();
+    live.RareGiftPossibility = chance;
+    config.Row<config::TbLiveConfig>(live);
+    return config;
+}
 
 // Stands in for the main screen's gift widget.
 class StandInBubble final : public framework::Entity {};
 
 class LiveViews : public ::testing::Test {
 protected:
-    LiveViews() : host(MS_STUDIO_CONTENT, Records::Classes()) {
+    explicit LiveViews(const testsupport::FeatureConfig& config = {})
+        : host(MS_STUDIO_CONTENT, Records::Classes(), config) {
+        Records::Clear();
         host.NewGame();
         const auto entered = host.Run(host.EnterWorlds());
         EXPECT_TRUE(entered.done);
@@ -63,6 +82,22 @@ protected:
 
     // Whole seconds in frames of 100 ms.
     void Seconds(int count) { host.Frames(10 * count, 100); }
+    void Milliseconds(int count) { host.Frames(count / 100, 100); }
+    // Gifts of both kinds unlocked, the high one paid in gems.
+    void UnlockGifts() {
+        economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, 1000});
+        for (int32_t id : {kNormalGift, kHighGift}) {
+            const production::LiveGift& gift = *production::LiveGiftComponentSystem::GetChild(Gifts(), id);
+            if (!production::LiveGiftSystem::IsUnlock(gift))
+                ASSERT_TRUE(production::LiveGiftComponentSystem::UnlockChild(Gifts(), id)) << id;
+        }
+    }
+    [[nodiscard]] static std::vector<int32_t> SentCounts() {
+        std::vector<int32_t> counts;
+        for (const SendLiveGiftEvent& sent : testsupport::Recorded<SendLiveGiftEvent>())
+            counts.push_back(sent.count);
+        return counts;
+    }
 
     [[nodiscard]] static bool Runs(const framework::EntityRef<economy::WrapRepeatedTimer>& timer) {
         return timer && economy::WrapRepeatedTimerSystem::HasTimer(*timer);
@@ -93,6 +128,84 @@ TEST_F(LiveViews, EachAudienceTickCountsASecondBeforeTheModelAddsItsViewers) {
     Seconds(1);
     EXPECT_FLOAT_EQ(LiveView().liveTime, 120);
     EXPECT_NE(production::LiveComponentSystem::GetPerMinLiveAddAudienceCount(Live()), firstMinute);
+}
+
+struct LikeCase {
+    std::vector<int32_t> levels; // unlocked like levels, of AddLikeValue 24, 60 and 90
+    int intervalMs;
+    int32_t likesPerTick;
+};
+
+class LikeClock : public LiveViews, public ::testing::WithParamInterface<LikeCase> {};
+
+TEST_P(LikeClock, TicksAtTheLikesPerMinuteOfTheUnlockedLevels) {
+    const LikeCase& c = GetParam();
+    for (int32_t level : c.levels)
+        production::LiveLikeSystem::Unlock(*production::LiveLikeComponentSystem::GetChild(Likes(), level), Likes());
+    OpenStream();
+    testsupport::ClearRecorded<LiveLikeAddEvent>();
+    Milliseconds(c.intervalMs - 100);
+    EXPECT_TRUE(testsupport::Recorded<LiveLikeAddEvent>().empty());
+    Milliseconds(100);
+    ASSERT_EQ(testsupport::Recorded<LiveLikeAddEvent>().size(), 1u);
+    EXPECT_EQ(testsupport::Recorded<LiveLikeAddEvent>().front().addCount, c.likesPerTick);
+}
+
+// 6 a minute; 6 + 24 + 60 = 90; 6 + 24 + 90 = 120.
+INSTANTIATE_TEST_SUITE_P(LiveViews, LikeClock,
+                         ::testing::Values(LikeCase{{}, 10000, 1}, LikeCase{{103, 105}, 1000, 1},
+                                           LikeCase{{103, 106}, 1000, 2}));
+
+TEST_F(LiveViews, ANormalGiftBatchIsNeverTheMaximumCountAndLiftsTheQueuedBubbles) {
+    UnlockGifts();
+    framework::RandomGenerator::Seed(46);
+    const GiftBubble bubble = NewBubble();
+    LiveGiftComponentViewSystem::Enqueue(GiftView(), bubble);
+    const float before = bubble.root->GetTransform().LocalPosition().y;
+    for (int i = 0; i < 200; ++i)
+        LiveGiftComponentViewSystem::SendNormalGift(GiftView());
+    const std::vector<int32_t> counts = SentCounts();
+    ASSERT_EQ(counts.size(), 200u);
+    EXPECT_EQ(*std::min_element(counts.begin(), counts.end()), 1);
+    EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), 4); // PerLiveGiftMaxCount 5, never 5
+    host.Frames(5, 100);
+    EXPECT_GT(bubble.root->GetTransform().LocalPosition().y, before);
+}
+
+class CertainHighGifts : public LiveViews {
+protected:
+    CertainHighGifts() : LiveViews(RareGiftChance(1)) {}
+};
+
+TEST_F(CertainHighGifts, WhileAHighGiftIsOnScreenEveryTickSendsNothingUntilItCloses) {
+    UnlockGifts();
+    LiveGiftComponentViewSystem::LoadGift(GiftView());
+    LiveGiftComponentViewSystem::LoadGift(GiftView());
+    EXPECT_EQ(SentCounts(), (std::vector<int32_t>{1}));
+    ASSERT_TRUE(GiftView().existHighGift);
+    // Until the main screen's bubble clears it, the view does after the bubble's display time.
+    const float shown = economy::NumericalCalculationComponentLiveSystem::GetESGiftItemDuration(
+        economy::NumericalCalculationComponent::Required());
+    Milliseconds(static_cast<int>(shown * 1000) - 100);
+    EXPECT_TRUE(GiftView().existHighGift);
+    Milliseconds(200);
+    EXPECT_FALSE(GiftView().existHighGift);
+    LiveGiftComponentViewSystem::LoadGift(GiftView());
+    EXPECT_EQ(SentCounts(), (std::vector<int32_t>{1, 1}));
+}
+
+class NoHighGifts : public LiveViews {
+protected:
+    NoHighGifts() : LiveViews(RareGiftChance(0)) {}
+};
+
+TEST_F(NoHighGifts, AChanceOfZeroNeverSendsOne) {
+    UnlockGifts();
+    for (int i = 0; i < 100; ++i)
+        LiveGiftComponentViewSystem::LoadGift(GiftView());
+    EXPECT_FALSE(GiftView().existHighGift);
+    for (const SendLiveGiftEvent& sent : testsupport::Recorded<SendLiveGiftEvent>())
+        EXPECT_EQ(sent.data->DocData().Type, config::GiftType::Normal);
 }
 
 TEST_F(LiveViews, HidingTheWorldStopsAllThreeClocksAndShowingItStartsThemAgain) {
