@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "game/economy/GameStatsComponent.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/offers/timed/FlyingObjectSystem.h"
@@ -15,6 +19,7 @@
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TestWindows.h"
 #include "tests/support/TimedOffersHost.h"
+#include "tests/support/WindowCapture.h"
 
 namespace presentation {
 namespace {
@@ -159,6 +164,33 @@ TEST_F(FlyingGift, AScreenTheNormalLayerCannotMapSendsTheKindBackAtOnce) {
     host.Frames(2);
     EXPECT_EQ(View(), nullptr);
     EXPECT_TRUE(InPool());
+}
+
+// The window's renderer draws the gift over the world, on the pop-up layer.
+TEST_F(FlyingGift, OnScreenTheGiftInFlightIsDrawnAboveTheScene) {
+    ASSERT_TRUE(host.Run(host.EnterWorlds()).done);
+    testsupport::WindowCapture window;
+    window.Start(host.engine);
+    FlyingObjectView& view = Launch();
+    for (int frame = 0; frame < 30; ++frame) {
+        window.Step(0.1);
+        host.production.feature.Frame(100);
+    }
+    window.Capture();
+    const auto file = std::filesystem::path(MS_STUDIO_CONTENT) / "sprites/scene/live/flying_freemoney.png";
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const assets::Sprite sprite = assets::DecodePng(bytes, "gift", file.string());
+    // A point on the present's box, below the centre of the sprite.
+    constexpr float kU = 0.5f;
+    constexpr float kV = 0.62f;
+    const auto x = static_cast<size_t>(kU * static_cast<float>(sprite.width));
+    const auto y = static_cast<size_t>(kV * static_cast<float>(sprite.height));
+    const uint8_t* expected = &sprite.rgba[(y * static_cast<size_t>(sprite.width) + x) * 4];
+    ASSERT_EQ(expected[3], 255) << "the probe must stand on an opaque point of the sprite";
+    const scene::SceneObject& button = *view.templateObjTransform->Find("Gift/Button");
+    const testsupport::Rgba seen = window.At(testsupport::ScreenPointIn(host.engine, button, kU, 1 - kV));
+    EXPECT_TRUE(seen.Near({expected[0], expected[1], expected[2], 255}, 12)) << seen;
 }
 
 } // namespace
