@@ -292,21 +292,6 @@ LiveGiftComponentManualAvailableEventLiveViewRefresh::Run(framework::EntityScene
     co_return;
 }
 
-// -- Lifecycle ----------------------------------------------------------------------------------------------
-
-void LiveComponentViewAwakeSystem::Awake(LiveComponentView& self) {
-    self.timer = self.AddChild<economy::WrapRepeatedTimer>();
-}
-
-void LiveLikeComponentViewAwakeSystem::Awake(LiveLikeComponentView& self) {
-    self.timer = self.AddChild<economy::WrapRepeatedTimer>();
-}
-
-void LiveGiftComponentViewAwakeSystem::Awake(LiveGiftComponentView& self) {
-    self.timer = self.AddChild<economy::WrapRepeatedTimer>();
-    self.fade = anim::StringToHash("Fade");
-}
-
 // -- The model's port --------------------------------------------------------------------------------------
 
 float LiveViewsOfStreams::GetLiveTime(const production::LiveComponent& live) const {

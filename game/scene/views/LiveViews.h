@@ -16,8 +16,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Handle.h"
 #include "game/economy/Port.h"
@@ -191,20 +193,13 @@ protected:
 
 // -- Lifecycle ----------------------------------------------------------------------------------------------
 
-/// Each view makes its repeater when it is made.
-class LiveComponentViewAwakeSystem final : public framework::AwakeSystem<LiveComponentView> {
+/// Each view makes its repeater when it is made; the gift view also hashes its fade trigger.
+template <class View> class LiveViewAwakeSystem final : public framework::AwakeSystem<View> {
 protected:
-    void Awake(LiveComponentView& self) override;
-};
-
-class LiveLikeComponentViewAwakeSystem final : public framework::AwakeSystem<LiveLikeComponentView> {
-protected:
-    void Awake(LiveLikeComponentView& self) override;
-};
-
-class LiveGiftComponentViewAwakeSystem final : public framework::AwakeSystem<LiveGiftComponentView> {
-protected:
-    void Awake(LiveGiftComponentView& self) override;
+    void Awake(View& self) override {
+        self.timer = self.template AddChild<economy::WrapRepeatedTimer>();
+        if constexpr (std::is_same_v<View, LiveGiftComponentView>) self.fade = anim::StringToHash("Fade");
+    }
 };
 
 // -- The model's port --------------------------------------------------------------------------------------

@@ -116,9 +116,9 @@ void RegisterViewClasses(framework::ClassList& classes) {
     classes.AddEvent<ProductionLineManuelAvailableEventViewRefresh>();
     classes.AddEvent<ProducerUnlockEventProductionLineViewRefresh>();
 
-    classes.AddSystem<LiveComponentViewAwakeSystem>();
-    classes.AddSystem<LiveLikeComponentViewAwakeSystem>();
-    classes.AddSystem<LiveGiftComponentViewAwakeSystem>();
+    classes.AddSystem<LiveViewAwakeSystem<LiveComponentView>>();
+    classes.AddSystem<LiveViewAwakeSystem<LiveLikeComponentView>>();
+    classes.AddSystem<LiveViewAwakeSystem<LiveGiftComponentView>>();
     classes.AddEvent<LiveManualAvailableEventStartLiveAudienceRepeater>();
     classes.AddEvent<LiveLikeComponentManualAvailableEventStartLike>();
     classes.AddEvent<LiveGiftComponentManualAvailableEventLiveViewRefresh>();

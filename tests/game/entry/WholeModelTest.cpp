@@ -65,7 +65,9 @@
 #include "game/production/world/WorldLookups.h"
 #include "game/scene/assets/NodePath.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/LiveViews.h"
 #include "game/scene/views/ProductionLineViewHandlers.h"
+#include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/WorldViewHandlers.h"
 
 namespace entry {
@@ -145,12 +147,10 @@ int CountOf(const Entries& entries, const HandlerRow& row, Create create, std::s
 TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
     using namespace framework::TimerInvokeType;
     // The keys without a handler: none is armed by anything (UnitAI, StatusEffectTimer, ProductionOnce), or
-    // their handler is a scene view's clock or a window's (Live, LiveLike, LiveGift, ESTimeImg,
-    // ESTurntableTipTimer, ESResearchTipTimer), or a gift-sender ranking the game does not have
-    // (AddScoreTimer).
-    const std::vector<int32_t> unhandled = {
-        UnitAI,   StatusEffectTimer, ProductionOnce,      ESTimeImg,          Live,
-        LiveLike, LiveGift,          ESTurntableTipTimer, ESResearchTipTimer, AddScoreTimer};
+    // their handler is a window's (ESTimeImg, ESTurntableTipTimer, ESResearchTipTimer), or a gift-sender
+    // ranking the game does not have (AddScoreTimer).
+    const std::vector<int32_t> unhandled = {UnitAI,    StatusEffectTimer,   ProductionOnce,     ESTimeImg,
+                                            AddScoreTimer, ESTurntableTipTimer, ESResearchTipTimer};
     const std::vector<std::pair<int32_t, HandlerRow>> rows = {
         {SaveFile, Handler<framework::SaveFileTimer>("SaveFile", "SaveFileTimer")},
         {DailyMidnightCycle,
@@ -208,6 +208,11 @@ TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
         {AutoLikeMachineSpawn,
          Handler<production::AutoLikeComponentTimer>("AutoLikeMachineSpawn", "AutoLikeComponentTimer")},
         {GetStarsTimer, Handler<production::WorldReappearTimer>("GetStarsTimer", "WorldReappearTimer")},
+        {Live, Handler<presentation::LiveComponentViewReappearTimer>("Live", "LiveComponentViewReappearTimer")},
+        {LiveLike,
+         Handler<presentation::LiveLikeComponentViewReappearTimer>("LiveLike", "LiveLikeComponentViewReappearTimer")},
+        {LiveGift,
+         Handler<presentation::LiveGiftComponentViewReappearTimer>("LiveGift", "LiveGiftComponentViewReappearTimer")},
     };
     const framework::ClassList classes = FullGame();
 
@@ -330,6 +335,14 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventViewRefresh"),
         Handler<presentation::ProducerUnlockEventProductionLineViewRefresh>(
             "ProducerUnlockEvent", "ProducerUnlockEventProductionLineViewRefresh"),
+        Handler<presentation::LiveManualAvailableEventStartLiveAudienceRepeater>(
+            "LiveManualAvailableEvent", "LiveManualAvailableEventStartLiveAudienceRepeater"),
+        Handler<presentation::LiveLikeComponentManualAvailableEventStartLike>(
+            "LiveLikeComponentManualAvailableEvent", "LiveLikeComponentManualAvailableEventStartLike"),
+        Handler<presentation::LiveGiftComponentManualAvailableEventLiveViewRefresh>(
+            "LiveGiftComponentManualAvailableEvent", "LiveGiftComponentManualAvailableEventLiveViewRefresh"),
+        Handler<presentation::RewardInEnvironmentSpawnEventView>("RewardInEnvironmentSpawnEvent",
+                                                                 "RewardInEnvironmentSpawnEventView"),
         Handler<offers::RemoveAdEventAdInterStop>("RemoveAdEvent", "RemoveAdEventAdInterStop"),
         Handler<offers::RemoveInterstitialAdEventAdInterStop>("RemoveInterstitialAdEvent",
                                                               "RemoveInterstitialAdEventAdInterStop"),
