@@ -149,7 +149,7 @@ TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
     // The keys without a handler: none is armed by anything (UnitAI, StatusEffectTimer, ProductionOnce), or
     // their handler is a window's (ESTimeImg, ESTurntableTipTimer, ESResearchTipTimer), or a gift-sender
     // ranking the game does not have (AddScoreTimer).
-    const std::vector<int32_t> unhandled = {UnitAI,    StatusEffectTimer,   ProductionOnce,     ESTimeImg,
+    const std::vector<int32_t> unhandled = {UnitAI,        StatusEffectTimer,   ProductionOnce,    ESTimeImg,
                                             AddScoreTimer, ESTurntableTipTimer, ESResearchTipTimer};
     const std::vector<std::pair<int32_t, HandlerRow>> rows = {
         {SaveFile, Handler<framework::SaveFileTimer>("SaveFile", "SaveFileTimer")},

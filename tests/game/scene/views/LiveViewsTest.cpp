@@ -88,8 +88,9 @@ protected:
         economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, 1000});
         for (int32_t id : {kNormalGift, kHighGift}) {
             const production::LiveGift& gift = *production::LiveGiftComponentSystem::GetChild(Gifts(), id);
-            if (!production::LiveGiftSystem::IsUnlock(gift))
+            if (!production::LiveGiftSystem::IsUnlock(gift)) {
                 ASSERT_TRUE(production::LiveGiftComponentSystem::UnlockChild(Gifts(), id)) << id;
+            }
         }
     }
     [[nodiscard]] static std::vector<int32_t> SentCounts() {
