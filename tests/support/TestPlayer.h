@@ -2,9 +2,9 @@
 
 // A headless player for the whole model: it plays through the model's public operations what a player
 // would tap, and runs the view drivers that stand in for the scene (ProductionDriver, AudienceDriver,
-// AdWindowsDriver, LiveDriver). Make one on the root scene of a running game, once the view handlers are
-// listed (GameBoot::WithViewHandlers), and call Frame after every frame of the game and Play as often as a
-// player would look at the screen; after a load, make a new one.
+// AdWindowsDriver; the live stream's clocks are the scene's own). Make one on the root scene of a running game, once
+// the view handlers are listed (GameBoot::WithViewHandlers), and call Frame after every frame of the game and Play as
+// often as a player would look at the screen; after a load, make a new one.
 //
 // A turn of Play, in this order: collect the sale pot; acknowledge what waits for it; move to the most
 // recently unlocked world; unlock the next world once its offer is on (saving for it meanwhile); unlock
@@ -48,7 +48,6 @@
 #include "game/production/world/RewardedAdPort.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/AdWindowsDriver.h"
-#include "tests/support/LiveDriver.h"
 #include "tests/support/PlayerMoves.h"
 #include "tests/support/ProductionDriver.h"
 
@@ -59,9 +58,7 @@ class TestPlayer {
 
 public:
     explicit TestPlayer(framework::EntityScene& rootScene)
-        : scene_(rootScene), production(rootScene, {0.5f, true}), windows(rootScene) {
-        LiveDriver::LoadAll(rootScene);
-    }
+        : scene_(rootScene), production(rootScene, {0.5f, true}), windows(rootScene) {}
 
     TestPlayer(const TestPlayer&) = delete;
     TestPlayer& operator=(const TestPlayer&) = delete;
@@ -122,7 +119,6 @@ public:
 
     ProductionDriver production;
     ScopedAudienceDriver audience;
-    LiveDriver live;
     AdWindowsDriver windows;
     int32_t adsTaken = 0;
     Done done;

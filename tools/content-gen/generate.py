@@ -12,6 +12,7 @@ import sys
 
 import assets
 import economy as eco
+import offers_scene
 import test_layouts
 import texts
 import world
@@ -964,7 +965,7 @@ def tb_reward_in_environment():
                          "Value": value, "RewardValue": mul,
                          "Title": L10N.add(f"环境奖励/标题_{kind}", *title),
                          "Desc": L10N.add(f"环境奖励/描述_{kind}", *desc),
-                         "PrefabPath": prefab("RewardInEnvironment", kind),
+                         "PrefabPath": prefab("RewardInEnvironment", ident),
                          "SpritePath": sprite("RewardInEnvironment", kind)})
     return rows
 
@@ -1205,7 +1206,9 @@ def main():
     print(f"wrote {len(tables)} tables to {os.path.relpath(OUT, ROOT)}", file=sys.stderr)
     built = dict(tables)
     files = assets.write(os.path.join(ROOT, "content"),
-                         world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]))
+                         world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]) +
+                         offers_scene.row_templates(built["tbflyingobject"], built["tbrewardinenvironment"],
+                                                    built["worldconfig_tbworld"]))
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)
     print(f"wrote {files} test layouts to {test_layouts.FOLDER}", file=sys.stderr)
