@@ -17,6 +17,7 @@
 #include "tests/support/ContentCopy.h"
 #include "tests/support/SceneHost.h"
 #include "tests/support/ScreenProbes.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TestWindows.h"
 #include "tests/support/TimedOffersHost.h"
 #include "tests/support/WindowCapture.h"
@@ -177,7 +178,7 @@ TEST_F(FlyingGift, OnScreenTheGiftInFlightIsDrawnAboveTheScene) {
         host.production.feature.Frame(100);
     }
     window.Capture();
-    const auto file = std::filesystem::path(MS_STUDIO_CONTENT) / "sprites/scene/live/flying_freemoney.png";
+    const auto file = MS_TEST_PATH(MS_STUDIO_CONTENT) / "sprites/scene/live/flying_freemoney.png";
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const assets::Sprite sprite = assets::DecodePng(bytes, "gift", file.string());

@@ -17,6 +17,7 @@
 #include "game/scene/views/WorldView.h"
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/SceneHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace presentation {
 namespace {
@@ -44,7 +45,7 @@ class StandInBubble final : public framework::Entity {};
 class LiveViews : public ::testing::Test {
 protected:
     explicit LiveViews(const testsupport::FeatureConfig& config = {})
-        : host(MS_STUDIO_CONTENT, Records::Classes(), config) {
+        : host(MS_TEST_PATH(MS_STUDIO_CONTENT), Records::Classes(), config) {
         Records::Clear();
         host.NewGame();
         const auto entered = host.Run(host.EnterWorlds());

@@ -6,6 +6,7 @@
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/SceneHost.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TimedOffersHost.h"
 
 namespace presentation {
@@ -15,7 +16,7 @@ using Records = testsupport::RecordsOf<offers::RewardInEnvironmentSpawnEvent>;
 
 class ScenePickups : public ::testing::Test {
 protected:
-    ScenePickups() : host(MS_STUDIO_CONTENT, testsupport::TimedOfferClassesAnd(Records::Classes())) {
+    ScenePickups() : host(MS_TEST_PATH(MS_STUDIO_CONTENT), testsupport::TimedOfferClassesAnd(Records::Classes())) {
         Records::Clear();
         host.NewGame();
     }
