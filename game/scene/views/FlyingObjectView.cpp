@@ -20,6 +20,7 @@
 #include "game/scene/assets/SceneGlobal.h"
 #include "game/scene/views/RowTemplates.h"
 #include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/framework/core/UIUtil.h"
 
 namespace presentation {
 namespace {
@@ -95,11 +96,8 @@ async::Task<> Recycle(EntityRef<FlyingObjectView> self) {
 
 // The normal layer's local point under a screen point.
 bool ToNormalLayer(const FlyingObjectView& self, uikit::Vec2 screen, scene::Vec3& local) {
-    const auto* windows = self.Domain() ? self.Domain()->GetComponent<ui::UIComponent>() : nullptr;
-    const scene::SceneObject* normal = windows ? windows->NormalRoot.Get() : nullptr;
-    const auto* rect = normal ? normal->GetTransformAs<uikit::RectTransform>() : nullptr;
     uikit::Vec2 point;
-    if (!rect || !uikit::ScreenPointToLocalPointInRectangle(*rect, screen, nullptr, point)) return false;
+    if (!self.Domain() || !ui::UIUtil::ScreenPointToLocalPointInRectangle(*self.Domain(), screen, point)) return false;
     local = {point.x, point.y, 0};
     return true;
 }
