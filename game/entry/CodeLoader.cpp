@@ -61,6 +61,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
     ui::RegisterMainClasses(classes);
+    ui::RegisterLiveClasses(classes);
     ui::RegisterOfferWindowClasses(classes);
     return classes;
 }
