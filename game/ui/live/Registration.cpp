@@ -13,8 +13,8 @@ void RegisterAutoLikeMachineClasses(framework::ClassList& classes) {
     AddView<ESAutoLikeMachineBtnViewComponent>(classes);
     AddView<UIAutoMachineViewComponent>(classes);
     classes.AddEvent<GemRefreshEventUIAutoMachineRefresh>();
-    classes.Slots<WindowHandlers>().Fill(UIWindowId::UIAutoMachine,
-                                         {&NewHandler<UIAutoMachineEventHandler>, &NodesOf<UIAutoMachineViewComponent>});
+    classes.Slots<WindowHandlers>().Fill(
+        UIWindowId::UIAutoMachine, {&NewHandler<UIAutoMachineEventHandler>, &NodesOf<UIAutoMachineViewComponent>});
     auto& hosted = classes.Slots<MainHostedWidgets>();
     hosted.Fill(MainSlot::AutoLikeMachineBtn,
                 HostWidget<ESAutoLikeMachineBtn>({.registerUIEvent = &ESAutoLikeMachineBtnSystem::RegisterUIEvent,

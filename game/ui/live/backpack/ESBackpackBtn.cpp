@@ -33,8 +33,8 @@ void ESBackpackBtnSystem::ShowWindow(ESBackpackBtn& self, framework::Entity*) {
 void ESBackpackBtnSystem::Refresh(ESBackpackBtn& self) {
     const framework::EntityScene* scene = self.Domain();
     const auto* backpack = scene ? scene->GetComponent<economy::BackpackComponent>() : nullptr;
-    const bool redDot = scene && (GiftHoldsMoney(*scene) ||
-                                  (backpack && economy::BackpackComponentSystem::HasRedDot(*backpack)));
+    const bool redDot =
+        scene && (GiftHoldsMoney(*scene) || (backpack && economy::BackpackComponentSystem::HasRedDot(*backpack)));
     framework::ScriptBehaviourExtension::SetActive(self.View()->E_RedDot(), redDot);
     SetActive(self, backpack && backpack->active);
 }

@@ -166,12 +166,14 @@ async::Task<> UIBackPackSystem::Load(UIBackPack& self) {
     production::LiveComponent* stream =
         live && live->Domain() ? production::LiveComponentSystem::OfCurrentWorld(*live->Domain()) : nullptr;
     if (!stream) co_return;
-    auto& gifts = production::LiveGiftComponentSystem::GetChildDict(production::LiveComponentSystem::GetLiveGiftComponent(*stream));
+    auto& gifts = production::LiveGiftComponentSystem::GetChildDict(
+        production::LiveComponentSystem::GetLiveGiftComponent(*stream));
     for (auto& entry : gifts.dict) {
         auto* gift = static_cast<production::LiveGift*>(entry.value.Get());
         if (!gift || !production::LiveGiftSystem::CanUse(*gift)) continue;
         live = window.Get();
-        if (!live || !co_await AddCell<ESBackPackGiftItem>(*live, *gift, &UIBackPack::esBackPackGiftItemList)) co_return;
+        if (!live || !co_await AddCell<ESBackPackGiftItem>(*live, *gift, &UIBackPack::esBackPackGiftItemList))
+            co_return;
     }
 }
 

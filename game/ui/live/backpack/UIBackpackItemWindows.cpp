@@ -86,7 +86,8 @@ async::Task<> UIBackpackUseGoodsSystem::ShowWindowAsync(UIBackpackUseGoods& self
     if (auto* pocket = ContextAs<economy::Pocket>(contextData)) {
         self.data = *pocket;
         self.count = 0;
-        SetSprite(self, self.GetComponent<UIBackpackUseGoodsViewComponent>()->E_ItemImg(), pocket->DocItem().SpritePath);
+        SetSprite(self, self.GetComponent<UIBackpackUseGoodsViewComponent>()->E_ItemImg(),
+                  pocket->DocItem().SpritePath);
         Refresh(self);
     }
     co_return;

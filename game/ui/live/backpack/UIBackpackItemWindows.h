@@ -122,7 +122,8 @@ void OnUse(UIBackpackUseGoods& self);
 void OnClose(UIBackpackUseGoods& self);
 } // namespace UIBackpackUseGoodsSystem
 
-class UIBackpackUseGoodsEventHandler final : public AUIEventHandler<UIBackpackUseGoods, UIBackpackUseGoodsViewComponent> {
+class UIBackpackUseGoodsEventHandler final
+    : public AUIEventHandler<UIBackpackUseGoods, UIBackpackUseGoodsViewComponent> {
 public:
     void OnRegisterUIEvent(UIWindow& uiWindow) override;
     async::Task<> OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) override;

@@ -1,7 +1,7 @@
 #include "game/ui/live/backpack/UIGiftInstruction.h"
 
-#include "game/economy/Numeric.h"
 #include "game/economy/NumberUnitConversion.h"
+#include "game/economy/Numeric.h"
 #include "game/production/live/LiveGiftSystem.h"
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/core/UIWindow.h"

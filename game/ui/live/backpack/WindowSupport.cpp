@@ -35,8 +35,7 @@ void SetSprite(const framework::Entity& owner, uikit::Image* image, std::string_
 void FlyCurrencyFrom(const framework::Entity& from, const UIView* widgetView, config::CurrencyType type) {
     framework::EntityScene* scene = from.Domain();
     const scene::SceneObject* node = widgetView ? widgetView->UITransform() : nullptr;
-    if (scene && node)
-        UIUtil::FlyCurrency(*scene, node->GetTransform().Position(), kFlyingIcons, type).Forget();
+    if (scene && node) UIUtil::FlyCurrency(*scene, node->GetTransform().Position(), kFlyingIcons, type).Forget();
 }
 
 } // namespace ui

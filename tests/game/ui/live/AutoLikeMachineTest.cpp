@@ -68,7 +68,8 @@ TEST_F(AutoLikeMachineWindow, EachLevelUpCostsTheBaseCostPlusTheLevelsAddedCost)
         EXPECT_EQ(Text("Panel/EG_Upgrade/ES_GemBtn/E_GemButton/E_GemValue"), GemPrice(cost)) << level;
         EXPECT_EQ(Text("Panel/EG_Upgrade/ES_GemGrayBtn/E_GemGrayButton/E_GemGrayValue"), GemPrice(cost)) << level;
         EXPECT_EQ(Text("Panel/EG_Upgrade/NowLevel/E_NowLevel"), Localised("点赞机界面/等级", std::to_string(level)));
-        EXPECT_EQ(Text("Panel/EG_Upgrade/NextLevel/E_NextLevel"), Localised("点赞机界面/等级", std::to_string(level + 1)));
+        EXPECT_EQ(Text("Panel/EG_Upgrade/NextLevel/E_NextLevel"),
+                  Localised("点赞机界面/等级", std::to_string(level + 1)));
         const int32_t before = economy::NumericHelper::GetGem();
         TapGem();
         EXPECT_EQ(economy::NumericHelper::GetGem(), before - cost) << level;
@@ -95,11 +96,12 @@ TEST_F(AutoLikeMachineWindow, TheLevelUpThatReachesTheMaximumSwitchesToTheMaximu
 
 TEST_F(AutoLikeMachineWindow, GemsGainedElsewhereSwapTheGrayButtonAndLightTheMainWindowsRedDot) {
     live.SetGems(0);
-    UIMain& main = live.main.Show();
+    UIMain& main = live.ShowMain();
     Open();
     EXPECT_FALSE(Shown("Panel/EG_Upgrade/ES_GemBtn/E_GemButton"));
     EXPECT_TRUE(Shown("Panel/EG_Upgrade/ES_GemGrayBtn/E_GemGrayButton"));
-    EXPECT_FALSE(live.main.Node("Panel/EG_DownBarAd/ES_AutoLikeMachineBtn/E_Button/E_RedDot").ActiveInHierarchy());
+    EXPECT_FALSE(live.Node(UIWindowId::UIMain, "Panel/EG_DownBarAd/ES_AutoLikeMachineBtn/E_Button/E_RedDot")
+                     .ActiveInHierarchy());
 
     // A tap on the gray twin pays nothing.
     live.Tap(kWindow, "Panel/EG_Upgrade/ES_GemGrayBtn/E_GemGrayButton");
@@ -109,7 +111,8 @@ TEST_F(AutoLikeMachineWindow, GemsGainedElsewhereSwapTheGrayButtonAndLightTheMai
     EXPECT_TRUE(Shown("Panel/EG_Upgrade/ES_GemBtn/E_GemButton"));
     EXPECT_FALSE(Shown("Panel/EG_Upgrade/ES_GemGrayBtn/E_GemGrayButton"));
     UIMainSystem::RefreshAutoLikeMachine(main);
-    EXPECT_TRUE(live.main.Node("Panel/EG_DownBarAd/ES_AutoLikeMachineBtn/E_Button/E_RedDot").ActiveInHierarchy());
+    EXPECT_TRUE(live.Node(UIWindowId::UIMain, "Panel/EG_DownBarAd/ES_AutoLikeMachineBtn/E_Button/E_RedDot")
+                    .ActiveInHierarchy());
 
     // Hidden, the window still follows the balance, and shows it at the next opening.
     live.Hide(kWindow);
@@ -121,9 +124,10 @@ TEST_F(AutoLikeMachineWindow, GemsGainedElsewhereSwapTheGrayButtonAndLightTheMai
 TEST_F(AutoLikeMachineWindow, TheIntervalsAreTheMachinesOwnFloorIncluded) {
     const config::DocBattlePassConfig& config = Config();
     // The floor is reached at the level whose interval would first fall below it.
-    const auto levelAtFloor = static_cast<int32_t>(
-        (config.AutoLikeMachineBaseInterval - config.AutoLikeMachineMinInterval) / config.AutoLikeMachineLevelBaseReduce +
-        1);
+    const auto levelAtFloor =
+        static_cast<int32_t>((config.AutoLikeMachineBaseInterval - config.AutoLikeMachineMinInterval) /
+                                 config.AutoLikeMachineLevelBaseReduce +
+                             1);
     Machine::GetLevel(machine).maxLevel = levelAtFloor + 5;
     Machine::GetLevel(machine).level = levelAtFloor;
     Open();
@@ -134,9 +138,10 @@ TEST_F(AutoLikeMachineWindow, TheIntervalsAreTheMachinesOwnFloorIncluded) {
     Machine::GetLevel(machine).level = 1;
     UIAutoMachineSystem::Refresh(*live.Window<UIAutoMachine>());
     const auto base = static_cast<int64_t>(config.AutoLikeMachineBaseInterval * 1000);
-    const auto second = static_cast<int64_t>(
-        (config.AutoLikeMachineBaseInterval - config.AutoLikeMachineLevelBaseReduce) * 1000);
-    EXPECT_EQ(Text("Panel/EG_Upgrade/NowLevel/E_NowLike"), Localised("点赞机界面/点赞间隔", AutoLikeIntervalText(base)));
+    const auto second =
+        static_cast<int64_t>((config.AutoLikeMachineBaseInterval - config.AutoLikeMachineLevelBaseReduce) * 1000);
+    EXPECT_EQ(Text("Panel/EG_Upgrade/NowLevel/E_NowLike"),
+              Localised("点赞机界面/点赞间隔", AutoLikeIntervalText(base)));
     EXPECT_EQ(Text("Panel/EG_Upgrade/NextLevel/E_NextLike"),
               Localised("点赞机界面/点赞间隔", AutoLikeIntervalText(second)));
 }
@@ -150,8 +155,8 @@ TEST_F(AutoLikeMachineWindow, AContextOfAnotherKindKeepsTheMachineShown) {
 
 TEST(AutoLikeMachineWidgets, PictureAndButtonShowExactlyWhileTheMachineIsGranted) {
     testing::LiveWindowsHost live;
-    UIMain& main = live.main.Show();
-    const auto shown = [&](std::string_view path) { return live.main.Node(path).ActiveInHierarchy(); };
+    UIMain& main = live.ShowMain();
+    const auto shown = [&](std::string_view path) { return live.Node(UIWindowId::UIMain, path).ActiveInHierarchy(); };
     EXPECT_FALSE(shown("Panel/EG_Live/ES_AutoLikeMachine"));
     EXPECT_FALSE(shown("Panel/EG_DownBarAd/ES_AutoLikeMachineBtn"));
 

@@ -13,6 +13,7 @@
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/live/Registration.h"
+#include "game/ui/main/UIMain.h"
 #include "tests/game/ui/main/MainHostFixture.h"
 #include "tests/support/ScreenProbes.h"
 
@@ -26,26 +27,28 @@ inline framework::ClassList LiveWindowClasses() {
 
 class LiveWindowsHost {
 public:
-    LiveWindowsHost() : main(LiveWindowClasses()) {}
+    explicit LiveWindowsHost(const testsupport::FeatureConfig& config = {})
+        : host(MS_TEST_PATH(MS_STUDIO_CONTENT), config, LiveWindowClasses()) {}
 
-    [[nodiscard]] framework::EntityScene& Scene() const { return main.host.Scene(); }
+    [[nodiscard]] framework::EntityScene& Scene() const { return host.Scene(); }
     template <class T> [[nodiscard]] T& Component() const {
         T* component = Scene().GetComponent<T>();
         if (!component) throw std::logic_error("the root scene lacks a component the test needs");
         return *component;
     }
 
-    UIWindow* Show(UIWindowId id, framework::Entity* context = nullptr) { return main.host.Show(id, context); }
+    UIWindow* Show(UIWindowId id, framework::Entity* context = nullptr) { return host.Show(id, context); }
+    UIMain& ShowMain() { return *Show(UIWindowId::UIMain)->GetComponent<UIMain>(); }
     void Hide(UIWindowId id) {
-        UIComponentSystem::HideWindow(*main.host.windows, id);
-        main.host.Frames(1);
+        UIComponentSystem::HideWindow(*host.windows, id);
+        host.Frames(1);
     }
-    template <class T> [[nodiscard]] T* Window() const { return UIComponentSystem::GetWindow<T>(*main.host.windows); }
-    [[nodiscard]] bool IsShown(UIWindowId id) const { return UIComponentSystem::IsWindowInVisible(*main.host.windows, id); }
+    template <class T> [[nodiscard]] T* Window() const { return UIComponentSystem::GetWindow<T>(*host.windows); }
+    [[nodiscard]] bool IsShown(UIWindowId id) const { return UIComponentSystem::IsWindowInVisible(*host.windows, id); }
 
     /// The node at `path` under the window's root; throws std::invalid_argument when there is none.
     [[nodiscard]] scene::SceneObject& Node(UIWindowId id, std::string_view path) const {
-        const UIWindow* window = UIComponentSystem::GetWindow(*main.host.windows, id);
+        const UIWindow* window = UIComponentSystem::GetWindow(*host.windows, id);
         scene::SceneObject* node = window ? UIFindHelper::FindDeepChild(*window->UITransform(), path) : nullptr;
         if (!node) throw std::invalid_argument("no node " + std::string(path));
         return *node;
@@ -57,13 +60,15 @@ public:
     }
     /// A finger down and up on the node's centre, then a frame.
     void Tap(UIWindowId id, std::string_view path) {
-        testsupport::TapAt(main.host.engine, testsupport::ScreenPointIn(main.host.engine, Node(id, path), 0.5f, 0.5f));
-        main.host.Frames(1);
+        testsupport::TapAt(host.engine, testsupport::ScreenPointIn(host.engine, Node(id, path), 0.5f, 0.5f));
+        host.Frames(1);
     }
 
-    void SetGems(int32_t gems) { economy::PlayerInfoComponentSystem::SetGem(Component<economy::PlayerInfoComponent>(), gems); }
+    void SetGems(int32_t gems) {
+        economy::PlayerInfoComponentSystem::SetGem(Component<economy::PlayerInfoComponent>(), gems);
+    }
 
-    MainHost main;
+    testsupport::WidgetHost host;
 };
 
 } // namespace ui::testing

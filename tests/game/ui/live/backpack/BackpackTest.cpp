@@ -36,7 +36,8 @@ protected:
         return *economy::BackpackComponentSystem::GetChild(live.Component<economy::BackpackComponent>(), configId);
     }
     static LiveGift& GiftOf(const production::World& world, int32_t configId) {
-        const auto& gifts = production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
+        const auto& gifts =
+            production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
         return *production::LiveGiftComponentSystem::GetChild(gifts, configId);
     }
     LiveGift& CurrentGift(int32_t configId) const {
@@ -86,7 +87,9 @@ TEST_F(Backpack, ListsUsablePocketsInTheirOrderThenTheCurrentWorldsReceivedGifts
     Receive(CurrentGift(2), 3, 0); // received, its money already spent elsewhere: still listed
     Receive(CurrentGift(1), 1234, 50);
     // A world other than the current one keeps its gifts out of the list.
-    for (const auto& entry : production::WorldComponentSystem::GetChildDict(*production::WorldSystem::GetWorldComponent(live.Scene())).dict) {
+    for (const auto& entry :
+         production::WorldComponentSystem::GetChildDict(*production::WorldSystem::GetWorldComponent(live.Scene()))
+             .dict) {
         const auto* world = static_cast<const production::World*>(entry.value.Get());
         if (world != production::WorldSystem::GetCurrentWorld(live.Scene())) Receive(GiftOf(*world, 3), 5, 10);
     }
@@ -125,10 +128,10 @@ TEST_F(Backpack, RebuildsStartedOneAfterAnotherEndWithOneCellEach) {
     Receive(CurrentGift(1), 1, 1);
     UIBackPack& window = *live.Show(kBackpack)->GetComponent<UIBackPack>();
     UIBackPackSystem::Refresh(window).Forget();
-    live.main.host.Frames(1);
+    live.host.Frames(1);
     UIBackPackSystem::Refresh(window).Forget();
     UIBackPackSystem::Refresh(window).Forget();
-    live.main.host.Frames(2);
+    live.host.Frames(2);
     EXPECT_EQ(Cells(), (List{"pocket 202 x1", "gift 1 x1"}));
     EXPECT_EQ(window.esBackPackItemList.size(), 1u);
     EXPECT_EQ(window.esBackPackGiftItemList.size(), 1u);
@@ -159,9 +162,9 @@ TEST_F(Backpack, TappingACellOpensItsWindowWithItsPocketOrGift) {
     ASSERT_EQ(Open(), (List{"pocket 201 x1", "gift 1 x1"}));
     const auto tapCell = [&](size_t index) {
         const scene::SceneObject& content = live.Node(kBackpack, kContent);
-        testsupport::TapAt(live.main.host.engine, testsupport::ScreenPointIn(live.main.host.engine,
-                                                                             content.Child(index).Child(0), 0.5f, 0.5f));
-        live.main.host.Frames(1);
+        testsupport::TapAt(live.host.engine,
+                           testsupport::ScreenPointIn(live.host.engine, content.Child(index).Child(0), 0.5f, 0.5f));
+        live.host.Frames(1);
     };
 
     tapCell(0);
@@ -198,27 +201,31 @@ TEST(BackpackButton, ShowsWhileTheBackpackIsActiveWithARedDotForMoneyOrItems) {
     for (const auto& c : cases) {
         testing::LiveWindowsHost live;
         auto& backpack = live.Component<economy::BackpackComponent>();
-        UIMain& main = live.main.Show();
+        UIMain& main = live.ShowMain();
         if (c.giftMoney) {
             production::World& world = *production::WorldSystem::GetCurrentWorld(live.Scene());
-            auto& gifts = production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
+            auto& gifts =
+                production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
             production::LiveGiftComponentSystem::GetChild(gifts, 1)->collectMoney = 10;
             economy::BackpackComponentSystem::FeatureActivate(backpack);
         }
         if (c.pocketItems > 0)
-            economy::PocketSystem::Add(*economy::BackpackComponentSystem::GetChild(backpack, kAlarmClock), c.pocketItems);
+            economy::PocketSystem::Add(*economy::BackpackComponentSystem::GetChild(backpack, kAlarmClock),
+                                       c.pocketItems);
         UIMainSystem::RefreshBackpackBtn(main);
-        EXPECT_EQ(live.main.Node("Panel/EG_RightUpperBar/ES_BackpackBtn").ActiveInHierarchy(), c.active) << c.name;
-        EXPECT_EQ(live.main.Node("Panel/EG_RightUpperBar/ES_BackpackBtn/E_Button/E_RedDot").ActiveSelf(), c.redDot)
+        EXPECT_EQ(live.Node(UIWindowId::UIMain, "Panel/EG_RightUpperBar/ES_BackpackBtn").ActiveInHierarchy(), c.active)
+            << c.name;
+        EXPECT_EQ(live.Node(UIWindowId::UIMain, "Panel/EG_RightUpperBar/ES_BackpackBtn/E_Button/E_RedDot").ActiveSelf(),
+                  c.redDot)
             << c.name;
     }
 }
 
 TEST_F(Backpack, APlayerUsesEveryAlarmClockFromTheMainWindow) {
-    live.main.host.model.AcquireEverything(1); // an income for the clock to be worth
+    live.host.model.AcquireEverything(1); // an income for the clock to be worth
     Pocket& clocks = PocketOf(kAlarmClock);
     economy::PocketSystem::Add(clocks, 1);
-    UIMain& main = live.main.Show();
+    UIMain& main = live.ShowMain();
     UIMainSystem::RefreshBackpackBtn(main);
     const double worth = economy::PocketSystem::GetValue(clocks, 1);
     ASSERT_GT(worth, 0);
@@ -226,10 +233,10 @@ TEST_F(Backpack, APlayerUsesEveryAlarmClockFromTheMainWindow) {
 
     live.Tap(UIWindowId::UIMain, "Panel/EG_RightUpperBar/ES_BackpackBtn/E_Button");
     ASSERT_EQ(Cells(), (List{"pocket 202 x1"}));
-    testsupport::TapAt(live.main.host.engine,
-                       testsupport::ScreenPointIn(live.main.host.engine, live.Node(kBackpack, kContent).Child(0).Child(0),
-                                                  0.5f, 0.5f));
-    live.main.host.Frames(1);
+    testsupport::TapAt(
+        live.host.engine,
+        testsupport::ScreenPointIn(live.host.engine, live.Node(kBackpack, kContent).Child(0).Child(0), 0.5f, 0.5f));
+    live.host.Frames(1);
     constexpr UIWindowId kUse = UIWindowId::UIBackpackUseGoods;
     ASSERT_TRUE(live.IsShown(kUse));
     live.Tap(kUse, "Panel/MiddleArea/EG_SelectCount/E_AddButton");
