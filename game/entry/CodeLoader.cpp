@@ -25,6 +25,7 @@
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
+#include "game/ui/live/Registration.h"
 #include "game/ui/main/Registration.h"
 #include "game/ui/offers/Registration.h"
 
