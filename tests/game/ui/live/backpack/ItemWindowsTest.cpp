@@ -35,7 +35,8 @@ Pocket& PocketOf(const testing::LiveWindowsHost& live, int32_t configId) {
 
 production::LiveGift& CurrentGift(const testing::LiveWindowsHost& live, int32_t configId) {
     production::World& world = *production::WorldSystem::GetCurrentWorld(live.Scene());
-    const auto& gifts = production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
+    const auto& gifts =
+        production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
     return *production::LiveGiftComponentSystem::GetChild(gifts, configId);
 }
 
@@ -72,8 +73,8 @@ TEST_F(UseWindow, TheCountRunsFromZeroToThePocketsCountOneTapAtATime) {
         std::string_view tap;
         const char* state;
     };
-    const Step steps[] = {{{}, "0 +"},       {kAdd, "1 + - use"}, {kAdd, "2 + - use"},
-                          {kAdd, "3 - use"}, {kSubtract, "2 + - use"}};
+    const Step steps[] = {
+        {{}, "0 +"}, {kAdd, "1 + - use"}, {kAdd, "2 + - use"}, {kAdd, "3 - use"}, {kSubtract, "2 + - use"}};
     for (const auto& step : steps) {
         if (!step.tap.empty()) Tap(step.tap);
         EXPECT_EQ(State(), step.state) << step.tap;
@@ -95,7 +96,8 @@ TEST_F(UseWindow, ThePreviewShowsTheWorthInTheRowsValueType) {
     EXPECT_TRUE(live.Active(kUse, kMoney));
     EXPECT_FALSE(live.Active(kUse, kGems));
     const double worth = economy::PocketSystem::GetValue(PocketOf(live, kAlarmClock), 2);
-    EXPECT_EQ(live.Text(kUse, kMoney), RichTextHelper::GetMoneyFormat(economy::NumberUnitConversion::ToUnit(worth, 1000, 3)));
+    EXPECT_EQ(live.Text(kUse, kMoney),
+              RichTextHelper::GetMoneyFormat(economy::NumberUnitConversion::ToUnit(worth, 1000, 3)));
 
     live.Hide(kUse);
     Open(kAdTicket, 3);
@@ -103,7 +105,8 @@ TEST_F(UseWindow, ThePreviewShowsTheWorthInTheRowsValueType) {
     EXPECT_FALSE(live.Active(kUse, kMoney));
     EXPECT_TRUE(live.Active(kUse, kGems));
     const int32_t gems = economy::LoadedTables().Get<config::TbCommonConfig>()->AdTicketGemValue;
-    EXPECT_EQ(live.Text(kUse, kGems), RichTextHelper::GetGemFormat(economy::NumberUnitConversion::ToUnit(gems, 1000, 3)));
+    EXPECT_EQ(live.Text(kUse, kGems),
+              RichTextHelper::GetGemFormat(economy::NumberUnitConversion::ToUnit(gems, 1000, 3)));
 }
 
 TEST_F(UseWindow, TicketsAreExchangedForGemsOnceRewardedAdsWereRemoved) {
@@ -123,8 +126,9 @@ TEST_F(UseWindow, TicketsAreExchangedForGemsOnceRewardedAdsWereRemoved) {
     EXPECT_FALSE(live.IsShown(kUse));
     const auto& cells = live.Window<UIBackPack>()->esBackPackItemList;
     ASSERT_EQ(cells.size(), 1u);
-    EXPECT_EQ(live.Text(UIWindowId::UIBackPack, "Panel/E_ScrollView/Viewport/EG_Content/ES_BackPackItem/E_Bg/E_ItemNum"),
-              "1");
+    EXPECT_EQ(
+        live.Text(UIWindowId::UIBackPack, "Panel/E_ScrollView/Viewport/EG_Content/ES_BackPackItem/E_Bg/E_ItemNum"),
+        "1");
 }
 
 TEST_F(UseWindow, AUseNeverTakesMoreThanThePocketHoldsWhenItIsTapped) {
@@ -183,7 +187,7 @@ TEST(GiftInstruction, ShowsWhatTheGiftCollectedAndClaimsItInItsCurrency) {
         int32_t gift;
         double collected;
         double shown; // the amount the text shortens
-        double money;      // what the claim adds
+        double money; // what the claim adds
         int32_t gems;
     };
     const Case cases[] = {{1, 1234567, 1234567, 1234567, 0}, {2, 45.5, 45, 0, 45}};
