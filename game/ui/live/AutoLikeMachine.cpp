@@ -2,7 +2,7 @@
 
 #include "game/framework/EntityScene.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
-#include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/live/backpack/WindowSupport.h"
 
 namespace ui {
 namespace {
@@ -23,10 +23,7 @@ void ESAutoLikeMachineSystem::Refresh(ESAutoLikeMachine& self) {
 }
 
 void ESAutoLikeMachineBtnSystem::RegisterUIEvent(ESAutoLikeMachineBtn& self) {
-    if (uikit::Button* button = self.View()->E_Button())
-        button->OnClick().Add([widget = framework::EntityRef<ESAutoLikeMachineBtn>(self)] {
-            if (ESAutoLikeMachineBtn* live = widget.Get()) OnBtn(*live);
-        });
+    AddClick(self, self.View()->E_Button(), &OnBtn);
 }
 
 void ESAutoLikeMachineBtnSystem::ShowWindow(ESAutoLikeMachineBtn& self, framework::Entity*) {
@@ -42,9 +39,7 @@ void ESAutoLikeMachineBtnSystem::Refresh(ESAutoLikeMachineBtn& self) {
 }
 
 void ESAutoLikeMachineBtnSystem::OnBtn(ESAutoLikeMachineBtn& self) {
-    framework::EntityScene* scene = self.Domain();
-    UIComponent* windows = scene ? scene->GetComponent<UIComponent>() : nullptr;
-    if (windows) UIComponentSystem::ShowWindow(*windows, UIWindowId::UIAutoMachine, self.data.Get()).Forget();
+    OpenWindow(self, UIWindowId::UIAutoMachine, self.data.Get());
 }
 
 } // namespace ui

@@ -41,16 +41,8 @@ std::string AutoLikeIntervalText(int64_t ms) {
 
 void UIAutoMachineSystem::RegisterUIEvent(UIAutoMachine& self) {
     UIAutoMachineViewComponent& view = *self.GetComponent<UIAutoMachineViewComponent>();
-    const framework::EntityRef<UIAutoMachine> window(self);
-    if (ESGemBtn* gem = view.ES_GemBtn())
-        ESGemBtnSystem::AddListener(*gem, [window] {
-            if (UIAutoMachine* live = window.Get()) OnGem(*live);
-        });
-    if (ESCloseBtn* close = view.ES_CloseBtn())
-        if (uikit::Button* button = close->View()->E_CloseButton())
-            button->OnClick().Add([window] {
-                if (UIAutoMachine* live = window.Get()) OnClose(*live);
-            });
+    if (ESGemBtn* gem = view.ES_GemBtn()) ESGemBtnSystem::AddListener(*gem, Bound(self, &OnGem));
+    AddClick(self, CloseButton(view.ES_CloseBtn()), &OnClose);
 }
 
 async::Task<> UIAutoMachineSystem::ShowWindowAsync(UIAutoMachine& self, framework::Entity* contextData) {
@@ -95,9 +87,7 @@ void UIAutoMachineSystem::OnGem(UIAutoMachine& self) {
 }
 
 void UIAutoMachineSystem::OnClose(UIAutoMachine& self) {
-    framework::EntityScene* scene = self.Domain();
-    if (UIComponent* windows = scene ? scene->GetComponent<UIComponent>() : nullptr)
-        UIComponentSystem::HideWindow(*windows, UIAutoMachine::kWindowId);
+    HideWindow(self, UIAutoMachine::kWindowId);
 }
 
 void UIAutoMachineEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {

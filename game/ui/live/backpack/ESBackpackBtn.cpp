@@ -20,10 +20,7 @@ bool GiftHoldsMoney(const framework::EntityScene& scene) {
 } // namespace
 
 void ESBackpackBtnSystem::RegisterUIEvent(ESBackpackBtn& self) {
-    if (uikit::Button* button = self.View()->E_Button())
-        button->OnClick().Add([widget = framework::EntityRef<ESBackpackBtn>(self)] {
-            if (ESBackpackBtn* live = widget.Get()) OnBtn(*live);
-        });
+    AddClick(self, self.View()->E_Button(), &OnBtn);
 }
 
 void ESBackpackBtnSystem::ShowWindow(ESBackpackBtn& self, framework::Entity*) {

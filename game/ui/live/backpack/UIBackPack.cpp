@@ -96,9 +96,7 @@ template <class W> void BackPackCellSystem<W>::RegisterUIEvent(W& self) {
     uikit::Button* button = self.View()->E_Bg();
     if (!button) return;
     button->OnClick().RemoveAll();
-    button->OnClick().Add([cell = framework::EntityRef<W>(self)] {
-        if (W* live = cell.Get()) OnBtn(*live);
-    });
+    AddClick(self, button, &OnBtn);
 }
 
 template <class W> void BackPackCellSystem<W>::ShowWindow(W& self, framework::Entity* contextData) {
@@ -125,11 +123,7 @@ template struct BackPackCellSystem<ESBackPackItem>;
 template struct BackPackCellSystem<ESBackPackGiftItem>;
 
 void UIBackPackSystem::RegisterUIEvent(UIBackPack& self) {
-    ESCloseBtn* close = self.GetComponent<UIBackPackViewComponent>()->ES_CloseBtn();
-    if (uikit::Button* button = close ? close->View()->E_CloseButton() : nullptr)
-        button->OnClick().Add([window = framework::EntityRef<UIBackPack>(self)] {
-            if (UIBackPack* live = window.Get()) OnClose(*live);
-        });
+    AddClick(self, CloseButton(self.GetComponent<UIBackPackViewComponent>()->ES_CloseBtn()), &OnClose);
 }
 
 async::Task<> UIBackPackSystem::ShowWindowAsync(UIBackPack& self, framework::Entity*) {

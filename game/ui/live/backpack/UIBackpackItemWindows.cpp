@@ -13,13 +13,6 @@ namespace {
 
 using framework::ScriptBehaviourExtension::SetActive;
 
-template <class Window> void RunOnClick(Window& self, uikit::Button* button, void (*action)(Window&)) {
-    if (button)
-        button->OnClick().Add([window = framework::EntityRef<Window>(self), action] {
-            if (Window* live = window.Get()) action(*live);
-        });
-}
-
 template <class View> void WriteItemTexts(View& view, const economy::Pocket& pocket) {
     RichTextHelper::SetTextL10N(view.E_ItemName(), pocket.DocItem().ItemName);
     RichTextHelper::SetTextL10N(view.E_ItemDesc(), pocket.DocItem().ItemDesc);
@@ -31,9 +24,7 @@ template <class View> void WriteItemTexts(View& view, const economy::Pocket& poc
 
 void UIBackpackGoodsInstructionSystem::RegisterUIEvent(UIBackpackGoodsInstruction& self) {
     if (ESGetBtn* get = self.GetComponent<UIBackpackGoodsInstructionViewComponent>()->ES_GetBtn())
-        ESGetBtnSystem::AddListener(*get, [window = framework::EntityRef<UIBackpackGoodsInstruction>(self)] {
-            if (UIBackpackGoodsInstruction* live = window.Get()) OnClose(*live);
-        });
+        ESGetBtnSystem::AddListener(*get, Bound(self, &OnClose));
 }
 
 async::Task<> UIBackpackGoodsInstructionSystem::ShowWindowAsync(UIBackpackGoodsInstruction& self,
@@ -73,13 +64,10 @@ async::Task<> UIBackpackGoodsInstructionEventHandler::OnShowWindowAsync(UIWindow
 
 void UIBackpackUseGoodsSystem::RegisterUIEvent(UIBackpackUseGoods& self) {
     auto& view = *self.GetComponent<UIBackpackUseGoodsViewComponent>();
-    if (ESCloseBtn* close = view.ES_CloseBtn()) RunOnClick(self, close->View()->E_CloseButton(), &OnClose);
-    RunOnClick(self, view.E_AddButton(), &Add);
-    RunOnClick(self, view.E_SubtractBtn(), &Reduce);
-    if (ESGetBtn* use = view.ES_GetBtn())
-        ESGetBtnSystem::AddListener(*use, [window = framework::EntityRef<UIBackpackUseGoods>(self)] {
-            if (UIBackpackUseGoods* live = window.Get()) OnUse(*live);
-        });
+    AddClick(self, CloseButton(view.ES_CloseBtn()), &OnClose);
+    AddClick(self, view.E_AddButton(), &Add);
+    AddClick(self, view.E_SubtractBtn(), &Reduce);
+    if (ESGetBtn* use = view.ES_GetBtn()) ESGetBtnSystem::AddListener(*use, Bound(self, &OnUse));
 }
 
 async::Task<> UIBackpackUseGoodsSystem::ShowWindowAsync(UIBackpackUseGoods& self, framework::Entity* contextData) {

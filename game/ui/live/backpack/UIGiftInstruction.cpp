@@ -11,16 +11,8 @@ namespace ui {
 
 void UIGiftInstructionSystem::RegisterUIEvent(UIGiftInstruction& self) {
     auto& view = *self.GetComponent<UIGiftInstructionViewComponent>();
-    const framework::EntityRef<UIGiftInstruction> window(self);
-    ESCloseBtn* close = view.ES_CloseBtn();
-    if (uikit::Button* button = close ? close->View()->E_CloseButton() : nullptr)
-        button->OnClick().Add([window] {
-            if (UIGiftInstruction* live = window.Get()) OnClose(*live);
-        });
-    if (ESGetBtn* get = view.ES_GetBtn())
-        ESGetBtnSystem::AddListener(*get, [window] {
-            if (UIGiftInstruction* live = window.Get()) OnGet(*live);
-        });
+    AddClick(self, CloseButton(view.ES_CloseBtn()), &OnClose);
+    if (ESGetBtn* get = view.ES_GetBtn()) ESGetBtnSystem::AddListener(*get, Bound(self, &OnGet));
 }
 
 async::Task<> UIGiftInstructionSystem::ShowWindowAsync(UIGiftInstruction& self, framework::Entity* contextData) {

@@ -25,7 +25,8 @@ protected:
         economy::PocketSystem::Add(*economy::BackpackComponentSystem::GetChild(backpack, 201), 3);
         economy::PocketSystem::Add(*economy::BackpackComponentSystem::GetChild(backpack, 202), 1000);
         production::World& world = *production::WorldSystem::GetCurrentWorld(live.Scene());
-        auto& gifts = production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
+        auto& gifts =
+            production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
         gift = production::LiveGiftComponentSystem::GetChild(gifts, 1);
         gift->count = 12;
         gift->collectMoney = 1234567;
@@ -68,8 +69,8 @@ TEST_F(LiveWindowsOnScreen, TheUseWindowGraysTheButtonsThatCannotAct) {
     live.Tap(UIWindowId::UIBackpackUseGoods, "Panel/MiddleArea/EG_SelectCount/E_AddButton");
     live.Tap(UIWindowId::UIBackpackUseGoods, "Panel/MiddleArea/EG_SelectCount/E_AddButton");
     Draw("UI_BackpackUseGoods.png");
-    EXPECT_TRUE(At(UIWindowId::UIBackpackUseGoods, "Panel/MiddleArea/EG_SelectCount/E_AddButton", 0.2f, 0.5f)
-                    .Near(kGreen, 16));
+    EXPECT_TRUE(
+        At(UIWindowId::UIBackpackUseGoods, "Panel/MiddleArea/EG_SelectCount/E_AddButton", 0.2f, 0.5f).Near(kGreen, 16));
     EXPECT_TRUE(At(UIWindowId::UIBackpackUseGoods, "Panel/ES_GetBtn/E_GetButton", 0.1f, 0.5f).Near(kGreen, 16));
 
     live.Hide(UIWindowId::UIBackpackUseGoods);
@@ -85,8 +86,8 @@ TEST_F(LiveWindowsOnScreen, TheCardsShowTheirItemAndClaim) {
     live.Show(UIWindowId::UIBackpackGoodsInstruction, economy::BackpackComponentSystem::GetChild(backpack, 201));
     Draw("UI_BackpackGoodsInstruction.png");
     // The ticket's green fills the middle of its picture.
-    EXPECT_TRUE(At(UIWindowId::UIBackpackGoodsInstruction, "Panel/MiddleArea/E_Bg/E_ItemImg", 0.75f, 0.5f)
-                    .Near(kGreen, 16));
+    EXPECT_TRUE(
+        At(UIWindowId::UIBackpackGoodsInstruction, "Panel/MiddleArea/E_Bg/E_ItemImg", 0.75f, 0.5f).Near(kGreen, 16));
     live.Hide(UIWindowId::UIBackpackGoodsInstruction);
 
     live.Show(UIWindowId::UIGiftInstruction, gift);
@@ -101,8 +102,8 @@ TEST_F(LiveWindowsOnScreen, TheMachineShowsItsTwoLevels) {
     Draw("UI_Main_machine.png");
     live.Show(UIWindowId::UIAutoMachine, &machine);
     Draw("UI_AutoMachine.png");
-    EXPECT_TRUE(At(UIWindowId::UIAutoMachine, "Panel/EG_Upgrade/ES_GemGrayBtn/E_GemGrayButton", 0.1f, 0.5f)
-                    .Near(kGrey, 16));
+    EXPECT_TRUE(
+        At(UIWindowId::UIAutoMachine, "Panel/EG_Upgrade/ES_GemGrayBtn/E_GemGrayButton", 0.1f, 0.5f).Near(kGrey, 16));
 }
 
 } // namespace
