@@ -14,7 +14,7 @@
 
 import art
 import style as s
-from art_scene import heart
+from art_scene import heart, tube
 from art_ui import round_button, ui
 
 INK, CREAM, WHITE = s.INK, s.CREAM, s.WHITE
@@ -89,10 +89,12 @@ def phone(edge=None):
 
 
 def paw(edge=None):
-    return [s.shape("M 96 70 C 90 60 80 52 70 48 L 62 42 C 56 38 52 44 56 50 L 64 60 C 72 70 84 78 96 80 Z",
-                    s.base("orange")),
-            s.ellipse(60, 44, 6, 5, s.light("pink")),
-            *[s.circle(x, y, 2.6, s.light("pink"), outline=False) for x, y in ((68, 40), (72, 46), (70, 53))]]
+    """A ginger cat's paw reaching in from the right, its pink pad and three beans on the screen."""
+    return (tube("M 98 84 Q 84 66 66 52", s.base("orange"), 16, edge or 2)
+            + [s.circle(60, 46, 12, s.base("orange")),
+               s.ellipse(61, 49, 5.5, 4.5, s.light("pink"), outline=False),
+               *[s.circle(x, y, 2.4, s.light("pink"), outline=False) for x, y in ((53, 42), (58, 37), (65, 38))],
+               s.line("M 84 74 L 90 68 M 78 68 L 84 62", s.dark("orange"), 2.5)])
 
 
 def machine(edge=None):
