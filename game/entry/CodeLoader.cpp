@@ -25,6 +25,7 @@
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
+#include "game/ui/live/Registration.h"
 #include "game/ui/main/Registration.h"
 #include "game/ui/offers/Registration.h"
 
@@ -61,6 +62,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
     ui::RegisterMainClasses(classes);
+    ui::RegisterLiveClasses(classes);
     ui::RegisterOfferWindowClasses(classes);
     return classes;
 }

@@ -70,6 +70,8 @@
 #include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/WorldViewHandlers.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
+#include "game/ui/live/UIAutoMachine.h"
+#include "game/ui/live/backpack/UIBackPack.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 
 namespace entry {
@@ -349,6 +351,10 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                                    "TimeScalePauseEventUIAdInterstitialTipRefresh"),
         Handler<ui::TimeScaleRestartEventUIAdInterstitialTipRefresh>("TimeScaleRestartEvent",
                                                                      "TimeScaleRestartEventUIAdInterstitialTipRefresh"),
+        Handler<ui::GemRefreshEventUIAutoMachineRefresh>("GemRefreshEvent", "GemRefreshEventUIAutoMachineRefresh"),
+        Handler<ui::LiveGiftClearMoneyEventUIBackpackRefresh>("LiveGiftClearMoneyEvent",
+                                                              "LiveGiftClearMoneyEventUIBackpackRefresh"),
+        Handler<ui::PocketUseEventUIBackpackRefresh>("PocketUseEvent", "PocketUseEventUIBackpackRefresh"),
         Handler<presentation::LiveManualAvailableEventStartLiveAudienceRepeater>(
             "LiveManualAvailableEvent", "LiveManualAvailableEventStartLiveAudienceRepeater"),
         Handler<presentation::LiveLikeComponentManualAvailableEventStartLike>(
