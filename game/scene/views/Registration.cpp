@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "game/config/LineConfig.h"
+#include "game/config/ProducerConfig.h"
 #include "game/config/WorldConfig.h"
 #include "game/framework/StartupSteps.h"
 #include "game/production/Registration.h"
 #include "game/production/world/WorldSystem.h"
+#include "game/scene/views/ItemView.h"
+#include "game/scene/views/PeopleView.h"
+#include "game/scene/views/ProducerView.h"
+#include "game/scene/views/ProducerViewHandlers.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/ProductionLineViewHandlers.h"
 #include "game/scene/views/RowTemplates.h"
@@ -52,6 +57,8 @@ std::string LineInItsFrame(const config::Tables& tables, int32_t id, const scene
 
 async::Task<> LoadWorldViews(framework::EntityScene& rootScene) {
     production::InstallWorldIncome();
+    InstallProducerViews();
+    InstallNoteViews();
     auto* worlds = production::WorldSystem::GetWorldComponent(rootScene);
     if (!worlds) co_return;
     co_await WorldComponentViewSystem::Load(worlds->AddComponent<WorldComponentView>());
@@ -78,9 +85,35 @@ void RegisterViewClasses(framework::ClassList& classes) {
     classes.AddEvent<ProductionLineManuelAvailableEventViewRefresh>();
     classes.AddEvent<ProducerUnlockEventProductionLineViewRefresh>();
 
+    classes.AddSystem<ProducerViewAwakeSystem>();
+    classes.AddSystem<ProducerViewDestroySystem>();
+    classes.AddEvent<CatAdTimerStartEventProducerViewRefresh>();
+    classes.AddEvent<GemRefreshEventProducerViewRefresh>();
+    classes.AddEvent<MoneyRefreshEventProducerViewRefresh>();
+    classes.AddEvent<RemoveAdEventProducerViewRefresh>();
+    classes.AddEvent<ProducerAdAddPeopleEventProducerViewRefresh>();
+    classes.AddEvent<ProducerAvailableEventViewRefresh>();
+    classes.AddEvent<ProducerLevelUpEventProducerViewRefresh>();
+    classes.AddEvent<ProducerManualAvailableEventViewRefresh>();
+    classes.AddEvent<ProducerReplaceItemEventProducerViewRefresh>();
+    classes.AddEvent<ProducerResetEventProducerViewRefresh>();
+    classes.AddEvent<ProducerStarEventProducerViewRefresh>();
+    classes.AddEvent<ProducerUnlockEventProducerViewRefresh>();
+    classes.AddEvent<ShowWorldEventProducerViewPlayAnim>();
+
+    classes.AddSystem<PeopleViewUpdateSystem>();
+    classes.AddSystem<PeopleViewDestroySystem>();
+
+    classes.AddSystem<ItemViewDestroySystem>();
+    classes.AddEvent<TimeScalePauseEventItemRefresh>();
+    classes.AddEvent<TimeScaleRestartEventItemViewRefresh>();
+
     auto& templates = classes.Slots<RowTemplates>();
     templates.Fill(RowTemplate::World, {kWorldNodes, &TemplateKeys<config::TbWorld>, &LinesAtOrigin});
     templates.Fill(RowTemplate::Line, {kLineNodes, &TemplateKeys<config::TbProductionLine>, &LineInItsFrame});
+    templates.Fill(RowTemplate::Producer, {kProducerNodes, &TemplateKeys<config::TbProducer>, nullptr});
+    templates.Fill(RowTemplate::People, {kPeopleNodes, &TemplateKeys<config::TbPeople>, nullptr});
+    templates.Fill(RowTemplate::Item, {kItemNodes, &TemplateKeys<config::TbItem>, nullptr});
 
     classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::LoadWorldViews, &LoadWorldViews);
 }
