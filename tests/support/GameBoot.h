@@ -4,8 +4,7 @@
 // the launcher attached, booting from a content folder and keeping its save in the data folder installed
 // for it (GameSandbox). Destroying a boot quits the game as the platform would, which saves; a second boot
 // on the same sandbox loads that save. WithViewHandlers adds the view handlers the scene does not have yet
-// (ProducerViewHandlers, tests/support/ProductionDriver.h, and the live views' LiveDriver::Classes) after the
-// game's own, as the scene will register them.
+// (the live views' LiveDriver::Classes) after the game's own, as the scene will register them.
 //
 //     testsupport::GameSandbox sandbox("play");
 //     {
@@ -28,7 +27,6 @@
 #include "game/framework/EntitySave.h"
 #include "game/framework/Root.h"
 #include "tests/support/LiveDriver.h"
-#include "tests/support/ProductionDriver.h"
 #include "tests/support/TempFolder.h"
 
 namespace testsupport {
@@ -88,7 +86,6 @@ public:
     void WithViewHandlers() const {
         framework::SaveTagTable tags;
         framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
-        classes.Append(ProducerViewHandlers());
         classes.Append(LiveDriver::Classes());
         framework::EntityEventSystem::Instance()->AddTypes(classes);
     }

@@ -39,7 +39,7 @@ public:
     int Second() {
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
             boot_.Frames(1, kFrameMs);
-            player_->Frame(static_cast<float>(kFrameMs) / 1000.0f);
+            player_->Frame();
         }
         int bought = 0;
         for (int turn = 0; turn < kTurnsPerLook; ++turn) {

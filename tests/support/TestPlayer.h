@@ -1,8 +1,8 @@
 #pragma once
 
 // A headless player for the whole model: it plays through the model's public operations what a player
-// would tap, and runs the view drivers that stand in for the scene (ProductionDriver, AudienceDriver,
-// AdWindowsDriver, LiveDriver). Make one on the root scene of a running game, once the view handlers are
+// would tap, and runs the view drivers that stand in for the scene (AudienceDriver, AdWindowsDriver,
+// LiveDriver); production runs in the game's own views, and the player taps every rare note they show. Make one on the root scene of a running game, once the view handlers are
 // listed (GameBoot::WithViewHandlers), and call Frame after every frame of the game and Play as often as a
 // player would look at the screen; after a load, make a new one.
 //
@@ -59,15 +59,15 @@ class TestPlayer {
 
 public:
     explicit TestPlayer(framework::EntityScene& rootScene)
-        : scene_(rootScene), production(rootScene, {0.5f, true}), windows(rootScene) {
+        : scene_(rootScene), windows(rootScene) {
         LiveDriver::LoadAll(rootScene);
     }
 
     TestPlayer(const TestPlayer&) = delete;
     TestPlayer& operator=(const TestPlayer&) = delete;
 
-    /// The view clocks move on by `seconds`, unless the game's clocks stand still (an ad on screen).
-    void Frame(float seconds) { production.Frame(ClocksStandStill() ? 0.0f : seconds); }
+    /// Taps the rare notes on screen; the drivers' clocks run on the game's own.
+    void Frame() const { TapRareNotes(); }
 
     /// One turn; the number of things bought.
     int Play() {
@@ -120,7 +120,6 @@ public:
         }
     };
 
-    ProductionDriver production;
     ScopedAudienceDriver audience;
     LiveDriver live;
     AdWindowsDriver windows;
@@ -136,6 +135,16 @@ private:
     }
 
     using Lines = production::ProductionLineComponent;
+
+    void TapRareNotes() const {
+        production::World* world = production::WorldSystem::GetCurrentWorld(scene_);
+        if (!world) return;
+        const std::vector<framework::EntityRef<economy::Item>> notes = world->itemQueue;
+        for (const framework::EntityRef<economy::Item>& note : notes) {
+            economy::Item* item = note.Get();
+            if (item && production::NoteViews::Get().HasView(*item)) production::NoteViews::Get().Tap(*item).Forget();
+        }
+    }
 
     // -- The world ------------------------------------------------------------------------------------------
 

@@ -61,13 +61,13 @@ def producer(key, pid, index):
                          {"name": "Star", "length": 0.6, "next": "Idle", "tween": "Burst", "frames": star_frames},
                      ], transitions=[{"trigger": "UpgradeStar", "to": "Star"}]),
                      component("TweenAnimation", id="Burst", kind="Scale", to=[1.2, 1.2, 1], duration=0.2,
-                               ease="OutBack", autoPlay=False),
+                               ease="OutQuad", autoPlay=False),
                      component("TweenAnimation", id="Hide", kind="Scale", to=[0, 0, 1], duration=0.05, autoPlay=False)),
             ]),
             node("疯狂锻造特效位置", transform(position=(0, 0.4, 0))),
         ]),
         node("3DCanvas", rect_transform(size=(400, 400), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"), children=[
-            node("已解锁", rect_transform(size=(400, 400)), children=[
+            node("已解锁", rect_transform(size=(400, 400)), active=False, children=[
                 node("ES_CatAdBtn", rect_transform(position=(0, 230), size=(220, 100))),
             ]),
         ]),

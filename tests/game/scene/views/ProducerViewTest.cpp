@@ -64,7 +64,11 @@ struct StationWorld {
     }
     [[nodiscard]] production::World& World() const { return host.WorldOf(1); }
 
-    void Work() const { production::WorldSystem::UnlockFirstChild(World()); }
+    // The free first producer, acknowledged.
+    void Work() const {
+        production::WorldSystem::UnlockFirstChild(World());
+        Acknowledge(kFirstProducer);
+    }
     // The second producer bought: its availability countdown runs, it is not acknowledged.
     void BuySecond() const {
         Producer& second = ProducerOf(kSecondProducer);
@@ -194,39 +198,42 @@ TEST(ProducerViews, ARestartEmptiesTheBeltFirst) {
 }
 
 TEST(ProducerViews, AListedLevelOfAListedProducerBringsOneExtraRareNoteAfterItsWait) {
-    const config::DocProducerConfig& config = *economy::LoadedTables().Get<config::TbProducerConfig>();
-    const int32_t id = config.ProduceExtraItemId.front();
-    const int32_t level = config.ProduceExtraItemLevel.front();
-    const int32_t waitFrames = config.ExtraRareItemSpawnDuration * 1000 / 16;
     struct Case {
         const char* what;
-        int32_t id, level;
+        int32_t idOffset, levelOffset; // from the first listed producer and level
         bool paused, destroyed;
         size_t notes;
     };
     const Case cases[] = {
-        {"listed", id, level, false, false, 1},
-        {"unlisted producer", id + 1, level, false, false, 0},
-        {"unlisted level", id, level + 1, false, false, 0},
-        {"paused throughout", id, level, true, false, 0},
-        {"view destroyed", id, level, false, true, 0},
+        {"listed", 0, 0, false, false, 1},
+        {"unlisted producer", 1, 0, false, false, 0},
+        {"unlisted level", 0, 1, false, false, 0},
+        {"paused throughout", 0, 0, true, false, 0},
+        {"view destroyed", 0, 0, false, true, 0},
     };
     for (const Case& c : cases) {
         StationWorld test;
+        const config::DocProducerConfig& config = *economy::LoadedTables().Get<config::TbProducerConfig>();
+        const int32_t waitFrames = config.ExtraRareItemSpawnDuration * 1000 / 16;
         test.Work();
         ProducerView& view = test.ViewOf(kFirstProducer);
-        PeopleView& cat = test.Operator(kFirstProducer);
-        cat.isProduction = false; // the clock stands, so only the extra note comes
-        ProducerViewProductionProcessSystem::CheckProduceExtraRareItem(view, c.id, c.level);
+        test.Operator(kFirstProducer).isProduction = false; // the clock stands, so only the extra note comes
+        ProducerViewProductionProcessSystem::CheckProduceExtraRareItem(
+            view, config.ProduceExtraItemId.front() + c.idOffset, config.ProduceExtraItemLevel.front() + c.levelOffset);
         if (c.paused) framework::TimeScaleComponentSystem::Pause(*framework::TimeScaleComponent::Instance);
         if (c.destroyed) test.ProducerOf(kFirstProducer).RemoveComponent<ProducerView>();
         test.host.Frames(waitFrames - 5);
-        if (!c.destroyed) EXPECT_TRUE(test.Notes(kFirstProducer).empty()) << c.what << ": before the wait ends";
+        if (c.destroyed) {
+            test.host.Frames(10);
+            continue;
+        }
+        EXPECT_TRUE(test.Notes(kFirstProducer).empty()) << c.what << ": before the wait ends";
         test.host.Frames(10);
-        if (c.destroyed) continue;
         const std::vector<economy::Item*> notes = test.Notes(kFirstProducer);
         ASSERT_EQ(notes.size(), c.notes) << c.what;
-        if (!notes.empty()) EXPECT_TRUE(economy::ItemSystem::IsRare(*notes.front())) << c.what;
+        if (!notes.empty()) {
+            EXPECT_TRUE(economy::ItemSystem::IsRare(*notes.front())) << c.what;
+        }
     }
 }
 
@@ -416,8 +423,8 @@ bool Reported(const testsupport::RecordingPorts& ports, const std::string& call)
 }
 
 TEST(ProducerViewHandlers, ReportTheirAnalyticsWithTheNewState) {
-    const config::DocDesignEventConfig& events = *economy::LoadedTables().Get<config::TbDesignEventConfig>();
     StationWorld test;
+    const config::DocDesignEventConfig& events = *economy::LoadedTables().Get<config::TbDesignEventConfig>();
     test.Work();
     test.BuySecond();
     EXPECT_TRUE(Reported(test.ports, Analytics(events.ProducerUnlock, {kSecondProducer})));
