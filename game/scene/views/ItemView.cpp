@@ -181,7 +181,8 @@ async::Task<> ItemViewSystem::OnRareInfo(ItemView& view) {
     economy::Item* item = ItemOf(view);
     if (!item || !IsRareItem(view) || !view.templateObjTransform) co_return;
     CancelRide(view);
-    const double amount = item->price * static_cast<double>(economy::NumericalCalculationComponent::Required().RareItemPriceMul);
+    const double amount =
+        item->price * static_cast<double>(economy::NumericalCalculationComponent::Required().RareItemPriceMul);
     if (scene::SceneObject* at = view.itemTransform.Get()) NoteEffects::Get().MoneyText(amount, *at);
     if (uikit::Button* button = view.rareInfoButton.Get()) NoteEffects::Get().RareNoteTapped(button->Owner());
     if (production::World* world = production::WorldSystem::GetCurrentWorld(*view.Domain()))

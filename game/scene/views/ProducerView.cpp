@@ -198,8 +198,8 @@ void ProducerViewProductionProcessSystem::ClearOperator(ProducerView& self) {
 }
 
 void ProducerViewProductionProcessSystem::SetPeopleSkin(ProducerView& self) {
-    const auto reset = static_cast<size_t>(std::max(0, production::ProducerSystem::GetReset(
-                                                           ProducerViewSystem::GetProducer(self))));
+    const auto reset =
+        static_cast<size_t>(std::max(0, production::ProducerSystem::GetReset(ProducerViewSystem::GetProducer(self))));
     ForEachOperator(self, [&](PeopleView& view) {
         const config::DocPeople& row = view.GetParent<production::People>()->DocData();
         if (const config::ConfigString* skin = EntryAt(row.SkinList, reset, "SkinList", row.Id))

@@ -147,8 +147,8 @@ async::Task<> ShowWorldEventProducerViewPlayAnim::Run(framework::EntityScene&, p
     for (const auto& lineRef : production::ProductionLineComponentSystem::GetUnlockChildDict(*lines).list) {
         const framework::Entity* line = lineRef.Get();
         if (!line || !framework::IsA<production::ProductionLine>(*line)) continue;
-        const auto& producers =
-            production::ProductionLineSystem::GetProducerComponent(static_cast<const production::ProductionLine&>(*line));
+        const auto& producers = production::ProductionLineSystem::GetProducerComponent(
+            static_cast<const production::ProductionLine&>(*line));
         for (const auto& producerRef : production::ProducerComponentSystem::GetUnlockChildDict(producers).list) {
             const framework::Entity* producer = producerRef.Get();
             auto* view = producer ? producer->GetComponent<ProducerView>() : nullptr;

@@ -36,7 +36,8 @@ protected:
     async::Task<> Run(framework::EntityScene& scene, offers::RemoveAdEvent a) override;
 };
 
-class ProducerAdAddPeopleEventProducerViewRefresh final : public framework::AEvent<production::ProducerAdAddPeopleEvent> {
+class ProducerAdAddPeopleEventProducerViewRefresh final
+    : public framework::AEvent<production::ProducerAdAddPeopleEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, production::ProducerAdAddPeopleEvent a) override;
 };
@@ -51,12 +52,14 @@ protected:
     async::Task<> Run(framework::EntityScene& scene, production::ProducerLevelUpEvent a) override;
 };
 
-class ProducerManualAvailableEventViewRefresh final : public framework::AEvent<production::ProducerManualAvailableEvent> {
+class ProducerManualAvailableEventViewRefresh final
+    : public framework::AEvent<production::ProducerManualAvailableEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, production::ProducerManualAvailableEvent a) override;
 };
 
-class ProducerReplaceItemEventProducerViewRefresh final : public framework::AEvent<production::ProducerReplaceItemEvent> {
+class ProducerReplaceItemEventProducerViewRefresh final
+    : public framework::AEvent<production::ProducerReplaceItemEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, production::ProducerReplaceItemEvent a) override;
 };

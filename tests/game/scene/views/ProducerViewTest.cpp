@@ -128,7 +128,10 @@ TEST(ProducerViews, EveryProducerGetsAStationThatShowsItsState) {
         Looks looks;
     };
     const Case cases[] = {
-        {"on a locked line", kLockedLineProducer, [](StationWorld& t) { t.Work(); }, {false, true, false, false, false}},
+        {"on a locked line",
+         kLockedLineProducer,
+         [](StationWorld& t) { t.Work(); },
+         {false, true, false, false, false}},
         {"not yet bought", kSecondProducer, [](StationWorld& t) { t.Work(); }, {true, true, false, false, false}},
         {"counting down",
          kSecondProducer,
@@ -205,10 +208,8 @@ TEST(ProducerViews, AListedLevelOfAListedProducerBringsOneExtraRareNoteAfterItsW
         size_t notes;
     };
     const Case cases[] = {
-        {"listed", 0, 0, false, false, 1},
-        {"unlisted producer", 1, 0, false, false, 0},
-        {"unlisted level", 0, 1, false, false, 0},
-        {"paused throughout", 0, 0, true, false, 0},
+        {"listed", 0, 0, false, false, 1},         {"unlisted producer", 1, 0, false, false, 0},
+        {"unlisted level", 0, 1, false, false, 0}, {"paused throughout", 0, 0, true, false, 0},
         {"view destroyed", 0, 0, false, true, 0},
     };
     for (const Case& c : cases) {
@@ -377,8 +378,8 @@ TEST(Notes, ATappedRareNotePaysItsMultipleOnceAndIsGone) {
     EXPECT_TRUE(test.Notes(kFirstProducer).empty());
     EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), money + paid);
     EXPECT_EQ(production::WorldSystem::GetRareItemCount(test.World()), 0);
-    EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(*test.host.Scene().GetComponent<economy::GameStatsComponent>(),
-                                                           economy::GameStatsType::HasClickRareItem));
+    EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(
+        *test.host.Scene().GetComponent<economy::GameStatsComponent>(), economy::GameStatsType::HasClickRareItem));
     test.host.Frames(frames);
     EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), money + paid);
     EXPECT_EQ(test.World().saleTimes, 0);

@@ -16,7 +16,8 @@ TEST(ViewRegistration, FillsTheSlotsOfWhatItOwns) {
     framework::ClassList classes;
     RegisterViewClasses(classes);
     EXPECT_EQ(testsupport::FilledSlots<framework::EnterGameSteps>(classes), std::vector<std::string>{"LoadWorldViews"});
-    EXPECT_EQ(testsupport::FilledSlots<RowTemplates>(classes), (std::vector<std::string>{"World", "Line"}));
+    EXPECT_EQ(testsupport::FilledSlots<RowTemplates>(classes),
+              (std::vector<std::string>{"World", "Line", "Producer", "People", "Item"}));
 }
 
 } // namespace
