@@ -20,7 +20,7 @@ SPRITES = {sprite.key: sprite for sprite in art_scene.SPRITES + art_ui.SPRITES}
 
 STATION_X0, STATION_SPACING, STATION_Y = -5.5, 4.0, 1.0
 # Belt-local places the notes travel between (the line's belt runs at y = -1.2, its speaker at x = 7.6).
-BELT_TOP, SPEAKER_X = -1.0, 7.6
+BELT_TOP, SPEAKER_X = -0.75, 7.6
 # Drawing order: the line's belt and signs below (0 .. 2), then these.
 BOOTH_ORDER, CAT_ORDER, NOTE_ORDER, STAR_ORDER = 3, 4, 5, 6
 
@@ -122,8 +122,8 @@ def note(key, look, crazy_look, ride_end):
                 component("TweenAnimation", id="Ride", kind="LocalPath", path=path, duration=seconds, autoPlay=False),
                 children=[
                     node("外形", None, children=[
-                        node("音符", transform(scale=(0.7, 0.7, 1)), sprite_renderer(look, NOTE_ORDER)),
-                        node("疯狂音符", transform(scale=(0.9, 0.9, 1)), sprite_renderer(crazy_look, NOTE_ORDER),
+                        node("音符", transform(scale=(0.9, 0.9, 1)), sprite_renderer(look, NOTE_ORDER)),
+                        node("疯狂音符", transform(scale=(1.1, 1.1, 1)), sprite_renderer(crazy_look, NOTE_ORDER),
                              active=False),
                         node("3DCanvas", rect_transform(size=(140, 140), scale=(0.01, 0.01, 1)),
                              canvas(mode="WorldSpace"), active=False, children=[

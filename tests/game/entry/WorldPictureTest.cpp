@@ -126,7 +126,7 @@ TEST(WorldPicture, ProducerOneWorksAtItsStationAndItsNotesRideTheBelt) {
     const Probe probes[] = {
         {"the booth's panel, above its cats", booth, "T_Producer_01", 4.0f, 3.2f, 0.5f, 0.2f},
         {"the cat's face", body, figure->CurrentSprite(), 1.6f, 2.0f, 0.5f, 0.3f},
-        {"the note on the belt", note, "T_Item_Note001", 0.98f, 0.98f, 0.5f, 0.5f},
+        {"the head of the note on the belt", note, "T_Item_Note001", 1.26f, 1.26f, 0.45f, 0.74f},
     };
     for (const Probe& probe : probes) {
         const Rgba expected = SpritePixel(*content.LoadSprite(probe.sprite), probe.u, probe.v);
