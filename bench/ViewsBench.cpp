@@ -1,8 +1,10 @@
-// Building world 1's views as the game entry does (a view for every world, world 1's template with its four
-// lines, its environment, canvas and panels, then the world shown), against instantiating the same five
-// templates alone (the world's at the scene's root, each line's under its "生产线") and nothing more: what
-// the views add to the instantiation they cannot avoid. Each iteration takes down what it built, the
-// instances destroyed, outside the timing. On a new game of the shipped content, headless.
+// Building world 1's views, against instantiating the same five templates alone (the world's at the scene's
+// root, each line's under its "生产线") and nothing more: what the views add to the instantiation they cannot
+// avoid. BuildWorldOneView is the world's view built (its template with its four lines, its environment,
+// canvas and panels); BuildWorldOneViewsAtEntry the whole step of the game entry (a view for every world,
+// world 1's built, then the world shown, with the model's own part of the show: its seats, live stream and
+// pickups). Each iteration takes down what it built, the instances destroyed, outside the timing. On a new
+// game of the shipped content, headless.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +24,35 @@ namespace {
 
 using presentation::WorldView;
 
-void BuildWorldOneViews(benchmark::State& state) {
+// The views of every world removed again, their instances destroyed, and the host's record of the log
+// (the information lines of what this build has no views or panels for yet) emptied.
+void TakeDown(testsupport::SceneHost& host) {
+    production::WorldComponentSystem::ForEachWorld(host.production.Worlds(), [](production::World& world) {
+        world.RemoveComponent<WorldView>();
+        if (auto* lines = world.GetComponent<production::ProductionLineComponent>())
+            lines->RemoveComponent<presentation::ProductionLineComponentView>();
+    });
+    host.production.Worlds().RemoveComponent<presentation::WorldComponentView>();
+    host.engine.GetScene().FlushDestroyed();
+    host.production.feature.economy.host.log->infos.clear();
+}
+
+void BuildWorldOneView(benchmark::State& state) {
+    testsupport::SceneHost host;
+    host.NewGame();
+    for (auto _ : state) {
+        if (!presentation::WorldViewSystem::Load(host.WorldOf(1).AddComponent<WorldView>()).IsCompleted()) {
+            state.SkipWithError("the world view did not build at once");
+            return;
+        }
+        state.PauseTiming();
+        TakeDown(host);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BuildWorldOneView)->Unit(benchmark::kMicrosecond);
+
+void BuildWorldOneViewsAtEntry(benchmark::State& state) {
     testsupport::SceneHost host;
     host.NewGame();
     auto& worlds = host.production.Worlds();
@@ -34,17 +64,11 @@ void BuildWorldOneViews(benchmark::State& state) {
         }
         state.PauseTiming();
         presentation::WorldViewSystem::Hide(*host.ViewOf(1)).Forget();
-        production::WorldComponentSystem::ForEachWorld(worlds, [](production::World& world) {
-            world.RemoveComponent<WorldView>();
-            if (auto* lines = world.GetComponent<production::ProductionLineComponent>())
-                lines->RemoveComponent<presentation::ProductionLineComponentView>();
-        });
-        worlds.RemoveComponent<presentation::WorldComponentView>();
-        host.engine.GetScene().FlushDestroyed();
+        TakeDown(host);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BuildWorldOneViews)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildWorldOneViewsAtEntry)->Unit(benchmark::kMicrosecond);
 
 void InstantiateWorldOneTemplates(benchmark::State& state) {
     testsupport::SceneHost host;
@@ -66,7 +90,7 @@ void InstantiateWorldOneTemplates(benchmark::State& state) {
         }
         state.PauseTiming();
         presentation::AssetManagementHelper::ReleaseInstance(scene, root);
-        host.engine.GetScene().FlushDestroyed();
+        TakeDown(host);
         state.ResumeTiming();
     }
 }
@@ -76,5 +100,7 @@ BENCHMARK(InstantiateWorldOneTemplates)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(argc, argv, {{"BuildWorldOneViews", "InstantiateWorldOneTemplates"}});
+    return bench::RunWithBaselines(argc, argv,
+                                   {{"BuildWorldOneView", "InstantiateWorldOneTemplates"},
+                                    {"BuildWorldOneViewsAtEntry", "InstantiateWorldOneTemplates"}});
 }

@@ -94,13 +94,14 @@ TEST_F(WindowGame, AScreenshotOfTheStartUpShowsTheLoadingWindowGone) {
     ASSERT_GT(png.size(), 24u) << Log();
     EXPECT_EQ(PngSize(png), (std::pair<uint32_t, uint32_t>{1080, 1920}));
     EXPECT_NE(Log().find("screenshot of frame 30 written to " + shot_.string()), std::string::npos) << Log();
-    // Nowhere is the loading window's red (tools/content-gen/style.py) left on the screen.
+    // The loading window's red (tools/content-gen/style.py) covered the whole screen; the world's art has only
+    // spots of it (the hearts of its posters).
     const assets::Sprite shot = assets::DecodePng(png, "start-up", shot_.string());
     int red = 0;
     for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
         red += std::abs(shot.rgba[i] - 0xD8) < 8 && std::abs(shot.rgba[i + 1] - 0x34) < 8 &&
                std::abs(shot.rgba[i + 2] - 0x3F) < 8;
-    EXPECT_EQ(red, 0);
+    EXPECT_LT(red, 1080 * 1920 / 100);
 }
 
 // A point of a sprite drawn in world 1, and where it lands on a new game's screen: the camera frames the first

@@ -65,6 +65,8 @@
 #include "game/production/world/WorldLookups.h"
 #include "game/scene/assets/NodePath.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/ProductionLineViewHandlers.h"
+#include "game/scene/views/WorldViewHandlers.h"
 
 namespace entry {
 namespace {
@@ -245,9 +247,9 @@ TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
 }
 
 TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
-    // The model's handlers of each event; the views' and the windows' handlers of the same events are not
-    // in this build. The store's and the battle pass's grant handlers are the grant road's slots. Nothing
-    // switches ads back on, so EnableAdEvent is never published and has no handler.
+    // The model's handlers of each event, and the world and line views'; the other views' and the windows'
+    // handlers of the same events are not in this build. The store's and the battle pass's grant handlers are the grant
+    // road's slots. Nothing switches ads back on, so EnableAdEvent is never published and has no handler.
     const std::vector<HandlerRow> rows = {
         Handler<CodeLoadCompleteLoading>("CodeLoadCompleteEvent", "CodeLoadCompleteLoading"),
         Handler<framework::AppFocusEventSave>("AppFocusEvent", "AppFocusEventSave"),
@@ -303,6 +305,31 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                                  "TouchFingerDownEventCameraRefresh"),
         Handler<presentation::TouchFingerMoveEventCameraRefresh>("TouchFingerMoveEvent",
                                                                  "TouchFingerMoveEventCameraRefresh"),
+        Handler<presentation::ShowWorldEventViewRefresh>("ShowWorldEvent", "ShowWorldEventViewRefresh"),
+        Handler<presentation::HideWorldEventViewRefresh>("HideWorldEvent", "HideWorldEventViewRefresh"),
+        Handler<presentation::MoneyRefreshEventWorldViewRefresh>("MoneyRefreshEvent",
+                                                                 "MoneyRefreshEventWorldViewRefresh"),
+        Handler<presentation::ProducerLevelUpEventWorldViewRefresh>("ProducerLevelUpEvent",
+                                                                    "ProducerLevelUpEventWorldViewRefresh"),
+        Handler<presentation::ProducerManualAvailableEventWorldViewRefresh>(
+            "ProducerManualAvailableEvent", "ProducerManualAvailableEventWorldViewRefresh"),
+        Handler<presentation::ProducerUnlockEventWorldViewRefresh>("ProducerUnlockEvent",
+                                                                   "ProducerUnlockEventWorldViewRefresh"),
+        Handler<presentation::WorldResetEventWorldViewRefresh>("WorldResetEvent", "WorldResetEventWorldViewRefresh"),
+        Handler<presentation::MoneyRefreshEventProductionLineViewRefresh>("MoneyRefreshEvent",
+                                                                          "MoneyRefreshEventProductionLineViewRefresh"),
+        Handler<presentation::GemRefreshEventProductionLineViewRefresh>("GemRefreshEvent",
+                                                                        "GemRefreshEventProductionLineViewRefresh"),
+        Handler<presentation::RemoveAdEventProductionLineViewRefresh>("RemoveAdEvent",
+                                                                      "RemoveAdEventProductionLineViewRefresh"),
+        Handler<presentation::ProductionLineUnlockEventProductionLineViewRefresh>(
+            "ProductionLineUnlockEvent", "ProductionLineUnlockEventProductionLineViewRefresh"),
+        Handler<presentation::ProductionLineAvailableFinishEventViewRefresh>(
+            "ProductionLineAvailableFinishEvent", "ProductionLineAvailableFinishEventViewRefresh"),
+        Handler<presentation::ProductionLineManuelAvailableEventViewRefresh>(
+            "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventViewRefresh"),
+        Handler<presentation::ProducerUnlockEventProductionLineViewRefresh>(
+            "ProducerUnlockEvent", "ProducerUnlockEventProductionLineViewRefresh"),
         Handler<offers::RemoveAdEventAdInterStop>("RemoveAdEvent", "RemoveAdEventAdInterStop"),
         Handler<offers::RemoveInterstitialAdEventAdInterStop>("RemoveInterstitialAdEvent",
                                                               "RemoveInterstitialAdEventAdInterStop"),
