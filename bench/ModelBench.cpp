@@ -57,7 +57,7 @@ void LateGameFrame(benchmark::State& state) {
     play.Second();
     for (auto _ : state) {
         play.Boot().Frames(1, kFrameMs);
-        play.Player().Frame(static_cast<float>(kFrameMs) / 1000.0f);
+        play.Player().Frame();
     }
     state.counters["played_s"] = played;
 }

@@ -40,14 +40,24 @@ input::ScreenPoint OnScreen(const framework::EntityScene& scene, const scene::Sc
     return {point.x, point.y};
 }
 
+// A new game in the window, started up, its first line and producer unlocked by the model.
+struct WorldOne {
+    explicit WorldOne(const char* name) : sandbox(name), boot(sandbox) {
+        boot.Frames(30);
+        world = production::WorldSystem::GetCurrentWorld(testsupport::GameBoot::Scene());
+        if (world) production::WorldSystem::UnlockFirstChild(*world);
+    }
+
+    testsupport::GameSandbox sandbox;
+    testsupport::WindowBoot boot;
+    production::World* world = nullptr;
+};
+
 TEST(WorldPicture, LineOneShowsItsWorkingBeltOnceTheModelUnlocksIt) {
-    testsupport::GameSandbox sandbox{"world-picture"};
-    testsupport::WindowBoot boot{sandbox};
-    boot.Frames(30);
+    WorldOne test{"world-picture"};
+    auto& [sandbox, boot, world] = test;
     framework::EntityScene& scene = testsupport::GameBoot::Scene();
-    production::World* world = production::WorldSystem::GetCurrentWorld(scene);
     ASSERT_NE(world, nullptr);
-    production::WorldSystem::UnlockFirstChild(*world);
     boot.Frames(2);
     boot.Window().Capture();
 
@@ -82,13 +92,10 @@ Rgba SpritePixel(const assets::Sprite& sprite, float u, float v) {
 }
 
 TEST(WorldPicture, ProducerOneWorksAtItsStationAndItsNotesRideTheBelt) {
-    testsupport::GameSandbox sandbox{"world-picture-producing"};
-    testsupport::WindowBoot boot{sandbox};
-    boot.Frames(30);
+    WorldOne test{"world-picture-producing"};
+    auto& [sandbox, boot, world] = test;
     framework::EntityScene& scene = testsupport::GameBoot::Scene();
-    production::World* world = production::WorldSystem::GetCurrentWorld(scene);
     ASSERT_NE(world, nullptr);
-    production::WorldSystem::UnlockFirstChild(*world);
     const auto& lines = *world->GetComponent<production::ProductionLineComponent>();
     auto& producers = production::ProductionLineSystem::GetProducerComponent(
         *production::ProductionLineComponentSystem::GetFirstChild(lines));
