@@ -130,7 +130,8 @@ void FrameOfWorldOneStopped(benchmark::State& state) {
     testsupport::SceneHost host;
     WorldOneAtWork(host);
     auto& lines = *host.WorldOf(1).GetComponent<production::ProductionLineComponent>();
-    presentation::ProductionLineComponentViewSystem::Stop(*lines.GetComponent<presentation::ProductionLineComponentView>());
+    presentation::ProductionLineComponentViewSystem::Stop(
+        *lines.GetComponent<presentation::ProductionLineComponentView>());
     for (auto _ : state)
         host.Frames();
     host.production.feature.economy.host.log->infos.clear();
