@@ -105,7 +105,6 @@ inline std::vector<WorldCurve> PlayEconomyCurve(GameSandbox& sandbox, int limitS
     GameBoot boot(sandbox);
     std::vector<WorldCurve> curves;
     if (!boot.Launcher().StartedUp()) return curves;
-    boot.WithViewHandlers();
     framework::RandomGenerator::Seed(1); // the same curve every run
     framework::EntityScene& scene = GameBoot::Scene();
     GreedyPlayer player(scene);

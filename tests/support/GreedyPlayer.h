@@ -75,7 +75,7 @@ private:
             economy::LineIncomeTerms line = production::ProducerIncome::DescribeLine(
                 world, *production::ProducerSystem::GetProductionLine(producer));
             line.unlocked = true;
-            economy::ProducerIncomeTerms terms = production::ProducerIncome::DescribeProducer(producer);
+            economy::ProducerIncomeTerms terms = production::ProducerIncome::DescribeProducer(world, producer);
             terms.level = level;
             terms.cats = cats;
             const economy::ProducerView view{scene, worldTerms, line, terms};

@@ -12,6 +12,7 @@ import sys
 
 import assets
 import economy as eco
+import offers_scene
 import stations
 import test_layouts
 import texts
@@ -965,7 +966,7 @@ def tb_reward_in_environment():
                          "Value": value, "RewardValue": mul,
                          "Title": L10N.add(f"环境奖励/标题_{kind}", *title),
                          "Desc": L10N.add(f"环境奖励/描述_{kind}", *desc),
-                         "PrefabPath": prefab("RewardInEnvironment", kind),
+                         "PrefabPath": prefab("RewardInEnvironment", ident),
                          "SpritePath": sprite("RewardInEnvironment", kind)})
     return rows
 
@@ -1006,7 +1007,7 @@ def tb_piggy_bank_config():
 def tb_ad_config():
     return {"AdInterstitialFeatureId": FEATURE["AdInterstitial"], "AdInterstitialLoopSpawnDuration": 180000,
             "AdInterstitialLoopIdleSpeedUpDuration": 30000, "AdInterstitialUITipDuration": 3500,
-            "SpeedUpMulValue": 3, "HaveARestDuration": 5000, "HaveARestRewardValue": 5, "NoThanksCount": 3,
+            "SpeedUpMulValue": 3, "HaveARestDuration": 5000, "HaveARestRewardValue": eco.REST_REWARD_GEMS, "NoThanksCount": 3,
             "SpecialAdSpawnDuration": 120000, "SpecialAdMaxCount": 2, "GemAdSpawnDuration": 300,
             "RemoveAdCanWatchCount": 5, "AdTicketItemId": AD_TICKET_ID}
 
@@ -1208,6 +1209,8 @@ def main():
     station_templates, skeletons = stations.row_templates(built["tbproducer"], built["tbpeople"], built["tbitem"])
     files = assets.write(os.path.join(ROOT, "content"),
                          world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]) +
+                         offers_scene.row_templates(built["tbflyingobject"], built["tbrewardinenvironment"],
+                                                    built["worldconfig_tbworld"]) +
                          station_templates, skeletons)
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)

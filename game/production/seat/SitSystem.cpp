@@ -1,7 +1,9 @@
 #include "game/production/seat/SitSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "game/economy/FeatureHelpers.h"
 #include "game/economy/Numeric.h"
@@ -108,6 +110,14 @@ async::Task<> GenAudience(Sit& self, bool isSitUnlock) {
 
 void Leave(Sit& self) {
     self.isUsed = false;
+}
+
+void EndVisit(Sit& self, Audience& member) {
+    std::erase_if(self.audiences, [&](const framework::EntityRef<Audience>& one) {
+        const Audience* audience = one.Get();
+        return !audience || audience == &member;
+    });
+    member.Dispose();
 }
 
 } // namespace SitSystem

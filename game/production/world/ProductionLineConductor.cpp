@@ -9,6 +9,7 @@
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/production/world/Publish.h"
+#include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -19,6 +20,11 @@ economy::WrapLevelComponent& Level(const ProductionLineConductor& conductor) {
     auto* level = conductor.GetComponent<economy::WrapLevelComponent>();
     if (!level) throw std::logic_error("a conductor without a level");
     return *level;
+}
+
+// The conductor's multiplier is kept with its world's income terms.
+void IncomeChanged(const ProductionLineConductor& conductor) {
+    if (World* world = WorldSystem::FindWorldOf(conductor)) WorldIncome::InputsChanged(*world);
 }
 
 } // namespace
@@ -32,6 +38,7 @@ namespace ProductionLineConductorSystem {
 
 void Unlock(ProductionLineConductor& self) {
     self.isUnlock = true;
+    IncomeChanged(self);
     PublishAbout<ConductorUnlockEvent>(self);
 }
 
@@ -55,6 +62,7 @@ bool IsMax(const ProductionLineConductor& self) {
 
 bool LevelUp(ProductionLineConductor& self) {
     if (!economy::LevelHelper::LevelUp(Level(self), GetLevelUpCost(self))) return false;
+    IncomeChanged(self);
     PublishAbout<ConductorLevelUpEvent>(self);
     return true;
 }
@@ -62,6 +70,7 @@ bool LevelUp(ProductionLineConductor& self) {
 void AdUpgradeLevel(ProductionLineConductor& self) {
     // Free, but never past the maximum the paid level-up stops at.
     if (!economy::WrapLevelComponentSystem::LevelUp(Level(self))) return;
+    IncomeChanged(self);
     PublishAbout<ConductorLevelUpEvent>(self);
 }
 
@@ -93,6 +102,7 @@ std::string_view GetSkinName(const ProductionLineConductor& self) {
 }
 
 void Purchase(ProductionLineConductor& self) {
+    IncomeChanged(self);
     PublishAbout<SpecialProductionLinePurchaseEvent>(self);
 }
 
