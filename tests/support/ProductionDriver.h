@@ -355,6 +355,7 @@ protected:
     }
 };
 
+/// Every view handler that changes the model, for the model's hosts, which run without the scene's views.
 inline framework::ClassList ViewHandlers() {
     framework::ClassList classes;
     classes.AddEvent<ProducerUnlockEventUnlockNextLine>();
