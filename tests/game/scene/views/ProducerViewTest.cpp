@@ -81,6 +81,15 @@ struct StationWorld {
         ProducerSystem::OnAdAvailable(producer);
         ProducerSystem::ManualAvailable(producer);
     }
+    // The working first producer's cat, beginning a product of its producer's own time.
+    [[nodiscard]] PeopleView& CatOnAFullProduct() const {
+        Work();
+        SetFirstProductDone();
+        PeopleView& cat = Operator(kFirstProducer);
+        Clock::StopProduction(cat);
+        Clock::StartProduction(cat);
+        return cat;
+    }
     void SetFirstProductDone() const {
         economy::GameStatsComponentSystem::SetBool(*host.Scene().GetComponent<economy::GameStatsComponent>(),
                                                    economy::GameStatsType::FirstTimeProduction);
@@ -285,11 +294,7 @@ TEST(ProductionClock, MakesAsMuchAtAnyFrameLength) {
                          Case{"a slow phone's 3 fps", 1.0f / 3}, Case{"two-second stutters", 2.0f}}) {
         SCOPED_TRACE(c.name);
         StationWorld test;
-        test.Work();
-        test.SetFirstProductDone();
-        PeopleView& cat = test.Operator(kFirstProducer);
-        Clock::StopProduction(cat);
-        Clock::StartProduction(cat);
+        PeopleView& cat = test.CatOnAFullProduct();
         const float productTime = cat.needProductionTime;
         ASSERT_LT(productTime, 2.0f) << "the stutters would not hold several products";
         for (float played = 0; played + c.frameSeconds / 2 < kPlayedSeconds; played += c.frameSeconds)
@@ -300,11 +305,7 @@ TEST(ProductionClock, MakesAsMuchAtAnyFrameLength) {
 
 TEST(ProductionClock, AStallMakesAFewProductsAndDropsTheRest) {
     StationWorld test;
-    test.Work();
-    test.SetFirstProductDone();
-    PeopleView& cat = test.Operator(kFirstProducer);
-    Clock::StopProduction(cat);
-    Clock::StartProduction(cat);
+    PeopleView& cat = test.CatOnAFullProduct();
     Clock::Update(cat, cat.needProductionTime * 1000);
     EXPECT_EQ(test.Notes(kFirstProducer).size(), 8u);
     EXPECT_TRUE(cat.isProduction);
