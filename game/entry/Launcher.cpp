@@ -42,6 +42,7 @@ void Launcher::Wake(engine::Engine& engine) {
     engine_ = &engine;
     StartupProgress::Reset();
     framework::EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
+    framework::EngineFrame::InstallUnscaledDeltaTimeSource([&engine] { return engine.Time().UnscaledDeltaTime(); });
     RegisterScripts(engine);
     LoadScene(engine, kGameScene);
     const Global* global = Global::Instance();
@@ -68,6 +69,7 @@ void Launcher::Quit() {
         global->Quit();
     }
     framework::EngineFrame::InstallDeltaTimeSource(nullptr);
+    framework::EngineFrame::InstallUnscaledDeltaTimeSource(nullptr);
     engine_ = nullptr;
 }
 

@@ -83,9 +83,9 @@ def _write_audio(content):
                             for clip in sounds.CLIPS})
 
 
-def write(content, row_templates):
+def write(content, row_templates, skeletons):
     """Writes every asset under the content folder `content`, with the templates the configuration rows name
-    (`row_templates`); returns the number of files."""
+    (`row_templates`) and the skeletons (key, data) their figures play; returns the number of files."""
     references = KEPT | COPIED
     _write_art(content)
     references.update({sprite.key: sprite.png for sprite in SPRITES})
@@ -97,12 +97,15 @@ def write(content, row_templates):
             path = f"{folder}/{tree['name']}.json"
             _write_json(os.path.join(content, path), tree)
             references[tree["name"]] = path
+    folder = os.path.join(content, "skeletons")
+    _write_sources(folder, {os.path.join(folder, key + ".json"): _dumps(data) + "\n" for key, data in skeletons})
+    references.update({key: f"skeletons/{key}.json" for key, _ in skeletons})
     settings = f"settings/{RICH_TEXT_SETTINGS}.json"
     _write_json(os.path.join(content, settings), {"sprites": [sprite.key for sprite in art.INLINE]})
     references[RICH_TEXT_SETTINGS] = settings
     _write_json(os.path.join(content, "references.json"), dict(sorted(references.items())))
     return (len(SPRITES) + len(sounds.CLIPS) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(row_templates) +
-            len(scenes.SCENES) + 2)
+            len(scenes.SCENES) + len(skeletons) + 2)
 
 
 def write_test_layouts(root):

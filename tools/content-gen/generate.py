@@ -13,6 +13,7 @@ import sys
 import assets
 import economy as eco
 import offers_scene
+import stations
 import test_layouts
 import texts
 import world
@@ -1205,10 +1206,12 @@ def main():
             f.write("\n")
     print(f"wrote {len(tables)} tables to {os.path.relpath(OUT, ROOT)}", file=sys.stderr)
     built = dict(tables)
+    station_templates, skeletons = stations.row_templates(built["tbproducer"], built["tbpeople"], built["tbitem"])
     files = assets.write(os.path.join(ROOT, "content"),
                          world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]) +
                          offers_scene.row_templates(built["tbflyingobject"], built["tbrewardinenvironment"],
-                                                    built["worldconfig_tbworld"]))
+                                                    built["worldconfig_tbworld"]) +
+                         station_templates, skeletons)
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)
     print(f"wrote {files} test layouts to {test_layouts.FOLDER}", file=sys.stderr)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/config/LineConfig.h"
+#include "game/config/ProducerConfig.h"
 #include "game/config/TimedOfferConfig.h"
 #include "game/config/WorldConfig.h"
 #include "game/framework/StartupSteps.h"
@@ -16,7 +17,11 @@
 #include "game/production/live/LiveViewPort.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/views/FlyingObjectView.h"
+#include "game/scene/views/ItemView.h"
 #include "game/scene/views/LiveViews.h"
+#include "game/scene/views/PeopleView.h"
+#include "game/scene/views/ProducerView.h"
+#include "game/scene/views/ProducerViewHandlers.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/ProductionLineViewHandlers.h"
 #include "game/scene/views/RewardInEnvironmentView.h"
@@ -87,6 +92,8 @@ std::string PickupInFirstFrame(const config::Tables& tables, int32_t id, const s
 
 async::Task<> LoadWorldViews(framework::EntityScene& rootScene) {
     production::InstallWorldIncome();
+    InstallProducerViews();
+    InstallNoteViews();
     production::LiveViews::Install(std::make_unique<LiveViewsOfStreams>());
     offers::FlyingObjectViews::Install(std::make_unique<FlyingObjectViewsOfKinds>());
     offers::RewardInEnvironmentViews::Install(std::make_unique<RewardInEnvironmentViewsOfPickups>());
@@ -116,6 +123,28 @@ void RegisterViewClasses(framework::ClassList& classes) {
     classes.AddEvent<ProductionLineManuelAvailableEventViewRefresh>();
     classes.AddEvent<ProducerUnlockEventProductionLineViewRefresh>();
 
+    classes.AddSystem<ProducerViewAwakeSystem>();
+    classes.AddSystem<ProducerViewDestroySystem>();
+    classes.AddEvent<CatAdTimerStartEventProducerViewRefresh>();
+    classes.AddEvent<GemRefreshEventProducerViewRefresh>();
+    classes.AddEvent<MoneyRefreshEventProducerViewRefresh>();
+    classes.AddEvent<RemoveAdEventProducerViewRefresh>();
+    classes.AddEvent<ProducerAdAddPeopleEventProducerViewRefresh>();
+    classes.AddEvent<ProducerAvailableEventViewRefresh>();
+    classes.AddEvent<ProducerLevelUpEventProducerViewRefresh>();
+    classes.AddEvent<ProducerManualAvailableEventViewRefresh>();
+    classes.AddEvent<ProducerReplaceItemEventProducerViewRefresh>();
+    classes.AddEvent<ProducerResetEventProducerViewRefresh>();
+    classes.AddEvent<ProducerStarEventProducerViewRefresh>();
+    classes.AddEvent<ProducerUnlockEventProducerViewRefresh>();
+    classes.AddEvent<ShowWorldEventProducerViewPlayAnim>();
+
+    classes.AddSystem<PeopleViewUpdateSystem>();
+    classes.AddSystem<PeopleViewDestroySystem>();
+
+    classes.AddSystem<ItemViewDestroySystem>();
+    classes.AddEvent<TimeScalePauseEventItemRefresh>();
+    classes.AddEvent<TimeScaleRestartEventItemViewRefresh>();
     classes.AddSystem<LiveViewAwakeSystem<LiveComponentView>>();
     classes.AddSystem<LiveViewAwakeSystem<LiveLikeComponentView>>();
     classes.AddSystem<LiveViewAwakeSystem<LiveGiftComponentView>>();
@@ -135,6 +164,9 @@ void RegisterViewClasses(framework::ClassList& classes) {
     auto& templates = classes.Slots<RowTemplates>();
     templates.Fill(RowTemplate::World, {kWorldNodes, &TemplateKeys<config::TbWorld>, &LinesAtOrigin});
     templates.Fill(RowTemplate::Line, {kLineNodes, &TemplateKeys<config::TbProductionLine>, &LineInItsFrame});
+    templates.Fill(RowTemplate::Producer, {kProducerNodes, &TemplateKeys<config::TbProducer>, nullptr});
+    templates.Fill(RowTemplate::People, {kPeopleNodes, &TemplateKeys<config::TbPeople>, nullptr});
+    templates.Fill(RowTemplate::Item, {kItemNodes, &TemplateKeys<config::TbItem>, nullptr});
     templates.Fill(RowTemplate::FlyingObject, {kFlyingObjectNodes, &TemplateKeys<config::TbFlyingObject>, nullptr});
     templates.Fill(RowTemplate::RewardInEnvironment,
                    {kRewardInEnvironmentNodes, &TemplateKeys<config::TbRewardInEnvironment>, &PickupInFirstFrame});

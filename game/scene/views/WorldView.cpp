@@ -9,11 +9,13 @@
 #include "game/framework/ListComponent.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/production/live/LiveComponentSystem.h"
+#include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/device/CameraViewComponent.h"
 #include "game/scene/views/LiveViews.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/RowTemplates.h"
 #include "game/scene/views/WorldSpacePanels.h"
@@ -174,8 +176,15 @@ async::Task<> WorldViewSystem::LoadUnlockFirstChildInfo(WorldView& self) {
     co_return;
 }
 
-void WorldViewSystem::RefreshProducer(WorldView&) {
-    // Each producer view of the world refreshes here; the producers have no views yet.
+void WorldViewSystem::RefreshProducer(WorldView& self) {
+    const auto* lines = GetWorld(self).GetComponent<production::ProductionLineComponent>();
+    if (!lines) return;
+    production::ProductionLineComponentSystem::ForEachLine(*lines, [](production::ProductionLine& line) {
+        production::ProducerComponentSystem::ForEachProducer(
+            production::ProductionLineSystem::GetProducerComponent(line), [](production::Producer& producer) {
+                if (auto* view = producer.GetComponent<ProducerView>()) ProducerViewSystem::Refresh(*view);
+            });
+    });
 }
 
 void WorldViewSystem::RefreshProductionLine(WorldView& self) {

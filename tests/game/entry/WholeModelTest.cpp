@@ -65,7 +65,9 @@
 #include "game/production/world/WorldLookups.h"
 #include "game/scene/assets/NodePath.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/ItemView.h"
 #include "game/scene/views/LiveViews.h"
+#include "game/scene/views/ProducerViewHandlers.h"
 #include "game/scene/views/ProductionLineViewHandlers.h"
 #include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/WorldViewHandlers.h"
@@ -347,6 +349,34 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventViewRefresh"),
         Handler<presentation::ProducerUnlockEventProductionLineViewRefresh>(
             "ProducerUnlockEvent", "ProducerUnlockEventProductionLineViewRefresh"),
+        Handler<presentation::CatAdTimerStartEventProducerViewRefresh>("CatAdTimerStartEvent",
+                                                                       "CatAdTimerStartEventProducerViewRefresh"),
+        Handler<presentation::GemRefreshEventProducerViewRefresh>("GemRefreshEvent",
+                                                                  "GemRefreshEventProducerViewRefresh"),
+        Handler<presentation::MoneyRefreshEventProducerViewRefresh>("MoneyRefreshEvent",
+                                                                    "MoneyRefreshEventProducerViewRefresh"),
+        Handler<presentation::RemoveAdEventProducerViewRefresh>("RemoveAdEvent", "RemoveAdEventProducerViewRefresh"),
+        Handler<presentation::ProducerAdAddPeopleEventProducerViewRefresh>(
+            "ProducerAdAddPeopleEvent", "ProducerAdAddPeopleEventProducerViewRefresh"),
+        Handler<presentation::ProducerAvailableEventViewRefresh>("ProducerAvailableEvent",
+                                                                 "ProducerAvailableEventViewRefresh"),
+        Handler<presentation::ProducerLevelUpEventProducerViewRefresh>("ProducerLevelUpEvent",
+                                                                       "ProducerLevelUpEventProducerViewRefresh"),
+        Handler<presentation::ProducerManualAvailableEventViewRefresh>("ProducerManualAvailableEvent",
+                                                                       "ProducerManualAvailableEventViewRefresh"),
+        Handler<presentation::ProducerReplaceItemEventProducerViewRefresh>(
+            "ProducerReplaceItemEvent", "ProducerReplaceItemEventProducerViewRefresh"),
+        Handler<presentation::ProducerResetEventProducerViewRefresh>("ProducerResetEvent",
+                                                                     "ProducerResetEventProducerViewRefresh"),
+        Handler<presentation::ProducerStarEventProducerViewRefresh>("ProducerStarEvent",
+                                                                    "ProducerStarEventProducerViewRefresh"),
+        Handler<presentation::ProducerUnlockEventProducerViewRefresh>("ProducerUnlockEvent",
+                                                                      "ProducerUnlockEventProducerViewRefresh"),
+        Handler<presentation::ShowWorldEventProducerViewPlayAnim>("ShowWorldEvent",
+                                                                  "ShowWorldEventProducerViewPlayAnim"),
+        Handler<presentation::TimeScalePauseEventItemRefresh>("TimeScalePauseEvent", "TimeScalePauseEventItemRefresh"),
+        Handler<presentation::TimeScaleRestartEventItemViewRefresh>("TimeScaleRestartEvent",
+                                                                    "TimeScaleRestartEventItemViewRefresh"),
         Handler<ui::TimeScalePauseEventUIAdInterstitialTipRefresh>("TimeScalePauseEvent",
                                                                    "TimeScalePauseEventUIAdInterstitialTipRefresh"),
         Handler<ui::TimeScaleRestartEventUIAdInterstitialTipRefresh>("TimeScaleRestartEvent",

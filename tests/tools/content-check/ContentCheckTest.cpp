@@ -335,6 +335,8 @@ const BrokenSet BrokenSets[] = {
          s["tbspawngrid"][0]["UnlockCondition"]["Cost"]["ValuePower"] = 400;
      },
      "tbspawngrid row 1 field UnlockCondition.Cost.ValuePower: 2 × 10^400 money is more than a number holds"},
+    {"LineRideOfNoLength", [](Sources& s) { s["tbproductionline"][1]["ItemAniLengthMul"] = 0; },
+     "tbproductionline row 2 field ItemAniLengthMul: must be above 0"},
     {"ItemsStandStill", [](Sources& s) { s["tbproducerconfig"]["ItemSpeed"] = 0; },
      "tbproducerconfig field ItemSpeed: must be above 0"},
     {"PlacementUnnamed", [](Sources& s) { s["tbadeventconfig"]["SitAdUnlock"] = ""; },
