@@ -350,6 +350,32 @@ void UIMainSystem::Refresh(UIMain& self) {
     RefreshAutoLikeMachine(self);
 }
 
+void UIMainSystem::RefreshHosted(UIMain& self, MainSlot slot) {
+    RefreshSlot(self, slot);
+}
+void UIMainSystem::RefreshHostedPart(UIMain& self, MainSlot slot) {
+    Run(self, slot, &HostedWidget::refreshPart);
+}
+
+void UIMainSystem::ShowSideBarSelectiveFeatureDoubleIncome(UIMain& self, framework::Entity* feature) {
+    Show(self, S::SideBarSelectFeatureCrazy, feature);
+}
+void UIMainSystem::ShowSideBarSelectiveFeatureReduceTimes(UIMain& self, framework::Entity* feature) {
+    Show(self, S::SideBarSelectFeatureReduce, feature);
+}
+void UIMainSystem::ShowSpecialAdSuperAdvertise(UIMain& self, framework::Entity* ad) {
+    Show(self, S::SpecialAdSuperAdvertise, ad);
+}
+void UIMainSystem::ShowSpecialAdEasyLike(UIMain& self, framework::Entity* ad) {
+    Show(self, S::SpecialAdEasyLike, ad);
+}
+void UIMainSystem::ShowSpecialAdHotLive(UIMain& self, framework::Entity* ad) {
+    Show(self, S::SpecialAdHotLive, ad);
+}
+void UIMainSystem::ShowSpecialAdConductor(UIMain& self, framework::Entity* ad) {
+    Show(self, S::SpecialAdConductor, ad);
+}
+
 void UIMainSystem::OnSaleMoney(UIMain& self) {
     UIMainViewComponent* view = ViewOf(self);
     framework::Entity* sale = view ? view->Hosted(S::SaleBtn) : nullptr;
@@ -370,6 +396,10 @@ void UIMainEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {
 
 async::Task<> UIMainEventHandler::OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) {
     co_await UIMainSystem::ShowWindowAsync(*uiWindow.GetComponent<UIMain>(), contextData);
+}
+
+void UIMainEventHandler::OnHideWindow(UIWindow& uiWindow) {
+    UIMainSystem::Clear(*uiWindow.GetComponent<UIMain>());
 }
 
 void UIMainEventHandler::OnRefreshWindow(UIWindow& uiWindow) {
