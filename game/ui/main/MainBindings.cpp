@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/framework/LogPrinter.h"
 #include "game/production/live/LiveComponent.h"
 #include "game/production/world/World.h"
 #include "game/production/world/WorldSystem.h"
@@ -93,7 +94,8 @@ ShowOp SpecialAdShow(const offers::SpecialAd& ad, std::string_view binding) {
 }
 
 // Each offer in the current world's dictionary of `Offers`, bound to the widget of its type, in the
-// dictionary's order; an offer of an unknown type ends the binding there.
+// dictionary's order. An offer of an unknown type is logged and passed over: one bad row must not leave
+// the world's other offers unbound.
 template <class Offers, class Offer>
 void BindWorldOffers(framework::EntityScene& scene, economy::ConfigIdChildDictComponent& (*dictOf)(const Offers&),
                      ShowOp (*showOf)(const Offer&, std::string_view), std::string_view binding) {
@@ -103,7 +105,13 @@ void BindWorldOffers(framework::EntityScene& scene, economy::ConfigIdChildDictCo
     for (const auto& entry : dictOf(*offers).dict) {
         framework::Entity* entity = entry.value.Get();
         if (!entity || !framework::IsA<Offer>(*entity)) continue;
-        const ShowOp show = showOf(static_cast<const Offer&>(*entity), binding);
+        ShowOp show = nullptr;
+        try {
+            show = showOf(static_cast<const Offer&>(*entity), binding);
+        } catch (const std::out_of_range& unknown) {
+            framework::LogPrinter::Error(unknown);
+            continue;
+        }
         if (UIMain* main = LoadedMain(scene)) show(*main, entity);
     }
 }

@@ -13,6 +13,7 @@
 
 #include "engine/async/Task.h"
 #include "game/economy/BackpackComponent.h"
+#include "game/economy/Port.h"
 #include "game/economy/ViewPort.h"
 #include "game/economy/WalletEvents.h"
 #include "game/framework/AEvent.h"
@@ -67,11 +68,22 @@ protected:
 [[nodiscard]] UIMain* LoadedMain(framework::EntityScene& scene);
 [[nodiscard]] UICurrencyBar* LoadedCurrencyBar(framework::EntityScene& scene);
 
+/// What the bindings ask of the currency bar: the bar's own refreshes, unless a test journals them instead.
+class CurrencyBarRefreshes {
+public:
+    virtual ~CurrencyBarRefreshes() = default;
+    virtual void Refresh(UICurrencyBar& bar) { UICurrencyBarSystem::Refresh(bar); }
+    virtual void RefreshPerSecondTotalIncome(UICurrencyBar& bar) {
+        UICurrencyBarSystem::RefreshPerSecondTotalIncome(bar);
+    }
+};
+using MainCurrencyBar = economy::Port<CurrencyBarRefreshes, CurrencyBarRefreshes>;
+
 template <void (*Op)(UIMain&)> void OnMain(framework::EntityScene& scene) {
     if (UIMain* main = LoadedMain(scene)) Op(*main);
 }
-template <void (*Op)(UICurrencyBar&)> void OnBar(framework::EntityScene& scene) {
-    if (UICurrencyBar* bar = LoadedCurrencyBar(scene)) Op(*bar);
+template <void (CurrencyBarRefreshes::*Op)(UICurrencyBar&)> void OnBar(framework::EntityScene& scene) {
+    if (UICurrencyBar* bar = LoadedCurrencyBar(scene)) (MainCurrencyBar::Get().*Op)(*bar);
 }
 template <MainSlot Slot> void RefreshWidget(framework::EntityScene& scene) {
     if (UIMain* main = LoadedMain(scene)) UIMainSystem::RefreshHosted(*main, Slot);
@@ -80,8 +92,8 @@ template <MainSlot Slot> void RefreshWidgetPart(framework::EntityScene& scene) {
     if (UIMain* main = LoadedMain(scene)) UIMainSystem::RefreshHostedPart(*main, Slot);
 }
 
-constexpr MainCall kIncome = &OnBar<&UICurrencyBarSystem::RefreshPerSecondTotalIncome>;
-constexpr MainCall kBalances = &OnBar<&UICurrencyBarSystem::Refresh>;
+constexpr MainCall kIncome = &OnBar<&CurrencyBarRefreshes::RefreshPerSecondTotalIncome>;
+constexpr MainCall kBalances = &OnBar<&CurrencyBarRefreshes::Refresh>;
 constexpr MainCall kMainRefresh = &OnMain<&UIMainSystem::Refresh>;
 
 /// The calls by the offer's type; each throws std::out_of_range naming the row and `binding` for a type

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/scene/SceneObject.h"
@@ -32,8 +33,8 @@ struct MainTipNames {
 struct TipWidget {
     /// Adds the widget as a child of the main window `main` and starts loading its own layout under
     /// `leftGroup` for `data` without waiting; disposing the widget removes what it loaded.
-    framework::Entity* (*create)(framework::Entity& main, framework::Entity* data,
-                                 scene::SceneObject* leftGroup) = nullptr;
+    std::function<framework::Entity*(framework::Entity& main, framework::Entity* data, scene::SceneObject* leftGroup)>
+        create;
 };
 
 using MainTipWidgets = framework::SlotTable<MainTip, TipWidget, MainTipNames>;
