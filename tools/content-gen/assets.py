@@ -15,6 +15,7 @@ import art_ads
 import art_scene
 import art_main
 import art_ui
+import emoji
 import scenes
 import sounds
 import templates
@@ -25,7 +26,7 @@ import windows
 RICH_TEXT_SETTINGS = "RichTextSettings"
 
 # Every sprite: the windows' and the world scene's.
-SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES
+SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES + emoji.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

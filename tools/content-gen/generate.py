@@ -12,6 +12,7 @@ import sys
 
 import assets
 import economy as eco
+import emoji
 import offers_scene
 import test_layouts
 import texts
@@ -1208,7 +1209,8 @@ def main():
     files = assets.write(os.path.join(ROOT, "content"),
                          world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]) +
                          offers_scene.row_templates(built["tbflyingobject"], built["tbrewardinenvironment"],
-                                                    built["worldconfig_tbworld"]))
+                                                    built["worldconfig_tbworld"]) +
+                         emoji.row_templates(built["tbemoji"]))
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)
     print(f"wrote {files} test layouts to {test_layouts.FOLDER}", file=sys.stderr)

@@ -1,9 +1,13 @@
 #include "game/ui/main/Registration.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "game/config/LiveConfig.h"
 #include "game/framework/Root.h"
 #include "game/offers/timed/FlyingObjectPorts.h"
+#include "game/scene/views/RowTemplates.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/widgets/WindowButtons.h"
 #include "game/ui/main/ESSaleBtn.h"
@@ -23,6 +27,17 @@ public:
         if (UIMain* main = scene ? GetMainWindow(*scene) : nullptr) UIMainSystem::OnSaleMoney(*main);
     }
 };
+
+// The like panel's emoji and the rising one of every TbEmoji row.
+std::vector<presentation::RowTemplateKey> EmojiTemplates(const config::Tables& tables) {
+    std::vector<presentation::RowTemplateKey> keys;
+    for (const config::DocEmoji& row : tables.Get<config::TbEmoji>().DataList()) {
+        const std::string name = "tbemoji row " + std::to_string(row.Id);
+        keys.push_back({name + " Emoji", row.Id, row.Emoji.Str()});
+        keys.push_back({name + " FlyEmoji", row.Id, row.FlyEmoji.Str()});
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -124,6 +139,7 @@ void RegisterMainClasses(framework::ClassList& classes) {
     RegisterMainWindowClasses(classes);
     RegisterMainBindings(classes);
     FillOwnHostedWidgets(classes.Slots<MainHostedWidgets>());
+    classes.Slots<presentation::RowTemplates>().Fill(presentation::RowTemplate::Emoji, {.keys = &EmojiTemplates});
     offers::SaleCollection::Install(std::make_unique<MainSaleCollection>());
 }
 

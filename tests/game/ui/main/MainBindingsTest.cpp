@@ -39,9 +39,12 @@ Calls Then(Calls first, const Calls& second) {
 const Calls kIncome = {"bar RefreshPerSecondTotalIncome"};
 const Calls kLive = {"refresh ES_Live", "refresh ES_NumberOneBtn", "refresh ES_LiveLike", "refresh ES_LiveGift",
                      "refresh ES_LiveGiftRank"};
-const Calls kCurrentWorld = {"refresh ES_SaleBtn",      "refresh ES_ResearchBtn",
-                             "refresh ES_PreWorldBtn",  "refresh ES_NextWorldBtn",
-                             "refresh ES_SideBarSelectFeatureReduce", "refresh ES_SideBarSelectFeatureCrazy"};
+const Calls kCurrentWorld = {"refresh ES_SaleBtn",
+                             "refresh ES_ResearchBtn",
+                             "refresh ES_PreWorldBtn",
+                             "refresh ES_NextWorldBtn",
+                             "refresh ES_SideBarSelectFeatureReduce",
+                             "refresh ES_SideBarSelectFeatureCrazy"};
 const Calls kAutoLike = {"refresh ES_AutoLikeMachine", "refresh ES_AutoLikeMachineBtn"};
 
 // The main window with its bindings over a new game; its slots and the currency bar journal every call.
@@ -67,9 +70,9 @@ public:
         return *entity;
     }
     offers::SideBarAd& SideBarAd(ESideBarAdType type) const {
-        return Require(offers::SideBarAdComponentSystem::GetChild(*Scene().GetComponent<offers::SideBarAdComponent>(),
-                                                                  type),
-                       "side-bar ad");
+        return Require(
+            offers::SideBarAdComponentSystem::GetChild(*Scene().GetComponent<offers::SideBarAdComponent>(), type),
+            "side-bar ad");
     }
     offers::SpecialAd& SpecialAd(ESpecialAdType type, int32_t world = 1) const {
         return Require(offers::SpecialAdComponentSystem::GetChildByType(
@@ -127,45 +130,62 @@ protected:
             {"producer unlock", [](auto& t) { t.Publish(production::ProducerUnlockEvent{}); }, kIncome},
             {"producer level", [](auto& t) { t.Publish(production::ProducerLevelUpEvent{}); }, kIncome},
             {"producer reset", [](auto& t) { t.Publish(production::ProducerResetEvent{}); }, kIncome},
-            {"research on", [](auto& t) { t.Publish(production::ResearchFeatureActivateEvent{}); },
+            {"research on",
+             [](auto& t) { t.Publish(production::ResearchFeatureActivateEvent{}); },
              {"refresh ES_ResearchBtn"}},
             {"research upgrade", [](auto& t) { t.Publish(production::ResearchUpgradeEvent{}); },
              Then(kIncome, {"refresh ES_ResearchBtn"})},
-            {"achievement on", [](auto& t) { t.Publish(production::AchievementActiveEvent{}); },
+            {"achievement on",
+             [](auto& t) { t.Publish(production::AchievementActiveEvent{}); },
              {"refresh ES_AchievementBtn"}},
             {"achievement level", [](auto& t) { t.Publish(production::AchievementLevelUpEvent{}); },
              Then({"refresh ES_AchievementBtn"}, kIncome)},
-            {"collection on", [](auto& t) { t.Publish(production::IllustratedFeatureActivateEvent{}); },
+            {"collection on",
+             [](auto& t) { t.Publish(production::IllustratedFeatureActivateEvent{}); },
              {"refresh ES_IllustratedBtn"}},
-            {"collection unlock", [](auto& t) { t.Publish(production::IllustratedUnlockEvent{}); },
+            {"collection unlock",
+             [](auto& t) { t.Publish(production::IllustratedUnlockEvent{}); },
              {"refresh ES_IllustratedBtn"}},
-            {"world unlock", [](auto& t) { t.Publish(production::WorldUnlockEvent{}); },
+            {"world unlock",
+             [](auto& t) { t.Publish(production::WorldUnlockEvent{}); },
              {"refresh ES_PreWorldBtn", "refresh ES_NextWorldBtn", "refresh ES_NextNewWorldBtn"}},
-            {"finger move", [](auto& t) { t.Publish(economy::TouchFingerMoveEvent{}); },
+            {"finger move",
+             [](auto& t) { t.Publish(economy::TouchFingerMoveEvent{}); },
              {"refresh ES_NewProductionLineUnlockInfo"}},
             {"store on", [](auto& t) { t.Publish(offers::InGameStoreFeatureActiveEvent{}); }, {"refresh ES_StoreBtn"}},
-            {"gems for an ad on", [](auto& t) { t.Publish(offers::UIMainAdGemFeatureActiveEvent{}); },
+            {"gems for an ad on",
+             [](auto& t) { t.Publish(offers::UIMainAdGemFeatureActiveEvent{}); },
              {"refresh ES_StoreAdGem"}},
-            {"ad removal on", [](auto& t) { t.Publish(offers::UIMainNoAdFeatureActiveEvent{}); },
+            {"ad removal on",
+             [](auto& t) { t.Publish(offers::UIMainNoAdFeatureActiveEvent{}); },
              {"refresh ES_NoAdBtn"}},
-            {"ads removed", [](auto& t) { t.Publish(offers::RemoveAdEvent{}); },
+            {"ads removed",
+             [](auto& t) { t.Publish(offers::RemoveAdEvent{}); },
              {"refresh ES_NoAdBtn", "refresh ES_StoreAdGem"}},
-            {"gems for an ad start", [](auto& t) { t.Publish(offers::StoreGemAdActionStartEvent{}); },
+            {"gems for an ad start",
+             [](auto& t) { t.Publish(offers::StoreGemAdActionStartEvent{}); },
              {"refresh ES_StoreAdGem"}},
-            {"gems for an ad stop", [](auto& t) { t.Publish(offers::StoreGemAdActionStopEvent{}); },
+            {"gems for an ad stop",
+             [](auto& t) { t.Publish(offers::StoreGemAdActionStopEvent{}); },
              {"refresh ES_StoreAdGem"}},
-            {"gems for an ad tick", [](auto& t) { t.Publish(offers::StoreGemAdActionRepeatedEvent{}); },
+            {"gems for an ad tick",
+             [](auto& t) { t.Publish(offers::StoreGemAdActionRepeatedEvent{}); },
              {"refreshPart ES_StoreAdGem"}},
-            {"turntable unlock", [](auto& t) { t.Publish(offers::TurntableUnlockEvent{}); },
+            {"turntable unlock",
+             [](auto& t) { t.Publish(offers::TurntableUnlockEvent{}); },
              {"setActive ES_SlewingBtn 0", "refresh ES_SlewingBtn"}},
-            {"turntable day", [](auto& t) { t.Publish(offers::TurntableResetDailyTimesEvent{}); },
+            {"turntable day",
+             [](auto& t) { t.Publish(offers::TurntableResetDailyTimesEvent{}); },
              {"setActive ES_SlewingBtn 0", "refresh ES_SlewingBtn"}},
             {"diamond bank", [](auto& t) { t.Publish(offers::DiamondBankSpawn{}); }, {"refresh ES_DiamondPigBtn"}},
-            {"pass normal reward", [](auto& t) { t.Publish(offers::BattlePassGetNormalRewardEvent{}); },
+            {"pass normal reward",
+             [](auto& t) { t.Publish(offers::BattlePassGetNormalRewardEvent{}); },
              {"refresh ES_BattlePassBtn"}},
-            {"pass high reward", [](auto& t) { t.Publish(offers::BattlePassGetHighRewardEvent{}); },
+            {"pass high reward",
+             [](auto& t) { t.Publish(offers::BattlePassGetHighRewardEvent{}); },
              {"refresh ES_BattlePassBtn"}},
-            {"pass task level", [](auto& t) { t.Publish(offers::BattlePassTaskLevelUpEvent{}); },
+            {"pass task level",
+             [](auto& t) { t.Publish(offers::BattlePassTaskLevelUpEvent{}); },
              {"refresh ES_BattlePassBtn"}},
             // The first item switches the backpack on, whose event refreshes the whole window first.
             {"item gained", [](auto& t) { t.Publish(economy::PocketGainItemEvent{}); },
@@ -199,9 +219,11 @@ protected:
                      &production::LiveComponentSystem::GetLiveLikeComponent(t.Live())});
              },
              {"create ESLiveLikeTipBtn LiveLikeComponent"}},
-            {"gift of world 1 unlocked", [](auto& t) { t.Publish(production::LiveGiftUnlockEvent{&t.FirstGift(1)}); },
+            {"gift of world 1 unlocked",
+             [](auto& t) { t.Publish(production::LiveGiftUnlockEvent{&t.FirstGift(1)}); },
              {"create ESNewGiftTipBtn LiveGift"}},
-            {"gift of world 2 unlocked", [](auto& t) { t.Publish(production::LiveGiftUnlockEvent{&t.FirstGift(2)}); },
+            {"gift of world 2 unlocked",
+             [](auto& t) { t.Publish(production::LiveGiftUnlockEvent{&t.FirstGift(2)}); },
              {}},
             {"world information",
              [](auto& t) { t.Publish(offers::SideBarInformationSpawnEvent{&t.NewInformation()}); },
@@ -240,10 +262,10 @@ protected:
         for (const auto& [type, widget] : sideBarAds) {
             const std::string name = "side-bar ad " + std::to_string(static_cast<int>(type));
             const auto ad = [type](const MainBindings& t) { return &t.SideBarAd(type); };
-            cases.push_back({name + " on", [ad](auto& t) { t.Publish(offers::SideBarFeatureActivateEvent{ad(t)}); },
-                             {widget}});
-            cases.push_back({name + " back", [ad](auto& t) { t.Publish(offers::SideBarAdReappearFinishEvent{ad(t)}); },
-                             {widget}});
+            cases.push_back(
+                {name + " on", [ad](auto& t) { t.Publish(offers::SideBarFeatureActivateEvent{ad(t)}); }, {widget}});
+            cases.push_back(
+                {name + " back", [ad](auto& t) { t.Publish(offers::SideBarAdReappearFinishEvent{ad(t)}); }, {widget}});
             cases.push_back(
                 {name + " day", [ad](auto& t) { t.Publish(offers::SideBarAdDailyTimesResetEvent{ad(t)}); }, {widget}});
             cases.push_back({name + " start", [ad](auto& t) { t.Publish(offers::SideBarAdActionStartEvent{ad(t)}); },
@@ -282,12 +304,10 @@ protected:
         for (const auto& [type, calls] : flyings) {
             const std::string name = "flying object " + std::to_string(static_cast<int>(type));
             const auto flying = [type](const MainBindings& t) { return &t.Flying(type); };
-            cases.push_back(
-                {name + " start", [flying](auto& t) { t.Publish(offers::FlyingObjectActionStartEvent{flying(t)}); },
-                 calls});
-            cases.push_back(
-                {name + " stop", [flying](auto& t) { t.Publish(offers::FlyingObjectActionStopEvent{flying(t)}); },
-                 calls});
+            cases.push_back({name + " start",
+                             [flying](auto& t) { t.Publish(offers::FlyingObjectActionStartEvent{flying(t)}); }, calls});
+            cases.push_back({name + " stop",
+                             [flying](auto& t) { t.Publish(offers::FlyingObjectActionStopEvent{flying(t)}); }, calls});
         }
         const std::pair<ESideBarSelectiveFeatureType, const char*> features[] = {
             {ESideBarSelectiveFeatureType::DoubleIncome, "ES_SideBarSelectFeatureCrazy"},
