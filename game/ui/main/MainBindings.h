@@ -17,6 +17,7 @@
 #include "game/economy/ViewPort.h"
 #include "game/economy/WalletEvents.h"
 #include "game/framework/AEvent.h"
+#include "game/framework/TimeScaleComponent.h"
 #include "game/framework/TypeOf.h"
 #include "game/offers/ads/AdEvents.h"
 #include "game/offers/battlepass/BattlePassEvents.h"
@@ -300,5 +301,11 @@ class SideBarSelectiveFeatureReappearFinishEventUIMainRefresh final
 // The auto-like machine's level price is in gems: its red dot follows its level as it follows the gems.
 class AutoLikeLevelUpEventUIMainRefresh final
     : public MainRefresh<production::AutoLikeLevelUpEvent, &OnMain<&UIMainSystem::RefreshAutoLikeMachine>> {};
+
+// The effects' tweens follow the game's pause (an ad), as their waits on the game clock do.
+class TimeScalePauseEventUIMainEffects final
+    : public MainRefresh<framework::TimeScalePauseEvent, &OnMain<&UIMainSystem::FollowTimeScale>> {};
+class TimeScaleRestartEventUIMainEffects final
+    : public MainRefresh<framework::TimeScaleRestartEvent, &OnMain<&UIMainSystem::FollowTimeScale>> {};
 
 } // namespace ui

@@ -125,6 +125,8 @@ void RegisterMainBindings(framework::ClassList& classes) {
     classes.AddEvent<SideBarSelectiveFeatureDailyTimesResetEventUIMainRefresh>();
     classes.AddEvent<SideBarSelectiveFeatureReappearFinishEventUIMainRefresh>();
     classes.AddEvent<AutoLikeLevelUpEventUIMainRefresh>();
+    classes.AddEvent<TimeScalePauseEventUIMainEffects>();
+    classes.AddEvent<TimeScaleRestartEventUIMainEffects>();
 }
 
 void FillOwnHostedWidgets(MainHostedWidgets& hosted) {
@@ -139,7 +141,8 @@ void RegisterMainClasses(framework::ClassList& classes) {
     RegisterMainWindowClasses(classes);
     RegisterMainBindings(classes);
     FillOwnHostedWidgets(classes.Slots<MainHostedWidgets>());
-    classes.Slots<presentation::RowTemplates>().Fill(presentation::RowTemplate::Emoji, {.keys = &EmojiTemplates});
+    classes.Slots<presentation::RowTemplates>().Fill(presentation::RowTemplate::Emoji,
+                                                     {.nodes = {}, .keys = &EmojiTemplates});
     offers::SaleCollection::Install(std::make_unique<MainSaleCollection>());
 }
 

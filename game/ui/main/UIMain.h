@@ -18,6 +18,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Math.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/Entity.h"
@@ -54,6 +55,8 @@ public:
     scene::Vec3 scale{0.2f, 0.2f, 0.2f};
     /// The backpack button's root, kept while a trip has it away from its bar.
     scene::ObjectRef backpackBtn;
+    /// The tweens of the running effects, held still while the game is paused.
+    std::vector<tween::Tween> effectTweens;
 };
 
 class UIMainViewComponent final : public UIView {
@@ -160,6 +163,8 @@ void GenerateEffect(UIMain& self);
 void SetOtherRootAsParent(UIMain& self, scene::Vec3 pos);
 /// The backpack button back under the upper-right bar, last there.
 void SetEgAsParent(UIMain& self);
+/// The effects' tweens stand still while the game is paused and run again with it.
+void FollowTimeScale(UIMain& self);
 
 } // namespace UIMainSystem
 

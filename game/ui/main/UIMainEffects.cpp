@@ -4,12 +4,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Handle.h"
 #include "game/config/LiveConfig.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/ScaleTimerComponent.h"
+#include "game/framework/TimeScaleComponent.h"
 #include "game/scene/assets/ScaledGameTimer.h"
 #include "game/scene/assets/SceneGlobal.h"
 #include "game/scene/assets/SceneObjectPoolContainer.h"
@@ -43,6 +45,19 @@ async::Task<> Wait(double ms) {
     co_await framework::ScaleTimerComponentSystem::WaitAsync(presentation::ScaledGameTimer(), ms);
 }
 
+bool GamePaused() {
+    const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
+    return scale && scale->isTimePause;
+}
+
+// The tweens run on the engine's frame time, which a pause of the game does not stop: the window holds
+// them still itself.
+void Keep(UIMain& self, tween::Tween tween) {
+    std::erase_if(self.effectTweens, [](const tween::Tween& kept) { return !kept.IsActive(); });
+    tween.SetTimeScale(GamePaused() ? 0.0f : 1.0f);
+    self.effectTweens.push_back(tween);
+}
+
 SceneObjectPoolContainer& PoolOf(const UIMain& self) {
     const framework::EntityScene* scene = self.Domain();
     auto* pool = scene ? scene->GetComponent<SceneObjectPoolContainer>() : nullptr;
@@ -73,9 +88,9 @@ async::Task<> RiseEmoji(framework::EntityRef<UIMain> main) {
         presentation::SceneGlobal::Instance()->Engine().Random().Range(kEmojiMinX, kEmojiMaxXExcluded));
     scene::Transform& transform = emoji->GetTransform();
     transform.SetLocalPosition({x, 0, 0});
-    presentation::TweenWrap::Tweens()
-        .LocalMoveY(transform, kEmojiRise, kEmojiRiseSeconds)
-        .SetDelay(kEmojiRiseDelaySeconds);
+    Keep(*main, presentation::TweenWrap::Tweens()
+                    .LocalMoveY(transform, kEmojiRise, kEmojiRiseSeconds)
+                    .SetDelay(kEmojiRiseDelaySeconds));
     co_await Wait(kEmojiShownMs);
     if (pool && emoji) Pool::Recycle(*pool, emoji.Get());
 }
@@ -100,8 +115,8 @@ scene::SceneObject* BackpackButton(UIMain& self) {
 async::Task<> Punch(framework::EntityRef<UIMain> main, scene::ObjectRef button) {
     co_await Wait(kPunchAfterMs);
     if (!main || !button) co_return;
-    presentation::TweenWrap::Tweens().PunchScale(button->GetTransform(), main->scale, kPunchSeconds, kPunchVibrato,
-                                                 kPunchElasticity);
+    Keep(*main, presentation::TweenWrap::Tweens().PunchScale(button->GetTransform(), main->scale, kPunchSeconds,
+                                                             kPunchVibrato, kPunchElasticity));
     co_await Wait(kPunchHeldMs);
     if (main) UIMainSystem::SetEgAsParent(*main);
 }
@@ -125,6 +140,12 @@ void UIMainSystem::SetOtherRootAsParent(UIMain& self, scene::Vec3 pos) {
     button->SetParent(windows->PopUpRoot.Get(), true);
     button->GetTransform().SetPosition(pos);
     Punch(self, button).Forget();
+}
+
+void UIMainSystem::FollowTimeScale(UIMain& self) {
+    const float scale = GamePaused() ? 0.0f : 1.0f;
+    for (tween::Tween& tween : self.effectTweens)
+        tween.SetTimeScale(scale);
 }
 
 void UIMainSystem::SetEgAsParent(UIMain& self) {
