@@ -21,9 +21,9 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 using testing::Journal;
 using testing::MainHost;
+using ::testing::Not;
 using Calls = std::vector<std::string>;
 
 // The shown main window with its bindings over a new game; the left column's slots make recording tips.
@@ -180,7 +180,8 @@ TEST_F(WorldSwitch, TheHiddenWorldsEntriesGoTheCommonStayAndTheShownWorldIsBound
 
 TEST_F(WorldSwitch, AnOfferRowOfUnknownTypeIsLoggedOnceAndTheWorldsOtherOffersAreStillBound) {
     const auto& ads = *Current().GetComponent<offers::SpecialAdComponent>();
-    offers::SpecialAd& broken = *offers::SpecialAdComponentSystem::GetChildByType(ads, config::ESpecialAdType::SuperAdvertise);
+    offers::SpecialAd& broken =
+        *offers::SpecialAdComponentSystem::GetChildByType(ads, config::ESpecialAdType::SuperAdvertise);
     // content-check refuses such a row; a build with one must still bind the rest.
     auto& row = const_cast<config::DocSpecialAd&>(broken.DocData());
     const config::ESpecialAdType type = row.Type;
