@@ -65,54 +65,26 @@ void RefreshOn(framework::EntityScene& scene, MainSlot widget) {
     if (UIMain* main = LoadedMain(scene)) UIMainSystem::RefreshHosted(*main, widget);
 }
 
-using ShowOp = void (*)(UIMain&, framework::Entity*);
-
-ShowOp SelectiveFeatureShow(const offers::SideBarSelectiveFeature& feature, std::string_view binding) {
-    const config::DocSideBarSelectiveFeature& row = feature.DocData();
-    switch (row.Type) {
-    case config::ESideBarSelectiveFeatureType::DoubleIncome:
-        return &UIMainSystem::ShowSideBarSelectiveFeatureDoubleIncome;
-    case config::ESideBarSelectiveFeatureType::ReduceTimes:
-        return &UIMainSystem::ShowSideBarSelectiveFeatureReduceTimes;
-    }
-    ThrowUnknownType("tbsidebarselectivefeature", row, binding);
-}
-
-ShowOp SpecialAdShow(const offers::SpecialAd& ad, std::string_view binding) {
-    const config::DocSpecialAd& row = ad.DocData();
-    switch (row.Type) {
-    case config::ESpecialAdType::SuperAdvertise:
-        return &UIMainSystem::ShowSpecialAdSuperAdvertise;
-    case config::ESpecialAdType::EasyLike:
-        return &UIMainSystem::ShowSpecialAdEasyLike;
-    case config::ESpecialAdType::HotLive:
-        return &UIMainSystem::ShowSpecialAdHotLive;
-    case config::ESpecialAdType::SeniorConductor:
-        return &UIMainSystem::ShowSpecialAdConductor;
-    }
-    ThrowUnknownType("tbspecialad", row, binding);
-}
-
 // Each offer in the current world's dictionary of `Offers`, bound to the widget of its type, in the
 // dictionary's order. An offer of an unknown type is logged and passed over: one bad row must not leave
 // the world's other offers unbound.
 template <class Offers, class Offer>
 void BindWorldOffers(framework::EntityScene& scene, economy::ConfigIdChildDictComponent& (*dictOf)(const Offers&),
-                     ShowOp (*showOf)(const Offer&, std::string_view), std::string_view binding) {
+                     MainSlot (*widgetOf)(const Offer&, std::string_view), std::string_view binding) {
     const production::World* world = production::WorldSystem::GetCurrentWorld(scene);
     const Offers* offers = world ? world->GetComponent<Offers>() : nullptr;
     if (!offers) return;
     for (const auto& entry : dictOf(*offers).dict) {
         framework::Entity* entity = entry.value.Get();
         if (!entity || !framework::IsA<Offer>(*entity)) continue;
-        ShowOp show = nullptr;
+        MainSlot widget{};
         try {
-            show = showOf(static_cast<const Offer&>(*entity), binding);
+            widget = widgetOf(static_cast<const Offer&>(*entity), binding);
         } catch (const std::out_of_range& unknown) {
             framework::LogPrinter::Error(unknown);
             continue;
         }
-        if (UIMain* main = LoadedMain(scene)) show(*main, entity);
+        if (UIMain* main = LoadedMain(scene)) UIMainSystem::ShowHosted(*main, widget, entity);
     }
 }
 
@@ -216,7 +188,7 @@ void SideBarInformation(framework::EntityScene& scene, offers::SideBarInformatio
 
 void CommonSideBarInformation(framework::EntityScene& scene, offers::SideBarInformation& information,
                               std::string_view) {
-    if (UIMain* main = LoadedMain(scene)) static_cast<void>(UIMainSystem::Create(*main, &information));
+    if (UIMain* main = LoadedMain(scene)) UIMainSystem::Create(*main, &information);
 }
 
 void ShowWorldSidebarInformation(framework::EntityScene& scene) {
@@ -235,13 +207,13 @@ void ShowWorldSidebarInformation(framework::EntityScene& scene) {
 
 void ShowWorldSelectiveFeatures(framework::EntityScene& scene) {
     BindWorldOffers<offers::SideBarSelectiveFeatureComponent, offers::SideBarSelectiveFeature>(
-        scene, &offers::SidebarSelectiveFeatureComponentSystem::GetChildDict, &SelectiveFeatureShow,
+        scene, &offers::SidebarSelectiveFeatureComponentSystem::GetChildDict, &SelectiveFeatureWidget,
         framework::TypeOf<ShowWorldEventSideBarSelectiveFeature>().ShortName());
 }
 
 void ShowWorldSpecialAds(framework::EntityScene& scene) {
     BindWorldOffers<offers::SpecialAdComponent, offers::SpecialAd>(
-        scene, &offers::SpecialAdComponentSystem::GetChildDict, &SpecialAdShow,
+        scene, &offers::SpecialAdComponentSystem::GetChildDict, &SpecialAdWidget,
         framework::TypeOf<ShowWorldEventSpecialAd>().ShortName());
 }
 

@@ -357,23 +357,8 @@ void UIMainSystem::RefreshHostedPart(UIMain& self, MainSlot slot) {
     Run(self, slot, &HostedWidget::refreshPart);
 }
 
-void UIMainSystem::ShowSideBarSelectiveFeatureDoubleIncome(UIMain& self, framework::Entity* feature) {
-    Show(self, S::SideBarSelectFeatureCrazy, feature);
-}
-void UIMainSystem::ShowSideBarSelectiveFeatureReduceTimes(UIMain& self, framework::Entity* feature) {
-    Show(self, S::SideBarSelectFeatureReduce, feature);
-}
-void UIMainSystem::ShowSpecialAdSuperAdvertise(UIMain& self, framework::Entity* ad) {
-    Show(self, S::SpecialAdSuperAdvertise, ad);
-}
-void UIMainSystem::ShowSpecialAdEasyLike(UIMain& self, framework::Entity* ad) {
-    Show(self, S::SpecialAdEasyLike, ad);
-}
-void UIMainSystem::ShowSpecialAdHotLive(UIMain& self, framework::Entity* ad) {
-    Show(self, S::SpecialAdHotLive, ad);
-}
-void UIMainSystem::ShowSpecialAdConductor(UIMain& self, framework::Entity* ad) {
-    Show(self, S::SpecialAdConductor, ad);
+void UIMainSystem::ShowHosted(UIMain& self, MainSlot slot, framework::Entity* context) {
+    Show(self, slot, context);
 }
 
 void UIMainSystem::OnSaleMoney(UIMain& self) {

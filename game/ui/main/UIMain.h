@@ -127,12 +127,8 @@ void OnSaleMoney(UIMain& self);
 void RefreshHosted(UIMain& self, MainSlot slot);
 void RefreshHostedPart(UIMain& self, MainSlot slot);
 
-void ShowSideBarSelectiveFeatureDoubleIncome(UIMain& self, framework::Entity* feature);
-void ShowSideBarSelectiveFeatureReduceTimes(UIMain& self, framework::Entity* feature);
-void ShowSpecialAdSuperAdvertise(UIMain& self, framework::Entity* ad);
-void ShowSpecialAdEasyLike(UIMain& self, framework::Entity* ad);
-void ShowSpecialAdHotLive(UIMain& self, framework::Entity* ad);
-void ShowSpecialAdConductor(UIMain& self, framework::Entity* ad);
+/// Binds the hosted widget to `context` (a selective feature's or special ad's widget to the world's offer).
+void ShowHosted(UIMain& self, MainSlot slot, framework::Entity* context);
 
 // The left column
 

@@ -74,7 +74,8 @@ const config::DocEmoji& PickEmoji() {
 
 async::Task<> RiseEmoji(framework::EntityRef<UIMain> main) {
     const config::DocEmoji& row = PickEmoji();
-    const uikit::Image* area = main->GetComponent<UIMainViewComponent>()->E_AutoLikeEffect();
+    UIMainViewComponent* view = main->GetComponent<UIMainViewComponent>();
+    const uikit::Image* area = view ? view->E_AutoLikeEffect() : nullptr;
     if (!area) throw std::runtime_error("the main window has no Panel/EG_Live/E_AutoLikeEffect");
     const scene::ObjectRef parent(&area->Owner());
     const framework::EntityRef<SceneObjectPoolContainer> pool(PoolOf(*main));

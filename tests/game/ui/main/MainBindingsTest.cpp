@@ -235,7 +235,7 @@ protected:
              [](auto& t) {
                  if (UIMain* window = t.main.Main()) {
                      UIMainSystem::CreateSideBarInformation(*window, &t.NewInformation());
-                     static_cast<void>(UIMainSystem::Create(*window, &t.NewInformation()));
+                     UIMainSystem::Create(*window, &t.NewInformation());
                      UIMainSystem::CreateNewGiftUnlockTip(*window, &t.FirstGift(1));
                      UIMainSystem::CreateLiveGiftTip(*window, nullptr);
                      UIMainSystem::CreateLiveLikeTip(*window, nullptr);
