@@ -35,15 +35,23 @@ protected:
 };
 
 TEST_F(GameHandlers, AWorldsShowBindsItsEntriesFeaturesAndAdsBeforeTheRefreshAfterTheModel) {
-    EXPECT_THAT(HandlersOf<production::ShowWorldEvent>(events), ElementsAreArray(std::vector<std::string>{}));
+    EXPECT_THAT(HandlersOf<production::ShowWorldEvent>(events),
+                ElementsAreArray({"ShowWorldEventLiveComponentStart", "ShowWorldEventCheckChildView",
+                                  "ShowWorldEventViewRefresh", "ShowWorldEventUIMainSidebarInformation",
+                                  "ShowWorldEventSideBarSelectiveFeature", "ShowWorldEventSpecialAd",
+                                  "ShowWorldEventUIMainRefresh"}));
 }
 
 TEST_F(GameHandlers, AWorldsHideClearsTheLeftColumnAfterTheModelStopsItsLiveStream) {
-    EXPECT_THAT(HandlersOf<production::HideWorldEvent>(events), ElementsAreArray(std::vector<std::string>{}));
+    EXPECT_THAT(HandlersOf<production::HideWorldEvent>(events),
+                ElementsAreArray(
+                    {"HideWorldEventLiveComponentStop", "HideWorldEventViewRefresh", "HideWorldEventUIMainClear"}));
 }
 
-TEST_F(GameHandlers, ASentGiftRefreshesTheBackpackButton) {
-    EXPECT_THAT(HandlersOf<production::SendLiveGiftEvent>(events), ElementsAreArray(std::vector<std::string>{}));
+// The gift's bubble on the live panel comes after the button, with the live panel's family.
+TEST_F(GameHandlers, ASentGiftRefreshesTheBackpackButtonFirst) {
+    EXPECT_THAT(HandlersOf<production::SendLiveGiftEvent>(events),
+                ElementsAreArray({"SendLiveGiftEventUIMainBackpackBtnRefresh"}));
 }
 
 } // namespace
