@@ -85,7 +85,7 @@ void SaleUnchanged(Game& game) {
     game.Publish(production::WorldSaleMoneyRefreshEvent{&game.World()});
 }
 void MoneyChange(Game&) {
-    economy::NumericHelper::AddCurrency(1);
+    economy::NumericHelper::AddCurrency({.type = config::CurrencyType::Money, .doubleValue = 1});
 }
 void MoneyUnchanged(Game& game) {
     game.Publish(economy::MoneyRefreshEvent{});
