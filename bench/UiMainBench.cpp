@@ -43,11 +43,15 @@ void operator delete(void* block, size_t) noexcept {
 
 namespace {
 
-framework::ClassList MainClasses() {
-    framework::ClassList classes;
-    offers::RegisterSideBarClasses(classes, framework::SavedClasses());
-    offers::RegisterTimedOfferClasses(classes, framework::SavedClasses());
-    ui::RegisterMainClasses(classes);
+// The saved classes enter the process's table once, whatever the number of games made.
+const framework::ClassList& MainClasses() {
+    static const framework::ClassList classes = [] {
+        framework::ClassList list;
+        offers::RegisterSideBarClasses(list, framework::SavedClasses());
+        offers::RegisterTimedOfferClasses(list, framework::SavedClasses());
+        ui::RegisterMainClasses(list);
+        return list;
+    }();
     return classes;
 }
 
