@@ -12,6 +12,7 @@ import sys
 
 import assets
 import economy as eco
+import emoji
 import offers_scene
 import stations
 import test_layouts
@@ -1211,6 +1212,7 @@ def main():
                          world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]) +
                          offers_scene.row_templates(built["tbflyingobject"], built["tbrewardinenvironment"],
                                                     built["worldconfig_tbworld"]) +
+                         emoji.row_templates(built["tbemoji"]) +
                          station_templates, skeletons)
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)
