@@ -37,9 +37,9 @@ protected:
 TEST_F(GameHandlers, AWorldsShowBindsItsEntriesFeaturesAndAdsBeforeTheRefreshAfterTheModel) {
     EXPECT_THAT(HandlersOf<production::ShowWorldEvent>(events),
                 ElementsAreArray({"ShowWorldEventLiveComponentStart", "ShowWorldEventCheckChildView",
-                                  "ShowWorldEventViewRefresh", "ShowWorldEventUIMainSidebarInformation",
-                                  "ShowWorldEventSideBarSelectiveFeature", "ShowWorldEventSpecialAd",
-                                  "ShowWorldEventUIMainRefresh"}));
+                                  "ShowWorldEventViewRefresh", "ShowWorldEventProducerViewPlayAnim",
+                                  "ShowWorldEventUIMainSidebarInformation", "ShowWorldEventSideBarSelectiveFeature",
+                                  "ShowWorldEventSpecialAd", "ShowWorldEventUIMainRefresh"}));
 }
 
 TEST_F(GameHandlers, AWorldsHideClearsTheLeftColumnAfterTheModelStopsItsLiveStream) {
