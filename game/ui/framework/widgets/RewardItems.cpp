@@ -73,8 +73,8 @@ async::Task<> FillCell(Cell& cell, std::string_view key, scene::SceneObject* par
         });
     if (!loaded || !self) co_return;
     self->itemObj = self->View()->UITransform();
-    const std::shared_ptr<const assets::Sprite> sprite =
-        presentation::ResourcesComponentSystem::LoadSprite(presentation::AssetManagementHelper::Road(*scene), imagePath);
+    const std::shared_ptr<const assets::Sprite> sprite = presentation::ResourcesComponentSystem::LoadSprite(
+        presentation::AssetManagementHelper::Road(*scene), imagePath);
     Cell* live = self.Get();
     if (!live) co_return;
     if (uikit::Image* icon = live->View()->E_Icon()) icon->SetSprite(sprite);

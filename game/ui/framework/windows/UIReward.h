@@ -12,8 +12,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"

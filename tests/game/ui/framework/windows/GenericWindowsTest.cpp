@@ -1,0 +1,255 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/economy/GameStatsComponent.h"
+#include "game/economy/NumberUnitConversion.h"
+#include "game/economy/SettingComponent.h"
+#include "game/framework/AEvent.h"
+#include "game/framework/EntityEventSystem.h"
+#include "game/framework/ObjectWait.h"
+#include "game/scene/device/SettingMusicEvent.h"
+#include "game/ui/framework/core/UIFindHelper.h"
+#include "game/ui/framework/core/UIWindow.h"
+#include "game/ui/framework/windows/UIGuide.h"
+#include "game/ui/framework/windows/UIRate.h"
+#include "game/ui/framework/windows/UIReward.h"
+#include "game/ui/framework/windows/UISetting.h"
+#include "tests/support/ScreenProbes.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/WidgetHost.h"
+
+namespace ui {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The music switch as the music layers hear it.
+std::vector<bool>& MusicEvents() {
+    static std::vector<bool> events;
+    return events;
+}
+class RecordMusic final : public framework::AEvent<presentation::SettingMusicEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene&, presentation::SettingMusicEvent a) override {
+        MusicEvents().push_back(a.data);
+        co_return;
+    }
+};
+
+// The guides' tip restarts and target windows as the main window's families will install them, recorded.
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+framework::ClassList RecordingClasses() {
+    framework::ClassList classes;
+    classes.AddEvent<RecordMusic>();
+    auto& tips = classes.Slots<GuideTipRestarts>();
+    tips.Fill(GuideTip::ResearchTip, [](UIWindow&) { Journal().emplace_back("restart research tip"); });
+    tips.Fill(GuideTip::TurnTableTip, [](UIWindow&) { Journal().emplace_back("restart turntable tip"); });
+    return classes;
+}
+
+// The shipped generic windows over a new game.
+class GenericWindows : public ::testing::Test {
+protected:
+    GenericWindows() {
+        MusicEvents().clear();
+        Journal().clear();
+        host.Scene().AddComponent<framework::ObjectWait>();
+    }
+
+    [[nodiscard]] scene::SceneObject& Node(UIWindowId id, std::string_view path) const {
+        const UIWindow* window = UIComponentSystem::GetWindow(*host.windows, id);
+        return *UIFindHelper::FindDeepChild(*window->UITransform(), path);
+    }
+    void Tap(UIWindowId id, std::string_view path) {
+        const UIWindow* window = UIComponentSystem::GetWindow(*host.windows, id);
+        testsupport::Tap(host.engine, window->UITransform()->PathInScene() + "/" + std::string(path));
+        host.Frames(1);
+    }
+    [[nodiscard]] bool Visible(UIWindowId id) const { return UIComponentSystem::IsWindowInVisible(*host.windows, id); }
+    [[nodiscard]] std::vector<std::string> CellTexts(UIWindowId id) const {
+        std::vector<std::string> texts;
+        scene::SceneObject& group = Node(id, "EG_RewardGroup");
+        for (size_t i = 0; i < group.ChildCount(); ++i) {
+            const scene::SceneObject& cell = group.Child(i);
+            if (!cell.ActiveSelf()) continue;
+            const auto* text = UIFindHelper::FindDeepChild<uikit::Text>(cell, "E_RewardText");
+            const auto* icon = UIFindHelper::FindDeepChild<uikit::Image>(cell, "E_Icon");
+            texts.push_back(icon->SpriteKey() + " " + text->GetText());
+        }
+        return texts;
+    }
+    [[nodiscard]] framework::ObjectWait& Waits() const { return *host.Scene().GetComponent<framework::ObjectWait>(); }
+
+    testsupport::WidgetHost host{MS_TEST_PATH(MS_STUDIO_CONTENT), {}, RecordingClasses()};
+};
+
+config::DocReward Reward(config::ConfigString image, int32_t count) {
+    config::DocReward reward;
+    reward.Image = image;
+    reward.Count = count;
+    return reward;
+}
+
+// ---- the reward pop-ups ---------------------------------------------------------------------------------
+
+TEST_F(GenericWindows, ARewardSetShowsItsCellsInOrderWithIconAndAmount) {
+    config::DocRewardSet set;
+    set.RewardList = {Reward("T_Reward_Gem", 30), Reward("T_Reward_Money", 2500), Reward("T_Reward_Star", 1000)};
+    UIRewardImportData& record = UIRewardImportDataFactory::New(host.Scene(), set, false);
+    host.Show(UIWindowId::UIReward, &record);
+    ASSERT_TRUE(Visible(UIWindowId::UIReward));
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward),
+                ElementsAre("T_Reward_Gem x30", "T_Reward_Money x" + economy::NumberUnitConversion::ToUnit(2500, 1000, 3),
+                            "T_Reward_Star x1000"));
+    EXPECT_EQ(economy::NumberUnitConversion::ToUnit(2500, 1000, 3).substr(0, 3), "2.5");
+    EXPECT_THAT(host.Errors(), IsEmpty());
+}
+
+TEST_F(GenericWindows, ADoubledSetShowsTwiceEachAmount) {
+    config::DocRewardSet set;
+    set.RewardList = {Reward("T_Reward_Gem", 150)};
+    host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), set, true));
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Gem x300"));
+}
+
+TEST_F(GenericWindows, AnEmptySetHidesTheGroupAndStillCloses) {
+    config::DocRewardSet set;
+    host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), set, false));
+    EXPECT_FALSE(Node(UIWindowId::UIReward, "EG_RewardGroup").ActiveSelf());
+    Tap(UIWindowId::UIReward, "Panel/RewardBg/ES_CloseBtn2/E_CloseButton");
+    EXPECT_FALSE(Visible(UIWindowId::UIReward));
+}
+
+TEST_F(GenericWindows, DismissingReturnsEveryCellAndReleasesTheWaiterOnce) {
+    config::DocRewardSet set;
+    set.RewardList = {Reward("T_Reward_Gem", 1), Reward("T_Reward_Gem", 2)};
+    UIReward& window = [&]() -> UIReward& {
+        host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), set, false));
+        return *UIComponentSystem::GetWindow<UIReward>(*host.windows);
+    }();
+    std::vector<const scene::SceneObject*> first;
+    for (const auto& cell : window.esRewardItemList)
+        first.push_back(cell->itemObj.Get());
+
+    int resumed = 0;
+    auto waiting = [&]() -> async::Task<> {
+        const Wait_UIRewardHide hidden = co_await framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits());
+        EXPECT_EQ(hidden.Error, 0);
+        ++resumed;
+    }();
+    EXPECT_THROW(::ResultOf(framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits())), std::logic_error)
+        << "a second waiter fails at once";
+    EXPECT_EQ(resumed, 0) << "the first still waits";
+
+    Tap(UIWindowId::UIReward, "Panel/RewardBg/ES_CloseBtn2/E_CloseButton");
+    EXPECT_FALSE(Visible(UIWindowId::UIReward));
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(window.esRewardItemList.empty());
+    EXPECT_EQ(Node(UIWindowId::UIReward, "EG_RewardGroup").ChildCount(), 0u) << "the cells went back to the pool";
+    EXPECT_TRUE(window.Children().Empty()) << "the show's records and cells are gone";
+
+    host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), set, false));
+    std::vector<const scene::SceneObject*> second;
+    for (const auto& cell : window.esRewardItemList)
+        second.push_back(cell->itemObj.Get());
+    EXPECT_THAT(second, ::testing::UnorderedElementsAreArray(first)) << "fetched again from the pool";
+    Tap(UIWindowId::UIReward, "Panel/RewardBg/ES_CloseBtn2/E_CloseButton");
+    EXPECT_EQ(resumed, 1) << "a hide with no waiter is not remembered";
+}
+
+TEST_F(GenericWindows, TheRandomGiftPopUpShowsItsGiftAndLeavesNothingBehind) {
+    UIRandomRewardImportData& record = UIRandomRewardImportDataFactory::New(host.Scene(), "T_Reward_Gift", 3);
+    host.Show(UIWindowId::UIRandomGiftReward, &record);
+    EXPECT_THAT(CellTexts(UIWindowId::UIRandomGiftReward), ElementsAre("T_Reward_Gift x3"));
+    Tap(UIWindowId::UIRandomGiftReward, "Panel/RewardBg/ES_CloseBtn2/E_CloseButton");
+    EXPECT_FALSE(Visible(UIWindowId::UIRandomGiftReward));
+    EXPECT_EQ(Node(UIWindowId::UIRandomGiftReward, "EG_RewardGroup").ChildCount(), 0u);
+    EXPECT_FALSE(record.Parent()) << "the show's record is disposed";
+}
+
+// ---- settings ---------------------------------------------------------------------------------------------
+
+TEST_F(GenericWindows, TheSwitchesWriteTheirFlagsAndOnlyMusicTellsTheLayers) {
+    auto& settings = *host.Scene().GetComponent<economy::SettingComponent>();
+    host.Show(UIWindowId::UISetting);
+    Tap(UIWindowId::UISetting, "Panel/MiddleArea/E_MusicSettingToggle");
+    EXPECT_FALSE(settings.musicOn);
+    EXPECT_THAT(MusicEvents(), ElementsAre(true));
+    Tap(UIWindowId::UISetting, "Panel/MiddleArea/E_MusicSettingToggle");
+    EXPECT_TRUE(settings.musicOn);
+    EXPECT_THAT(MusicEvents(), ElementsAre(true, false));
+
+    Tap(UIWindowId::UISetting, "Panel/MiddleArea/E_SoundSettingToggle");
+    Tap(UIWindowId::UISetting, "Panel/MiddleArea/E_VibrationSettingToggle");
+    EXPECT_FALSE(settings.soundOn);
+    EXPECT_FALSE(settings.vibrationOn);
+    EXPECT_EQ(MusicEvents().size(), 2u);
+
+    Tap(UIWindowId::UISetting, "Panel/ES_CloseBtn/E_CloseButton");
+    EXPECT_FALSE(Visible(UIWindowId::UISetting));
+}
+
+TEST_F(GenericWindows, OpeningSettingsShowsTheFlagsAndChangesNothing) {
+    auto& settings = *host.Scene().GetComponent<economy::SettingComponent>();
+    settings.musicOn = settings.soundOn = settings.vibrationOn = false;
+    host.Show(UIWindowId::UISetting);
+    for (const char* toggle : {"E_MusicSettingToggle", "E_SoundSettingToggle", "E_VibrationSettingToggle"})
+        EXPECT_FALSE(Node(UIWindowId::UISetting, toggle).GetComponent<uikit::Toggle>()->IsOn()) << toggle;
+    EXPECT_FALSE(settings.musicOn || settings.soundOn || settings.vibrationOn);
+    EXPECT_THAT(MusicEvents(), IsEmpty());
+}
+
+// ---- rating -----------------------------------------------------------------------------------------------
+
+TEST_F(GenericWindows, TheRatingFeatureOpensTheWindowAndEitherAnswerSetsTheFlagAndCloses) {
+    for (const char* answer : {"Panel/E_YesButton", "Panel/E_NoButton"}) {
+        auto& stats = *host.Scene().GetComponent<economy::GameStatsComponent>();
+        framework::EntityEventSystem::Instance()->Publish(host.Scene(), economy::RateFeatureActivateEvent{});
+        host.Frames(1);
+        ASSERT_TRUE(Visible(UIWindowId::UIRate)) << answer;
+        Tap(UIWindowId::UIRate, answer);
+        EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(stats, economy::GameStatsType::HasRate)) << answer;
+        EXPECT_FALSE(Visible(UIWindowId::UIRate)) << answer;
+    }
+}
+
+// ---- guides -----------------------------------------------------------------------------------------------
+
+// Without a main window there is no tip to restart: go and close only hide the guide.
+TEST_F(GenericWindows, AGuideHidesAtOnceOnGoOrCloseAndTheBackgroundDoesNothing) {
+    struct Case {
+        UIWindowId guide;
+        const char* button;
+        std::vector<std::string> journal;
+    };
+    const Case cases[] = {
+        {UIWindowId::UIGuideResearch, "Panel/ES_CloseBtn1/E_CloseButton", {}},
+        {UIWindowId::UIGuideSpin, "Panel/ES_GetBtn/E_GetButton", {}},
+    };
+    for (const Case& c : cases) {
+        for (int opening = 0; opening < 2; ++opening) {
+            Journal().clear();
+            host.Show(c.guide);
+            Tap(c.guide, "E_BlackBG");
+            EXPECT_TRUE(Visible(c.guide)) << "the background does nothing";
+            Tap(c.guide, c.button);
+            EXPECT_FALSE(Visible(c.guide));
+            EXPECT_EQ(Journal(), c.journal) << WindowName(c.guide) << " opening " << opening;
+        }
+    }
+}
+
+} // namespace
+} // namespace ui
