@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/assets/Sprite.h"
 #include "game/economy/NumberUnitConversion.h"
@@ -66,11 +67,12 @@ async::Task<> FillCell(Cell& cell, std::string_view key, scene::SceneObject* par
     if (!pool) throw std::logic_error("a reward cell needs the scene's object pool");
     const framework::EntityRef<Cell> self(cell);
     const framework::EntityRef<presentation::SceneObjectPoolContainer> owner(*pool);
+    NodeReturn giveBack = [owner](scene::SceneObject& node) {
+        if (auto* container = owner.Get()) presentation::SceneObjectPoolContainerSystem::Recycle(*container, &node);
+    };
     const bool loaded = co_await UIWidgetHelper::LoadOwnNodeAsync(
         cell, presentation::SceneObjectPoolContainerSystem::FetchAsync(*pool, std::string(key), parent),
-        [owner](scene::SceneObject& node) {
-            if (auto* container = owner.Get()) presentation::SceneObjectPoolContainerSystem::Recycle(*container, &node);
-        });
+        std::move(giveBack));
     if (!loaded || !self) co_return;
     self->itemObj = self->View()->UITransform();
     const std::shared_ptr<const assets::Sprite> sprite = presentation::ResourcesComponentSystem::LoadSprite(

@@ -13,6 +13,7 @@
 #include "game/economy/SettingComponent.h"
 #include "game/framework/AEvent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/framework/EntityRef.h"
 #include "game/framework/ObjectWait.h"
 #include "game/scene/device/SettingMusicEvent.h"
 #include "game/ui/framework/core/UIFindHelper.h"
@@ -111,7 +112,8 @@ TEST_F(GenericWindows, ARewardSetShowsItsCellsInOrderWithIconAndAmount) {
     host.Show(UIWindowId::UIReward, &record);
     ASSERT_TRUE(Visible(UIWindowId::UIReward));
     EXPECT_THAT(CellTexts(UIWindowId::UIReward),
-                ElementsAre("T_Reward_Gem x30", "T_Reward_Money x" + economy::NumberUnitConversion::ToUnit(2500, 1000, 3),
+                ElementsAre("T_Reward_Gem x30",
+                            "T_Reward_Money x" + economy::NumberUnitConversion::ToUnit(2500, 1000, 3),
                             "T_Reward_Star x1000"));
     EXPECT_EQ(economy::NumberUnitConversion::ToUnit(2500, 1000, 3).substr(0, 3), "2.5");
     EXPECT_THAT(host.Errors(), IsEmpty());
@@ -170,13 +172,14 @@ TEST_F(GenericWindows, DismissingReturnsEveryCellAndReleasesTheWaiterOnce) {
 }
 
 TEST_F(GenericWindows, TheRandomGiftPopUpShowsItsGiftAndLeavesNothingBehind) {
-    UIRandomRewardImportData& record = UIRandomRewardImportDataFactory::New(host.Scene(), "T_Reward_Gift", 3);
-    host.Show(UIWindowId::UIRandomGiftReward, &record);
+    const framework::EntityRef<UIRandomRewardImportData> record =
+        UIRandomRewardImportDataFactory::New(host.Scene(), "T_Reward_Gift", 3);
+    host.Show(UIWindowId::UIRandomGiftReward, record.Get());
     EXPECT_THAT(CellTexts(UIWindowId::UIRandomGiftReward), ElementsAre("T_Reward_Gift x3"));
     Tap(UIWindowId::UIRandomGiftReward, "Panel/RewardBg/ES_CloseBtn2/E_CloseButton");
     EXPECT_FALSE(Visible(UIWindowId::UIRandomGiftReward));
     EXPECT_EQ(Node(UIWindowId::UIRandomGiftReward, "EG_RewardGroup").ChildCount(), 0u);
-    EXPECT_FALSE(record.Parent()) << "the show's record is disposed";
+    EXPECT_FALSE(record) << "the show's record is disposed";
 }
 
 // ---- settings ---------------------------------------------------------------------------------------------
