@@ -2,6 +2,7 @@
 keyed by the names the code gives them (game/scene/assets/ResourcesPathWrap.h)."""
 
 import art
+import console
 import sounds
 import style as s
 import widgets
@@ -121,3 +122,4 @@ EFFECTS = [fly_icon("UIFlyMoney", "T_UI_Icon_Money"), fly_icon("UIFlyGem", "T_UI
 TEMPLATES = ([three_d_canvas(), guide_ui(), guide_three_d_ui()] + [sound(key, clip) for key, clip in sounds.SOUND_TEMPLATES.items()] +
              EFFECTS + [node(key) for key in PLACEHOLDERS])
 TEMPLATES += windows_generic.TEMPLATES
+TEMPLATES += console.TEMPLATES
