@@ -93,9 +93,8 @@ void GameDebugConsole::OnEnable() {
                 if (!_moneyValue.empty()) SetMoneyValue(_moneyValue.substr(0, _moneyValue.size() - 1));
             });
         } else if (name.starts_with(kKeyPrefix)) {
-            key->OnClick().Add([this, typed = std::string(name.substr(kKeyPrefix.size()))] {
-                SetMoneyValue(_moneyValue + typed);
-            });
+            key->OnClick().Add(
+                [this, typed = std::string(name.substr(kKeyPrefix.size()))] { SetMoneyValue(_moneyValue + typed); });
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/ObjectWait.h"
+#include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/SettingMusicEvent.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIWindow.h"
@@ -22,14 +23,17 @@
 #include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/framework/windows/UIReward.h"
 #include "game/ui/framework/windows/UISetting.h"
+#include "tests/support/HeldLoads.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TestWindows.h"
 #include "tests/support/WidgetHost.h"
 
 namespace ui {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // The music switch as the music layers hear it.
@@ -45,14 +49,27 @@ protected:
     }
 };
 
-// The guides' tip restarts and target windows as the main window's families will install them, recorded.
+// The guides' tip restarts as the main window's families will install them, the main window and the
+// guides' target windows as stand-ins, in one journal.
 std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
+    return testsupport::TestWindows::Journal();
+}
+
+// What the guides asked for: each stand-in window opened (shown, or given up for want of its layout in
+// this content) and each tip restart.
+std::vector<std::string> Asked() {
+    std::vector<std::string> asked;
+    for (const std::string& entry : Journal()) {
+        if (entry.starts_with("restart ")) asked.push_back(entry);
+        for (const std::string_view step : {"show ", "unload "})
+            if (entry.starts_with(step)) asked.push_back("open " + entry.substr(step.size()));
+    }
+    return asked;
 }
 
 framework::ClassList RecordingClasses() {
-    framework::ClassList classes;
+    framework::ClassList classes =
+        testsupport::TestWindowClasses<UIWindowId::UIMain, UIWindowId::UIResearch, UIWindowId::UILuckyTurntable>();
     classes.AddEvent<RecordMusic>();
     auto& tips = classes.Slots<GuideTipRestarts>();
     tips.Fill(GuideTip::ResearchTip, [](UIWindow&) { Journal().emplace_back("restart research tip"); });
@@ -65,7 +82,7 @@ class GenericWindows : public ::testing::Test {
 protected:
     GenericWindows() {
         MusicEvents().clear();
-        Journal().clear();
+        testsupport::TestWindows::Reset();
         host.Scene().AddComponent<framework::ObjectWait>();
     }
 
@@ -95,6 +112,8 @@ protected:
 
     testsupport::WidgetHost host{MS_TEST_PATH(MS_STUDIO_CONTENT), {}, RecordingClasses()};
 };
+
+constexpr std::string_view kRewardClose = "Panel/RewardBg/ES_CloseBtn2/E_CloseButton";
 
 config::DocReward Reward(config::ConfigString image, int32_t count) {
     config::DocReward reward;
@@ -130,7 +149,7 @@ TEST_F(GenericWindows, AnEmptySetHidesTheGroupAndStillCloses) {
     config::DocRewardSet set;
     host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), set, false));
     EXPECT_FALSE(Node(UIWindowId::UIReward, "EG_RewardGroup").ActiveSelf());
-    Tap(UIWindowId::UIReward, "Panel/RewardBg/ES_CloseBtn2/E_CloseButton");
+    Tap(UIWindowId::UIReward, kRewardClose);
     EXPECT_FALSE(Visible(UIWindowId::UIReward));
 }
 
@@ -154,8 +173,9 @@ TEST_F(GenericWindows, DismissingReturnsEveryCellAndReleasesTheWaiterOnce) {
     EXPECT_THROW(::ResultOf(framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits())), std::logic_error)
         << "a second waiter fails at once";
     EXPECT_EQ(resumed, 0) << "the first still waits";
+    EXPECT_THAT(host.Errors(), ElementsAre(HasSubstr("a wait is already pending"))) << "and the second is logged";
 
-    Tap(UIWindowId::UIReward, "Panel/RewardBg/ES_CloseBtn2/E_CloseButton");
+    Tap(UIWindowId::UIReward, kRewardClose);
     EXPECT_FALSE(Visible(UIWindowId::UIReward));
     EXPECT_EQ(resumed, 1);
     EXPECT_TRUE(window.esRewardItemList.empty());
@@ -167,8 +187,47 @@ TEST_F(GenericWindows, DismissingReturnsEveryCellAndReleasesTheWaiterOnce) {
     for (const auto& cell : window.esRewardItemList)
         second.push_back(cell->itemObj.Get());
     EXPECT_THAT(second, ::testing::UnorderedElementsAreArray(first)) << "fetched again from the pool";
-    Tap(UIWindowId::UIReward, "Panel/RewardBg/ES_CloseBtn2/E_CloseButton");
+    Tap(UIWindowId::UIReward, kRewardClose);
     EXPECT_EQ(resumed, 1) << "a hide with no waiter is not remembered";
+}
+
+TEST_F(GenericWindows, TheCloseButtonDoesNothingUntilTheLastCellIsThere) {
+    const std::string cellKey(presentation::ResourcesPathWrap::ESRewardItem1());
+    testsupport::HeldLoads held({cellKey});
+    config::DocRewardSet set;
+    set.RewardList = {Reward("T_Reward_Gem", 1), Reward("T_Reward_Money", 2)};
+    const async::Task<framework::EntityRef<UIWindow>> showing = UIComponentSystem::ShowWindow(
+        *host.windows, UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), set, false));
+    for (size_t cell = 0; cell < set.RewardList.size(); ++cell) {
+        host.Frames(1);
+        ASSERT_EQ(held.Count(), 1u) << "each cell waits for the one before";
+        Tap(UIWindowId::UIReward, kRewardClose);
+        held.ReleaseNext();
+    }
+    host.Frames(1);
+    ASSERT_TRUE(showing.IsCompleted());
+    EXPECT_TRUE(Visible(UIWindowId::UIReward)) << "the taps while the cells loaded did nothing";
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Gem x1", "T_Reward_Money x2"));
+    Tap(UIWindowId::UIReward, kRewardClose);
+    EXPECT_FALSE(Visible(UIWindowId::UIReward));
+}
+
+TEST_F(GenericWindows, ARandomGiftDismissedWhileItsCellLoadsHandsTheLateCellBack) {
+    const std::string cellKey(presentation::ResourcesPathWrap::ESRewardItem1());
+    testsupport::HeldLoads held({cellKey});
+    host.Show(UIWindowId::UIRandomGiftReward, &UIRandomRewardImportDataFactory::New(host.Scene(), "T_Reward_Gift", 3));
+    ASSERT_TRUE(Visible(UIWindowId::UIRandomGiftReward)) << "the pop-up does not wait for its cell";
+    ASSERT_EQ(held.Count(), 1u);
+    Tap(UIWindowId::UIRandomGiftReward, kRewardClose);
+    EXPECT_FALSE(Visible(UIWindowId::UIRandomGiftReward));
+    held.ReleaseNext();
+    host.Frames(1);
+    EXPECT_EQ(Node(UIWindowId::UIRandomGiftReward, "EG_RewardGroup").ChildCount(), 0u) << "no cell stays behind";
+
+    host.Show(UIWindowId::UIRandomGiftReward, &UIRandomRewardImportDataFactory::New(host.Scene(), "T_Reward_Gem", 5));
+    EXPECT_EQ(held.Count(), 0u) << "the late cell was parked: the next show takes it from the pool";
+    EXPECT_THAT(CellTexts(UIWindowId::UIRandomGiftReward), ElementsAre("T_Reward_Gem x5"));
+    EXPECT_THAT(host.Errors(), IsEmpty());
 }
 
 TEST_F(GenericWindows, TheRandomGiftPopUpShowsItsGiftAndLeavesNothingBehind) {
@@ -176,7 +235,7 @@ TEST_F(GenericWindows, TheRandomGiftPopUpShowsItsGiftAndLeavesNothingBehind) {
         UIRandomRewardImportDataFactory::New(host.Scene(), "T_Reward_Gift", 3);
     host.Show(UIWindowId::UIRandomGiftReward, record.Get());
     EXPECT_THAT(CellTexts(UIWindowId::UIRandomGiftReward), ElementsAre("T_Reward_Gift x3"));
-    Tap(UIWindowId::UIRandomGiftReward, "Panel/RewardBg/ES_CloseBtn2/E_CloseButton");
+    Tap(UIWindowId::UIRandomGiftReward, kRewardClose);
     EXPECT_FALSE(Visible(UIWindowId::UIRandomGiftReward));
     EXPECT_EQ(Node(UIWindowId::UIRandomGiftReward, "EG_RewardGroup").ChildCount(), 0u);
     EXPECT_FALSE(record) << "the show's record is disposed";
@@ -235,22 +294,44 @@ TEST_F(GenericWindows, AGuideHidesAtOnceOnGoOrCloseAndTheBackgroundDoesNothing) 
     struct Case {
         UIWindowId guide;
         const char* button;
-        std::vector<std::string> journal;
     };
     const Case cases[] = {
-        {UIWindowId::UIGuideResearch, "Panel/ES_CloseBtn1/E_CloseButton", {}},
-        {UIWindowId::UIGuideSpin, "Panel/ES_GetBtn/E_GetButton", {}},
+        {UIWindowId::UIGuideResearch, "Panel/ES_CloseBtn1/E_CloseButton"},
+        {UIWindowId::UIGuideSpin, "Panel/ES_GetBtn/E_GetButton"},
     };
     for (const Case& c : cases) {
         for (int opening = 0; opening < 2; ++opening) {
-            Journal().clear();
             host.Show(c.guide);
+            Journal().clear();
             Tap(c.guide, "E_BlackBG");
             EXPECT_TRUE(Visible(c.guide)) << "the background does nothing";
             Tap(c.guide, c.button);
             EXPECT_FALSE(Visible(c.guide));
-            EXPECT_EQ(Journal(), c.journal) << WindowName(c.guide) << " opening " << opening;
+            for (const std::string& asked : Asked())
+                EXPECT_FALSE(asked.starts_with("restart ")) << WindowName(c.guide) << " opening " << opening;
         }
+    }
+}
+
+TEST_F(GenericWindows, OverTheMainWindowAGuideRestartsItsTipOnceAsItCloses) {
+    host.Show(UIWindowId::UIMain);
+    struct Case {
+        UIWindowId guide;
+        const char* button;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {UIWindowId::UIGuideResearch, "Panel/ES_CloseBtn1/E_CloseButton", {"restart research tip"}},
+        {UIWindowId::UIGuideResearch, "Panel/ES_GetBtn/E_GetButton", {"open UIResearch", "restart research tip"}},
+        {UIWindowId::UIGuideSpin, "Panel/ES_CloseBtn1/E_CloseButton", {"restart turntable tip"}},
+        {UIWindowId::UIGuideSpin, "Panel/ES_GetBtn/E_GetButton", {"open UILuckyTurntable", "restart turntable tip"}},
+    };
+    for (const Case& c : cases) {
+        host.Show(c.guide);
+        Journal().clear();
+        Tap(c.guide, c.button);
+        EXPECT_FALSE(Visible(c.guide));
+        EXPECT_EQ(Asked(), c.asked) << WindowName(c.guide) << " " << c.button;
     }
 }
 
