@@ -70,6 +70,7 @@
 #include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/WorldViewHandlers.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
+#include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 
 namespace entry {
@@ -320,6 +321,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                                "ConductorLevelUpEventUICurrencyBarRefresh"),
         Handler<ui::ProducerManualAvailableEventUICurrencyBarRefresh>(
             "ProducerManualAvailableEvent", "ProducerManualAvailableEventUICurrencyBarRefresh"),
+        Handler<ui::RateFeatureActivateEventUIRateShow>("RateFeatureActivateEvent",
+                                                        "RateFeatureActivateEventUIRateShow"),
         Handler<presentation::ShowWorldEventViewRefresh>("ShowWorldEvent", "ShowWorldEventViewRefresh"),
         Handler<presentation::HideWorldEventViewRefresh>("HideWorldEvent", "HideWorldEventViewRefresh"),
         Handler<presentation::MoneyRefreshEventWorldViewRefresh>("MoneyRefreshEvent",
