@@ -12,6 +12,9 @@
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Scripts.h"
 #include "game/ui/framework/core/UIScripts.h"
+#ifdef MS_DEVELOPER_CONSOLE
+#include "game/ui/framework/windows/console/GameDebugConsole.h"
+#endif
 
 namespace entry {
 namespace {
@@ -28,6 +31,9 @@ void Launcher::RegisterScripts(engine::Engine& engine) {
     presentation::RegisterScripts(engine);
     presentation::RegisterEffectScripts(engine);
     ui::RegisterScripts(engine);
+#ifdef MS_DEVELOPER_CONSOLE
+    ui::RegisterDebugConsole(engine);
+#endif
     assets::ComponentRegistry& registry = engine.Components();
     if (registry.FindComponent(Global::kTypeName)) return;
     registry.Add(std::string(Global::kTypeName), [&engine](const assets::AuthoredValues& values) {
@@ -45,6 +51,9 @@ void Launcher::Wake(engine::Engine& engine) {
     framework::EngineFrame::InstallUnscaledDeltaTimeSource([&engine] { return engine.Time().UnscaledDeltaTime(); });
     RegisterScripts(engine);
     LoadScene(engine, kGameScene);
+#ifdef MS_DEVELOPER_CONSOLE
+    ui::OpenDebugConsole(engine);
+#endif
     const Global* global = Global::Instance();
     if (!global)
         throw std::runtime_error("the scene \"" + std::string(kGameScene) + "\" has no object with the Global script");

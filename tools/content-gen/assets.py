@@ -22,6 +22,7 @@ import sounds
 import templates
 import test_layouts
 import windows
+import windows_generic
 
 # The settings of the rich text: the inline pictures a text may name with <sprite name=...>.
 RICH_TEXT_SETTINGS = "RichTextSettings"
@@ -29,6 +30,7 @@ RICH_TEXT_SETTINGS = "RichTextSettings"
 # Every sprite: the windows' and the world scene's.
 SPRITES = (art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES + art_live.SPRITES +
            emoji.SPRITES)
+SPRITES += windows_generic.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

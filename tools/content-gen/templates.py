@@ -2,10 +2,12 @@
 keyed by the names the code gives them (game/scene/assets/ResourcesPathWrap.h)."""
 
 import art
+import console
 import sounds
 import style as s
 import widgets
 import windows_live
+import windows_generic
 from layout import FILL, at, canvas, component, image, node, rect_transform
 
 
@@ -109,7 +111,6 @@ def item_click_particle():
 PLACEHOLDERS = [
     "PopGem", "PopMoney", "ES_UpgradeItem",
     "ES_ConductorInfo", "ES_BattlePassRewardItem", "ES_BattlePassTaskItem", "ES_BattlePassTaskRewardItem",
-    "ES_RewardItem", "ES_RewardItem1",
     "ES_IllustratedItem", "ES_StarIllustrated", "ES_LiveLikeTipBtn",
     "ES_LiveGiftTipBtn", "ES_NewGiftTipBtn", "ES_LiveTipBtn", "ES_GiftItem", "ES_HighGiftItem",
     "ES_ExtraGiftItem", "ES_LiveLikeItem", "ES_SelectiveFeatureItem",
@@ -121,3 +122,5 @@ EFFECTS = [fly_icon("UIFlyMoney", "T_UI_Icon_Money"), fly_icon("UIFlyGem", "T_UI
 
 TEMPLATES = ([three_d_canvas(), guide_ui(), guide_three_d_ui()] + [sound(key, clip) for key, clip in sounds.SOUND_TEMPLATES.items()] +
              EFFECTS + windows_live.CELL_TEMPLATES + [node(key) for key in PLACEHOLDERS])
+TEMPLATES += windows_generic.TEMPLATES
+TEMPLATES += console.TEMPLATES

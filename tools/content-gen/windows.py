@@ -9,6 +9,7 @@ import style as s
 import widgets
 import windows_ads
 import windows_live
+import windows_generic
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
 
@@ -139,3 +140,4 @@ def ui_main():
 WINDOWS = [ui_loading(), ui_currency_bar(), ui_currency_not_enough(), ui_main()]
 WINDOWS += windows_ads.WINDOWS
 WINDOWS += windows_live.WINDOWS
+WINDOWS += windows_generic.WINDOWS

@@ -1,9 +1,24 @@
 #include "game/scene/assets/AssetManagementHelper.h"
 
+#include <utility>
+
+#include "engine/scene/Handle.h"
 #include "game/framework/LogPrinter.h"
 #include "game/scene/assets/ManagedAsset.h"
 
 namespace presentation::AssetManagementHelper {
+namespace {
+
+InstantiateGate& Gate() {
+    static InstantiateGate gate;
+    return gate;
+}
+
+} // namespace
+
+void SetInstantiateGate(InstantiateGate gate) {
+    Gate() = std::move(gate);
+}
 
 ResourcesComponent& Road(const framework::EntityScene& scene) {
     auto* road = scene.GetComponent<ResourcesComponent>();
@@ -13,6 +28,11 @@ ResourcesComponent& Road(const framework::EntityScene& scene) {
 
 async::Task<scene::SceneObject*> InstantiateAsync(framework::EntityScene& scene, std::string path,
                                                   scene::SceneObject* parent) {
+    if (Gate()) {
+        const scene::ObjectRef held(parent);
+        co_await Gate()(path);
+        if (parent && !held) throw std::runtime_error("the parent of '" + path + "' went while it was loaded");
+    }
     scene::SceneObject& instance = ResourcesComponentSystem::Instantiate(Road(scene), path, parent);
     instance.AddComponent<ManagedAsset>();
     co_return &instance;

@@ -72,6 +72,7 @@
 #include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/WorldViewHandlers.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
+#include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/backpack/UIBackPack.h"
 #include "game/ui/main/MainBindings.h"
@@ -325,6 +326,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                                "ConductorLevelUpEventUICurrencyBarRefresh"),
         Handler<ui::ProducerManualAvailableEventUICurrencyBarRefresh>(
             "ProducerManualAvailableEvent", "ProducerManualAvailableEventUICurrencyBarRefresh"),
+        Handler<ui::RateFeatureActivateEventUIRateShow>("RateFeatureActivateEvent",
+                                                        "RateFeatureActivateEventUIRateShow"),
         Handler<presentation::ShowWorldEventViewRefresh>("ShowWorldEvent", "ShowWorldEventViewRefresh"),
         Handler<presentation::HideWorldEventViewRefresh>("HideWorldEvent", "HideWorldEventViewRefresh"),
         Handler<presentation::MoneyRefreshEventWorldViewRefresh>("MoneyRefreshEvent",

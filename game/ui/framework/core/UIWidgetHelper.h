@@ -44,6 +44,9 @@ async::Task<W*> AddPooledWidgetAsync(framework::Entity& holder, async::Task<scen
 /// A widget that loads its own node: its view is added to it, bound to the node `fetching` gives; when the
 /// widget is disposed the node goes back through `giveBack`. False, with the node handed back at once, when
 /// the widget was disposed while the node was fetched.
+///
+/// Callers build `giveBack` as a named value before their co_await: GCC 12 destroys a capturing lambda
+/// written inside a co_await expression twice, which releases its captured handles twice.
 template <class W>
 async::Task<bool> LoadOwnNodeAsync(W& widget, async::Task<scene::SceneObject*> fetching, NodeReturn giveBack) {
     const framework::EntityRef<W> self(widget);

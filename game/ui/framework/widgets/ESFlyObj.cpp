@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/Sprite.h"
 #include "game/framework/EntityRef.h"
@@ -23,13 +24,14 @@ async::Task<> ESFlyObjSystem::Load(ESFlyObj& widget, scene::Vec3 startPos, std::
     const framework::EntityRef<presentation::SceneObjectPoolContainer> owner(*pool);
     const std::shared_ptr<const assets::Sprite> sprite = presentation::ResourcesComponentSystem::LoadSprite(
         presentation::AssetManagementHelper::Road(*scene), imagePath);
+    NodeReturn giveBack = [owner](scene::SceneObject& node) {
+        if (auto* container = owner.Get()) presentation::SceneObjectPoolContainerSystem::Recycle(*container, &node);
+    };
     const bool loaded = co_await UIWidgetHelper::LoadOwnNodeAsync(
         widget,
         presentation::SceneObjectPoolContainerSystem::FetchAsync(
             *pool, std::string(presentation::ResourcesPathWrap::ESFlyObj()), windows->OtherRoot.Get()),
-        [owner](scene::SceneObject& node) {
-            if (auto* container = owner.Get()) presentation::SceneObjectPoolContainerSystem::Recycle(*container, &node);
-        });
+        std::move(giveBack));
     ESFlyObj* live = self.Get();
     if (!loaded || !live) co_return;
     scene::SceneObject* obj = live->View()->UITransform();

@@ -6,6 +6,7 @@
 #include "game/ui/framework/widgets/Bars.h"
 #include "game/ui/framework/widgets/ESCurrencyBar.h"
 #include "game/ui/framework/widgets/ESFlyObj.h"
+#include "game/ui/framework/widgets/RewardItems.h"
 #include "game/ui/framework/widgets/TextWidgets.h"
 #include "game/ui/framework/widgets/WindowButtons.h"
 
@@ -48,6 +49,8 @@ void RegisterWidgetClasses(framework::ClassList& classes) {
     AddView<ESAdSkipBtnViewComponent>(classes);
 
     AddView<ESFlyObjViewComponent>(classes);
+    AddView<ESRewardItemViewComponent>(classes);
+    AddView<ESRewardItem1ViewComponent>(classes);
     AddView<ESCurrencyBarViewComponent>(classes);
 }
 

@@ -1,9 +1,16 @@
 #include "game/ui/framework/windows/Registration.h"
 
+#include <memory>
+
 #include "game/ui/framework/core/IAUIEventHandler.h"
+#include "game/ui/framework/windows/LiveWindows.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UICurrencyNotEnough.h"
+#include "game/ui/framework/windows/UIGuide.h"
 #include "game/ui/framework/windows/UILoading.h"
+#include "game/ui/framework/windows/UIRate.h"
+#include "game/ui/framework/windows/UIReward.h"
+#include "game/ui/framework/windows/UISetting.h"
 
 namespace ui {
 
@@ -12,11 +19,18 @@ void RegisterWindowClasses(framework::ClassList& classes) {
     classes.AddSystem<UILoadingUpdateSystem>();
     AddView<UICurrencyBarViewComponent>(classes);
     AddView<UICurrencyNotEnoughViewComponent>(classes);
+    AddView<UIRewardViewComponent>(classes);
+    AddView<UIRandomGiftRewardViewComponent>(classes);
+    AddView<UISettingViewComponent>(classes);
+    AddView<UIRateViewComponent>(classes);
+    AddView<UIGuideResearchViewComponent>(classes);
+    AddView<UIGuideSpinViewComponent>(classes);
 
     classes.AddEvent<ShowCurrencyEventUICurrencyBarRefresh>();
     classes.AddEvent<HideCurrencyEventUICurrencyBarRefresh>();
     classes.AddEvent<ConductorLevelUpEventUICurrencyBarRefresh>();
     classes.AddEvent<ProducerManualAvailableEventUICurrencyBarRefresh>();
+    classes.AddEvent<RateFeatureActivateEventUIRateShow>();
 
     auto& windows = classes.Slots<WindowHandlers>();
     windows.Fill(UIWindowId::UILoading, {&NewHandler<UILoadingEventHandler>, &NodesOf<UILoadingViewComponent>});
@@ -24,6 +38,16 @@ void RegisterWindowClasses(framework::ClassList& classes) {
                  {&NewHandler<UICurrencyBarEventHandler>, &NodesOf<UICurrencyBarViewComponent>});
     windows.Fill(UIWindowId::UICurrencyNotEnough,
                  {&NewHandler<UICurrencyNotEnoughEventHandler>, &NodesOf<UICurrencyNotEnoughViewComponent>});
+    windows.Fill(UIWindowId::UIReward, {&NewHandler<UIRewardEventHandler>, &NodesOf<UIRewardViewComponent>});
+    windows.Fill(UIWindowId::UIRandomGiftReward,
+                 {&NewHandler<UIRandomGiftRewardEventHandler>, &NodesOf<UIRandomGiftRewardViewComponent>});
+    windows.Fill(UIWindowId::UISetting, {&NewHandler<UISettingEventHandler>, &NodesOf<UISettingViewComponent>});
+    windows.Fill(UIWindowId::UIRate, {&NewHandler<UIRateEventHandler>, &NodesOf<UIRateViewComponent>});
+    windows.Fill(UIWindowId::UIGuideResearch,
+                 {&NewHandler<UIGuideResearchEventHandler>, &NodesOf<UIGuideResearchViewComponent>});
+    windows.Fill(UIWindowId::UIGuideSpin, {&NewHandler<UIGuideSpinEventHandler>, &NodesOf<UIGuideSpinViewComponent>});
+
+    production::LiveWindows::Install(std::make_unique<LiveWindowsOfWindowManager>());
 }
 
 } // namespace ui
