@@ -27,6 +27,7 @@
 #include "game/ui/framework/windows/Registration.h"
 #include "game/ui/main/Registration.h"
 #include "game/ui/offers/Registration.h"
+#include "game/ui/store/Registration.h"
 
 namespace entry {
 namespace {
@@ -61,6 +62,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
     ui::RegisterMainClasses(classes);
+    ui::RegisterStoreClasses(classes);
     ui::RegisterOfferWindowClasses(classes);
     return classes;
 }
