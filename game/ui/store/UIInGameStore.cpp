@@ -169,7 +169,7 @@ void UIInGameStoreSystem::InitWindow(UIInGameStore& store) {
             }
             const size_t position = row.firstSlot + k;
             scene::SceneObject* slot = position < group.ChildCount() ? &group.Child(position) : nullptr;
-            framework::Entity& widget = entry->add(store, Required(slot, std::string(kind) + " slot"));
+            framework::Entity& widget = entry->add(store, &Required(slot, std::string(kind) + " slot"));
             if (entry->setData) entry->setData(widget, *shown);
             list.emplace_back(widget);
             ++k;
