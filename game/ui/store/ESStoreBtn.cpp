@@ -22,8 +22,8 @@ void ESStoreBtnSystem::ShowWindow(ESStoreBtn& self, framework::Entity*) {
 void ESStoreBtnSystem::Refresh(ESStoreBtn& self) {
     const framework::EntityScene* scene = self.Domain();
     const auto* store = scene ? scene->GetComponent<offers::InGameStoreComponent>() : nullptr;
-    framework::ScriptBehaviourExtension::SetActive(self.View()->E_StoreButton(),
-                                                   store && offers::InGameStoreComponentSystem::IsFeatureActivate(*store));
+    framework::ScriptBehaviourExtension::SetActive(
+        self.View()->E_StoreButton(), store && offers::InGameStoreComponentSystem::IsFeatureActivate(*store));
 }
 
 void ESStoreBtnSystem::OnStore(ESStoreBtn& self) {

@@ -35,8 +35,8 @@ void RegisterStoreClasses(framework::ClassList& classes) {
     AddView<ESStoreBtnViewComponent>(classes);
     AddView<ESRealCurrencyBtnViewComponent>(classes);
     AddView<ESDiscountDoubleTextViewComponent>(classes);
-    classes.Slots<WindowHandlers>().Fill(UIWindowId::UIInGameStore,
-                                         {&NewHandler<UIInGameStoreEventHandler>, &NodesOf<UIInGameStoreViewComponent>});
+    classes.Slots<WindowHandlers>().Fill(
+        UIWindowId::UIInGameStore, {&NewHandler<UIInGameStoreEventHandler>, &NodesOf<UIInGameStoreViewComponent>});
     classes.Slots<StoreFixedWidgets>().Fill(
         StoreFixed::CloseBtn, StoreWidgetOf<ESCloseBtn>({.registerUIEvent = &ESCloseBtnSystem::RegisterUIEvent,
                                                          .showWindow = &ESCloseBtnSystem::ShowWindow}));

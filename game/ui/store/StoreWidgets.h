@@ -6,7 +6,8 @@
 // refreshed and hidden, but not what it is; a slot nobody filled makes nothing and its node stays as the
 // layout has it.
 //
-//     fixed.Fill(StoreFixed::NewbiePack, StoreWidgetOf<ESNewbiePack>({.registerUIEvent = &ESNewbiePackSystem::RegisterUIEvent,
+//     fixed.Fill(StoreFixed::NewbiePack, StoreWidgetOf<ESNewbiePack>({.registerUIEvent =
+//     &ESNewbiePackSystem::RegisterUIEvent,
 //                                                                  .showWindow = &ESNewbiePackSystem::ShowWindow,
 //                                                                  .refresh = &ESNewbiePackSystem::Refresh}));
 //     lists.Fill(StoreList::GemTrade, StoreListWidgetOf<ESGemTradePurchaseItem>({...}));
@@ -70,8 +71,8 @@ template <class W> [[nodiscard]] StoreWidget StoreWidgetOf(StoreWidgetOperations
 template <class W> [[nodiscard]] StoreWidget StoreListWidgetOf(StoreWidgetOperations<W> operations) {
     StoreWidget entry = StoreWidgetOf<W>(operations);
     entry.setData = [](framework::Entity& widget, framework::Entity& item) {
-        static_cast<W&>(widget).data = framework::EntityRef<typename W::ItemType>(
-            static_cast<typename W::ItemType&>(item));
+        static_cast<W&>(widget).data =
+            framework::EntityRef<typename W::ItemType>(static_cast<typename W::ItemType&>(item));
     };
     return entry;
 }
@@ -89,9 +90,8 @@ enum class StoreList : uint8_t {
 
 struct StoreListNames {
     static constexpr std::array<std::string_view, 7> kSlots{
-        "ESGemTradePurchaseItem",      "ESMusicalCoinTradePurchaseItem", "ESProductionLinePurchaseItem",
-        "ESGiftPackageItem",           "ESAdTicketPurchaseItem",         "ESAlarmClockTradePurchaseItem",
-        "ESPropTradePurchaseItem",
+        "ESGemTradePurchaseItem", "ESMusicalCoinTradePurchaseItem", "ESProductionLinePurchaseItem", "ESGiftPackageItem",
+        "ESAdTicketPurchaseItem", "ESAlarmClockTradePurchaseItem",  "ESPropTradePurchaseItem",
     };
 };
 

@@ -84,8 +84,8 @@ constexpr StoreFixed kShowOrder[] = {StoreFixed::PermanentlyAdRemove,    StoreFi
                                      StoreFixed::RemoveRewardAd,         StoreFixed::GemTradeAdItem,
                                      StoreFixed::MusicalCoinTradeAdItem, StoreFixed::NewbiePack,
                                      StoreFixed::FirstPurchasePack,      StoreFixed::RandomGiftPurchaseItem};
-constexpr StoreFixed kRefreshOrder[] = {StoreFixed::RemoveInterstitialAd, StoreFixed::RemoveRewardAd,
-                                        StoreFixed::PermanentlyAdRemove,  StoreFixed::NewbiePack,
+constexpr StoreFixed kRefreshOrder[] = {StoreFixed::RemoveInterstitialAd,   StoreFixed::RemoveRewardAd,
+                                        StoreFixed::PermanentlyAdRemove,    StoreFixed::NewbiePack,
                                         StoreFixed::RandomGiftPurchaseItem, StoreFixed::FirstPurchasePack};
 
 const StoreListWidgets& Lists() {
@@ -116,7 +116,8 @@ template <class Visit> void ForEachListWidget(const UIInGameStore& store, Visit&
 void ForFixed(UIInGameStore& store, StoreFixed slot,
               const std::function<void(const StoreWidget&, framework::Entity&)>& visit) {
     const StoreWidget* entry = Fixed().Find(slot);
-    if (framework::Entity* widget = entry ? UIInGameStoreSystem::FixedWidget(store, slot) : nullptr) visit(*entry, *widget);
+    if (framework::Entity* widget = entry ? UIInGameStoreSystem::FixedWidget(store, slot) : nullptr)
+        visit(*entry, *widget);
 }
 
 void SetPage(uikit::RectTransform* page, bool shown) {
@@ -226,17 +227,14 @@ void UIInGameStoreSystem::Refresh(UIInGameStore& store) {
     const bool bothOthersOwned = owned(removals.GetComponent<offers::RemoveInterstitialAdComponent>()) &&
                                  owned(removals.GetComponent<offers::RemoveRewardAdComponent>());
     SetActiveEx(NodeOf(view.EG_RemoveAds()), !allAdsOwned && !bothOthersOwned);
-    SetActiveEx(NodeOf(view.EG_ConductorPack()),
-                offers::SpecialProductionLineComponentSystem::CanShow(
-                    FamilyOf<offers::SpecialProductionLineComponent>(scene)));
-    SetActiveEx(NodeOf(view.EG_YueQiBiBoost()),
-                offers::BattlePassComponentSystem::IsActivate(
-                    Required(scene.GetComponent<offers::BattlePassComponent>(), "battle pass")));
+    SetActiveEx(NodeOf(view.EG_ConductorPack()), offers::SpecialProductionLineComponentSystem::CanShow(
+                                                     FamilyOf<offers::SpecialProductionLineComponent>(scene)));
+    SetActiveEx(NodeOf(view.EG_YueQiBiBoost()), offers::BattlePassComponentSystem::IsActivate(Required(
+                                                    scene.GetComponent<offers::BattlePassComponent>(), "battle pass")));
     SetActiveEx(NodeOf(view.EG_Other()), offers::FirstChargePackageComponentSystem::CanShow(
                                              FamilyOf<offers::FirstChargePackageComponent>(scene)));
-    SetActiveEx(NodeOf(view.EG_GiftPack()),
-                production::WorldComponentSystem::IsLiveGiftUnlock(
-                    Required(scene.GetComponent<production::WorldComponent>(), "worlds")));
+    SetActiveEx(NodeOf(view.EG_GiftPack()), production::WorldComponentSystem::IsLiveGiftUnlock(
+                                                Required(scene.GetComponent<production::WorldComponent>(), "worlds")));
     for (const StoreFixed slot : kRefreshOrder)
         ForFixed(store, slot, [](const StoreWidget& entry, framework::Entity& widget) {
             if (entry.refresh) entry.refresh(widget);
@@ -274,9 +272,9 @@ void UIInGameStoreSystem::PropStoreToggleValueChanged(UIInGameStore& store, bool
 }
 
 void UIInGameStoreSystem::ShowTab(UIInGameStore& store, StoreTab tab) {
-    static constexpr void (*kHandlers[])(UIInGameStore&, bool) = {
-        &PackageToggleValueChanged, &DiamondToggleValueChanged, &DecorateToggleValueChanged,
-        &PropStoreToggleValueChanged};
+    static constexpr void (*kHandlers[])(UIInGameStore&,
+                                         bool) = {&PackageToggleValueChanged, &DiamondToggleValueChanged,
+                                                  &DecorateToggleValueChanged, &PropStoreToggleValueChanged};
     kHandlers[static_cast<size_t>(tab)](store, true);
     View& view = ViewOf(store);
     uikit::Toggle* const toggles[] = {view.E_PackageToggle(), view.E_DiamondToggle(), view.E_DecorateToggle(),

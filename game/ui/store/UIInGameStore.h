@@ -65,13 +65,13 @@ public:
         this, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_GiftPack/EG_GiftGroup"};
     ENode<uikit::RectTransform> EG_AdTicketGroup{
         this, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_OtherPack/EG_AdTicketGroup"};
-    ENode<uikit::RectTransform> EG_Other{this,
-                                         "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_OtherPack/EG_Other"};
+    ENode<uikit::RectTransform> EG_Other{
+        this, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_OtherPack/EG_Other"};
     ENode<uikit::RectTransform> EG_DiamondPage{this, "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage"};
     ENode<uikit::RectTransform> EG_GemTradeGroup{
         this, "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage/EG_GemTrade/EG_GemTradeGroup"};
-    ENode<uikit::RectTransform> EG_YueQiBiBoost{this,
-                                                "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage/EG_YueQiBiBoost"};
+    ENode<uikit::RectTransform> EG_YueQiBiBoost{
+        this, "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage/EG_YueQiBiBoost"};
     ENode<uikit::RectTransform> EG_MusicalCoiniGroup{
         this, "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage/EG_YueQiBiBoost/EG_MusicalCoiniGroup"};
     ENode<uikit::RectTransform> EG_YueQiBiMaiDaoJu{this, "Panel/E_ScrollView/Viewport/EG_Content/EG_YueQiBiMaiDaoJu"};

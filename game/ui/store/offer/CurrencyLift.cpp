@@ -14,7 +14,8 @@ CurrencyLiftComponent& LiftOf(framework::EntityScene& scene) {
 }
 
 template <class Event> void Publish(framework::EntityScene& scene) {
-    if (framework::EntityEventSystem* events = framework::EntityEventSystem::Instance()) events->Publish(scene, Event{});
+    if (framework::EntityEventSystem* events = framework::EntityEventSystem::Instance())
+        events->Publish(scene, Event{});
 }
 
 } // namespace

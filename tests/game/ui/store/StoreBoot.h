@@ -44,7 +44,9 @@ inline std::string NodeName(framework::Entity& widget) {
 
 inline StoreWidget Recorder(std::string name) {
     StoreWidget entry = StoreListWidgetOf<RecordedStoreWidget>({});
-    entry.registerUIEvent = [name](framework::Entity& w) { StoreJournal().push_back("register " + name + " " + NodeName(w)); };
+    entry.registerUIEvent = [name](framework::Entity& w) {
+        StoreJournal().push_back("register " + name + " " + NodeName(w));
+    };
     entry.showWindow = [name](framework::Entity& w, framework::Entity* context) {
         StoreJournal().push_back("show " + name + " " + NodeName(w) + (context ? " window" : ""));
     };
@@ -55,11 +57,12 @@ inline StoreWidget Recorder(std::string name) {
 
 /// The shipped content with a reward popup's layout for the stand-in.
 inline const std::filesystem::path& StoreContent() {
-    static const testsupport::ContentCopy content = [] {
-        testsupport::ContentCopy copy("store-content");
-        copy.Add("UI_Reward", "ui/UI_Reward.json", testsupport::TestLayout("UI_Reward", "#30C0C0"));
-        return copy;
+    static const testsupport::ContentCopy content("store-content");
+    static const bool added = [] {
+        content.Add("UI_Reward", "ui/UI_Reward.json", testsupport::TestLayout("UI_Reward", "#30C0C0"));
+        return true;
     }();
+    static_cast<void>(added);
     return content.Path();
 }
 
@@ -113,7 +116,8 @@ public:
         boot.Frames(1, kFrameMs);
     }
     [[nodiscard]] static scene::SceneObject& Node(UIWindowId id, std::string_view path) {
-        scene::SceneObject* node = UIFindHelper::FindDeepChild(*UIComponentSystem::GetWindow(Windows(), id)->UITransform(), path);
+        scene::SceneObject* node =
+            UIFindHelper::FindDeepChild(*UIComponentSystem::GetWindow(Windows(), id)->UITransform(), path);
         if (!node) throw std::invalid_argument("no node " + std::string(path));
         return *node;
     }
