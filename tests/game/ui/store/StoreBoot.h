@@ -2,8 +2,8 @@
 
 // The whole game headless with the in-game store switched on, for the store's tests: the store's slot tables
 // handed over again with a recorder in every slot the build leaves empty (journalling "register", "show",
-// "refresh" and "hide" with the slot's name and the node the widget sits on), and a stand-in reward popup
-// that counts its openings.
+// "refresh" and "hide" with the slot's name and the node the widget sits on, and showing that node as the
+// family's widget would), and a stand-in reward popup that counts its openings.
 
 #include <memory>
 #include <string>
@@ -47,8 +47,11 @@ inline StoreWidget Recorder(std::string name) {
     entry.registerUIEvent = [name](framework::Entity& w) {
         StoreJournal().push_back("register " + name + " " + NodeName(w));
     };
+    // Shown, it fills its slot as the family's widget would, so that the pages have the height they scroll by.
     entry.showWindow = [name](framework::Entity& w, framework::Entity* context) {
         StoreJournal().push_back("show " + name + " " + NodeName(w) + (context ? " window" : ""));
+        if (scene::SceneObject* node = static_cast<RecordedStoreWidget&>(w).View()->UITransform())
+            node->SetActive(true);
     };
     entry.refresh = [name](framework::Entity& w) { StoreJournal().push_back("refresh " + name + " " + NodeName(w)); };
     entry.hideWindow = [name](framework::Entity& w) { StoreJournal().push_back("hide " + name + " " + NodeName(w)); };

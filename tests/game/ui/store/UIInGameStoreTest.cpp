@@ -11,7 +11,12 @@
 #include "game/offers/ads/RemoveAdComponent.h"
 #include "game/offers/battlepass/BattlePassComponent.h"
 #include "game/offers/store/CurrencyTrades.h"
+#include "game/offers/store/OneTimePackages.h"
+#include "game/production/live/LiveComponent.h"
+#include "game/production/live/LiveComponentSystem.h"
+#include "game/production/world/WorldSystem.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
+#include "game/ui/main/CollectionStoreJump.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/store/UIInGameStoreSystemHelper.h"
 #include "game/ui/store/offer/CurrencyLift.h"
@@ -38,6 +43,10 @@ std::vector<std::string> Matching(const std::string& prefix) {
 economy::ConfigIdChildDictComponent& GemPacks() {
     return offers::GemTradeComponentSystem::GetChildDict(
         *offers::InGameStoreComponentSystem::GetFamily<offers::GemTradeComponent>(testing::StoreBoot::Scene()));
+}
+
+offers::FirstChargePackageComponent& FirstCharge(const framework::EntityScene& scene) {
+    return *offers::InGameStoreComponentSystem::GetFamily<offers::FirstChargePackageComponent>(scene);
 }
 
 /// Which of the three pages show, and which marks.
@@ -134,18 +143,62 @@ TEST_F(StoreWindow, GroupsShowOnlyWhatTheModelOffers) {
     EXPECT_FALSE(host.Node(kStore, std::string(kDiamond) + "/EG_YueQiBiBoost").ActiveSelf()) << "no battle pass yet";
 }
 
-TEST_F(StoreWindow, EntryPointsOpenTheirPageAndScroll) {
+TEST_F(StoreWindow, GroupsOfOneTimeOffersFollowTheirModel) {
     struct Case {
+        const char* name;
+        void (*set)(framework::EntityScene&);
+        const char* group;
+        bool shown;
+    };
+    const std::string other = std::string(kPackages) + "/EG_OtherPack/EG_Other";
+    const std::string gifts = std::string(kPackages) + "/EG_GiftPack";
+    const Case cases[] = {
+        {"first charge open", [](framework::EntityScene&) {}, other.c_str(), true},
+        {"first charge claimed", [](framework::EntityScene& scene) { FirstCharge(scene).getReward = true; },
+         other.c_str(), false},
+        {"first charge timed out", [](framework::EntityScene& scene) { FirstCharge(scene).isTimeOut = true; },
+         other.c_str(), false},
+        {"live gifts locked everywhere", [](framework::EntityScene&) {}, gifts.c_str(), false},
+        {"live gifts unlocked in an unlocked world",
+         [](framework::EntityScene& scene) {
+             production::WorldComponentSystem::ForEachWorld(
+                 *scene.GetComponent<production::WorldComponent>(), [](production::World& world) {
+                     auto* live = production::LiveComponentSystem::Of(world);
+                     if (production::WorldSystem::IsUnlock(world) && live)
+                         live->GetComponent<production::LiveGiftComponent>()->isUnlock = true;
+                 });
+         },
+         gifts.c_str(), true},
+    };
+    UIInGameStore& store = host.ShowStore();
+    for (const Case& c : cases) {
+        c.set(host.Scene());
+        UIInGameStoreSystem::Refresh(store);
+        EXPECT_EQ(host.Node(kStore, c.group).ActiveSelf(), c.shown) << c.name;
+    }
+}
+
+TEST_F(StoreWindow, EntryPointsOpenTheirPageAndLeaveTheSheetWhereTheirScrollEnds) {
+    struct Case {
+        const char* name;
         void (*go)(framework::Entity&);
         bool visibleBefore;
         std::vector<bool> pages;
         float position;
     };
     const Case cases[] = {
-        {&UIInGameStoreSystemHelper::ToGem, true, {false, true, false, false, true, false}, 1.0f},
-        {&UIInGameStoreSystemHelper::ToMusicalCoin, false, {false, true, false, false, true, false}, 0.0f},
-        {&UIInGameStoreSystemHelper::ToTeShuXiaoHao, false, {true, false, false, true, false, false}, 0.0f},
-        {&UIInGameStoreSystemHelper::ToHuaHuan, false, {false, false, true, false, false, true}, 1.0f},
+        {"ToGem", &UIInGameStoreSystemHelper::ToGem, true, {false, true, false, false, true, false}, 1.0f},
+        {"ToMusicalCoin",
+         &UIInGameStoreSystemHelper::ToMusicalCoin,
+         false,
+         {false, true, false, false, true, false},
+         0.0f},
+        {"ToTeShuXiaoHao",
+         &UIInGameStoreSystemHelper::ToTeShuXiaoHao,
+         false,
+         {true, false, false, true, false, false},
+         0.0f},
+        {"ToHuaHuan", &UIInGameStoreSystemHelper::ToHuaHuan, false, {false, false, true, false, false, true}, 1.0f},
     };
     for (const Case& c : cases) {
         if (c.visibleBefore)
@@ -153,10 +206,39 @@ TEST_F(StoreWindow, EntryPointsOpenTheirPageAndScroll) {
         else if (host.Store())
             host.HideStore();
         c.go(host.Scene());
-        host.boot.Frames(24, testing::StoreBoot::kFrameMs); // 1.2 s
-        ASSERT_TRUE(host.Visible(kStore));
-        EXPECT_EQ(Pages(host), c.pages);
-        static_cast<void>(c.position); // the empty pages do not scroll yet: their offers come with their families
+        host.boot.Frames(22, testing::StoreBoot::kFrameMs); // 1.1 s
+        ASSERT_TRUE(host.Visible(kStore)) << c.name;
+        UIInGameStore& store = *host.Store();
+        EXPECT_EQ(Pages(host), c.pages) << c.name;
+        EXPECT_NEAR(store.View()->E_ScrollView()->VerticalNormalizedPosition(), c.position, 0.01f) << c.name;
+        const std::vector<bool> toggles{store.View()->E_PackageToggle()->IsOn(),
+                                        store.View()->E_DiamondToggle()->IsOn(),
+                                        store.View()->E_PropStoreToggle()->IsOn()};
+        EXPECT_EQ(toggles, std::vector(c.pages.begin() + 3, c.pages.end())) << c.name << ": the toggles match the page";
+        // The sheet is long enough to scroll on every page, or the position would say nothing.
+        store.View()->E_ScrollView()->SetVerticalNormalizedPosition(0.5f);
+        EXPECT_NEAR(store.View()->E_ScrollView()->VerticalNormalizedPosition(), 0.5f, 0.01f) << c.name;
+    }
+}
+
+TEST_F(StoreWindow, TheCollectionBookJumpsIntoTheStoreThroughItsSeam) {
+    struct Case {
+        const char* name;
+        void (CollectionStoreJumpPort::*jump)(framework::Entity&);
+        std::vector<bool> pages;
+        float position;
+    };
+    const Case cases[] = {
+        {"props", &CollectionStoreJumpPort::ToHuaHuan, {false, false, true, false, false, true}, 1.0f},
+        {"goods", &CollectionStoreJumpPort::ToTeShuXiaoHao, {true, false, false, true, false, false}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        if (host.Store()) host.HideStore();
+        (CollectionStoreJump::Get().*c.jump)(host.Scene());
+        host.boot.Frames(22, testing::StoreBoot::kFrameMs);
+        ASSERT_TRUE(host.Visible(kStore)) << c.name;
+        EXPECT_EQ(Pages(host), c.pages) << c.name;
+        EXPECT_NEAR(host.Store()->View()->E_ScrollView()->VerticalNormalizedPosition(), c.position, 0.01f) << c.name;
     }
 }
 
