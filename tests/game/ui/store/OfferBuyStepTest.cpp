@@ -18,8 +18,8 @@
 namespace ui {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::PurchaseOutcome;
+using ::testing::ElementsAre;
 
 constexpr const char* kGemPack = "TbGemPurchase:2";
 constexpr const char* kAllAdsRemoval = "TbRemoveAd:1";

@@ -8,6 +8,7 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/NumericHelper.h"
 #include "game/offers/ads/RemoveAdComponent.h"
 #include "game/offers/battlepass/BattlePassComponent.h"
 #include "game/offers/store/CurrencyTrades.h"
@@ -275,6 +276,19 @@ TEST_F(StoreWindow, TheStoreButtonOpensThePackagesPageAboveWhichTheBarStands) {
     host.boot.Frames(2, testing::StoreBoot::kFrameMs);
     EXPECT_FALSE(host.Visible(kStore));
     EXPECT_FALSE(UIComponentSystem::GetWindow<UICurrencyBar>(host.Windows())->isOtherRoot);
+}
+
+TEST_F(StoreWindow, TheBarsGemButtonOpensTheDiamondPageAtTheTop) {
+    economy::NumericHelper::AddCurrency({economy::CurrencyType::Gem, 0, 5}); // the bar shows gems once got
+    host.boot.Frames(2, testing::StoreBoot::kFrameMs);
+    const scene::SceneObject& gem = host.Node(UIWindowId::UICurrencyBar, "ES_CurrencyBar/E_GemBg/E_GemBtn");
+    ASSERT_TRUE(gem.ActiveInHierarchy());
+    testsupport::TapAt(host.boot.Engine(), testsupport::ScreenPointIn(host.boot.Engine(), gem, 0.5f, 0.5f));
+    host.boot.Frames(22, testing::StoreBoot::kFrameMs); // 1.1 s
+    ASSERT_TRUE(host.Visible(kStore));
+    EXPECT_EQ(Pages(host), (std::vector{false, true, false, false, true, false}));
+    EXPECT_NEAR(host.Store()->View()->E_ScrollView()->VerticalNormalizedPosition(), 1.0f, 0.01f);
+    EXPECT_TRUE(UIComponentSystem::GetWindow<UICurrencyBar>(host.Windows())->isOtherRoot);
 }
 
 } // namespace
