@@ -280,7 +280,9 @@ TEST_F(StoreWindow, TheStoreButtonOpensThePackagesPageAboveWhichTheBarStands) {
 
 TEST_F(StoreWindow, TheBarsGemButtonOpensTheDiamondPageAtTheTop) {
     economy::NumericHelper::AddCurrency({economy::CurrencyType::Gem, 0, 5}); // the bar shows gems once got
-    host.boot.Frames(2, testing::StoreBoot::kFrameMs);
+    host.ShowStore();
+    host.HideStore(); // the lowered bar, gems shown
+    ASSERT_FALSE(UIComponentSystem::GetWindow<UICurrencyBar>(host.Windows())->isOtherRoot);
     const scene::SceneObject& gem = host.Node(UIWindowId::UICurrencyBar, "ES_CurrencyBar/E_GemBg/E_GemBtn");
     ASSERT_TRUE(gem.ActiveInHierarchy());
     testsupport::TapAt(host.boot.Engine(), testsupport::ScreenPointIn(host.boot.Engine(), gem, 0.5f, 0.5f));
