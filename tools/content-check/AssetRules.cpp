@@ -2,8 +2,8 @@
 // window this build registers has its layout, and every layout and template the code binds nodes of has
 // those nodes with their components (the tables the code reads: the window handler table and the fixed
 // templates), every static label of a layout or template names a text of the localisation table, the
-// rich-text settings name mapped pictures, and every asset key of the code's own leads to the kind of asset
-// its road needs.
+// rich-text settings name mapped pictures, every asset key of the code's own leads to the kind of asset its
+// road needs, and the store's layout has the toggle group and the slots its window fills.
 
 #include "tools/content-check/ContentCheck.h"
 
@@ -16,6 +16,7 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/ContentError.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "game/entry/CodeLoader.h"
 #include "game/scene/assets/NodePath.h"
@@ -29,6 +30,7 @@
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIScripts.h"
 #include "game/ui/offers/ads/UIRest.h"
+#include "game/ui/store/StoreLayout.h"
 
 namespace contentcheck {
 namespace {
@@ -199,6 +201,37 @@ void CheckAssetKeys(assets::ContentLibrary& content, std::vector<std::string>& p
     }
 }
 
+// The store's layout as its window reads it beyond its view: the fixed widgets' nodes, the tab toggles in
+// their one group, and each list family's group with the slots the window fills (the tables' rule keeps
+// each family's rows within them).
+void CheckStoreLayout(assets::ContentLibrary& content, std::vector<std::string>& problems) {
+    const std::string key = ui::LayoutKey(ui::UIWindowId::UIInGameStore);
+    const std::string where = "window UIInGameStore: '" + key + "' ";
+    const scene::SceneObject* root = LoadTemplate(content, where, key, problems);
+    if (!root) return;
+    for (size_t i = 0; i < ui::StoreFixedWidgets::kSize; ++i) {
+        const std::string_view path = ui::StoreFixedWidgets::Name(ui::StoreFixedWidgets::SlotAt(i));
+        if (!ui::UIFindHelper::FindDeepChild(*root, path))
+            problems.push_back(where + "has no node '" + std::string(path) + "' for its fixed widget");
+    }
+    const auto* group = ui::UIFindHelper::FindDeepChild<uikit::ToggleGroup>(*root, ui::StoreLayout::kToggleGroup);
+    if (!group)
+        problems.push_back(where + "has no toggle group on '" + std::string(ui::StoreLayout::kToggleGroup) + "'");
+    for (const std::string_view path : ui::StoreLayout::kTabToggles) {
+        const auto* toggle = ui::UIFindHelper::FindDeepChild<uikit::Toggle>(*root, path);
+        if (group && toggle && toggle->Group() != group)
+            problems.push_back(where + "'" + std::string(path) + "' is not a member of the tabs' toggle group");
+    }
+    for (const ui::StoreLayout::ListPlace& place : ui::StoreLayout::kListPlaces) {
+        const scene::SceneObject* slots = ui::UIFindHelper::FindDeepChild(*root, place.group);
+        if (!slots)
+            problems.push_back(where + "has no group '" + std::string(place.group) + "'");
+        else if (slots->ChildCount() < place.firstSlot + place.slots)
+            problems.push_back(where + "'" + std::string(place.group) + "' has " + std::to_string(slots->ChildCount()) +
+                               " children; the store fills " + std::to_string(place.firstSlot + place.slots));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::Tables& tables) {
@@ -219,6 +252,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckAssetKeys(content, problems);
     CheckLabels(content, tables, problems);
     CheckRestReward(content, tables, problems);
+    CheckStoreLayout(content, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);

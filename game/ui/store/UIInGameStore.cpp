@@ -53,30 +53,28 @@ template <class Family, Dict& (*GetChildDict)(const Family&)> Dict& ItemsOf(cons
     return GetChildDict(FamilyOf<Family>(scene));
 }
 
-/// Where the items of one family go: the group, the child its first item takes and how many slots follow.
+/// Where the items of one family go (the group, found by the view) and where they come from.
 struct ListRow {
     StoreList list;
     ENode<uikit::RectTransform> View::*group;
-    size_t firstSlot;
-    size_t slots;
     Dict& (*items)(const framework::EntityScene&);
 };
 
 // In the order of StoreList.
 const ListRow kListRows[] = {
-    {StoreList::GemTrade, &View::EG_GemTradeGroup, 1, 6,
+    {StoreList::GemTrade, &View::EG_GemTradeGroup,
      &ItemsOf<offers::GemTradeComponent, &offers::GemTradeComponentSystem::GetChildDict>},
-    {StoreList::MusicalCoinTrade, &View::EG_MusicalCoiniGroup, 1, 3,
+    {StoreList::MusicalCoinTrade, &View::EG_MusicalCoiniGroup,
      &ItemsOf<offers::MusicalCoinTradeComponent, &offers::MusicalCoinTradeComponentSystem::GetChildDict>},
-    {StoreList::ProductionLine, &View::EG_ConductorGroup, 0, 3,
+    {StoreList::ProductionLine, &View::EG_ConductorGroup,
      &ItemsOf<offers::SpecialProductionLineComponent, &offers::SpecialProductionLineComponentSystem::GetChildDict>},
-    {StoreList::GiftPackage, &View::EG_GiftGroup, 0, 3,
+    {StoreList::GiftPackage, &View::EG_GiftGroup,
      &ItemsOf<offers::GiftPackageComponent, &offers::GiftPackageComponentSystem::GetChildDict>},
-    {StoreList::AdTicket, &View::EG_AdTicketGroup, 1, 3,
+    {StoreList::AdTicket, &View::EG_AdTicketGroup,
      &ItemsOf<offers::AdTicketPackageComponent, &offers::AdTicketPackageComponentSystem::GetChildDict>},
-    {StoreList::AlarmClockTrade, &View::EG_AlarmClockGroup, 0, 3,
+    {StoreList::AlarmClockTrade, &View::EG_AlarmClockGroup,
      &ItemsOf<offers::AlarmClockTradeComponent, &offers::AlarmClockTradeComponentSystem::GetChildDict>},
-    {StoreList::PropTrade, &View::EG_OtherPropGroup, 0, 3,
+    {StoreList::PropTrade, &View::EG_OtherPropGroup,
      &ItemsOf<offers::PropTradeComponent, &offers::PropTradeComponentSystem::GetChildDict>},
 };
 
@@ -155,6 +153,7 @@ void UIInGameStoreSystem::InitWindow(UIInGameStore& store) {
         const StoreWidget* entry = Lists().Find(row.list);
         if (!entry) continue;
         const Dict& items = row.items(scene);
+        const StoreLayout::ListPlace& place = StoreLayout::PlaceOf(row.list);
         const std::string_view kind = StoreListWidgets::Name(row.list);
         scene::SceneObject& group = Required(NodeOf((view.*row.group)()), std::string((view.*row.group).Path()));
         auto& list = store.lists[static_cast<size_t>(row.list)];
@@ -162,13 +161,13 @@ void UIInGameStoreSystem::InitWindow(UIInGameStore& store) {
         for (const auto& [configId, item] : items.dict) {
             framework::Entity* shown = item.Get();
             if (!shown) continue;
-            if (k == row.slots) {
-                framework::LogPrinter::Warning("the store has " + std::to_string(row.slots) + " slots for " +
+            if (k == place.slots) {
+                framework::LogPrinter::Warning("the store has " + std::to_string(place.slots) + " slots for " +
                                                std::string(kind) + "; " + std::to_string(items.dict.Size() - k) +
                                                " left out");
                 break;
             }
-            const size_t position = row.firstSlot + k;
+            const size_t position = place.firstSlot + k;
             scene::SceneObject* slot = position < group.ChildCount() ? &group.Child(position) : nullptr;
             framework::Entity& widget = entry->add(store, &Required(slot, std::string(kind) + " slot"));
             if (entry->setData) entry->setData(widget, *shown);

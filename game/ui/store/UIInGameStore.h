@@ -23,6 +23,7 @@
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
+#include "game/ui/store/StoreLayout.h"
 #include "game/ui/store/StoreWidgets.h"
 
 namespace ui {
@@ -43,10 +44,10 @@ public:
 
 class UIInGameStoreViewComponent final : public UIView {
 public:
-    ENode<uikit::Toggle> E_PackageToggle{this, "Panel/ToggleGroup/E_PackageToggle"};
-    ENode<uikit::Toggle> E_DiamondToggle{this, "Panel/ToggleGroup/E_DiamondToggle"};
-    ENode<uikit::Toggle> E_DecorateToggle{this, "Panel/ToggleGroup/E_DecorateToggle"};
-    ENode<uikit::Toggle> E_PropStoreToggle{this, "Panel/ToggleGroup/E_PropStoreToggle"};
+    ENode<uikit::Toggle> E_PackageToggle{this, StoreLayout::kTabToggles[0]};
+    ENode<uikit::Toggle> E_DiamondToggle{this, StoreLayout::kTabToggles[1]};
+    ENode<uikit::Toggle> E_DecorateToggle{this, StoreLayout::kTabToggles[2]};
+    ENode<uikit::Toggle> E_PropStoreToggle{this, StoreLayout::kTabToggles[3]};
     ENode<uikit::Image> E_SelectPackage{this, "Panel/标签/Package/E_SelectPackage"};
     ENode<uikit::Image> E_SelectDiamond{this, "Panel/标签/Diamond/E_SelectDiamond"};
     ENode<uikit::Image> E_SelectDecorate{this, "Panel/标签/Decorate/E_SelectDecorate"};
@@ -58,27 +59,20 @@ public:
                                              "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_RemoveAds"};
     ENode<uikit::RectTransform> EG_ConductorPack{
         this, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_ConductorPack"};
-    ENode<uikit::RectTransform> EG_ConductorGroup{
-        this, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_ConductorPack/EG_ConductorGroup"};
+    ENode<uikit::RectTransform> EG_ConductorGroup{this, StoreLayout::PlaceOf(StoreList::ProductionLine).group};
     ENode<uikit::RectTransform> EG_GiftPack{this, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_GiftPack"};
-    ENode<uikit::RectTransform> EG_GiftGroup{
-        this, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_GiftPack/EG_GiftGroup"};
-    ENode<uikit::RectTransform> EG_AdTicketGroup{
-        this, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_OtherPack/EG_AdTicketGroup"};
+    ENode<uikit::RectTransform> EG_GiftGroup{this, StoreLayout::PlaceOf(StoreList::GiftPackage).group};
+    ENode<uikit::RectTransform> EG_AdTicketGroup{this, StoreLayout::PlaceOf(StoreList::AdTicket).group};
     ENode<uikit::RectTransform> EG_Other{
         this, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_OtherPack/EG_Other"};
     ENode<uikit::RectTransform> EG_DiamondPage{this, "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage"};
-    ENode<uikit::RectTransform> EG_GemTradeGroup{
-        this, "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage/EG_GemTrade/EG_GemTradeGroup"};
+    ENode<uikit::RectTransform> EG_GemTradeGroup{this, StoreLayout::PlaceOf(StoreList::GemTrade).group};
     ENode<uikit::RectTransform> EG_YueQiBiBoost{
         this, "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage/EG_YueQiBiBoost"};
-    ENode<uikit::RectTransform> EG_MusicalCoiniGroup{
-        this, "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage/EG_YueQiBiBoost/EG_MusicalCoiniGroup"};
+    ENode<uikit::RectTransform> EG_MusicalCoiniGroup{this, StoreLayout::PlaceOf(StoreList::MusicalCoinTrade).group};
     ENode<uikit::RectTransform> EG_YueQiBiMaiDaoJu{this, "Panel/E_ScrollView/Viewport/EG_Content/EG_YueQiBiMaiDaoJu"};
-    ENode<uikit::RectTransform> EG_AlarmClockGroup{
-        this, "Panel/E_ScrollView/Viewport/EG_Content/EG_YueQiBiMaiDaoJu/EG_AlarmClock/EG_AlarmClockGroup"};
-    ENode<uikit::RectTransform> EG_OtherPropGroup{
-        this, "Panel/E_ScrollView/Viewport/EG_Content/EG_YueQiBiMaiDaoJu/EG_OtherProps/EG_OtherPropGroup"};
+    ENode<uikit::RectTransform> EG_AlarmClockGroup{this, StoreLayout::PlaceOf(StoreList::AlarmClockTrade).group};
+    ENode<uikit::RectTransform> EG_OtherPropGroup{this, StoreLayout::PlaceOf(StoreList::PropTrade).group};
 
     /// The fixed widgets made so far, children of this view (StoreFixed order).
     std::array<framework::EntityRef<framework::Entity>, StoreFixedWidgets::kSize> fixedWidgets;
