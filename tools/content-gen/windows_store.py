@@ -3,6 +3,7 @@ view looks up; every offer's slot is an empty named node, inactive until its off
 there (a list's slots are found by position in their group, so their order is the layout's).
 """
 
+import art_store
 import style as s
 import widgets
 from layout import (FILL, at, button, image, inset, label, node, rect_mask, scroll_rect, sliced, toggle, toggle_group,
@@ -11,29 +12,37 @@ from layout import (FILL, at, button, image, inset, label, node, rect_mask, scro
 WIDTH = 960
 TAB = (230, 112)
 # The tabs, left to right: the toggle's and the mark's names, the icon and the caption.
-TABS = [("Package", "T_UI_Hud_Gift", "商店界面/礼包"), ("Diamond", "T_UI_Icon_Gem", "商店界面/钻石"),
-        ("Decorate", "T_UI_Icon_Star", "商店界面/装饰"), ("PropStore", "T_UI_Icon_Clock", "商店界面/道具")]
+TABS = [("Package", "T_UI_Store_TabPackages", "商店界面/礼包"), ("Diamond", "T_UI_Store_TabDiamond", "商店界面/钻石"),
+        ("Decorate", "T_UI_Icon_Star", "商店界面/装饰"), ("PropStore", "T_UI_Store_TabProps", "商店界面/道具")]
 # The shop has no decorations: its tab is there for the layout's order only.
 HIDDEN_TABS = {"Decorate"}
 SLOT_HEIGHT = 220
+STORE = {sprite.key: sprite for sprite in art_store.SPRITES}
 
 
-def _tab_x(i):
-    return (i - (len(TABS) - 1) / 2) * (TAB[0] + 6)
+def _sprite(key):
+    return STORE[key] if key in STORE else widgets.sprite(key)
+
+
+def _tab_x(name):
+    """The shown tabs spread evenly; the hidden one stands in the middle, out of sight."""
+    shown = [tab for tab, _, _ in TABS if tab not in HIDDEN_TABS]
+    i = shown.index(name) if name in shown else (len(shown) - 1) / 2
+    return (i - (len(shown) - 1) / 2) * (TAB[0] + 40)
 
 
 def _tab_face(name, icon, key):
     return [
-        node(f"Icon{name}", at("left", 24, 0, 80, 80), image(widgets.sprite(icon))),
+        node(f"Icon{name}", at("left", 24, 0, 80, 80), image(_sprite(icon))),
         node(f"Caption{name}", inset(100, 8, 12, 8), *label(key, 40, s.INK, "MiddleCenter", (22, 40))),
     ]
 
 
 def _toggles():
     tabs = []
-    for i, (name, icon, key) in enumerate(TABS):
+    for name, icon, key in TABS:
         off = widgets.sprite("T_UI_Tab_Off")
-        tabs.append(node(f"E_{name}Toggle", at("center", _tab_x(i), 0, *TAB),
+        tabs.append(node(f"E_{name}Toggle", at("center", _tab_x(name), 0, *TAB),
                          sliced(off, widgets.art_ui.BORDERS[off.key], raycast=True), toggle(is_on=name == "Package"),
                          children=[node(f"E_UnSelect{name}", FILL, children=_tab_face(name, icon, key))],
                          active=name not in HIDDEN_TABS))
@@ -43,10 +52,12 @@ def _toggles():
 def _marks():
     """The selected tab's picture over its toggle; it takes no touches, so the toggle beneath gets them."""
     on = widgets.sprite("T_UI_Tab_On")
-    marks = [node(name, at("center", _tab_x(i), 0, *TAB), children=[
+    marks = [node(name, at("center", _tab_x(name), 0, *TAB), children=[
         node(f"E_Select{name}", FILL, sliced(on, widgets.art_ui.BORDERS[on.key]),
-             children=_tab_face(name, icon, key), active=name == "Package"),
-    ], active=name not in HIDDEN_TABS) for i, (name, icon, key) in enumerate(TABS)]
+             children=_tab_face(name, icon, key) + [
+                 node(f"Mark{name}", at("bottom", 0, -36, 180, 90), image(STORE["T_UI_Store_Selected"]))],
+             active=name == "Package"),
+    ], active=name not in HIDDEN_TABS) for name, icon, key in TABS]
     return node("标签", at("top", 0, -300, WIDTH, TAB[1]), children=marks)
 
 
