@@ -6,10 +6,10 @@
 // refreshed and hidden, but not what it is; a slot nobody filled makes nothing and its node stays as the
 // layout has it.
 //
-//     fixed.Fill(StoreFixed::NewbiePack, StoreWidgetOf<ESNewbiePack>({.registerUIEvent =
-//     &ESNewbiePackSystem::RegisterUIEvent,
-//                                                                  .showWindow = &ESNewbiePackSystem::ShowWindow,
-//                                                                  .refresh = &ESNewbiePackSystem::Refresh}));
+//     fixed.Fill(StoreFixed::NewbiePack,
+//                StoreWidgetOf<ESNewbiePack>({.registerUIEvent = &ESNewbiePackSystem::RegisterUIEvent,
+//                                             .showWindow = &ESNewbiePackSystem::ShowWindow,
+//                                             .refresh = &ESNewbiePackSystem::Refresh}));
 //     lists.Fill(StoreList::GemTrade, StoreListWidgetOf<ESGemTradePurchaseItem>({...}));
 //
 // A list widget W names the item it shows: `using ItemType = offers::GemTradePurchaseItem;` and a member

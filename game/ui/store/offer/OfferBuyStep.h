@@ -7,8 +7,8 @@
 // offer ignores taps, and the pressed one is not interactable until the purchase ends.
 //
 //     ESRealCurrencyBtnSystem::AddListener(button, [pack = framework::EntityRef<ESGemTradePurchaseItem>(self)] {
-//         if (auto* live = pack.Get()) OfferBuyStep::Buy(*live->View()->ES_RealCurrencyBtn(),
-//         RequestOf(*live)).Forget();
+//         if (auto* live = pack.Get())
+//             OfferBuyStep::Buy(*live->View()->ES_RealCurrencyBtn(), RequestOf(*live)).Forget();
 //     });
 
 #include <functional>

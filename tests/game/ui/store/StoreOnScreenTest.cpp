@@ -24,8 +24,8 @@ protected:
             static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / name));
     }
     [[nodiscard]] testsupport::Rgba At(std::string_view path, float fx = 0.5f, float fy = 0.5f) {
-        return window.At(testsupport::ScreenPointIn(
-            host.boot.Engine(), host.Node(UIWindowId::UIInGameStore, path), fx, fy));
+        return window.At(
+            testsupport::ScreenPointIn(host.boot.Engine(), host.Node(UIWindowId::UIInGameStore, path), fx, fy));
     }
 
     testing::StoreBoot host;
