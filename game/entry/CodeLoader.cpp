@@ -28,6 +28,7 @@
 #include "game/ui/live/Registration.h"
 #include "game/ui/main/Registration.h"
 #include "game/ui/offers/Registration.h"
+#include "game/ui/store/Registration.h"
 
 namespace entry {
 namespace {
@@ -63,6 +64,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterWindowClasses(classes);
     ui::RegisterMainClasses(classes);
     ui::RegisterLiveClasses(classes);
+    ui::RegisterStoreClasses(classes);
     ui::RegisterOfferWindowClasses(classes);
     return classes;
 }

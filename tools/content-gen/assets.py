@@ -15,6 +15,7 @@ import art_ads
 import art_scene
 import art_live
 import art_main
+import art_store
 import art_ui
 import emoji
 import scenes
@@ -29,7 +30,7 @@ RICH_TEXT_SETTINGS = "RichTextSettings"
 
 # Every sprite: the windows' and the world scene's.
 SPRITES = (art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES + art_live.SPRITES +
-           emoji.SPRITES)
+           emoji.SPRITES + art_store.SPRITES)
 SPRITES += windows_generic.SPRITES
 
 # Assets kept by hand in the content folder, by key.

@@ -10,6 +10,7 @@ import widgets
 import windows_ads
 import windows_live
 import windows_generic
+import windows_store
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
 
@@ -103,7 +104,7 @@ def ui_main():
             node("E_BottonBar", inset(0, 0, 0, 80), sliced(bar, widgets.art_ui.BORDERS[bar.key])),
             _sale_btn(at("bottom", 0, 30, 300, 260)),
             _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200), "Research"),
-            _hosted("ES_StoreBtn", at("bottom", -420, 40, 150, 150), "Store"),
+            windows_store.store_btn(at("bottom", -420, 40, 150, 150)),
             _hosted("ES_ResearchBtn", at("bottom", -260, 40, 150, 150), "Research"),
             _hosted("ES_AchievementBtn", at("bottom", 440, 40, 150, 150), "Achievement"),
         ]),
@@ -141,3 +142,4 @@ WINDOWS = [ui_loading(), ui_currency_bar(), ui_currency_not_enough(), ui_main()]
 WINDOWS += windows_ads.WINDOWS
 WINDOWS += windows_live.WINDOWS
 WINDOWS += windows_generic.WINDOWS
+WINDOWS += windows_store.WINDOWS
