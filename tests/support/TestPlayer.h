@@ -1,8 +1,8 @@
 #pragma once
 
 // A headless player for the whole model: it plays through the model's public operations what a player
-// would tap, and runs the view drivers that stand in for the scene (AudienceDriver, AdWindowsDriver,
-// LiveDriver); production runs in the game's own views, and the player taps every rare note they show. Make one on the
+// would tap, and runs the view drivers that stand in for the scene (AdWindowsDriver, LiveDriver); production
+// and the audience run in the game's own views, and the player taps every rare note they show. Make one on the
 // root scene of a running game, once the view handlers are listed (GameBoot::WithViewHandlers), and call Frame after
 // every frame of the game and Play as often as a player would look at the screen; after a load, make a new one.
 //
@@ -119,7 +119,6 @@ public:
         }
     };
 
-    ScopedAudienceDriver audience;
     LiveDriver live;
     AdWindowsDriver windows;
     int32_t adsTaken = 0;

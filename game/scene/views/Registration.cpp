@@ -10,13 +10,19 @@
 #include "game/framework/StartupSteps.h"
 #include "game/production/Registration.h"
 #include "game/production/world/WorldSystem.h"
+#include "game/scene/views/AudienceView.h"
+#include "game/scene/views/ConductorView.h"
+#include "game/scene/views/ConductorViewHandlers.h"
 #include "game/scene/views/ItemView.h"
+#include "game/scene/views/MusicView.h"
 #include "game/scene/views/PeopleView.h"
 #include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProducerViewHandlers.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/ProductionLineViewHandlers.h"
 #include "game/scene/views/RowTemplates.h"
+#include "game/scene/views/SitView.h"
+#include "game/scene/views/SitViewHandlers.h"
 #include "game/scene/views/WorldView.h"
 #include "game/scene/views/WorldViewHandlers.h"
 
@@ -30,6 +36,14 @@ template <class Table> std::vector<RowTemplateKey> TemplateKeys(const config::Ta
     std::vector<RowTemplateKey> keys;
     for (const auto& row : tables.Get<Table>().DataList())
         keys.push_back({std::string(Table::FileName) + " row " + std::to_string(row.Id), row.Id, row.PrefabPath.Str()});
+    return keys;
+}
+
+std::vector<RowTemplateKey> SitTemplateKeys(const config::Tables& tables) {
+    std::vector<RowTemplateKey> keys;
+    for (const auto& row : tables.Get<config::TbSit>().DataList())
+        keys.push_back({std::string(config::TbSit::FileName) + " row " + std::to_string(row.Id), row.Id,
+                        row.SitPrefabPath.Str()});
     return keys;
 }
 
@@ -59,6 +73,7 @@ async::Task<> LoadWorldViews(framework::EntityScene& rootScene) {
     production::InstallWorldIncome();
     InstallProducerViews();
     InstallNoteViews();
+    InstallAudienceViews();
     auto* worlds = production::WorldSystem::GetWorldComponent(rootScene);
     if (!worlds) co_return;
     co_await WorldComponentViewSystem::Load(worlds->AddComponent<WorldComponentView>());
@@ -74,6 +89,7 @@ void RegisterViewClasses(framework::ClassList& classes) {
     classes.AddEvent<ProducerManualAvailableEventWorldViewRefresh>();
     classes.AddEvent<ProducerUnlockEventWorldViewRefresh>();
     classes.AddEvent<WorldResetEventWorldViewRefresh>();
+    classes.AddEvent<SettingMusicEventMusicRefresh>();
 
     classes.AddSystem<ProductionLineComponentViewDestroySystem>();
     classes.AddSystem<ProductionLineViewDestroySystem>();
@@ -104,6 +120,29 @@ void RegisterViewClasses(framework::ClassList& classes) {
     classes.AddSystem<PeopleViewUpdateSystem>();
     classes.AddSystem<PeopleViewDestroySystem>();
 
+    classes.AddSystem<MusicViewComponentDestroySystem>();
+
+    classes.AddSystem<ProductionLineConductorViewAwakeSystem>();
+    classes.AddSystem<ProductionLineConductorViewDestroySystem>();
+    classes.AddEvent<ConductorUnlockEventViewRefresh>();
+    classes.AddEvent<ConductorLevelUpEventPlayUpgradeParticle>();
+    classes.AddEvent<ShowWorldEventConductorViewPlayAnim>();
+    classes.AddEvent<SettingMusicEventConductorMusicRefresh>();
+    classes.AddEvent<SpecialProductionLinePurchaseEventViewRefresh>();
+    classes.AddEvent<SpecialAdActionStartEventConductorViewRefresh>();
+    classes.AddEvent<SpecialAdActionStopEventConductorViewRefresh>();
+
+    classes.AddEvent<GemRefreshEventSitViewRefresh>();
+    classes.AddEvent<MoneyRefreshEventSitViewRefresh>();
+    classes.AddEvent<PocketUseEventSitViewRefresh>();
+    classes.AddEvent<PocketGainAdTicketEventSitViewRefresh>();
+    classes.AddEvent<SitFeatureActiveEventSitViewRefresh>();
+    classes.AddEvent<SitUnlockEventSitViewRefresh>();
+    classes.AddEvent<SitFeatureActiveEventLoadAudience>();
+
+    classes.AddSystem<AudienceViewUpdateSystem>();
+    classes.AddSystem<AudienceViewDestroySystem>();
+
     classes.AddSystem<ItemViewDestroySystem>();
     classes.AddEvent<TimeScalePauseEventItemRefresh>();
     classes.AddEvent<TimeScaleRestartEventItemViewRefresh>();
@@ -112,6 +151,8 @@ void RegisterViewClasses(framework::ClassList& classes) {
     templates.Fill(RowTemplate::World, {kWorldNodes, &TemplateKeys<config::TbWorld>, &LinesAtOrigin});
     templates.Fill(RowTemplate::Line, {kLineNodes, &TemplateKeys<config::TbProductionLine>, &LineInItsFrame});
     templates.Fill(RowTemplate::Producer, {kProducerNodes, &TemplateKeys<config::TbProducer>, nullptr});
+    templates.Fill(RowTemplate::Conductor, {kConductorNodes, &TemplateKeys<config::TbConductor>, nullptr});
+    templates.Fill(RowTemplate::Sit, {kSitNodes, &SitTemplateKeys, nullptr});
     templates.Fill(RowTemplate::People, {kPeopleNodes, &TemplateKeys<config::TbPeople>, nullptr});
     templates.Fill(RowTemplate::Item, {kItemNodes, &TemplateKeys<config::TbItem>, nullptr});
 

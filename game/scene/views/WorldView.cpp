@@ -13,9 +13,11 @@
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/ConductorView.h"
 #include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/RowTemplates.h"
+#include "game/scene/views/SitView.h"
 #include "game/scene/views/WorldSpacePanels.h"
 
 namespace presentation {
@@ -40,6 +42,11 @@ async::Task<> Build(EntityRef<WorldView> self) {
     if (auto* lines = world.GetComponent<production::ProductionLineComponent>())
         tasks->List.push_back(
             ProductionLineComponentViewSystem::Load(lines->AddComponent<ProductionLineComponentView>(), instance));
+    if (auto* conductor = world.GetComponent<production::ProductionLineConductor>())
+        tasks->List.push_back(
+            ProductionLineConductorViewSystem::Load(conductor->AddComponent<ProductionLineConductorView>(), instance));
+    if (auto* seats = world.GetComponent<production::SitComponent>())
+        tasks->List.push_back(SitComponentViewSystem::Load(seats->AddComponent<SitComponentView>(), instance));
     tasks->List.push_back(WorldEnvironmentViewSystem::Load(view.AddComponent<WorldEnvironmentView>(),
                                                            &RequireNode(*instance, kWorldEnvironment)));
     view.wrapCanvas = view.AddChild<WrapCanvas>(RequireNode(*instance, kWorldCanvas).GetComponent<uikit::Canvas>());
@@ -52,6 +59,12 @@ async::Task<> Build(EntityRef<WorldView> self) {
 void TakeDown(WorldView& view) {
     if (auto* lines = WorldViewSystem::GetWorld(view).GetComponent<production::ProductionLineComponent>())
         lines->RemoveComponent<ProductionLineComponentView>();
+    if (auto* conductor = WorldViewSystem::GetWorld(view).GetComponent<production::ProductionLineConductor>())
+        conductor->RemoveComponent<ProductionLineConductorView>();
+    if (auto* seats = WorldViewSystem::GetWorld(view).GetComponent<production::SitComponent>()) {
+        production::SitComponentSystem::ForEachSit(*seats, [](production::Sit& sit) { sit.RemoveComponent<SitView>(); });
+        seats->RemoveComponent<SitComponentView>();
+    }
     view.RemoveComponent<WorldEnvironmentView>();
     for (auto* child : {static_cast<framework::Entity*>(view.wrapCanvas.Get()), view.esWorldResetInfo.Get(),
                         view.esUnlockFirstChild.Get()}) {
