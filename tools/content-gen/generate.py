@@ -11,7 +11,9 @@ import os
 import sys
 
 import assets
+import auditorium
 import economy as eco
+import music as layers
 import stations
 import test_layouts
 import texts
@@ -1206,9 +1208,12 @@ def main():
     print(f"wrote {len(tables)} tables to {os.path.relpath(OUT, ROOT)}", file=sys.stderr)
     built = dict(tables)
     station_templates, skeletons = stations.row_templates(built["tbproducer"], built["tbpeople"], built["tbitem"])
+    music_rows = built["tbproducer"] + built["tbconductor"]
     files = assets.write(os.path.join(ROOT, "content"),
                          world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]) +
-                         station_templates, skeletons)
+                         station_templates + auditorium.row_templates(built["tbconductor"], built["tbsit"]) +
+                         layers.music_templates(music_rows), skeletons,
+                         layers.producer_clips(built["tbproducer"]) + layers.conductor_clips(built["tbconductor"]))
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)
     print(f"wrote {files} test layouts to {test_layouts.FOLDER}", file=sys.stderr)

@@ -62,7 +62,7 @@ def sound(key, clip):
 # The keys whose owners come later (the windows, widgets and effects that use them): each is a bare root
 # named after its key until its owner draws it, so that every key of the code resolves from the start.
 PLACEHOLDERS = [
-    "ItemClickParticle", "ItemPriceText", "PopGem", "PopMoney", "ES_UpgradeItem",
+    "ItemClickParticle", "ItemPriceText", "ES_UpgradeItem",
     "ES_ConductorInfo", "ES_BattlePassRewardItem", "ES_BattlePassTaskItem", "ES_BattlePassTaskRewardItem",
     "ES_RewardItem", "ES_RewardItem1", "UIFlyMoney", "UIFlyGem", "UIFlyYueQiBi", "UIFlyBPPoint",
     "ES_IllustratedItem", "ES_StarIllustrated", "ES_BackPackItem", "ES_BackPackGiftItem", "ES_LiveLikeTipBtn",

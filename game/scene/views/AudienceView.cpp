@@ -113,8 +113,7 @@ SceneObjectPoolContainer* Pool(const AudienceView& self) {
 }
 
 void ReturnPop(const AudienceView& self, scene::SceneObject* pop) {
-    if (SceneObjectPoolContainer* pool = Pool(self); pool && pop)
-        SceneObjectPoolContainerSystem::Recycle(*pool, pop);
+    if (SceneObjectPoolContainer* pool = Pool(self); pool && pop) SceneObjectPoolContainerSystem::Recycle(*pool, pop);
 }
 
 async::Task<> ArriveAsync(EntityRef<AudienceView> self) {
@@ -197,7 +196,8 @@ async::Task<> AudienceViewSystem::Load(AudienceView& view, bool isSitUnlock) {
     const bool atSeat = self->isSitUnlock && IsNormalSeat(*self);
     instance->GetTransform().SetPosition(PointAt(*self, atSeat ? 2 : 0));
     instance->AddComponent<UpdatePeopleZ>();
-    self->wrapCanvas = self->AddChild<WrapCanvas>(RequireNode(*instance, kAudienceCanvas).GetComponent<uikit::Canvas>());
+    self->wrapCanvas =
+        self->AddChild<WrapCanvas>(RequireNode(*instance, kAudienceCanvas).GetComponent<uikit::Canvas>());
     scene::SceneObject& canvas = *self->wrapCanvas->trans.Get();
     self->progressBarTransform = canvas.Find(kAudienceProgressBar);
     SetActiveEx(self->progressBarTransform, false);
@@ -229,8 +229,8 @@ float AudienceViewSystem::GetDuration(const AudienceView& self, scene::Vec3 endP
     if (!figure) return 0;
     const scene::Vec3 at = figure->GetTransform().Position();
     const float speed = GetCustomerSpeed(self);
-    const float distance = std::sqrt((at.x - endPosition.x) * (at.x - endPosition.x) +
-                                     (at.y - endPosition.y) * (at.y - endPosition.y));
+    const float distance =
+        std::sqrt((at.x - endPosition.x) * (at.x - endPosition.x) + (at.y - endPosition.y) * (at.y - endPosition.y));
     return speed > 0 ? distance / speed : 0;
 }
 
@@ -314,8 +314,8 @@ void Listen::SetProgress(AudienceView& self) {
 config::CurrencyType Listen::RandomCurrency(AudienceView& self) {
     const float chance = economy::NumericalCalculationComponent::Required().AudienceGemPossibility();
     // Strictly under: a chance of 0 never pays gems, 1 always does.
-    self.type = framework::RandomGenerator::RandFloat01() < chance ? config::CurrencyType::Gem
-                                                                   : config::CurrencyType::Money;
+    self.type =
+        framework::RandomGenerator::RandFloat01() < chance ? config::CurrencyType::Gem : config::CurrencyType::Money;
     return self.type;
 }
 

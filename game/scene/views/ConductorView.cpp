@@ -82,7 +82,7 @@ async::Task<std::shared_ptr<const audio::AudioClip>> System::GetMusicClip(Produc
     const auto& clips = GetConductor(self).DocData().MusicClipList;
     if (clips.empty()) co_return nullptr;
     co_return co_await AssetManagementHelper::LoadAssetAsync<audio::AudioClip>(*self.Domain(), self.Id(),
-                                                                              clips.front().Str());
+                                                                               clips.front().Str());
 }
 
 void System::PlayMusicByTime(ProductionLineConductorView& self) {

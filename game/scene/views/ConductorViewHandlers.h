@@ -41,7 +41,8 @@ protected:
 };
 
 /// Only the senior-conductor ad touches the conductor; an ad type outside the known four fails.
-class SpecialAdActionStartEventConductorViewRefresh final : public framework::AEvent<offers::SpecialAdActionStartEvent> {
+class SpecialAdActionStartEventConductorViewRefresh final
+    : public framework::AEvent<offers::SpecialAdActionStartEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, offers::SpecialAdActionStartEvent a) override;
 };

@@ -60,11 +60,11 @@ audio::AudioSource* MusicViewComponentSystem::GetFirstAudioSource(const MusicVie
     const framework::EntityScene* scene = self.Domain();
     const production::World* world = scene ? production::WorldSystem::GetCurrentWorld(*scene) : nullptr;
     const auto* lines = world ? world->GetComponent<production::ProductionLineComponent>() : nullptr;
-    const production::ProductionLine* line = lines ? production::ProductionLineComponentSystem::GetFirstChild(*lines)
-                                                   : nullptr;
-    const production::Producer* producer =
-        line ? production::ProducerComponentSystem::GetFirstChild(production::ProductionLineSystem::GetProducerComponent(*line))
-             : nullptr;
+    const production::ProductionLine* line =
+        lines ? production::ProductionLineComponentSystem::GetFirstChild(*lines) : nullptr;
+    const production::Producer* producer = line ? production::ProducerComponentSystem::GetFirstChild(
+                                                      production::ProductionLineSystem::GetProducerComponent(*line))
+                                                : nullptr;
     const auto* view = producer ? producer->GetComponent<ProducerView>() : nullptr;
     const auto* music = view ? view->GetComponent<MusicViewComponent>() : nullptr;
     return music && music->hasMusic ? music->audioSource.Get() : nullptr;

@@ -254,8 +254,8 @@ void ProducerViewProductionProcessSystem::ProduceExtraRareItem(ProducerView& sel
     ProduceExtraRareItemAfterWait(EntityRef<ProducerView>(self), self.etCancellationToken1).Forget();
 }
 
-async::Task<std::shared_ptr<const audio::AudioClip>> ProducerViewProductionProcessSystem::GetMusicClip(
-    ProducerView& self) {
+async::Task<std::shared_ptr<const audio::AudioClip>>
+ProducerViewProductionProcessSystem::GetMusicClip(ProducerView& self) {
     const production::Producer& producer = ProducerViewSystem::GetProducer(self);
     const config::DocProducer& row = producer.DocData();
     const auto cats = static_cast<size_t>(production::ProducerSystem::GetPeopleCount(producer));

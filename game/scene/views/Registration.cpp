@@ -42,8 +42,8 @@ template <class Table> std::vector<RowTemplateKey> TemplateKeys(const config::Ta
 std::vector<RowTemplateKey> SitTemplateKeys(const config::Tables& tables) {
     std::vector<RowTemplateKey> keys;
     for (const auto& row : tables.Get<config::TbSit>().DataList())
-        keys.push_back({std::string(config::TbSit::FileName) + " row " + std::to_string(row.Id), row.Id,
-                        row.SitPrefabPath.Str()});
+        keys.push_back(
+            {std::string(config::TbSit::FileName) + " row " + std::to_string(row.Id), row.Id, row.SitPrefabPath.Str()});
     return keys;
 }
 

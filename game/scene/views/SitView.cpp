@@ -59,8 +59,8 @@ production::Sit& SitViewSystem::GetSit(const SitView& self) {
 async::Task<> SitViewSystem::Load(SitView& view, scene::SceneObject* parentTransform) {
     const EntityRef<SitView> self(view);
     framework::EntityScene& scene = *view.Domain();
-    scene::SceneObject* instance =
-        co_await AssetManagementHelper::InstantiateAsync(scene, GetSit(view).DocData().SitPrefabPath.Str(), parentTransform);
+    scene::SceneObject* instance = co_await AssetManagementHelper::InstantiateAsync(
+        scene, GetSit(view).DocData().SitPrefabPath.Str(), parentTransform);
     if (!self) co_return;
     self->templateObjTransform = instance;
     self->unlockedTransform = &RequireNode(*instance, kSitUnlocked);

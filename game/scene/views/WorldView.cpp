@@ -62,7 +62,8 @@ void TakeDown(WorldView& view) {
     if (auto* conductor = WorldViewSystem::GetWorld(view).GetComponent<production::ProductionLineConductor>())
         conductor->RemoveComponent<ProductionLineConductorView>();
     if (auto* seats = WorldViewSystem::GetWorld(view).GetComponent<production::SitComponent>()) {
-        production::SitComponentSystem::ForEachSit(*seats, [](production::Sit& sit) { sit.RemoveComponent<SitView>(); });
+        production::SitComponentSystem::ForEachSit(*seats,
+                                                   [](production::Sit& sit) { sit.RemoveComponent<SitView>(); });
         seats->RemoveComponent<SitComponentView>();
     }
     view.RemoveComponent<WorldEnvironmentView>();

@@ -92,8 +92,8 @@ namespace WorldViewSystem {
 [[nodiscard]] production::World& GetWorld(const WorldView& self);
 
 /// Builds the view: the world's template at the scene's root, then its lines, conductor, seats, environment
-/// and panels side by side. Neither activates nor hides the instance. Fails as the first failing part does, after taking
-/// down what it made; a build already running is waited for instead.
+/// and panels side by side. Neither activates nor hides the instance. Fails as the first failing part does, after
+/// taking down what it made; a build already running is waited for instead.
 async::Task<> Load(WorldView& self);
 /// Nothing for a locked world; otherwise builds when needed, activates the instance, shows the model's
 /// world, refreshes the producers and the camera's framing, and puts the camera at its target at once.
