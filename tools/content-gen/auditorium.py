@@ -1,5 +1,6 @@
 """The templates of a world's audience side: the conductor's podium beside the lines (Prefab_Conductor_<id>),
-the seats of the auditorium (Prefab_Sit_Normal, Prefab_Sit_Vip) and the pop objects of a paid round
+the seats of the auditorium (Prefab_Sit_Normal_<place>, Prefab_Sit_Vip: a template per place in the
+row, the VIP seat last) and the pop objects of a paid round
 (PopMoney, PopGem), and the progress bar an audience figure listens with.
 
 A seat is its look, unlocked or locked, its unlock panel's place on its canvas and, under "已解锁/路线",
@@ -14,6 +15,8 @@ from layout import (canvas, component, filled, image, node, rect_transform, spri
 SPRITES = {sprite.key: sprite for sprite in art_scene.SPRITES + art_ui.SPRITES}
 
 CONDUCTOR_POSITION = (6.0, -4.0, 0)
+# The seats' row in the auditorium: the first at the left, three units apart.
+SEAT_X0, SEAT_SPACING = -7.5, 3.0
 SEAT_ORDER, POP_ORDER, STAR_ORDER = 3, 7, 6
 
 
@@ -48,9 +51,9 @@ def _path(name, side):
                                       for i, (x, y) in enumerate(points)])
 
 
-def seat(key, kind):
-    """A seat of `kind` ("Normal" or "Vip")."""
-    return node(key, transform(), children=[
+def seat(key, kind, place):
+    """A seat of `kind` ("Normal" or "Vip") at `place` (0 for the first) in the row."""
+    return node(key, transform(position=(SEAT_X0 + SEAT_SPACING * place, 0, 0)), children=[
         node("已解锁", None, children=[
             node("Seat", transform(), sprite_renderer(SPRITES[f"T_Sit_{kind}"], SEAT_ORDER)),
             node("路线", None, children=[_path("Path1", -1), _path("Path2", 1)]),
@@ -82,7 +85,10 @@ def pop(key, icon):
 
 
 def row_templates(conductor_rows, seat_rows):
-    keys = sorted({row["SitPrefabPath"] for row in seat_rows})
+    places = {}
+    for row in seat_rows:
+        places.setdefault(row["SitPrefabPath"], sum(1 for other in seat_rows if other["WorldId"] == row["WorldId"]
+                                                    and other["Id"] < row["Id"]))
     return ([conductor(row["PrefabPath"]) for row in conductor_rows] +
-            [seat(key, "Vip" if key.endswith("Vip") else "Normal") for key in keys] +
+            [seat(key, "Vip" if key.endswith("Vip") else "Normal", place) for key, place in places.items()] +
             [pop("PopMoney", "T_UI_Icon_Money"), pop("PopGem", "T_UI_Icon_Gem")])

@@ -371,7 +371,8 @@ def tb_sit():
                 "Id": sid, "PreId": pre, "NextId": nxt, "WorldId": w, "FirstChildId": 0,
                 "IsNormal": True, "CostType": cost_type,
                 "UnlockCost": mantissa, "UnlockCostUnit": power,
-                "SitPrefabPath": prefab("Sit", "Vip" if k == SEATS_PER_WORLD else "Normal"),
+                # A template per place in the row, so that the seats stand side by side.
+                "SitPrefabPath": prefab("Sit", "Vip" if k == SEATS_PER_WORLD else f"Normal_{k}"),
                 "PeopleIdList": AUDIENCE_CATS,
             })
     return rows
