@@ -1,6 +1,7 @@
 #include "game/scene/views/Registration.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,28 @@ std::vector<RowTemplateKey> SitTemplateKeys(const config::Tables& tables) {
         keys.push_back(
             {std::string(config::TbSit::FileName) + " row " + std::to_string(row.Id), row.Id, row.SitPrefabPath.Str()});
     return keys;
+}
+
+// The figures the seats draw their audience from.
+std::vector<RowTemplateKey> AudienceTemplateKeys(const config::Tables& tables) {
+    std::vector<RowTemplateKey> keys;
+    std::set<int32_t> seen;
+    for (const auto& seat : tables.Get<config::TbSit>().DataList()) {
+        for (const int32_t id : seat.PeopleIdList) {
+            const config::DocPeople* row = tables.Get<config::TbPeople>().GetOrDefault(id);
+            if (row && seen.insert(id).second)
+                keys.push_back({std::string(config::TbPeople::FileName) + " row " + std::to_string(id), id,
+                                row->PrefabPath.Str()});
+        }
+    }
+    return keys;
+}
+
+// A seat's audience walks its paths.
+std::string SitPathsWalkable(const config::Tables& tables, int32_t id, const scene::SceneObject& root) {
+    const config::DocSit* row = tables.Get<config::TbSit>().GetOrDefault(id);
+    const scene::SceneObject* paths = FindNode(root, kSitPaths);
+    return row && paths ? SitPathsProblem(*paths, row->IsNormal) : "";
 }
 
 // The camera's line data are measured from the world's origin, where the lines' parent stands.
@@ -152,7 +175,8 @@ void RegisterViewClasses(framework::ClassList& classes) {
     templates.Fill(RowTemplate::Line, {kLineNodes, &TemplateKeys<config::TbProductionLine>, &LineInItsFrame});
     templates.Fill(RowTemplate::Producer, {kProducerNodes, &TemplateKeys<config::TbProducer>, nullptr});
     templates.Fill(RowTemplate::Conductor, {kConductorNodes, &TemplateKeys<config::TbConductor>, nullptr});
-    templates.Fill(RowTemplate::Sit, {kSitNodes, &SitTemplateKeys, nullptr});
+    templates.Fill(RowTemplate::Sit, {kSitNodes, &SitTemplateKeys, &SitPathsWalkable});
+    templates.Fill(RowTemplate::Audience, {kAudienceNodes, &AudienceTemplateKeys, nullptr});
     templates.Fill(RowTemplate::People, {kPeopleNodes, &TemplateKeys<config::TbPeople>, nullptr});
     templates.Fill(RowTemplate::Item, {kItemNodes, &TemplateKeys<config::TbItem>, nullptr});
 

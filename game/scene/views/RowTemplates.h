@@ -27,14 +27,16 @@ enum class RowTemplate : uint8_t {
     Conductor,
     Sit,
     People,
+    Audience,
     Item,
     FlyingObject,
     RewardInEnvironment
 };
 
 struct RowTemplateNames {
-    static constexpr std::array<std::string_view, 9> kSlots{
-        "World", "Line", "Producer", "Conductor", "Sit", "People", "Item", "FlyingObject", "RewardInEnvironment"};
+    static constexpr std::array<std::string_view, 10> kSlots{
+        "World",  "Line",     "Producer", "Conductor",    "Sit",
+        "People", "Audience", "Item",     "FlyingObject", "RewardInEnvironment"};
 };
 
 /// The template of one row: the row as messages name it ("tbproductionline row 3"), its id and its key.

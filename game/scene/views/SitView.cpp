@@ -22,15 +22,6 @@ namespace {
 using framework::EntityRef;
 using framework::ScriptBehaviourExtension::SetActiveEx;
 
-// What keeps the seat's audience from walking its paths; empty when nothing does.
-std::string PathFault(const SitView& self, size_t paths) {
-    if (paths < kSitMinPaths) return "has " + std::to_string(paths) + " walking paths, fewer than 2";
-    if (!SitViewSystem::GetSit(self).DocData().IsNormal) return {};
-    if (self.path1.size() < kNormalSitPathPoints) return "its first path has fewer than 5 points";
-    if (self.path2.size() < kNormalSitPathPoints) return "its second path has fewer than 5 points";
-    return {};
-}
-
 // The seat's template's first sprite renderer: the root's, else the first active descendant's.
 render::SpriteRenderer* FirstSpriteRenderer(const scene::SceneObject& root) {
     return root.GetComponentInChildren<render::SpriteRenderer>();
@@ -90,10 +81,11 @@ async::Task<> SitViewSystem::LoadPath(SitView& self, scene::SceneObject& pathTra
         for (size_t j = 0; j < path.ChildCount(); ++j)
             points.emplace_back(&path.Child(j));
     }
-    const std::string fault = PathFault(self, pathTransform.ChildCount());
-    self.hasPaths = fault.empty();
+    const config::DocSit& row = GetSit(self).DocData();
+    const std::string problem = SitPathsProblem(pathTransform, row.IsNormal);
+    self.hasPaths = problem.empty();
     if (!self.hasPaths)
-        framework::LogPrinter::Error("seat " + std::to_string(GetSit(self).DocData().Id) + ": its template " + fault +
+        framework::LogPrinter::Error("seat " + std::to_string(row.Id) + ": its template " + problem +
                                      "; it gets no audience");
     co_return;
 }
@@ -106,6 +98,17 @@ void SitViewSystem::Refresh(SitView& self) {
     SetActiveEx(self.unlockedTransform, active && unlocked);
     SetActiveEx(self.lockedTransform, active && !unlocked);
     RefreshPanel(WorldSpacePanelKind::SitUnlockInfo, self.esSitUnlockInfo.Get());
+}
+
+std::string SitPathsProblem(const scene::SceneObject& pathTransform, bool isNormal) {
+    const size_t paths = pathTransform.ChildCount();
+    if (paths < kSitMinPaths) return "has " + std::to_string(paths) + " walking paths, fewer than 2";
+    if (!isNormal) return {};
+    for (size_t i = 0; i < paths; ++i) {
+        if (pathTransform.Child(i).ChildCount() < kNormalSitPathPoints)
+            return "has a walking path '" + pathTransform.Child(i).Name() + "' of fewer than 5 points";
+    }
+    return {};
 }
 
 void RefreshSitViews(const production::SitComponent& seats) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -87,6 +88,10 @@ async::Task<> LoadPath(SitView& self, scene::SceneObject& pathTransform);
 void Refresh(SitView& self);
 
 } // namespace SitViewSystem
+
+/// What keeps a seat's audience from walking the paths under `pathTransform`, empty when nothing does: fewer
+/// than two paths, or for a normal seat a path of fewer than five points.
+[[nodiscard]] std::string SitPathsProblem(const scene::SceneObject& pathTransform, bool isNormal);
 
 /// Every seat with a view, of every world (`unlockedOnly`: of the unlocked worlds), refreshed.
 void RefreshEverySitView(framework::EntityScene& rootScene, bool unlockedOnly);
