@@ -32,17 +32,8 @@
 #include "game/scene/views/SitView.h"
 
 namespace presentation {
-namespace {
 
-using framework::EntityRef;
-using framework::ScriptBehaviourExtension::SetActiveEx;
-namespace Listen = AudienceViewListenProcessSystem;
-
-// The moments of a visit at which the figure's drawing order is set against its seat's.
-enum class SortMoment : uint8_t { WalkIn, LastLegIn, ListenStart, LeaveStart, LastLegOut };
-
-// The figure's order at a moment for the seat's order `s`, by world id; nullopt keeps the figure's own.
-std::optional<int32_t> SortingOrderAt(int32_t worldId, SortMoment moment, int32_t s) {
+std::optional<int32_t> AudienceSortingOrder(int32_t worldId, SortMoment moment, int32_t s) {
     switch (worldId) {
     case 1:
         if (moment == SortMoment::LastLegIn) return s;
@@ -58,6 +49,12 @@ std::optional<int32_t> SortingOrderAt(int32_t worldId, SortMoment moment, int32_
         return std::nullopt;
     }
 }
+
+namespace {
+
+using framework::EntityRef;
+using framework::ScriptBehaviourExtension::SetActiveEx;
+namespace Listen = AudienceViewListenProcessSystem;
 
 const SitView* SeatViewOf(const AudienceView& self) {
     const production::Sit* seat = self.sit.Get();
@@ -80,7 +77,7 @@ void Sort(AudienceView& self, SortMoment moment) {
     const production::World* world = WorldOf(self);
     render::MeshRenderer* figure = self.meshRenderer.Get();
     if (!seatRenderer || !world || !figure) return;
-    if (const auto order = SortingOrderAt(world->DocData().Id, moment, seatRenderer->SortingOrder()))
+    if (const auto order = AudienceSortingOrder(world->DocData().Id, moment, seatRenderer->SortingOrder()))
         figure->SetSortingOrder(*order);
 }
 

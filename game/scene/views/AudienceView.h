@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,13 @@ public:
     std::vector<scene::ObjectRef> path;
     scene::Ref<render::MeshRenderer> meshRenderer;
 };
+
+/// The moments of a visit at which the figure's drawing order is set against its seat's.
+enum class SortMoment : uint8_t { WalkIn, LastLegIn, ListenStart, LeaveStart, LastLegOut };
+
+/// The figure's drawing order at `moment` in world `worldId` for the seat's order `s`; none where the
+/// figure keeps its own (any moment not in the world's list, and every moment of a world without one).
+[[nodiscard]] std::optional<int32_t> AudienceSortingOrder(int32_t worldId, SortMoment moment, int32_t s);
 
 // -- The operations -----------------------------------------------------------------------------------------
 
