@@ -95,7 +95,7 @@ void PlayLoop(AudienceView& self, const config::ConfigString& animation) {
         SkeletonViewComponentSystem::PlayAnim(*skeleton, animation.Str(), true);
 }
 
-const config::DocPeopleConfig& PeopleConfig() {
+const config::PeopleConfig& PeopleConfig() {
     return *economy::LoadedTables().Get<config::TbPeopleConfig>();
 }
 

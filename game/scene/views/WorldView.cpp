@@ -10,6 +10,7 @@
 #include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
+#include "game/production/seat/SitSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/device/CameraViewComponent.h"

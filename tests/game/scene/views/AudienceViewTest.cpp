@@ -176,14 +176,22 @@ TEST(AudienceViews, TheFigureSortsAgainstItsSeatByWorld) {
     };
     constexpr int32_t s = 10;
     const Case cases[] = {
-        {1, SortMoment::WalkIn, std::nullopt},     {1, SortMoment::LastLegIn, s},
-        {1, SortMoment::ListenStart, std::nullopt}, {1, SortMoment::LeaveStart, std::nullopt},
-        {1, SortMoment::LastLegOut, 3},             {2, SortMoment::WalkIn, std::nullopt},
-        {2, SortMoment::LastLegIn, std::nullopt},   {2, SortMoment::ListenStart, s},
-        {2, SortMoment::LastLegOut, std::nullopt},  {3, SortMoment::WalkIn, s - 1},
-        {3, SortMoment::LastLegIn, std::nullopt},   {3, SortMoment::ListenStart, s + 1},
-        {3, SortMoment::LeaveStart, s - 1},         {3, SortMoment::LastLegOut, std::nullopt},
-        {4, SortMoment::ListenStart, std::nullopt}, {0, SortMoment::LastLegIn, std::nullopt},
+        {1, SortMoment::WalkIn, std::nullopt},
+        {1, SortMoment::LastLegIn, s},
+        {1, SortMoment::ListenStart, std::nullopt},
+        {1, SortMoment::LeaveStart, std::nullopt},
+        {1, SortMoment::LastLegOut, 3},
+        {2, SortMoment::WalkIn, std::nullopt},
+        {2, SortMoment::LastLegIn, std::nullopt},
+        {2, SortMoment::ListenStart, s},
+        {2, SortMoment::LastLegOut, std::nullopt},
+        {3, SortMoment::WalkIn, s - 1},
+        {3, SortMoment::LastLegIn, std::nullopt},
+        {3, SortMoment::ListenStart, s + 1},
+        {3, SortMoment::LeaveStart, s - 1},
+        {3, SortMoment::LastLegOut, std::nullopt},
+        {4, SortMoment::ListenStart, std::nullopt},
+        {0, SortMoment::LastLegIn, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AudienceSortingOrder(c.world, c.moment, s), c.order)
@@ -199,7 +207,7 @@ TEST(AudienceViews, RepeatedStartsKeepOneSpawnClockAndOneMember) {
     test.host.Frames(2);
     size_t members = 0;
     for (const auto& member : test.First().audiences)
-        members += member ? 1 : 0;
+        members += member ? 1u : 0u;
     EXPECT_EQ(members, 1u);
     EXPECT_TRUE(test.First().repeatedTimer);
 }

@@ -78,7 +78,8 @@ TEST(SitViews, OneViewPerSeatInChainOrderWithItsPanelAndTwoPaths) {
         EXPECT_EQ(view->path2.size(), kNormalSitPathPoints);
         EXPECT_TRUE(view->hasPaths);
     }
-    EXPECT_EQ(std::count(test.panels.calls.begin(), test.panels.calls.end(), "bind SitUnlockInfo 1 ES_SitUnlockInfo"), 6);
+    EXPECT_EQ(std::count(test.panels.calls.begin(), test.panels.calls.end(), "bind SitUnlockInfo 1 ES_SitUnlockInfo"),
+              6);
 }
 
 TEST(SitViews, ShowTheirStateOnlyWhileTheFeatureIsOn) {
@@ -126,11 +127,17 @@ TEST(SitViews, WalletAndBackpackChangesRefreshEveryBuiltSeat) {
     };
     const Case cases[] = {
         {"money",
-         [](framework::EntityScene& s) { framework::EntityEventSystem::Instance()->Publish(s, economy::MoneyRefreshEvent{}); }},
+         [](framework::EntityScene& s) {
+             framework::EntityEventSystem::Instance()->Publish(s, economy::MoneyRefreshEvent{});
+         }},
         {"gems",
-         [](framework::EntityScene& s) { framework::EntityEventSystem::Instance()->Publish(s, economy::GemRefreshEvent{}); }},
+         [](framework::EntityScene& s) {
+             framework::EntityEventSystem::Instance()->Publish(s, economy::GemRefreshEvent{});
+         }},
         {"pocket used",
-         [](framework::EntityScene& s) { framework::EntityEventSystem::Instance()->Publish(s, economy::PocketUseEvent{}); }},
+         [](framework::EntityScene& s) {
+             framework::EntityEventSystem::Instance()->Publish(s, economy::PocketUseEvent{});
+         }},
         {"ad ticket gained",
          [](framework::EntityScene& s) {
              framework::EntityEventSystem::Instance()->Publish(s, economy::PocketGainAdTicketEvent{});
@@ -175,7 +182,7 @@ TEST(SitViews, PathsTooFewOrTooShortAreNamed) {
         bool walkable;
     };
     const Case cases[] = {
-        {{5, 5}, true, true}, {{5}, true, false},    {{5, 4}, true, false},
+        {{5, 5}, true, true},  {{5}, true, false},  {{5, 4}, true, false},
         {{1, 1}, false, true}, {{1}, false, false}, {{}, true, false},
     };
     testsupport::SceneHost host;
