@@ -24,12 +24,12 @@ namespace {
 std::string_view SkinAt(const config::DocConductor& row, size_t index) {
     const auto& skins = row.SkinList;
     if (skins.empty()) return {};
-    if (index < skins.size()) return skins[index].Str();
+    if (index < skins.size()) return skins[index].View();
     static std::set<int32_t> logged;
     if (logged.insert(row.Id).second)
         framework::LogPrinter::Error("SkinList of conductor row " + std::to_string(row.Id) + " has no entry " +
                                      std::to_string(index) + "; its last one is used");
-    return skins.back().Str();
+    return skins.back().View();
 }
 
 economy::WrapLevelComponent& Level(const ProductionLineConductor& conductor) {

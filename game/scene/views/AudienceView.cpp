@@ -184,7 +184,7 @@ async::Task<> AudienceViewSystem::Load(AudienceView& view, bool isSitUnlock) {
     if (!seat || !seat->hasPaths || view.path.empty()) co_return;
     framework::EntityScene& scene = *view.Domain();
     scene::SceneObject* instance =
-        co_await AssetManagementHelper::InstantiateAsync(scene, std::string(RandomAudience(view)), view.path[0].Get());
+        co_await AssetManagementHelper::InstantiateAsync(scene, RandomAudience(view), view.path[0].Get());
     if (!self) {
         AssetManagementHelper::ReleaseInstance(scene, instance);
         co_return;
@@ -236,7 +236,7 @@ float AudienceViewSystem::GetCustomerSpeed(const AudienceView&) {
         economy::NumericalCalculationComponent::Required());
 }
 
-std::string_view AudienceViewSystem::RandomAudience(const AudienceView& self) {
+std::string AudienceViewSystem::RandomAudience(const AudienceView& self) {
     const config::DocSit& row = self.sit->DocData();
     const int32_t index = framework::RandomGenerator::RandomNumber(0, static_cast<int32_t>(row.PeopleIdList.size()));
     const int32_t peopleId = row.PeopleIdList.at(static_cast<size_t>(index));

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -108,7 +109,7 @@ async::Task<> Move(AudienceView& self, scene::Vec3 endPosition);
 [[nodiscard]] float GetDuration(const AudienceView& self, scene::Vec3 endPosition);
 [[nodiscard]] float GetCustomerSpeed(const AudienceView& self);
 /// A figure of the seat's row, drawn uniformly.
-[[nodiscard]] std::string_view RandomAudience(const AudienceView& self);
+[[nodiscard]] std::string RandomAudience(const AudienceView& self);
 void PlayMoveAnim(AudienceView& self);
 void PlayListenAnim(AudienceView& self);
 void PlayLeaveAnim(AudienceView& self);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/config/CommonConfig.h"
+#include "game/config/WorldConfig.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/framework/EntityEventSystem.h"
@@ -26,19 +27,27 @@ namespace {
 namespace SitSystem = production::SitSystem;
 
 constexpr float kRoundSeconds = 0.5f;
+// Frames of 16 ms: a round, and the wait of its payment.
+constexpr int kRoundFrames = 32;
+constexpr int kPaymentFrames = 25;
+// A seat's next member comes only after the tests are over.
+constexpr int64_t kNoSpawnMs = 3600 * 1000;
 
-// Rounds of a fixed length, and gems at the chance given.
-testsupport::FeatureConfig Rounds(float gemChance) {
+// Rounds of a fixed length, gems at the chance given, and a new member every `spawnMs` on a free seat.
+testsupport::FeatureConfig Rounds(float gemChance, int64_t spawnMs = kNoSpawnMs) {
     config::CommonConfig common = testsupport::ShippedRows<config::TbCommonConfig>().front();
     common.AudienceGemPossibility = gemChance;
     common.AudienceListenBaseTime = kRoundSeconds;
     common.AudienceListenFloatMul = 0;
-    return testsupport::FeatureConfig().Row<config::TbCommonConfig>(common);
+    config::DocWorldConfig world = testsupport::ShippedRows<config::TbWorldConfig>().front();
+    world.AudienceInterval = spawnMs;
+    return testsupport::FeatureConfig().Row<config::TbCommonConfig>(common).Row<config::TbWorldConfig>(world);
 }
 
 // World 1 on screen with its seats on; the first seat unlocked brings its first member at the seat.
 struct Auditorium {
-    explicit Auditorium(float gemChance = 0) : host(MS_STUDIO_CONTENT, {}, Rounds(gemChance)) {
+    explicit Auditorium(float gemChance = 0, int64_t spawnMs = kNoSpawnMs)
+        : host(MS_STUDIO_CONTENT, {}, Rounds(gemChance, spawnMs)) {
         host.NewGame();
         framework::RandomGenerator::Seed(7);
         const auto entered = host.Run(host.EnterWorlds());
@@ -65,9 +74,11 @@ struct Auditorium {
     // The first seat unlocked; its member listens `rounds` rounds this stay.
     AudienceView& SeatFirstMember(int32_t rounds) {
         EXPECT_TRUE(SitSystem::AdUnlock(First(), Seats()));
-        host.Frames(2);
         AudienceView* member = Member();
         EXPECT_NE(member, nullptr);
+        // Its walk to the seat is of length 0 and ends on the game timer's next pass.
+        for (int frame = 0; frame < 5 && !member->isListen; ++frame)
+            host.Frames();
         EXPECT_TRUE(member->isListen);
         member->maxCount = rounds;
         return *member;
@@ -78,10 +89,6 @@ struct Auditorium {
     testsupport::SceneHost host;
 };
 
-int FramesOf(float seconds) {
-    return static_cast<int>(seconds * 1000 / 16) + 1;
-}
-
 TEST(AudienceViews, AMemberPaysEachOfItsRoundsThenLeavesAndIsGone) {
     Auditorium test;
     const double income = production::WorldIncome::GetAudienceIncome(test.host.WorldOf(1));
@@ -91,19 +98,20 @@ TEST(AudienceViews, AMemberPaysEachOfItsRoundsThenLeavesAndIsGone) {
     const framework::EntityRef<AudienceView> view(member);
     EXPECT_EQ(member.finishTime, kRoundSeconds);
 
-    test.host.Frames(FramesOf(2 * kRoundSeconds + 0.4f));
+    test.host.Frames(2 * kRoundFrames + kPaymentFrames + 1);
     EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), before + 2 * income) << "two rounds paid";
     EXPECT_TRUE(test.First().isUsed);
 
-    test.host.Frames(FramesOf(kRoundSeconds));
+    test.host.Frames(kRoundFrames - kPaymentFrames);
     EXPECT_FALSE(test.First().isUsed) << "free as soon as the last round ends";
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->isListen);
-    test.host.Frames(FramesOf(0.4f));
+    test.host.Frames(kPaymentFrames);
     EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), before + 3 * income);
 
-    test.host.Frames(FramesOf(5));
+    test.host.Frames(5 * 60);
     EXPECT_FALSE(view) << "walked out and gone";
+    EXPECT_TRUE(test.First().audiences.empty() || !test.First().audiences.front());
     EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), before + 3 * income) << "no more than its rounds";
 }
 
@@ -120,9 +128,9 @@ TEST(AudienceViews, TheGemChanceDecidesEveryRoundAndTheIconShowsIt) {
         for (int round = 0; round < 3; ++round) {
             EXPECT_EQ(member.gemTransform->ActiveSelf(), c.gems) << c.chance << " round " << round;
             EXPECT_EQ(member.coinTransform->ActiveSelf(), !c.gems) << c.chance << " round " << round;
-            test.host.Frames(FramesOf(kRoundSeconds));
+            test.host.Frames(kRoundFrames);
         }
-        test.host.Frames(FramesOf(0.5f));
+        test.host.Frames(kPaymentFrames + 1);
         const int32_t diamonds = economy::NumericalCalculationComponent::Required().AudienceDiamond();
         EXPECT_EQ(economy::NumericHelper::GetGem(), gems + (c.gems ? 3 * diamonds : 0)) << c.chance;
         EXPECT_EQ(economy::NumericHelper::GetMoney() > money, !c.gems) << c.chance;
@@ -132,37 +140,37 @@ TEST(AudienceViews, TheGemChanceDecidesEveryRoundAndTheIconShowsIt) {
 TEST(AudienceViews, APausedClockFreezesTheRoundAndThePayment) {
     Auditorium test;
     AudienceView& member = test.SeatFirstMember(3);
-    test.host.Frames(FramesOf(kRoundSeconds)); // one round done, its payment pending
+    test.host.Frames(kRoundFrames); // one round done, its payment pending
     const double money = economy::NumericHelper::GetMoney();
     const float standing = member.currentTime;
     ASSERT_EQ(member.currentCount, 1);
     framework::TimeScaleComponentSystem::Pause(*framework::TimeScaleComponent::Instance);
-    test.host.Frames(FramesOf(3));
+    test.host.Frames(3 * 60);
     EXPECT_EQ(member.currentTime, standing);
     EXPECT_EQ(member.currentCount, 1);
     EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), money);
     framework::TimeScaleComponentSystem::Restart(*framework::TimeScaleComponent::Instance);
-    test.host.Frames(FramesOf(0.4f));
+    test.host.Frames(kPaymentFrames + 1);
     EXPECT_GT(economy::NumericHelper::GetMoney(), money);
 }
 
 TEST(AudienceViews, HidingTheWorldDuringAPaymentPaysNothingAndReturnsThePop) {
     Auditorium test;
     test.SeatFirstMember(3);
-    test.host.Frames(FramesOf(kRoundSeconds));
+    test.host.Frames(kRoundFrames);
     const double money = economy::NumericHelper::GetMoney();
     ASSERT_EQ(test.Member()->payments.size(), 1u);
     const scene::ObjectRef pop = test.Member()->payments.front().pop;
     EXPECT_TRUE(test.host.Run(WorldViewSystem::Hide(*test.host.ViewOf(1))).done);
     EXPECT_EQ(test.Member(), nullptr);
-    test.host.Frames(FramesOf(1));
+    test.host.Frames(60);
     EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), money);
     ASSERT_TRUE(pop);
     EXPECT_FALSE(pop->ActiveSelf()) << "parked in the pool";
 }
 
 TEST(AudienceViews, ALongShownWorldKeepsOnlyTheMembersOnScreen) {
-    Auditorium test;
+    Auditorium test(0, testsupport::ShippedRows<config::TbWorldConfig>().front().AudienceInterval);
     ASSERT_TRUE(SitSystem::AdUnlock(test.First(), test.Seats()));
     test.host.Frames(4 * 60 * 10, 250); // ten minutes
     EXPECT_LE(test.First().audiences.size(), 2u);

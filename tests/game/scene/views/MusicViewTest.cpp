@@ -213,6 +213,7 @@ TEST(ConductorView, EveryLevelUpFiresTheStarOnce) {
     for (int level = 1; level <= 2; ++level) {
         framework::EntityEventSystem::Instance()->Publish(test.host.Scene(),
                                                           production::ConductorLevelUpEvent{test.Conductor()});
+        test.host.Frames();
         EXPECT_EQ(star.CurrentStateName(), "Star") << level;
         test.host.Frames(60);
         EXPECT_EQ(star.CurrentStateName(), "Idle") << level;
