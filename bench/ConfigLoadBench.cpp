@@ -17,6 +17,7 @@
 #include "game/config/json/ConfigJson.h"
 
 #include "tests/game/config/json/SampleSources.h"
+#include "tests/support/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,9 +53,9 @@ const ConfigSet& Shipped() {
         ConfigSet made;
         for (const auto& schema : config::AllTableSchemas()) {
             const std::string name(schema.fileName);
-            const std::string packed = ReadFile(fs::path(MS_STUDIO_CONTENT) / "Configs" / (name + ".bytes"));
+            const std::string packed = ReadFile(MS_TEST_PATH(MS_STUDIO_CONTENT) / "Configs" / (name + ".bytes"));
             made.bytes[name].assign(packed.begin(), packed.end());
-            made.sources[name] = ReadFile(fs::path(MS_CONTENT_SOURCE_DIR) / (name + ".json"));
+            made.sources[name] = ReadFile(MS_TEST_PATH(MS_CONTENT_SOURCE_DIR) / (name + ".json"));
         }
         return made;
     }();
@@ -124,7 +125,7 @@ void BytesAgainstJsonParse(benchmark::State& state, const ConfigSet& (*set)()) {
 
 void FolderReadAgainstBytes(benchmark::State& state) {
     const assets::ComponentRegistry registry;
-    const assets::ContentLibrary content(MS_STUDIO_CONTENT, registry);
+    const assets::ContentLibrary content(MS_TEST_PATH(MS_STUDIO_CONTENT), registry);
     const ConfigSet& files = Shipped();
     const bench::PairTimes times = bench::TimeInTurn(
         state, RunsPerTurn,

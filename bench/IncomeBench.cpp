@@ -1,9 +1,10 @@
 // The income per second that the views and offers ask for, on the shipped configuration:
 // - one full world of 40 producers (10 lines of 4, levels spread over the curve, every boost running);
 // - three such worlds, the game's total;
-// against a baseline of the same products and divisions written straight in double over values already at
-// hand ("PlainWorld"), which is what the formulas would cost without the rows, the views and the
-// single-precision steps. Each case reports ns per producer.
+// each against a baseline of as many producers whose products and divisions are written straight in double
+// over values already at hand ("PlainWorlds"), which is what the formulas would cost without the rows, the
+// views and the single-precision steps. Each case reports ns per producer, and so the ratios compare the
+// cost per producer.
 
 #include <benchmark/benchmark.h>
 
@@ -74,22 +75,12 @@ void PerProducer(benchmark::State& state, size_t producers) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_IncomeOfAWorld(benchmark::State& state) {
+void BM_IncomeOfWorlds(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
     testing::IncomeHost income;
-    BenchWorld world;
-    Fill(world, 1);
-    const SceneIncomeTerms scene = Boosts();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(NumericalCalculationComponentProducerSystem::GetTotalIncomeInSecondPerWorld(
-            income.calc, scene, world.world));
-    PerProducer(state, kProducers);
-}
-
-void BM_IncomeOfThreeWorlds(benchmark::State& state) {
-    testing::IncomeHost income;
-    std::array<BenchWorld, 3> worlds;
-    std::array<WorldIncome, 3> views;
-    for (size_t w = 0; w < 3; ++w) {
+    std::vector<BenchWorld> worlds(count);
+    std::vector<WorldIncome> views(count);
+    for (size_t w = 0; w < count; ++w) {
         Fill(worlds[w], static_cast<int32_t>(w) + 1);
         views[w] = worlds[w].world;
     }
@@ -97,7 +88,7 @@ void BM_IncomeOfThreeWorlds(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(
             NumericalCalculationComponentProducerSystem::GetTotalIncomeInSecond(income.calc, game));
-    PerProducer(state, 3 * kProducers);
+    PerProducer(state, count * kProducers);
 }
 
 // The same terms as one world above, already multiplied out per producer except for what changes with the
@@ -112,13 +103,16 @@ struct PlainProducer {
     double actions;
 };
 
-void BM_PlainWorld(benchmark::State& state) {
+void BM_PlainWorlds(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
     std::vector<PlainProducer> producers;
-    for (int i = 0; i < static_cast<int>(kProducers); ++i) {
-        const int p = i % static_cast<int>(kProducersPerLine);
-        producers.push_back({std::pow(3.0, i), 3.0 + 0.6 * (i * 2), std::pow(2.0, p % 3),
-                             1.2 * 1.25 * 2 * 1.1 * 1.05 * 1.5 * 2, 1.0 + p, (1.0 + 0.04 * (i * 2)) * 4 * 1.2 * 1.1,
-                             1.0});
+    for (size_t w = 0; w < count; ++w) {
+        for (int i = 0; i < static_cast<int>(kProducers); ++i) {
+            const int p = i % static_cast<int>(kProducersPerLine);
+            producers.push_back({std::pow(3.0, i), 3.0 + 0.6 * (i * 2), std::pow(2.0, p % 3),
+                                 1.2 * 1.25 * 2 * 1.1 * 1.05 * 1.5 * 2 * std::pow(10.0, 2.0 * static_cast<double>(w)),
+                                 1.0 + p, (1.0 + 0.04 * (i * 2)) * 4 * 1.2 * 1.1, 1.0});
+        }
     }
     for (auto _ : state) {
         double total = 0;
@@ -126,16 +120,15 @@ void BM_PlainWorld(benchmark::State& state) {
             total += p.resetMul * p.floorPower * p.bracket * p.multipliers * p.cats / (p.actions / p.speed);
         benchmark::DoNotOptimize(total);
     }
-    PerProducer(state, kProducers);
+    PerProducer(state, producers.size());
 }
 
 } // namespace
 
-BENCHMARK(BM_IncomeOfAWorld);
-BENCHMARK(BM_IncomeOfThreeWorlds);
-BENCHMARK(BM_PlainWorld);
+BENCHMARK(BM_IncomeOfWorlds)->Arg(1)->Arg(3);
+BENCHMARK(BM_PlainWorlds)->Arg(1)->Arg(3);
 
 int main(int argc, char** argv) {
     return bench::RunWithBaselines(
-        argc, argv, {{"BM_IncomeOfAWorld", "BM_PlainWorld"}, {"BM_IncomeOfThreeWorlds", "BM_PlainWorld"}});
+        argc, argv, {{"BM_IncomeOfWorlds/1", "BM_PlainWorlds/1"}, {"BM_IncomeOfWorlds/3", "BM_PlainWorlds/3"}});
 }

@@ -1,8 +1,14 @@
 // The whole model at run time, headless on the virtual clock, in states the test player plays to from a new
-// game (tests/support/PlaySession.h):
-// - LateGameFrame: one 16 ms frame of a late game (three worlds unlocked, every producer of the third at
-//   work, the live stream and the timed offers running, the operator and audience stand-ins of the views
-//   included), against one frame of the engine with no game attached (EmptyFrame);
+// game (tests/support/PlaySession.h). The late game: three worlds unlocked, every producer of the third at
+// work, the live stream and the timed offers running, the operator and audience stand-ins of the views
+// included.
+// - LateGameFrame: one 16 ms frame of the late game, timed in turn with one frame of an engine with no game
+//   attached (PairedTiming.h); x_empty_frame is the one over the other.
+// - ProductTimeAndPrice: what an operator asks for each product it begins, its time and its item's price,
+//   for every producer of the current world, timed in turn with the formulas alone on the same producers
+//   described beforehand; ns per product, and x_formula, the one over the other.
+// - DayOfLateGame: 24 hours of late-game play, the player looking every second; the entities in the root
+//   scene's tree before and after, and the growth between.
 // - OneHourOfPlay: an hour of play from a new game, the player looking every second; x_real_time is the
 //   hour over the wall time it took.
 // All times are wall times: the periodic saves write to the disk.
@@ -10,13 +16,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
-#include "bench/BaselineReporter.h"
+#include "bench/PairedTiming.h"
 #include "engine/app/Engine.h"
 #include "engine/platform/Log.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/framework/Root.h"
+#include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/ProducerSystem.h"
-#include "game/production/producer/ProductionLineSystem.h"
+#include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/PlaySession.h"
 
@@ -29,52 +40,134 @@ constexpr int kLateGameLimitSeconds = 4 * 3600;
 bool EveryProducerOfTheThirdWorld(const framework::EntityScene& scene) {
     const production::WorldComponent* worlds = production::WorldSystem::GetWorldComponent(scene);
     const production::World* world = worlds ? production::WorldComponentSystem::GetChild(*worlds, 3) : nullptr;
-    const auto* lines = world ? world->GetComponent<production::ProductionLineComponent>() : nullptr;
-    if (!lines || !production::WorldSystem::IsUnlock(*world)) return false;
+    if (!world || !production::WorldSystem::IsUnlock(*world)) return false;
     bool all = true;
-    production::ProductionLineComponentSystem::ForEachLine(*lines, [&](production::ProductionLine& line) {
-        production::ProducerComponentSystem::ForEachProducer(
-            production::ProductionLineSystem::GetProducerComponent(line),
-            [&](production::Producer& producer) { all = all && production::ProducerSystem::IsUnlock(producer); });
-    });
+    testsupport::ForEachProducer(
+        *world, [&](production::Producer& producer) { all = all && production::ProducerSystem::IsUnlock(producer); });
     return all;
 }
 
+/// A sandbox whose save holds the late game, and the session that loaded it; empty, with the benchmark
+/// marked as failed, when the player did not get there.
+struct LateGame {
+    explicit LateGame(benchmark::State& state) {
+        played =
+            testsupport::PlayUntil(sandbox, EveryProducerOfTheThirdWorld, kLateGameLimitSeconds, kSecondsPerSession);
+        if (played < 0) {
+            state.SkipWithError("the test player did not reach the late game");
+            return;
+        }
+        play.emplace(sandbox, 1);
+        if (!play->StartedUp()) {
+            state.SkipWithError("the late game did not load");
+            play.reset();
+            return;
+        }
+        // The player goes back to the third world and sets its offers going.
+        play->Second();
+    }
+
+    testsupport::GameSandbox sandbox{"model-bench"};
+    int played = -1;
+    std::optional<testsupport::PlaySession> play;
+};
+
 void LateGameFrame(benchmark::State& state) {
-    testsupport::GameSandbox sandbox("model-bench");
-    const int played =
-        testsupport::PlayUntil(sandbox, EveryProducerOfTheThirdWorld, kLateGameLimitSeconds, kSecondsPerSession);
-    if (played < 0) {
-        state.SkipWithError("the test player did not reach the late game");
-        return;
-    }
-    testsupport::PlaySession play(sandbox, 1);
-    if (!play.StartedUp()) {
-        state.SkipWithError("the late game did not load");
-        return;
-    }
-    // The player goes back to the third world and sets its offers going before the frames are timed.
-    play.Second();
-    for (auto _ : state) {
-        play.Boot().Frames(1, kFrameMs);
-        play.Player().Frame();
-    }
-    state.counters["played_s"] = played;
+    LateGame late(state);
+    if (!late.play) return;
+    engine::Engine empty({1080, 1920});
+    empty.Start(nullptr);
+    constexpr int kFramesPerTurn = 100;
+    const bench::PairTimes times = bench::TimeInTurn(
+        state, kFramesPerTurn,
+        [&] {
+            late.play->Boot().Frames(1, kFrameMs);
+            late.play->Player().Frame();
+        },
+        [&] { empty.Frame(static_cast<double>(kFrameMs) / 1000.0); });
+    empty.Quit();
+    state.counters["played_s"] = late.played;
+    state.counters["x_empty_frame"] = times.caseSeconds / times.baselineSeconds;
 }
 // Reaching the late game takes seconds: the frames are timed in one run.
-BENCHMARK(LateGameFrame)->Iterations(20000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LateGameFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void EmptyFrame(benchmark::State& state) {
-    testsupport::GameSandbox sandbox("model-bench");
-    engine::Engine engine({1080, 1920});
-    engine.Start(nullptr);
-    for (auto _ : state) {
-        sandbox.Clock().Advance(kFrameMs);
-        engine.Frame(static_cast<double>(kFrameMs) / 1000.0);
-    }
-    engine.Quit();
+void ProductTimeAndPrice(benchmark::State& state) {
+    LateGame late(state);
+    if (!late.play) return;
+    const framework::EntityScene& scene = testsupport::GameBoot::Scene();
+    const production::World* world = production::WorldSystem::GetCurrentWorld(scene);
+    std::vector<const production::Producer*> producers;
+    testsupport::ForEachProducer(*world, [&](const production::Producer& producer) { producers.push_back(&producer); });
+
+    // The same producers described once, as the formulas read them.
+    struct Described {
+        economy::LineIncomeTerms line;
+        economy::ProducerIncomeTerms producer;
+    };
+    const economy::SceneIncomeTerms sceneTerms = production::WorldIncome::DescribeScene(scene);
+    const economy::WorldIncomeTerms worldTerms = production::WorldIncome::DescribeWorld(*world);
+    std::vector<Described> described;
+    for (const production::Producer* producer : producers)
+        described.push_back({production::ProducerIncome::DescribeLine(
+                                 *world, *production::ProducerSystem::GetProductionLine(*producer)),
+                             production::ProducerIncome::DescribeProducer(*world, *producer)});
+    const economy::NumericalCalculationComponent& calculation = economy::NumericalCalculationComponent::Required();
+
+    constexpr int kRoundsPerTurn = 100;
+    const bench::PairTimes times = bench::TimeInTurn(
+        state, kRoundsPerTurn,
+        [&] {
+            for (const production::Producer* producer : producers) {
+                benchmark::DoNotOptimize(production::ProducerIncome::GetAProductFinishTime(*producer));
+                benchmark::DoNotOptimize(production::ProducerIncome::GetIncome(*producer));
+            }
+        },
+        [&] {
+            for (const Described& one : described) {
+                const economy::ProducerView view{sceneTerms, worldTerms, one.line, one.producer};
+                benchmark::DoNotOptimize(
+                    economy::NumericalCalculationComponentProducerOperatorSystem::GetAProductFinishTime(calculation,
+                                                                                                        view));
+                benchmark::DoNotOptimize(
+                    economy::NumericalCalculationComponentProducerSystem::GetIncome(calculation, view));
+            }
+        });
+    const auto count = static_cast<double>(producers.size());
+    state.counters["producers"] = count;
+    state.counters["ns_per_product"] = times.caseSeconds / count * 1e9;
+    state.counters["formula_ns_per_product"] = times.baselineSeconds / count * 1e9;
+    state.counters["x_formula"] = times.caseSeconds / times.baselineSeconds;
 }
-BENCHMARK(EmptyFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProductTimeAndPrice)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The entity, its components and its children, all the way down.
+size_t CountEntities(const framework::Entity& entity) {
+    size_t count = 1;
+    for (const auto& component : entity.Components())
+        count += CountEntities(*component.value);
+    for (const auto& child : entity.Children())
+        count += CountEntities(*child.value);
+    return count;
+}
+
+void DayOfLateGame(benchmark::State& state) {
+    constexpr int kDay = 24 * 3600;
+    for (auto _ : state) {
+        LateGame late(state);
+        if (!late.play) return;
+        const auto start = std::chrono::steady_clock::now();
+        const size_t before = CountEntities(*framework::Root::Instance()->Scene());
+        for (int second = 0; second < kDay; ++second)
+            late.play->Second();
+        const size_t after = CountEntities(*framework::Root::Instance()->Scene());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["entities_before"] = static_cast<double>(before);
+        state.counters["entities_after"] = static_cast<double>(after);
+        state.counters["growth"] = static_cast<double>(after) / static_cast<double>(before) - 1.0;
+    }
+}
+BENCHMARK(DayOfLateGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 void OneHourOfPlay(benchmark::State& state) {
     constexpr int kHour = 3600;
@@ -100,6 +193,9 @@ BENCHMARK(OneHourOfPlay)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecon
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(argc, argv, {{"LateGameFrame/iterations:20000/real_time", "EmptyFrame/real_time"}},
-                                   bench::Measure::WallTime);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -1,13 +1,18 @@
 // The save's bytes on synthetic late-game trees, beside the same data through cereal's binary archive, each
-// pair timed in turn in the same run (PairedTiming.h). A tree is `worlds` worlds of 65 producers, each
-// producer with a timer and a level component and the ids of its 12 cats, and a statistics component with
-// 150 flags a world: 1 world is about 20 KB, 10 worlds (a late game) about 200 KB, 100 worlds about 2 MB.
-// Cereal gets the form its users write: plain values, producers held by value in their world, with no
-// tree of shared owners to build.
+// pair timed in turn in the same run (PairedTiming.h). Two shapes of tree, of `worlds` worlds of 65
+// producers each:
+// - WideRecords: each producer a record of 13 values with a timer and a level component and the ids of its
+//   12 cats, and a statistics component with 150 flags a world: 1 world is about 20 KB, 10 worlds (a late
+//   game) about 200 KB, 100 worlds about 2 MB;
+// - SmallComponents: the shape of the game's own save, where nearly every entity is a component of one to
+//   three values (a row id and its neighbours, a level, an unlock, a counter, a timer's rest) written in
+//   about 28 bytes: each producer its row id with five of those as its components and a timer as its child.
+// Cereal gets the form its users write: plain values, producers and their parts held by value in their
+// world, with no tree of shared owners to build.
 //
-// Cases, each at every size: encode (tree to bytes), decode (bytes to a tree), and both one after the other;
-// what a run makes is freed after it is timed, on both sides. Each reports its size in KB, its MB/s, and
-// "x_cereal": cereal's time over ours (above 1 is faster).
+// Cases, each for both shapes at every size: encode (tree to bytes), decode (bytes to a tree), and both one
+// after the other; what a run makes is freed after it is timed, on both sides. Each reports its size in KB,
+// its bytes per entity, its MB/s, and "x_cereal": cereal's time over ours (above 1 is faster).
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +81,35 @@ struct Stats final : framework::Entity {
     std::optional<framework::OrderedMap<int32_t, bool>> flags;
 };
 
+// The small components' shape.
+struct Station final : framework::Entity, framework::ISerializeToEntity {
+    static constexpr uint16_t kSaveTag = 30006;
+    int32_t configId = 0;
+};
+
+struct RowIds final : framework::Entity, framework::ISerializeToEntity {
+    static constexpr uint16_t kSaveTag = 30007;
+    int32_t configId = 0;
+    int32_t preConfigId = 0;
+    int32_t nextConfigId = 0;
+};
+
+struct Level final : framework::Entity, framework::ISerializeToEntity {
+    static constexpr uint16_t kSaveTag = 30008;
+    int32_t level = 0;
+};
+
+struct Unlock final : framework::Entity, framework::ISerializeToEntity {
+    static constexpr uint16_t kSaveTag = 30009;
+    bool isUnlock = false;
+};
+
+struct Counter final : framework::Entity, framework::ISerializeToEntity {
+    static constexpr uint16_t kSaveTag = 30010;
+    int32_t count = 0;
+    int32_t target = 0;
+};
+
 } // namespace bench
 
 template <> struct framework::SaveLayout<bench::World> {
@@ -109,6 +143,33 @@ template <> struct framework::SaveLayout<bench::LevelState> {
 template <> struct framework::SaveLayout<bench::Stats> {
     static constexpr auto members =
         std::tuple{EntityMember::componentsDB, EntityMember::childrenDB, EntityMember::Id, &bench::Stats::flags};
+};
+
+template <> struct framework::SaveLayout<bench::Station> {
+    static constexpr auto members =
+        std::tuple{EntityMember::componentsDB, &bench::Station::configId, EntityMember::childrenDB, EntityMember::Id};
+};
+
+template <> struct framework::SaveLayout<bench::RowIds> {
+    using R = bench::RowIds;
+    static constexpr auto members =
+        std::tuple{EntityMember::componentsDB, &R::configId,    &R::preConfigId, &R::nextConfigId,
+                   EntityMember::childrenDB,   EntityMember::Id};
+};
+
+template <> struct framework::SaveLayout<bench::Level> {
+    static constexpr auto members =
+        std::tuple{EntityMember::componentsDB, &bench::Level::level, EntityMember::childrenDB, EntityMember::Id};
+};
+
+template <> struct framework::SaveLayout<bench::Unlock> {
+    static constexpr auto members =
+        std::tuple{EntityMember::componentsDB, &bench::Unlock::isUnlock, EntityMember::childrenDB, EntityMember::Id};
+};
+
+template <> struct framework::SaveLayout<bench::Counter> {
+    static constexpr auto members = std::tuple{EntityMember::componentsDB, &bench::Counter::count,
+                                               &bench::Counter::target, EntityMember::childrenDB, EntityMember::Id};
 };
 
 namespace bench {
@@ -156,14 +217,15 @@ struct CProducer {
     }
 };
 
-struct CWorld {
+template <class Producer> struct CWorldOf {
     int64_t id = 0;
     int32_t configId = 0;
     double money = 0;
     std::string title;
-    std::vector<CProducer> children;
+    std::vector<Producer> children;
     template <class A> void serialize(A& archive) { archive(id, configId, money, title, children); }
 };
+using CWorld = CWorldOf<CProducer>;
 
 struct CSave {
     int64_t id = 0;
@@ -171,6 +233,57 @@ struct CSave {
     std::map<int32_t, bool> flags;
     std::vector<CWorld> entities;
     template <class A> void serialize(A& archive) { archive(id, index, flags, entities); }
+};
+
+// The small components' shape: every part a record with its id, held by value in its producer.
+struct CRowIds {
+    int64_t id = 0;
+    int32_t configId = 0;
+    int32_t preConfigId = 0;
+    int32_t nextConfigId = 0;
+    template <class A> void serialize(A& archive) { archive(id, configId, preConfigId, nextConfigId); }
+};
+
+struct CLevel {
+    int64_t id = 0;
+    int32_t level = 0;
+    template <class A> void serialize(A& archive) { archive(id, level); }
+};
+
+struct CUnlock {
+    int64_t id = 0;
+    bool isUnlock = false;
+    template <class A> void serialize(A& archive) { archive(id, isUnlock); }
+};
+
+struct CCounter {
+    int64_t id = 0;
+    int32_t count = 0;
+    int32_t target = 0;
+    template <class A> void serialize(A& archive) { archive(id, count, target); }
+};
+
+struct CStation {
+    int64_t id = 0;
+    int32_t configId = 0;
+    CRowIds rowIds;
+    CLevel level;
+    CUnlock unlock;
+    CCounter counter;
+    CRestTimer available;
+    CRestTimer timer;
+    template <class A> void serialize(A& archive) {
+        archive(id, configId, rowIds, level, unlock, counter, available, timer);
+    }
+};
+
+using CStationWorld = CWorldOf<CStation>;
+
+struct CSmallSave {
+    int64_t id = 0;
+    int32_t index = 1;
+    std::vector<CStationWorld> entities;
+    template <class A> void serialize(A& archive) { archive(id, index, entities); }
 };
 
 const framework::SaveTagTable& Tags() {
@@ -183,6 +296,11 @@ const framework::SaveTagTable& Tags() {
         table.Register<RestTimer>();
         table.Register<LevelState>();
         table.Register<Stats>();
+        table.Register<Station>();
+        table.Register<RowIds>();
+        table.Register<Level>();
+        table.Register<Unlock>();
+        table.Register<Counter>();
         return table;
     }();
     return tags;
@@ -281,7 +399,103 @@ CSave CerealSave(int worlds) {
     return save;
 }
 
-std::string CerealBytes(const CSave& save) {
+// The values of the small parts of producer `p`, the same on both sides.
+template <class RowIdsT> void FillRowIds(RowIdsT& ids, int p) {
+    ids.configId = p + 1;
+    ids.preConfigId = p;
+    ids.nextConfigId = p + 2;
+}
+template <class LevelT> void FillLevel(LevelT& level, int p) {
+    level.level = 50 + p;
+}
+template <class UnlockT> void FillUnlock(UnlockT& unlock, int p) {
+    unlock.isUnlock = p % 3 != 0;
+}
+template <class CounterT> void FillCounter(CounterT& counter, int p) {
+    counter.count = p % 5;
+    counter.target = 5;
+}
+template <class RestT> void FillRest(RestT& rest, int64_t value, bool running) {
+    rest.rest = value;
+    rest.running = running;
+}
+
+// The ids the game's generator hands out are large numbers, so each takes its full width in the bytes.
+constexpr int64_t kFirstId = 1'705'320'000'000'000;
+
+template <class T> T& AddPart(framework::EntitySet& set, int64_t& nextId) {
+    auto part = Make<T>();
+    part->SetId(nextId++);
+    T& made = *part;
+    set.Insert(&made, std::move(part));
+    return made;
+}
+
+std::shared_ptr<framework::Save> SmallComponentsSave(int worlds) {
+    auto save = Make<framework::Save>();
+    save->index = 1;
+    save->SetId(1);
+    int64_t nextId = kFirstId;
+    for (int w = 0; w < worlds; ++w) {
+        World& world = AddPart<World>(*save->entities, nextId);
+        world.configId = w + 1;
+        world.money = 1.5e12 * (w + 1);
+        world.title = "world " + std::to_string(w);
+        for (int p = 0; p < kProducersPerWorld; ++p) {
+            Station& station = AddPart<Station>(world.EnsureChildrenDB(), nextId);
+            station.configId = p + 1;
+            framework::EntitySet& parts = station.EnsureComponentsDB();
+            FillRowIds(AddPart<RowIds>(parts, nextId), p);
+            FillLevel(AddPart<Level>(parts, nextId), p);
+            FillUnlock(AddPart<Unlock>(parts, nextId), p);
+            FillCounter(AddPart<Counter>(parts, nextId), p);
+            FillRest(AddPart<RestTimer>(parts, nextId), 30'000 + p, true);
+            FillRest(AddPart<RestTimer>(station.EnsureChildrenDB(), nextId), 60'000 + p, p % 2 == 0);
+        }
+    }
+    return save;
+}
+
+CSmallSave CerealSmallComponentsSave(int worlds) {
+    CSmallSave save;
+    save.id = 1;
+    int64_t nextId = kFirstId;
+    for (int w = 0; w < worlds; ++w) {
+        CStationWorld& world = save.entities.emplace_back();
+        world.id = nextId++;
+        world.configId = w + 1;
+        world.money = 1.5e12 * (w + 1);
+        world.title = "world " + std::to_string(w);
+        for (int p = 0; p < kProducersPerWorld; ++p) {
+            CStation& station = world.children.emplace_back();
+            station.id = nextId++;
+            station.configId = p + 1;
+            for (int64_t* id : {&station.rowIds.id, &station.level.id, &station.unlock.id, &station.counter.id,
+                                &station.available.id, &station.timer.id})
+                *id = nextId++;
+            FillRowIds(station.rowIds, p);
+            FillLevel(station.level, p);
+            FillUnlock(station.unlock, p);
+            FillCounter(station.counter, p);
+            FillRest(station.available, 30'000 + p, true);
+            FillRest(station.timer, 60'000 + p, p % 2 == 0);
+        }
+    }
+    return save;
+}
+
+// The two shapes, each as our tree and as cereal's records.
+struct WideRecords {
+    static std::shared_ptr<framework::Save> Ours(int worlds) { return GameSave(worlds); }
+    static CSave Cereal(int worlds) { return CerealSave(worlds); }
+};
+
+struct SmallComponents {
+    static std::shared_ptr<framework::Save> Ours(int worlds) { return SmallComponentsSave(worlds); }
+    static CSmallSave Cereal(int worlds) { return CerealSmallComponentsSave(worlds); }
+};
+
+template <class Plain> std::string CerealBytes(const Plain& save) {
     std::ostringstream out(std::ios::binary);
     {
         cereal::BinaryOutputArchive archive(out);
@@ -290,10 +504,10 @@ std::string CerealBytes(const CSave& save) {
     return out.str();
 }
 
-CSave CerealRead(const std::string& bytes) {
+template <class Plain> Plain CerealRead(const std::string& bytes) {
     std::istringstream in(bytes, std::ios::binary);
     cereal::BinaryInputArchive archive(in);
-    CSave save;
+    Plain save;
     archive(save);
     return save;
 }
@@ -311,38 +525,49 @@ int RunsPerTurn(int worlds) {
     return std::max(1, 10 / worlds);
 }
 
-void Report(benchmark::State& state, size_t bytes, const PairTimes& times) {
+size_t SavedEntities(const framework::Save& save) {
+    size_t count = 0;
+    framework::ForEachSavedEntity(Tags(), save, [&](const framework::Entity&) { ++count; });
+    return count;
+}
+
+void Report(benchmark::State& state, const framework::Save& save, const PairTimes& times) {
+    const size_t bytes = OurBytes(save).size();
     state.counters["KB"] = static_cast<double>(bytes) / 1000;
+    state.counters["B_per_entity"] = static_cast<double>(bytes) / static_cast<double>(SavedEntities(save));
     state.counters["MB_per_s"] = static_cast<double>(bytes) / times.caseSeconds / 1e6;
     state.counters["x_cereal"] = times.baselineSeconds / times.caseSeconds;
 }
 
-void Encode(benchmark::State& state) {
+template <class Shape> void Encode(benchmark::State& state) {
     const auto worlds = static_cast<int>(state.range(0));
-    const auto save = GameSave(worlds);
-    const CSave plain = CerealSave(worlds);
+    const auto save = Shape::Ours(worlds);
+    const auto plain = Shape::Cereal(worlds);
     const PairTimes times = TimeInTurn(
         state, RunsPerTurn(worlds), [&] { return OurBytes(*save); }, [&] { return CerealBytes(plain); });
-    Report(state, OurBytes(*save).size(), times);
+    Report(state, *save, times);
 }
 
-void Decode(benchmark::State& state) {
+template <class Shape> void Decode(benchmark::State& state) {
+    using Plain = decltype(Shape::Cereal(1));
     const auto worlds = static_cast<int>(state.range(0));
-    const std::vector<uint8_t> bytes = OurBytes(*GameSave(worlds));
-    const std::string cerealBytes = CerealBytes(CerealSave(worlds));
+    const auto save = Shape::Ours(worlds);
+    const std::vector<uint8_t> bytes = OurBytes(*save);
+    const std::string cerealBytes = CerealBytes(Shape::Cereal(worlds));
     const PairTimes times = TimeInTurn(
-        state, RunsPerTurn(worlds), [&] { return OurRead(bytes); }, [&] { return CerealRead(cerealBytes); });
-    Report(state, bytes.size(), times);
+        state, RunsPerTurn(worlds), [&] { return OurRead(bytes); }, [&] { return CerealRead<Plain>(cerealBytes); });
+    Report(state, *save, times);
 }
 
-void EncodeDecode(benchmark::State& state) {
+template <class Shape> void EncodeDecode(benchmark::State& state) {
+    using Plain = decltype(Shape::Cereal(1));
     const auto worlds = static_cast<int>(state.range(0));
-    const auto save = GameSave(worlds);
-    const CSave plain = CerealSave(worlds);
+    const auto save = Shape::Ours(worlds);
+    const auto plain = Shape::Cereal(worlds);
     const PairTimes times = TimeInTurn(
         state, RunsPerTurn(worlds), [&] { return OurRead(OurBytes(*save)); },
-        [&] { return CerealRead(CerealBytes(plain)); });
-    Report(state, OurBytes(*save).size(), times);
+        [&] { return CerealRead<Plain>(CerealBytes(plain)); });
+    Report(state, *save, times);
 }
 
 } // namespace
@@ -360,6 +585,15 @@ void Sizes(benchmark::internal::Benchmark* sweep) {
 
 } // namespace
 
-BENCHMARK(bench::Encode)->Apply(Sizes);
-BENCHMARK(bench::Decode)->Apply(Sizes);
-BENCHMARK(bench::EncodeDecode)->Apply(Sizes);
+using bench::Decode;
+using bench::Encode;
+using bench::EncodeDecode;
+using bench::SmallComponents;
+using bench::WideRecords;
+
+BENCHMARK_TEMPLATE(Encode, WideRecords)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Decode, WideRecords)->Apply(Sizes);
+BENCHMARK_TEMPLATE(EncodeDecode, WideRecords)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Encode, SmallComponents)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Decode, SmallComponents)->Apply(Sizes);
+BENCHMARK_TEMPLATE(EncodeDecode, SmallComponents)->Apply(Sizes);

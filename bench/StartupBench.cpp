@@ -27,6 +27,7 @@
 #include "engine/platform/Log.h"
 #include "game/entry/Launcher.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 extern char** environ;
 
@@ -39,7 +40,7 @@ constexpr int64_t kFrameMs = 16;
 /// Runs music-studio with `args`, its output thrown away, and waits for it; its exit status, or -1 when it
 /// did not run or did not exit.
 int RunGame(const std::vector<std::string>& args) {
-    std::vector<std::string> words{MS_STUDIO_EXECUTABLE};
+    std::vector<std::string> words{MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string()};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words)
@@ -125,7 +126,7 @@ private:
 void GameFrame(benchmark::State& state) {
     Sandbox sandbox;
     engine::Engine engine({1080, 1920});
-    engine.OpenContent(MS_STUDIO_CONTENT);
+    engine.OpenContent(MS_TEST_PATH(MS_STUDIO_CONTENT));
     entry::Launcher launcher;
     engine.Start(&launcher);
     if (!launcher.StartedUp()) state.SkipWithError("the game did not start");

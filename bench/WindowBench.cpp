@@ -29,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::unique_ptr<sdl::SdlBackend> OpenWindow(engine::Engine& engine) {
 class Window {
 public:
     Window(int sprites, int kinds, bool turned) {
-        engine_.OpenContent(MS_SDL_FIXTURES);
+        engine_.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
         scene::Scene& scene = engine_.GetScene();
         // The empty frame has nothing in its scene; the others the test scene and the sprites.
         if (sprites > 0) engine_.Content().Instantiate("TestScene", scene);
@@ -211,9 +212,12 @@ BENCHMARK(TestSceneWith2000TurnedSprites)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // A hidden window that draws every frame all the same, by the software renderer, and silent.
+    // A hidden window that draws every frame all the same, by the software renderer into a plain
+    // framebuffer, as the end-to-end tests draw it (an accelerated framebuffer would time the GL driver's
+    // present instead), and silent.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return bench::RunWithBaselines(argc, argv,
                                    {{"TestSceneWith2000UprightSpritesOfOneKind", "BaselineEmptyFrame"},

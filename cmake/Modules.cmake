@@ -74,6 +74,15 @@ function(ms_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${environment})
 endfunction()
 
+# Names a place of the source tree or of the build (`path`, which may be a generator expression) for a test
+# or benchmark binary: the macro `name` holds it relative to the binary's folder, read with MS_TEST_PATH
+# (tests/support/TestPaths.h). An absolute path in a macro would differ from clone to clone and miss the
+# compiler cache in every unit that sees it.
+#   ms_test_path(<target> <name> <path>)
+function(ms_test_path target name path)
+    target_compile_definitions(${target} PRIVATE "${name}=\"$<PATH:RELATIVE_PATH,${path},${CMAKE_CURRENT_BINARY_DIR}>\"")
+endfunction()
+
 # A Google Benchmark binary: built with everything, run by hand (never by ctest).
 #   ms_benchmark(name SOURCES ... DEPS ...)
 function(ms_benchmark name)

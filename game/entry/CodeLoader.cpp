@@ -25,6 +25,8 @@
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
+#include "game/ui/main/Registration.h"
+#include "game/ui/offers/Registration.h"
 
 namespace entry {
 namespace {
@@ -58,6 +60,8 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterCoreClasses(classes);
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
+    ui::RegisterMainClasses(classes);
+    ui::RegisterOfferWindowClasses(classes);
     return classes;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/platform/SaveDataStore.h"
 #include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -33,8 +34,8 @@ protected:
     int Start(int64_t frames, int64_t startUtcMs = kStartUtcMs, const std::string& content = {}, double frameMs = 16.7,
               const std::string& more = {}) const {
         std::ostringstream command;
-        command << "'" << MS_STUDIO_EXECUTABLE << "' --headless --data-dir '" << data_.string() << "' --frames "
-                << frames << " --frame-ms " << frameMs << " --start-time " << startUtcMs;
+        command << "'" << MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string() << "' --headless --data-dir '" << data_.string()
+                << "' --frames " << frames << " --frame-ms " << frameMs << " --start-time " << startUtcMs;
         if (!content.empty()) command << " --content '" << content << "'";
         if (!more.empty()) command << " " << more;
         command << " 2>/dev/null";
@@ -47,7 +48,7 @@ protected:
     /// A copy of the shipped content to break on purpose.
     [[nodiscard]] fs::path CopyOfContent() const {
         const fs::path copy = base_ / "content";
-        fs::copy(MS_STUDIO_CONTENT, copy, fs::copy_options::recursive);
+        fs::copy(MS_TEST_PATH(MS_STUDIO_CONTENT), copy, fs::copy_options::recursive);
         return copy;
     }
 

@@ -27,6 +27,7 @@
 
 #include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -53,8 +54,12 @@ class HostileInput : public ::testing::Test {
 protected:
     /// music-studio --headless with the test's data folder and `extra` options.
     [[nodiscard]] std::vector<std::string> Command(std::vector<std::string> extra) const {
-        std::vector<std::string> args = {MS_STUDIO_EXECUTABLE, "--headless",   "--data-dir",
-                                         data_.string(),       "--start-time", kStartTime};
+        std::vector<std::string> args = {MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string(),
+                                         "--headless",
+                                         "--data-dir",
+                                         data_.string(),
+                                         "--start-time",
+                                         kStartTime};
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
@@ -128,7 +133,7 @@ protected:
     [[nodiscard]] fs::path ContentWithoutTheLastProducer() const {
         const fs::path content = folder_.Path() / "content";
         fs::remove_all(content);
-        fs::copy(MS_STUDIO_CONTENT, content, fs::copy_options::recursive);
+        fs::copy(MS_TEST_PATH(MS_STUDIO_CONTENT), content, fs::copy_options::recursive);
         const fs::path table = content / "Configs" / "tbproducer.bytes";
         Bytes bytes = ReadBytes(table);
         if (bytes.empty() || bytes[0] < 2 || bytes[0] > 0x7F) throw std::runtime_error("an unexpected producer table");
@@ -357,7 +362,7 @@ TEST_F(HostileInput, WhatIsNoRegularFileAtAContentPathStopsTheStartAtOnceAndIsNa
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(path) + ": " + c.what);
             fs::remove_all(content);
-            fs::copy(MS_STUDIO_CONTENT, content, fs::copy_options::recursive);
+            fs::copy(MS_TEST_PATH(MS_STUDIO_CONTENT), content, fs::copy_options::recursive);
             fs::remove(content / path);
             c.make(content / path);
             const auto began = std::chrono::steady_clock::now();
@@ -406,8 +411,8 @@ TEST_F(HostileInput, OptionsBeyondWhatTheClockCanHoldAreRefusedWithTheReason) {
         EXPECT_FALSE(fs::exists(SavePath()));
     }
     // At the edge itself the game runs, and the clock stops at the last time the ids can hold.
-    const Outcome edge = Run({MS_STUDIO_EXECUTABLE, "--headless", "--data-dir", data_.string(), "--start-time",
-                              "2651578600000", "--frame-ms", "86400000", "--frames", "10"});
+    const Outcome edge = Run({MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string(), "--headless", "--data-dir", data_.string(),
+                              "--start-time", "2651578600000", "--frame-ms", "86400000", "--frames", "10"});
     EXPECT_EQ(edge.status, 0) << edge.errors;
     EXPECT_NE(edge.errors.find("the virtual clock reached its last time"), std::string::npos) << edge.errors;
 }

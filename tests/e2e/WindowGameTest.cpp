@@ -17,6 +17,7 @@
 #include "engine/assets/Sprite.h"
 #include "tests/e2e/SaveFileBytes.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -40,8 +41,8 @@ protected:
     int Run(const std::string& shell) const {
         std::ostringstream command;
         command << "SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 GAME='"
-                << MS_STUDIO_EXECUTABLE << "' DATA='" << data_.string() << "' '" << MS_WITH_XVFB << "' sh -c '" << shell
-                << "' 2>/dev/null";
+                << MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string() << "' DATA='" << data_.string() << "' '"
+                << MS_TEST_PATH(MS_WITH_XVFB).string() << "' sh -c '" << shell << "' 2>/dev/null";
         return e2e::ShellStatus(command.str());
     }
 
@@ -57,7 +58,7 @@ protected:
 TEST_F(WindowGame, AStaleDisplayEndsTheRunAtOnceSoThatItCanRunHeadless) {
     // A DISPLAY left behind by a session that has gone: no X server answers on it.
     const std::string command = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:55 SDL_AUDIODRIVER=dummy '" +
-                                std::string(MS_STUDIO_EXECUTABLE) + "' --data-dir '" + data_.string() +
+                                MS_TEST_PATH(MS_STUDIO_EXECUTABLE).string() + "' --data-dir '" + data_.string() +
                                 "' --frames 600 2>/dev/null";
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(e2e::ShellStatus(command), 69) << Log();
@@ -68,12 +69,12 @@ TEST_F(WindowGame, AStaleDisplayEndsTheRunAtOnceSoThatItCanRunHeadless) {
 }
 
 TEST_F(WindowGame, TheFontsShipWithTheContentUnderTheirKeys) {
-    const Bytes references = ReadBytes(fs::path(MS_STUDIO_CONTENT) / "references.json");
+    const Bytes references = ReadBytes(MS_TEST_PATH(MS_STUDIO_CONTENT) / "references.json");
     const std::string map(references.begin(), references.end());
     for (const char* entry : {R"("Font": "fonts/Cjk.ttc")", R"("Font_Latin": "fonts/Latin.ttf")"})
         EXPECT_NE(map.find(entry), std::string::npos) << entry;
     for (const char* file : {"fonts/Cjk.ttc", "fonts/Latin.ttf"})
-        EXPECT_GT(fs::file_size(fs::path(MS_STUDIO_CONTENT) / file), 100'000u) << file;
+        EXPECT_GT(fs::file_size(MS_TEST_PATH(MS_STUDIO_CONTENT) / file), 100'000u) << file;
 }
 
 TEST_F(WindowGame, TheWindowRunsItsFramesAndQuittingSaves) {
@@ -94,6 +95,7 @@ TEST_F(WindowGame, AScreenshotOfTheStartUpShowsTheLoadingWindowGone) {
     ASSERT_GT(png.size(), 24u) << Log();
     EXPECT_EQ(PngSize(png), (std::pair<uint32_t, uint32_t>{1080, 1920}));
     EXPECT_NE(Log().find("screenshot of frame 30 written to " + shot_.string()), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("no window UIMain"), std::string::npos) << "the main window is shown at start-up";
     // The loading window's red (tools/content-gen/style.py) covered the whole screen; the world's art has only
     // spots of it (the hearts of its posters).
     const assets::Sprite shot = assets::DecodePng(png, "start-up", shot_.string());
@@ -129,7 +131,7 @@ TEST_F(WindowGame, AScreenshotOfANewGameShowsWorldOneWithItsLinesLocked) {
     };
     for (const Probe& probe : probes) {
         const assets::Sprite sprite =
-            assets::DecodePng(ReadBytes(fs::path(MS_STUDIO_CONTENT) / probe.sprite), probe.shows, probe.sprite);
+            assets::DecodePng(ReadBytes(MS_TEST_PATH(MS_STUDIO_CONTENT) / probe.sprite), probe.shows, probe.sprite);
         const auto at = [](const assets::Sprite& image, int x, int y) {
             return &image
                         .rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];

@@ -8,7 +8,9 @@
 //   interstitial (when one is loaded and interstitials are on), adds HaveARestRewardValue gems, restarts
 //   the loop and hides itself;
 // - UIAdNotReady hides itself after 2000 ms.
-// Other windows stay open until the test hides them. Every request is recorded ("ShowWindow UIRest").
+// Other windows go on to the port the driver replaced (the window manager, where there is one): a window it
+// shows is its; the rest the driver keeps open until the test hides them. Every request is recorded
+// ("ShowWindow UIRest").
 
 #include <map>
 #include <memory>
@@ -51,15 +53,35 @@ public:
 private:
     struct Port final : economy::WindowPort {
         explicit Port(AdWindowsDriver& owner) : driver(owner) {}
-        async::Task<> ShowWindow(economy::WindowType type, framework::Entity*) override {
+        async::Task<> ShowWindow(economy::WindowType type, framework::Entity* context) override {
+            if (driver.Forwards(type)) {
+                co_await driver.previous_->ShowWindow(type, context);
+                if (driver.previous_->IsWindowOpen(type)) {
+                    driver.calls.push_back("ShowWindow " + std::string(economy::WindowName(type)));
+                    co_return;
+                }
+            }
             driver.Show(type);
-            co_return;
         }
-        void HideWindow(economy::WindowType type) override { driver.Hide(type); }
-        [[nodiscard]] bool IsWindowOpen(economy::WindowType type) const override { return driver.IsOpen(type); }
-        void RefreshWindow(economy::WindowType) override {}
+        void HideWindow(economy::WindowType type) override {
+            if (driver.Forwards(type)) driver.previous_->HideWindow(type);
+            driver.Hide(type);
+        }
+        [[nodiscard]] bool IsWindowOpen(economy::WindowType type) const override {
+            return driver.IsOpen(type) || (driver.Forwards(type) && driver.previous_->IsWindowOpen(type));
+        }
+        void RefreshWindow(economy::WindowType type) override {
+            if (driver.Forwards(type)) driver.previous_->RefreshWindow(type);
+        }
         AdWindowsDriver& driver;
     };
+
+    // The windows whose part the driver plays itself; the others go on to the replaced port, when there is one.
+    [[nodiscard]] bool Forwards(economy::WindowType type) const {
+        const bool plays = type == economy::WindowType::UIAdInterstitialTip || type == economy::WindowType::UIRest ||
+                           type == economy::WindowType::UIAdNotReady;
+        return !plays && previous_;
+    }
 
     template <class Event> void Tell(economy::WindowType type) {
         framework::EntityEventSystem::Instance()->Publish(scene_, Event{std::string(economy::WindowName(type))});

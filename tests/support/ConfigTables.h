@@ -2,7 +2,7 @@
 
 // The shipped configuration for model tests: the table sources of content/configs, read once per test
 // binary. A test changes a copy of the sources and packs it into the tables the game reads, so a case can
-// name exactly the rows it depends on. The test binary defines MS_CONTENT_SOURCE_DIR and links
+// name exactly the rows it depends on. The test binary names MS_CONTENT_SOURCE_DIR (ms_test_path) and links
 // game_config_json.
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "game/config/TableConfigComponent.h"
 #include "game/config/json/ConfigJson.h"
 #include "game/framework/EntityScene.h"
+#include "tests/support/TestPaths.h"
 
 namespace testsupport {
 
@@ -27,7 +28,7 @@ inline const ConfigSources& ShippedConfigSources() {
     static const ConfigSources sources = [] {
         ConfigSources read;
         for (const auto& codec : config::json::AllTableCodecs()) {
-            std::ifstream in(std::filesystem::path(MS_CONTENT_SOURCE_DIR) / (std::string(codec.fileName) + ".json"));
+            std::ifstream in(MS_TEST_PATH(MS_CONTENT_SOURCE_DIR) / (std::string(codec.fileName) + ".json"));
             read.emplace(std::string(codec.fileName), Json::parse(in));
         }
         return read;

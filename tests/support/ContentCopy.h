@@ -16,12 +16,13 @@
 #include <string_view>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace testsupport {
 
 class ContentCopy {
 public:
-    explicit ContentCopy(std::string_view prefix, const std::filesystem::path& from = MS_STUDIO_CONTENT)
+    explicit ContentCopy(std::string_view prefix, const std::filesystem::path& from = MS_TEST_PATH(MS_STUDIO_CONTENT))
         : folder_(prefix), root_(folder_.Path() / "content") {
         std::filesystem::copy(from, root_, std::filesystem::copy_options::recursive);
     }

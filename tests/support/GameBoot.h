@@ -3,8 +3,7 @@
 // The whole game in this process, as the executable runs it headless: the engine on a virtual clock with
 // the launcher attached, booting from a content folder and keeping its save in the data folder installed
 // for it (GameSandbox). Destroying a boot quits the game as the platform would, which saves; a second boot
-// on the same sandbox loads that save. WithViewHandlers adds the view handlers the scene does not have yet
-// (the live views' LiveDriver::Classes) after the game's own, as the scene will register them.
+// on the same sandbox loads that save.
 //
 //     testsupport::GameSandbox sandbox("play");
 //     {
@@ -21,13 +20,10 @@
 #include "engine/app/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
-#include "game/entry/CodeLoader.h"
 #include "game/entry/Launcher.h"
-#include "game/framework/EntityEventSystem.h"
-#include "game/framework/EntitySave.h"
 #include "game/framework/Root.h"
-#include "tests/support/LiveDriver.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace testsupport {
 
@@ -36,7 +32,7 @@ class GameSandbox {
 public:
     static constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
 
-    explicit GameSandbox(std::string_view prefix, std::filesystem::path content = MS_STUDIO_CONTENT,
+    explicit GameSandbox(std::string_view prefix, std::filesystem::path content = MS_TEST_PATH(MS_STUDIO_CONTENT),
                          int64_t startUtcMs = kStartUtcMs)
         : folder_(prefix), content_(std::move(content)), clock_(startUtcMs) {
         platform::InstallDataFolder(folder_.Path() / "data");
@@ -80,15 +76,6 @@ public:
     }
     /// Quits as the platform would, which saves; quitting again at destruction does nothing more.
     void Quit() { engine_.Quit(); }
-
-    /// Hands the event system the game's class list again with the view handlers after it. Call it once the
-    /// start-up has run, while no handler waits.
-    void WithViewHandlers() const {
-        framework::SaveTagTable tags;
-        framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
-        classes.Append(LiveDriver::Classes());
-        framework::EntityEventSystem::Instance()->AddTypes(classes);
-    }
 
     [[nodiscard]] engine::Engine& Engine() { return engine_; }
     [[nodiscard]] entry::Launcher& Launcher() { return launcher_; }

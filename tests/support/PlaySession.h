@@ -28,7 +28,6 @@ public:
     /// `seed` seeds the game's random draws, so that a session plays the same every run.
     PlaySession(GameSandbox& sandbox, uint64_t seed) : boot_(sandbox) {
         if (!boot_.Launcher().StartedUp()) return;
-        boot_.WithViewHandlers();
         framework::RandomGenerator::Seed(seed);
         player_.emplace(GameBoot::Scene());
     }

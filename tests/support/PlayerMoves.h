@@ -9,6 +9,7 @@
 #include "game/production/achievement/AchievementSystem.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/world/WorldSystem.h"
+#include "game/scene/views/WorldView.h"
 #include "tests/support/ProductionDriver.h"
 
 namespace testsupport::PlayerMoves {
@@ -30,11 +31,22 @@ inline void AcknowledgeProducers(production::World& world) {
     });
 }
 
-/// From `from` to `last`, the most recently unlocked world, with its first line open.
+/// From `from` to `last`, the most recently unlocked world, with its first line open. The worlds' views hide
+/// and show them, as the main screen's world switch does, so the shown world's view is built.
 inline void MoveToLastUnlocked(production::WorldComponent& worlds, production::World* from, production::World& last) {
-    if (from) production::WorldSystem::Hide(*from);
+    if (from) {
+        if (auto* view = from->GetComponent<presentation::WorldView>()) {
+            presentation::WorldViewSystem::Hide(*view).Forget();
+        } else {
+            production::WorldSystem::Hide(*from);
+        }
+    }
     production::WorldComponentSystem::SetLastUnlockAsCurrent(worlds);
-    production::WorldSystem::Show(last);
+    if (auto* view = last.GetComponent<presentation::WorldView>()) {
+        presentation::WorldViewSystem::Show(*view).Forget();
+    } else {
+        production::WorldSystem::Show(last);
+    }
     production::WorldSystem::UnlockFirstChild(last);
 }
 

@@ -4,14 +4,19 @@
 // scene replaces it. The drivers run on the game's own clocks: call Frame after each frame of the host.
 //
 // - ProductionDriver: the operator views of the current world. Each musical cat of a working producer (the
-//   producer and its line unlocked, available and acknowledged) finishes a product every
-//   GetAProductFinishTime seconds (0.6 s until the first product of the game) and gets its item. A normal
-//   item rides the conveyor for `conveyorSeconds` and pays its price into the current world's pot; a rare
-//   note is tapped at once when `tapRareNotes` is set, else it leaves the conveyor unpaid. It also stands in
-//   for the note views (NoteViews): a note on its conveyor has a view, and a tap collects it.
+//   producer and its line unlocked, available and acknowledged) makes one product after another and gets
+//   its item. A product's time is GetAProductFinishTime of its producer (0.6 s until the first product of
+//   the game), computed once as the product begins, so a level, research or boost bought meanwhile counts
+//   from the next product on. A frame longer than what is left of a product finishes it and carries the
+//   rest into the next one, as many products as the frame holds: a run earns the same at any frame rate.
+//   A normal item rides the conveyor for `conveyorSeconds` from the moment it was made and pays its price
+//   into the current world's pot; a rare note is tapped at once when `tapRareNotes` is set, else it leaves
+//   the conveyor unpaid. It also stands in for the note views (NoteViews): a note on its conveyor has a
+//   view, and a tap collects it.
 // - AudienceDriver: the audience views (AudienceViews). A member listens its rounds, each one listening
-//   time long, paying money or, by chance, gems, then leaves its seat. It holds only handles and checks them
-//   after every wait, so a seat that stops or a world that resets under it is left alone.
+//   time long, paying money or, by chance, gems, then leaves its seat and its visit ends. It holds only
+//   handles and checks them after every wait, so a seat that stops or a world that resets under it is left
+//   alone.
 // - ViewHandlers: the view handlers that change the model: the next line unlocks after the last producer
 //   of a line, a reset producer starts again with no stars and one cat, and a reset world's stars start
 //   again before it is shown anew (after a frame, as a view that loads would).
@@ -99,7 +104,8 @@ private:
     struct Operator {
         framework::EntityRef<production::Producer> producer;
         framework::EntityRef<production::People> people; // the operator view's cat, holding its items
-        float elapsed = 0;
+        float productionTime = 0;                        // seconds spent on the current product
+        float needProductionTime = 0;                    // seconds the current product takes, fixed as it began
     };
     struct OnConveyor {
         framework::EntityRef<economy::Item> item;
@@ -149,8 +155,12 @@ private:
             return false;
         });
         for (auto& [producer, missing] : wanted) {
-            for (; missing > 0; --missing)
-                operators_.push_back({framework::EntityRef<production::Producer>(*producer), NewPeople(*producer), 0});
+            for (; missing > 0; --missing) {
+                Operator& one = operators_.emplace_back();
+                one.producer = framework::EntityRef<production::Producer>(*producer);
+                one.people = NewPeople(*producer);
+                BeginProduct(one, *producer);
+            }
         }
     }
 
@@ -167,24 +177,39 @@ private:
         return *holder_.Get();
     }
 
-    void Work(Operator& one, float seconds) {
-        production::Producer* producer = one.producer.Get();
-        production::People* people = one.people.Get();
-        if (!producer || !people) return;
-        auto* stats = scene_.GetComponent<economy::GameStatsComponent>();
+    [[nodiscard]] economy::GameStatsComponent* Stats() const {
+        return scene_.GetComponent<economy::GameStatsComponent>();
+    }
+
+    void BeginProduct(Operator& one, const production::Producer& producer) const {
+        const economy::GameStatsComponent* stats = Stats();
         const bool first =
             stats && !economy::GameStatsComponentSystem::GetBool(*stats, economy::GameStatsType::FirstTimeProduction);
-        const float finish =
-            first ? kFirstProductSeconds : production::ProducerIncome::GetAProductFinishTime(*producer);
-        one.elapsed += seconds;
-        if (one.elapsed < finish) return;
-        one.elapsed -= finish;
-        if (stats) economy::GameStatsComponentSystem::SetBool(*stats, economy::GameStatsType::FirstTimeProduction);
-        economy::Item* item = production::ProducerSystem::GenProductionItem(*producer, *people);
+        one.needProductionTime =
+            first ? kFirstProductSeconds : production::ProducerIncome::GetAProductFinishTime(producer);
+    }
+
+    void Work(Operator& one, float seconds) {
+        one.productionTime += seconds;
+        while (one.productionTime >= one.needProductionTime) {
+            production::Producer* producer = one.producer.Get();
+            production::People* people = one.people.Get();
+            if (!producer || !people) return;
+            one.productionTime -= one.needProductionTime;
+            // What is left of the frame after this product was finished, the item has already ridden.
+            Finish(*producer, *people, one.productionTime);
+            BeginProduct(one, *producer);
+        }
+    }
+
+    void Finish(production::Producer& producer, production::People& people, float ridden) {
+        if (auto* stats = Stats())
+            economy::GameStatsComponentSystem::SetBool(*stats, economy::GameStatsType::FirstTimeProduction);
+        economy::Item* item = production::ProducerSystem::GenProductionItem(producer, people);
         if (!item) return;
         ++itemsMade;
         if (economy::ItemSystem::IsRare(*item)) ++rareNotesMade;
-        conveyor_.push_back({framework::EntityRef<economy::Item>(*item), options_.conveyorSeconds});
+        conveyor_.push_back({framework::EntityRef<economy::Item>(*item), options_.conveyorSeconds - ridden});
         if (options_.tapRareNotes && economy::ItemSystem::IsRare(*item)) Collect(*item);
     }
 
@@ -255,10 +280,12 @@ private:
             if (!live || !member.Get()) co_return;
             driver.PayRound(*live);
         }
-        if (production::Sit* live = seat.Get(); live && member.Get()) {
-            production::SitSystem::Leave(*live);
-            ++driver.membersLeft;
-        }
+        production::Sit* live = seat.Get();
+        production::Audience* leaving = member.Get();
+        if (!live || !leaving) co_return;
+        production::SitSystem::Leave(*live);
+        ++driver.membersLeft;
+        production::SitSystem::EndVisit(*live, *leaving);
     }
 
     void PayRound(const production::Sit& seat) {
@@ -328,6 +355,7 @@ protected:
     }
 };
 
+/// Every view handler that changes the model, for the model's hosts, which run without the scene's views.
 inline framework::ClassList ViewHandlers() {
     framework::ClassList classes;
     classes.AddEvent<ProducerUnlockEventUnlockNextLine>();

@@ -28,6 +28,7 @@
 #include "game/ui/framework/core/UIComponent.h"
 #include "tests/support/PresentationHost.h"
 #include "tests/support/ProductionHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace testsupport {
 
@@ -42,8 +43,8 @@ class SceneHost {
 public:
     static constexpr engine::ScreenSize kScreen{1080, 1920};
 
-    explicit SceneHost(const std::filesystem::path& content = MS_STUDIO_CONTENT, const framework::ClassList& extra = {},
-                       const FeatureConfig& config = {})
+    explicit SceneHost(const std::filesystem::path& content = MS_TEST_PATH(MS_STUDIO_CONTENT),
+                       const framework::ClassList& extra = {}, const FeatureConfig& config = {})
         : production(config, SceneClasses(extra)) {
         OpenPresentation(engine, content, Scene());
         Scene().AddComponent<presentation::AudioViewComponent>();

@@ -14,12 +14,13 @@
 #include <string_view>
 
 #include "tests/support/ContentCopy.h"
+#include "tests/support/TestPaths.h"
 
 namespace testsupport {
 
 /// Maps `key` to the test layout `name`, copied into the content as ui/<name>.json.
 inline void AddTestLayout(const ContentCopy& content, std::string_view key, std::string_view name) {
-    const std::filesystem::path file = std::filesystem::path(MS_UI_TEST_LAYOUTS) / (std::string(name) + ".json");
+    const std::filesystem::path file = MS_TEST_PATH(MS_UI_TEST_LAYOUTS) / (std::string(name) + ".json");
     std::ifstream in(file);
     if (!in) throw std::invalid_argument("no test layout " + file.string());
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -20,6 +20,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "game/config/LineConfig.h"
 #include "game/config/ProducerConfig.h"
 #include "game/entry/CodeLoader.h"
@@ -31,7 +32,9 @@
 #include "game/ui/framework/TextL10NScript.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/RichTextSettings.h"
+#include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIScripts.h"
+#include "game/ui/offers/ads/UIRest.h"
 
 namespace contentcheck {
 namespace {
@@ -133,6 +136,21 @@ void CheckLabels(assets::ContentLibrary& content, const config::Tables& tables, 
             // A layout that does not load is the business of the check of its window or template.
         }
     }
+}
+
+// The rest break shows the gems it pays as the layout's own text, never written at run time: the layout
+// must agree with the table.
+void CheckRestReward(assets::ContentLibrary& content, const config::Tables& tables,
+                     std::vector<std::string>& problems) {
+    const std::string where = "window " + std::string(ui::WindowName(ui::UIWindowId::UIRest)) + ": ";
+    const scene::SceneObject* root = LoadTemplate(content, where, ui::LayoutKey(ui::UIWindowId::UIRest), problems);
+    if (!root) return;
+    const std::string shown = std::to_string(tables.Get<config::TbAdConfig>()->HaveARestRewardValue);
+    const scene::SceneObject* count = ui::UIFindHelper::FindDeepChild(*root, ui::kRestGemCountPath);
+    const auto* text = count ? count->GetComponent<uikit::Text>() : nullptr;
+    if (text && text->GetText() != shown)
+        problems.push_back(where + "'" + std::string(ui::kRestGemCountPath) + "' shows '" + text->GetText() +
+                           "', but TbAdConfig.HaveARestRewardValue is " + shown);
 }
 
 void CheckRichTextSettings(const assets::ContentLibrary& content, std::vector<std::string>& problems) {
@@ -242,6 +260,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckRichTextSettings(content, problems);
     CheckAssetKeys(content, problems);
     CheckLabels(content, tables, problems);
+    CheckRestReward(content, tables, problems);
     CheckMusicLengths(content, tables, problems);
 
     framework::SaveTagTable tags;

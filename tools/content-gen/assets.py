@@ -11,7 +11,9 @@ import json
 import os
 
 import art
+import art_ads
 import art_scene
+import art_main
 import art_ui
 import scenes
 import sounds
@@ -23,7 +25,7 @@ import windows
 RICH_TEXT_SETTINGS = "RichTextSettings"
 
 # Every sprite: the windows' and the world scene's.
-SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES
+SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

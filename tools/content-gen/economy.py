@@ -21,6 +21,9 @@ COMMON = {
     "UnitResetBottomNumber": 2,
 }
 
+# The gems every rest break pays (TbAdConfig.HaveARestRewardValue); the break's layout shows the same number.
+REST_REWARD_GEMS = 5
+
 WORLD_BASE_MUL = 1
 WORLD_ID_MUL = 2
 WORLD_RESET_MUL = 1

@@ -14,6 +14,7 @@ import assets
 import auditorium
 import economy as eco
 import music as layers
+import offers_scene
 import stations
 import test_layouts
 import texts
@@ -968,7 +969,7 @@ def tb_reward_in_environment():
                          "Value": value, "RewardValue": mul,
                          "Title": L10N.add(f"环境奖励/标题_{kind}", *title),
                          "Desc": L10N.add(f"环境奖励/描述_{kind}", *desc),
-                         "PrefabPath": prefab("RewardInEnvironment", kind),
+                         "PrefabPath": prefab("RewardInEnvironment", ident),
                          "SpritePath": sprite("RewardInEnvironment", kind)})
     return rows
 
@@ -1009,7 +1010,7 @@ def tb_piggy_bank_config():
 def tb_ad_config():
     return {"AdInterstitialFeatureId": FEATURE["AdInterstitial"], "AdInterstitialLoopSpawnDuration": 180000,
             "AdInterstitialLoopIdleSpeedUpDuration": 30000, "AdInterstitialUITipDuration": 3500,
-            "SpeedUpMulValue": 3, "HaveARestDuration": 5000, "HaveARestRewardValue": 5, "NoThanksCount": 3,
+            "SpeedUpMulValue": 3, "HaveARestDuration": 5000, "HaveARestRewardValue": eco.REST_REWARD_GEMS, "NoThanksCount": 3,
             "SpecialAdSpawnDuration": 120000, "SpecialAdMaxCount": 2, "GemAdSpawnDuration": 300,
             "RemoveAdCanWatchCount": 5, "AdTicketItemId": AD_TICKET_ID}
 
@@ -1213,7 +1214,10 @@ def main():
     files = assets.write(os.path.join(ROOT, "content"),
                          world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]) +
                          station_templates + auditorium.row_templates(built["tbconductor"], built["tbsit"]) +
-                         layers.music_templates(music_rows), skeletons,
+                         layers.music_templates(music_rows) +
+                         offers_scene.row_templates(built["tbflyingobject"], built["tbrewardinenvironment"],
+                                                    built["worldconfig_tbworld"]),
+                         skeletons,
                          layers.producer_clips(built["tbproducer"]) + layers.conductor_clips(built["tbconductor"]))
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)

@@ -135,6 +135,18 @@ def camera(size=None, main=False):
     return component("Camera", orthographicSize=size, main=True if main else None)
 
 
+def sliced(sprite, border, color=None, raycast=False):
+    """A 9-sliced picture: `border` ([left, bottom, right, top] pixels, art_ui.BORDERS) keeps its corners and
+    edges while the middle stretches to the node's size."""
+    return component("Image", sprite=sprite.key, color=color, raycastTarget=None if raycast else False,
+                     type="Sliced", border=border)
+
+
+def label(key, size=None, color=None, alignment=None, best_fit=None):
+    """A static text of the layout: the localised text of `key`, written in the player's language."""
+    return [text("", size, color, alignment, best_fit=best_fit), component("TextL10NScript", key=key)]
+
+
 def sprite_renderer(sprite, order=None, pixels_per_unit=None):
     """A sprite drawn in the world, centred on its node; a higher `order` draws above a lower one."""
     return component("SpriteRenderer", sprite=sprite.key, sortingOrder=order, pixelsPerUnit=pixels_per_unit)

@@ -3,7 +3,9 @@ keyed by the names the code gives them (game/scene/assets/ResourcesPathWrap.h)."
 
 import art
 import sounds
-from layout import at, canvas, component, image, node, rect_transform
+import style as s
+import widgets
+from layout import FILL, at, canvas, component, image, node, rect_transform
 
 
 def three_d_canvas():
@@ -59,16 +61,62 @@ def sound(key, clip):
     return node(key, None, component("AudioSource", clip=clip.key))
 
 
+def fly_icon(key, icon):
+    """A currency or battle-pass point icon flying into its bar."""
+    return node(key, rect_transform(size=(96, 96)), image(widgets.sprite(icon)))
+
+
+def fly_obj():
+    """The flying reward icon: its holder puts the reward's sprite into E_Icon."""
+    return node("ES_FlyObj", rect_transform(size=(128, 128)),
+                children=[node("E_Icon", FILL, image(widgets.sprite("T_UI_Icon_Star")))])
+
+
+def _outlined(size, colour):
+    return component("Text", fontSize=size, color=colour, alignment="MiddleCenter", raycastTarget=False,
+                     outlineColor=s.INK, outlineWidth=4)
+
+
+def item_price_text():
+    """The "+amount" floating up from a sold note: a world text, a hundredth of a world unit to a UI unit,
+    that fades out at the end of its 2 s rise (tween "0")."""
+    return node("ItemPriceText", rect_transform(size=(480, 100), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"),
+                component("CanvasGroup"),
+                component("TweenAnimation", id="0", kind="Fade", to=0, duration=0.6, delay=1.4, autoPlay=False),
+                children=[node("Text", FILL, _outlined(64, s.base("gold")))])
+
+
+def like_combo():
+    """The like-combo text: it rises and fades out; its script times the two."""
+    return node("点赞Combo信息", rect_transform(size=(640, 120)), _outlined(72, s.base("red")),
+                component("ShowIncomeText"),
+                component("TweenAnimation", kind="LocalMove", to=[0, 160, 0], relative=True, duration=1.0,
+                          ease="OutQuad", autoPlay=False),
+                component("TweenAnimation", kind="Fade", to=0, duration=0.4, delay=0.6, autoPlay=False))
+
+
+def item_click_particle():
+    """The burst where a note is tapped: a star that swells and fades in half a second, on the shared
+    world-space canvas."""
+    return node("ItemClickParticle", rect_transform(size=(160, 160)), image(widgets.sprite("T_UI_Icon_Star")),
+                component("TweenAnimation", kind="Scale", to=[1.8, 1.8, 1], duration=0.5, ease="OutQuad"),
+                component("TweenAnimation", kind="Fade", to=0, duration=0.3, delay=0.2))
+
+
 # The keys whose owners come later (the windows, widgets and effects that use them): each is a bare root
 # named after its key until its owner draws it, so that every key of the code resolves from the start.
 PLACEHOLDERS = [
-    "ItemClickParticle", "ItemPriceText", "ES_UpgradeItem",
+    "ES_UpgradeItem",
     "ES_ConductorInfo", "ES_BattlePassRewardItem", "ES_BattlePassTaskItem", "ES_BattlePassTaskRewardItem",
-    "ES_RewardItem", "ES_RewardItem1", "UIFlyMoney", "UIFlyGem", "UIFlyYueQiBi", "UIFlyBPPoint",
+    "ES_RewardItem", "ES_RewardItem1",
     "ES_IllustratedItem", "ES_StarIllustrated", "ES_BackPackItem", "ES_BackPackGiftItem", "ES_LiveLikeTipBtn",
-    "ES_LiveGiftTipBtn", "ES_NewGiftTipBtn", "ES_LiveTipBtn", "ES_FlyObj", "ES_GiftItem", "ES_HighGiftItem",
-    "ES_ExtraGiftItem", "ES_LiveLikeItem", "ES_SelectiveFeatureItem", "点赞Combo信息",
+    "ES_LiveGiftTipBtn", "ES_NewGiftTipBtn", "ES_LiveTipBtn", "ES_GiftItem", "ES_HighGiftItem",
+    "ES_ExtraGiftItem", "ES_LiveLikeItem", "ES_SelectiveFeatureItem",
 ]
 
+EFFECTS = [fly_icon("UIFlyMoney", "T_UI_Icon_Money"), fly_icon("UIFlyGem", "T_UI_Icon_Gem"),
+           fly_icon("UIFlyYueQiBi", "T_UI_Icon_MusicalCoin"), fly_icon("UIFlyBPPoint", "T_UI_Icon_PassPoint"),
+           fly_obj(), item_price_text(), like_combo(), item_click_particle()]
+
 TEMPLATES = ([three_d_canvas(), guide_ui(), guide_three_d_ui()] + [sound(key, clip) for key, clip in sounds.SOUND_TEMPLATES.items()] +
-             [node(key) for key in PLACEHOLDERS])
+             EFFECTS + [node(key) for key in PLACEHOLDERS])

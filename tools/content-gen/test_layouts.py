@@ -5,6 +5,7 @@ are drawn in the game's style, so that a capture of them looks like the game.
 
 import art
 import style as s
+import widgets as w
 from layout import (FILL, at, button, component, filled, horizontal_group, image, inset, node, rect_mask,
                     rect_transform, text, vertical_group, window)
 
@@ -101,4 +102,23 @@ def recycling_list():
     )
 
 
-LAYOUTS = [view_probe(), widgets(), recycling_list()]
+# Every shared button, three to a row, 340 x 128 each.
+BUTTONS = [w.get_btn, w.gray_get_btn, w.free_btn, w.money_btn, w.money_gray_btn, w.gem_btn, w.gem_gray_btn,
+           w.yue_qi_bi_btn, w.money_unlock_btn, w.money_unlock_gray_btn, w.reset_btn, w.max_btn, w.cannot_unlock_btn,
+           w.close_btn2, w.no_thanks_btn, w.ad_btn, w.ad_currency_value_btn, w.ad_count_btn, w.ad_count_btn1,
+           w.ad_skip_btn]
+
+
+def buttons():
+    """The shared buttons on a panel, with the close and settings buttons in its top corners."""
+    cells = [make(at("topleft", 20 + 350 * (i % 3), -40 - 170 * (i // 3), 330, 128)) for i, make in enumerate(BUTTONS)]
+    return window(
+        "UI_Buttons",
+        node("Panel", at("center", 0, 0, 1080, 1500), image(color=s.base("brown"), raycast=True), children=cells + [
+            w.close_btn(at("topright", -10, 90, 128, 128)),
+            w.setting_btn(at("topleft", 10, 90, 128, 128)),
+        ]),
+    )
+
+
+LAYOUTS = [view_probe(), widgets(), recycling_list(), buttons()]

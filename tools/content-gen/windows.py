@@ -4,8 +4,11 @@ layout, which content-check reads as well); other nodes are decoration.
 """
 
 import art
+import art_main
 import style as s
-from layout import FILL, at, filled, image, inset, node, window
+import widgets
+import windows_ads
+from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
 
 def ui_loading():
@@ -23,4 +26,114 @@ def ui_loading():
     )
 
 
-WINDOWS = [ui_loading()]
+def ui_currency_bar():
+    """The currency bar along the top of the screen; it takes no touches but its buttons'."""
+    return window("UI_CurrencyBar", widgets.currency_bar(at("top", 0, -36, 1040, 140)))
+
+
+def ui_currency_not_enough():
+    """The pop-up of musical coins short: a dimmed screen, a panel under its ribbon, the coin, a line of
+    text and the button that closes it."""
+    return window(
+        "UI_CurrencyNotEnough",
+        widgets.dimmed_screen(),
+        node("Panel", at("center", 0, 0, 820, 720), children=[
+            widgets.popup_bg("货币不足界面/标题"),
+            node("MiddleArea", inset(60, 200, 60, 130), children=[
+                node("Coin", at("top", 0, 0, 200, 200), image(widgets.sprite("T_UI_Icon_MusicalCoin"))),
+                node("E_ItemDesc", inset(0, 0, 0, 220), *label("货币不足界面/描述", 48, s.INK, "MiddleCenter", (28, 48))),
+            ]),
+            widgets.get_btn(at("bottom", 0, 60, 360, 128), "通用/确定"),
+        ]),
+    )
+
+
+MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
+
+
+def _hosted(name, placement, hud=None):
+    """A widget of a later family in its place: its button picture, inactive until its family comes."""
+    children = [node("Icon", FILL, image(widgets.sprite(f"T_UI_Hud_{hud}")))] if hud else []
+    return node(name, placement, children=children, active=False)
+
+
+def _sale_btn(placement):
+    """The till: the pot on its display, the caption on its drawer, the fill pictures over it and the
+    anchor of the tutorial's finger above it."""
+    fills = [node(f"E_State{step}", FILL, image(MAIN[f"T_UI_Main_SaleFill{i}"]), active=False)
+             for i, step in enumerate(("One", "Two", "Three"), start=1)]
+    return node("ES_SaleBtn", placement, children=[
+        node("E_SaleButton", FILL, image(MAIN["T_UI_Main_SaleButton"], raycast=True), button(),
+             children=[
+                 node("ES_MoneyText", at("top", 32, -14, 184, 52),
+                      children=[node("E_MoneyValueText", FILL, text("", 34, s.INK, "MiddleCenter", best_fit=(18, 34)))]),
+                 *fills,
+                 node("E_GetText", at("bottom", 0, 6, 240, 50), *label("主界面/收钱", 40, s.WHITE, "MiddleCenter", (20, 40))),
+             ]),
+        node("E_Guide", at("right", -20, 40, 10, 10), image(color=s.rgba(s.WHITE, 0))),
+    ])
+
+
+HUD_BUTTON = 150
+
+
+def _column(anchor, x, names, top=0, step=170):
+    """Buttons one under the other from `top` below the anchor's edge."""
+    return [_hosted(name, at(anchor, x, -(top + i * step), HUD_BUTTON, HUD_BUTTON), hud)
+            for i, (name, hud) in enumerate(names)]
+
+
+def ui_main():
+    """The heads-up display over the scene: the settings cog under the currency bar, the shelf along the
+    foot with the sale button in its middle, and the places of every other family's buttons and panels
+    (inactive until they come). Only its controls take touches; the scene takes the rest."""
+    clear = image(color=s.rgba(s.WHITE, 0))
+    bar = MAIN["T_UI_Main_BottomBar"]
+    return window("UI_Main", node("Panel", FILL, children=[
+        widgets.setting_btn(at("topleft", 90, -250, 130, 130)),
+        _hosted("ES_NewProductionLineUnlockInfo", at("bottom", 0, 520, 420, 140)),
+        _hosted("ES_PreWorldBtn", at("left", 80, 0, 120, 120)),
+        _hosted("ES_NextWorldBtn", at("right", -80, 0, 120, 120)),
+        _hosted("ES_NextNewWorldBtn", at("right", -80, -150, 120, 120)),
+        _hosted("ES_LiveLike", at("right", -110, 300, 200, 120), "Live"),
+        _hosted("ES_LikeCombo", at("center", 0, 200, 400, 120)),
+        node("Bottom", at("bottom", 0, 0, 1080, 300), children=[
+            node("E_BottonBar", inset(0, 0, 0, 80), sliced(bar, widgets.art_ui.BORDERS[bar.key])),
+            _sale_btn(at("bottom", 0, 30, 300, 260)),
+            _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200), "Research"),
+            _hosted("ES_StoreBtn", at("bottom", -420, 40, 150, 150), "Store"),
+            _hosted("ES_ResearchBtn", at("bottom", -260, 40, 150, 150), "Research"),
+            _hosted("ES_AchievementBtn", at("bottom", 440, 40, 150, 150), "Achievement"),
+        ]),
+        node("E_LeftGroup", at("topleft", 90, -420, 160, 1000), clear, children=_column("top", 0, [
+            ("ES_NoAdBtn", "NoAds"), ("ES_SpecialAdSuperAdvertise", "Live"), ("ES_SpecialAdEasyLike", "Live"),
+            ("ES_SpecialAdHotLive", "Live"), ("ES_SpecialAdConductor", "Gift"), ("ES_SideBarSelectFeatureCrazy", "Gift"),
+            ("ES_SideBarSelectFeatureReduce", "Gift"), ("ES_FlyingObjectSpeedUpCountDown", None),
+            ("ES_FlyingObjectAutoCollectCountDown", None), ("ES_FlyingObjectAutoBigNotesCountDown", None),
+            ("ES_TurnTableTipBtn", "Turntable"), ("ES_ResearchTipBtn", "Research"),
+        ], top=80, step=0)),
+        node("EG_DownBarAd", at("bottom", 0, 330, 1000, 160), children=[
+            _hosted("ES_StoreAdGem", at("left", 100, 0, 150, 150), "Store"),
+            _hosted("ES_IllustratedBtn", at("right", -100, 0, 150, 150), "Collection"),
+            _hosted("ES_AutoLikeMachineBtn", at("right", -270, 0, 150, 150), "Live"),
+        ]),
+        node("EG_RightGroup", at("topright", -90, -420, 160, 400), children=_column("top", 0, [
+            ("ES_SideBarAdDoubleSpeed", "Gift"), ("ES_SideBarAdDoubleIncome", "Gift"),
+        ], top=80)),
+        node("EG_RightUpperBar", at("topright", -90, -250, 160, 160), children=[
+            _hosted(name, at("center", 0, 0, HUD_BUTTON, HUD_BUTTON), hud) for name, hud in (
+                ("ES_NumberOneBtn", "NumberOne"), ("ES_SlewingBtn", "Turntable"), ("ES_PiggyBankBtn", "PiggyBank"),
+                ("ES_DiamondPigBtn", "DiamondBank"), ("ES_BattlePassBtn", "BattlePass"), ("ES_BackpackBtn", "Backpack"))
+        ]),
+        node("EG_Live", at("top", 0, -420, 600, 500), children=[
+            _hosted("ES_Live", FILL),
+            _hosted("ES_LiveGift", inset(0, 0, 0, 200)),
+            _hosted("ES_LiveGiftRank", at("top", 0, 0, 400, 120)),
+            _hosted("ES_AutoLikeMachine", at("bottomright", -60, 60, 120, 120), "Live"),
+            node("E_AutoLikeEffect", FILL, clear),
+        ]),
+    ]))
+
+
+WINDOWS = [ui_loading(), ui_currency_bar(), ui_currency_not_enough(), ui_main()]
+WINDOWS += windows_ads.WINDOWS

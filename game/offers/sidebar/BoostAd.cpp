@@ -1,7 +1,10 @@
 #include "game/offers/sidebar/BoostAd.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "game/config/AdConfig.h"
 #include "game/config/CommonConfig.h"
@@ -77,9 +80,18 @@ void Initialize(SpecialAdComponent& self) {
         economy::ConfigIdChildDictNotSerializeComponentFactory::NewComponent(self);
 }
 
+// The slot of an ad type in SpecialAdComponent::adOfType, or none for a value outside the enumeration.
+std::optional<size_t> TypeSlot(config::ESpecialAdType type) {
+    const auto slot = static_cast<size_t>(type) - 1;
+    return slot < std::tuple_size_v<decltype(SpecialAdComponent::adOfType)> ? std::optional(slot) : std::nullopt;
+}
+
+// Each ad of the chain in dictionary order, at creation and after a load.
 void SetPlacements(SpecialAdComponent& self, SpecialAd& ad) {
     SpecialAdComponentSystem::SetAdRewardEvent(self, ad);
     SpecialAdComponentSystem::SetAdRewardExtendEvent(self, ad);
+    if (const auto slot = TypeSlot(ad.DocData().Type); slot && !self.adOfType[*slot])
+        self.adOfType[*slot] = framework::EntityRef<SpecialAd>(ad);
 }
 
 // An ad picked from the pool appears, unless it could not be used today once it was claimed.
@@ -179,11 +191,8 @@ SpecialAd* GetChild(const SpecialAdComponent& self, int32_t configId) {
 }
 
 SpecialAd* GetChildByType(const SpecialAdComponent& self, config::ESpecialAdType type) {
-    SpecialAd* found = nullptr;
-    ForEachDictChild<SpecialAd>(self, [&](SpecialAd& ad) {
-        if (!found && ad.DocData().Type == type) found = &ad;
-    });
-    return found;
+    const auto slot = TypeSlot(type);
+    return slot ? self.adOfType[*slot].Get() : nullptr;
 }
 
 economy::ConfigIdChildDictComponent& GetChildDict(const SpecialAdComponent& self) {

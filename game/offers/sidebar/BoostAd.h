@@ -11,6 +11,7 @@
 // Sections: the entities; the events; SpecialAdComponentSystem; SpecialAdSystem; the lifecycle systems and
 // handlers; save layouts.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ public:
     framework::EntityRef<economy::WrapRepeatedTimer> wrapRepeatedTimer;
     framework::EntityRef<economy::ConfigIdChildDictNotSerializeComponent> configIdChildDictNotSerializeComponent;
     std::vector<const config::DocSpecialAd*> tempSpecialAdIdList; // each row at most once
+    // The first ad of each ESpecialAdType: the income lookups ask for one by type with every product.
+    std::array<framework::EntityRef<SpecialAd>, 4> adOfType;
 };
 
 // -- The events ----------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/SystemTypes.h"
+#include "game/production/world/IncomeCache.h"
 
 namespace production {
 
@@ -58,6 +59,7 @@ public:
     // Not saved: rebuilt from the children after a load.
     std::vector<framework::EntityRef<Achievement>> childList;         // by target after every rebuild
     std::vector<framework::EntityRef<Achievement>> childToUpradeList; // the display list
+    WorldBonusSums bonusSums;                                         // the bonus of the claimed achievements
 };
 
 // -- Lifecycle --------------------------------------------------------------------------------------------------

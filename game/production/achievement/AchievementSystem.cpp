@@ -10,6 +10,7 @@
 #include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/production/world/Publish.h"
+#include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
@@ -61,13 +62,13 @@ void AchievementComponentSystem::PopulateToUnlockList(AchievementComponent& self
 
 float AchievementComponentSystem::GetTotalOneTypeSum(const AchievementComponent& self, config::AchievementItemType type,
                                                      int32_t conditionValue) {
-    float sum = 0;
-    for (const auto& achievement : self.childList) {
-        if (!achievement || !AchievementSystem::IsMax(*achievement)) continue;
-        const config::DocAchievement& row = achievement->DocData();
-        if (row.Type == type && row.Condition == conditionValue) sum += row.RewardValue;
-    }
-    return sum;
+    return self.bonusSums.Get(static_cast<int32_t>(type), conditionValue, [&](auto&& add) {
+        for (const auto& achievement : self.childList) {
+            if (!achievement || !AchievementSystem::IsMax(*achievement)) continue;
+            const config::DocAchievement& row = achievement->DocData();
+            add(static_cast<int32_t>(row.Type), row.Condition, row.RewardValue);
+        }
+    });
 }
 
 int32_t AchievementComponentSystem::GetTotalRedDotCount(const AchievementComponent& self) {
@@ -121,7 +122,11 @@ bool AchievementSystem::CanLevelUp(const Achievement& self) {
 bool AchievementSystem::LevelUp(Achievement& self) {
     if (!CanLevelUp(self)) return false;
     if (!economy::LevelHelper::LevelUp(Part<economy::WrapLevelComponent>(self), kFree)) return false;
-    if (auto* owner = self.GetParent<AchievementComponent>()) AchievementComponentSystem::PopulateToUnlockList(*owner);
+    if (auto* owner = self.GetParent<AchievementComponent>()) {
+        owner->bonusSums.Invalidate();
+        AchievementComponentSystem::PopulateToUnlockList(*owner);
+    }
+    if (World* world = WorldSystem::FindWorldOf(self)) WorldIncome::InputsChanged(*world);
     PublishOn(self, AchievementLevelUpEvent{});
     return true;
 }

@@ -31,7 +31,8 @@ void AddAchievement(AchievementComponent& self, double money);
 /// Sorts the achievements by target, lowest first (equal targets keep their chain order), and lists the
 /// first four, claimed or not.
 void PopulateToUnlockList(AchievementComponent& self);
-/// The sum of RewardValue of the claimed achievements of `type` whose Condition is `conditionValue`.
+/// The sum of RewardValue of the claimed achievements of `type` whose Condition is `conditionValue`; the
+/// sums are kept until an achievement is claimed.
 [[nodiscard]] float GetTotalOneTypeSum(const AchievementComponent& self, config::AchievementItemType type,
                                        int32_t conditionValue);
 /// The listed achievements that are reached and not claimed.

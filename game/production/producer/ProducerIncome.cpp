@@ -18,8 +18,9 @@ const economy::NumericalCalculationComponent& Calculation() {
     return economy::NumericalCalculationComponent::Required();
 }
 
+// The world a producer stands in holds its line, which holds it.
 const World& WorldFor(const Producer& producer) {
-    const World* world = ProducerSystem::GetWorld(producer);
+    const World* world = WorldSystem::FindWorldOf(producer);
     if (!world) throw std::logic_error("a producer outside the world list");
     return *world;
 }
@@ -33,11 +34,12 @@ economy::WorldIncomeTerms CostTerms(const World& world) {
 
 // Every term of one producer's price and speed.
 struct Place {
-    explicit Place(const Producer& self)
-        : scene(WorldIncome::DescribeScene(*framework::EntitySceneHelper::DomainScene(self))),
-          world(WorldIncome::DescribeWorld(WorldFor(self))), producer(ProducerIncome::DescribeProducer(self)) {
-        if (const ProductionLine* own = ProducerSystem::GetProductionLine(self))
-            line = ProducerIncome::DescribeLine(WorldFor(self), *own);
+    explicit Place(const Producer& self) : Place(self, WorldFor(self)) {}
+    Place(const Producer& self, const World& own)
+        : scene(WorldIncome::DescribeScene(*framework::EntitySceneHelper::DomainScene(own))),
+          world(WorldIncome::DescribeWorld(own)), producer(ProducerIncome::DescribeProducer(own, self)) {
+        if (const ProductionLine* ownLine = ProducerSystem::GetProductionLine(self))
+            line = ProducerIncome::DescribeLine(own, *ownLine);
     }
     [[nodiscard]] economy::ProducerView View() const { return {scene, world, line, producer}; }
 
@@ -51,7 +53,7 @@ struct Place {
 
 namespace ProducerIncome {
 
-economy::ProducerIncomeTerms DescribeProducer(const Producer& producer) {
+economy::ProducerIncomeTerms DescribeProducer(const World& world, const Producer& producer) {
     const config::DocProducer& row = producer.DocData();
     economy::ProducerIncomeTerms terms;
     terms.unlocked = ProducerSystem::IsUnlock(producer);
@@ -65,19 +67,19 @@ economy::ProducerIncomeTerms DescribeProducer(const Producer& producer) {
         terms.itemReplacePriceIncrease = list->itemReplacePriceIncrease;
         terms.chosenItemPriceIncrease = list->chosenItemPriceIncrease;
     }
-    if (const World* world = ProducerSystem::GetWorld(producer)) {
-        ForEachIncomeBoost([&](const IncomeBoost& boost) {
-            if (boost.producer) boost.producer(*world, producer, terms);
-        });
-    }
+    ForEachIncomeBoost([&](const IncomeBoost& boost) {
+        if (boost.producer) boost.producer(world, producer, terms);
+    });
     return terms;
 }
 
 economy::LineIncomeTerms DescribeLine(const World& world, const ProductionLine& line) {
-    const int32_t lineId = line.DocData().Id;
-    return {ProductionLineSystem::IsUnlock(line),
-            WorldIncome::Research(world, config::ResearchItemType::ProductionLinePrice, lineId),
-            WorldIncome::Research(world, config::ResearchItemType::ProductionLineSpeed, lineId)};
+    return line.keptIncomeTerms.Get(world.incomeInputs, [&]() -> economy::LineIncomeTerms {
+        const int32_t lineId = line.DocData().Id;
+        return {ProductionLineSystem::IsUnlock(line),
+                WorldIncome::Research(world, config::ResearchItemType::ProductionLinePrice, lineId),
+                WorldIncome::Research(world, config::ResearchItemType::ProductionLineSpeed, lineId)};
+    });
 }
 
 double GetIncome(const Producer& producer) {
@@ -96,7 +98,8 @@ double GetUnlockCost(const Producer& producer) {
 }
 
 double GetLevelUpCost(const Producer& producer) {
-    return Producers::GetProducerLevelUpCost(Calculation(), CostTerms(WorldFor(producer)), DescribeProducer(producer));
+    const World& world = WorldFor(producer);
+    return Producers::GetProducerLevelUpCost(Calculation(), CostTerms(world), DescribeProducer(world, producer));
 }
 
 double GetTotalIncomeInSecondPerWorld(const World& world) {
@@ -120,7 +123,7 @@ void IncomeBuffers::AddWorld(const World& world) {
         lines.push_back({ProducerIncome::DescribeLine(world, line), {}});
         ProducerComponentSystem::ForEachProducer(
             ProductionLineSystem::GetProducerComponent(line),
-            [&](Producer& producer) { producers.push_back(ProducerIncome::DescribeProducer(producer)); });
+            [&](Producer& producer) { producers.push_back(ProducerIncome::DescribeProducer(world, producer)); });
     });
 }
 

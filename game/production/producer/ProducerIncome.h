@@ -18,7 +18,9 @@ namespace production {
 
 namespace ProducerIncome {
 
-[[nodiscard]] economy::ProducerIncomeTerms DescribeProducer(const Producer& producer);
+/// The terms of `producer`, a producer of `world`.
+[[nodiscard]] economy::ProducerIncomeTerms DescribeProducer(const World& world, const Producer& producer);
+/// The terms of `line`, a line of `world`, kept while the world's income inputs stay the same.
 [[nodiscard]] economy::LineIncomeTerms DescribeLine(const World& world, const ProductionLine& line);
 
 /// The price of the next item the producer makes; fractions stay.

@@ -20,6 +20,7 @@
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/Publish.h"
+#include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
@@ -143,6 +144,7 @@ bool Unlock(ProductionLine& self, ProductionLineComponent& productionLineCompone
     auto* unlock = self.GetComponent<economy::WrapUnlockComponent>();
     if (!unlock || !economy::WrapUnlockComponentSystem::Unlock(*unlock, productionLineComponent, GetUnlockCost(self)))
         return false;
+    if (World* world = GetWorld(self)) WorldIncome::InputsChanged(*world);
     StartAvailable(self);
     ManualAvailable(self);
     PublishAbout<ProductionLineUnlockEvent>(self);

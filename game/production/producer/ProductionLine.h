@@ -8,9 +8,11 @@
 #include <cstdint>
 
 #include "game/config/LineConfig.h"
+#include "game/economy/income/IncomeInputs.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/SystemTypes.h"
+#include "game/production/world/IncomeCache.h"
 
 namespace production {
 
@@ -18,6 +20,9 @@ namespace production {
 class ProductionLine final : public framework::Entity, public framework::ISerializeToEntity {
 public:
     static constexpr uint16_t kSaveTag = 6032;
+
+    // Not saved: the line's income terms, kept while its world's income inputs stay the same.
+    KeptIncomeTerms<economy::LineIncomeTerms> keptIncomeTerms;
 
     /// The line's TbProductionLine row; fails with the table's missing-key error.
     [[nodiscard]] const config::DocProductionLine& DocData() const;

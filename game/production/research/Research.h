@@ -19,6 +19,7 @@
 #include "game/framework/EntitySave.h"
 #include "game/framework/OrderedMap.h"
 #include "game/framework/SystemTypes.h"
+#include "game/production/world/IncomeCache.h"
 
 namespace production {
 
@@ -76,8 +77,9 @@ public:
     // Children, bound again after a load.
     framework::EntityRef<economy::WrapFeatureComponent> featureComponent;          // ResearchFeatureId
     framework::EntityRef<economy::WrapFeatureComponent> addOptionFeatureComponent; // ResearchAddOptionFeatureId
-    // Not saved: the pages by their ResearchPageType.
+    // Not saved: the pages by their ResearchPageType, and the bonus of the bought items.
     framework::OrderedMap<int32_t, framework::EntityRef<ResearchPage>> researchPageDict;
+    WorldBonusSums bonusSums;
 
     [[nodiscard]] const config::DocResearch& DocData() const;
 };

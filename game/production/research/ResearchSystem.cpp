@@ -12,6 +12,7 @@
 #include "game/production/world/ProductionLineConductor.h"
 #include "game/production/world/Publish.h"
 #include "game/production/world/RewardedAdPort.h"
+#include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldSystem.h"
 
 namespace production {
@@ -35,9 +36,11 @@ template <class Visit> void ForEachItem(const ResearchComponent& self, Visit&& v
     }
 }
 
-// What buying changes besides the level: the page lists its next cheapest item, and the owners of the
-// conductor and the live stream hear of it.
+// What buying changes besides the level: the world's bonus, the page lists its next cheapest item, and the
+// owners of the conductor and the live stream hear of it.
 void AfterUpgrade(ResearchItem& self) {
+    if (auto* research = self.FindAncestor<ResearchComponent>()) research->bonusSums.Invalidate();
+    if (World* world = ResearchItemSystem::GetWorld(self)) WorldIncome::InputsChanged(*world);
     if (auto* page = self.GetParent<ResearchPage>()) ResearchPageSystem::PopulateToUpgradeList(*page);
     PublishOn(self, ResearchUpgradeEvent{self});
 }
@@ -59,13 +62,13 @@ void ResearchComponentSystem::ActivateAddOption(ResearchComponent& self, int32_t
 
 float ResearchComponentSystem::GetTotalOneTypeSum(const ResearchComponent& self, config::ResearchItemType type,
                                                   int32_t conditionValue) {
-    float sum = 0;
-    ForEachItem(self, [&](const ResearchItem& item) {
-        if (!ResearchItemSystem::IsMax(item)) return;
-        const config::DocResearchItem& row = item.DocData();
-        if (row.Type == type && row.Condition == conditionValue) sum += row.AddValue;
+    return self.bonusSums.Get(static_cast<int32_t>(type), conditionValue, [&](auto&& add) {
+        ForEachItem(self, [&](const ResearchItem& item) {
+            if (!ResearchItemSystem::IsMax(item)) return;
+            const config::DocResearchItem& row = item.DocData();
+            add(static_cast<int32_t>(row.Type), row.Condition, row.AddValue);
+        });
     });
-    return sum;
 }
 
 int32_t ResearchComponentSystem::GetTotalRedDotCount(const ResearchComponent& self) {

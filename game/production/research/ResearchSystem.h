@@ -29,7 +29,7 @@ void Activate(ResearchComponent& self, int32_t v1, int32_t v2);
 void ActivateAddOption(ResearchComponent& self, int32_t v1, int32_t v2);
 
 /// Over every page, the sum of AddValue of the bought items of `type` whose Condition is `conditionValue`;
-/// 0 when there is none. The income formulas read it.
+/// 0 when there is none. The income formulas read it; the sums are kept until an item is bought.
 [[nodiscard]] float GetTotalOneTypeSum(const ResearchComponent& self, config::ResearchItemType type,
                                        int32_t conditionValue);
 /// Over every page, the listed items that money can buy now.

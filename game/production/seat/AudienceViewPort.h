@@ -1,7 +1,8 @@
 #pragma once
 
 // What a seat asks of the audience view of a new member: walk it in and let it listen its rounds, paying
-// each one, call SitSystem::Leave on its seat as it starts to leave, and walk it out.
+// each one, call SitSystem::Leave on its seat as it starts to leave, walk it out and end its visit with
+// SitSystem::EndVisit, which disposes the member and its view.
 
 #include <string>
 

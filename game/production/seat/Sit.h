@@ -38,7 +38,7 @@ public:
 
     // Not saved: no member and no spawn clock after a load until the world is shown.
     framework::EntityRef<economy::WrapRepeatedTimer> repeatedTimer; // the spawn clock, a child
-    std::vector<framework::EntityRef<Audience>> audiences;          // members since the seat last stopped
+    std::vector<framework::EntityRef<Audience>> audiences;          // the members whose visit is not over
     bool isUsed = false;
 
     /// The seat's TbSit row; fails with the table's missing-key error.

@@ -1,5 +1,6 @@
 #include "game/production/seat/SitSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -111,6 +112,14 @@ async::Task<> GenAudience(Sit& self, bool isSitUnlock) {
 
 void Leave(Sit& self) {
     self.isUsed = false;
+}
+
+void EndVisit(Sit& self, Audience& member) {
+    std::erase_if(self.audiences, [&](const framework::EntityRef<Audience>& one) {
+        const Audience* audience = one.Get();
+        return !audience || audience == &member;
+    });
+    member.Dispose();
 }
 
 } // namespace SitSystem

@@ -37,6 +37,9 @@ void Stop(Sit& self);
 async::Task<> GenAudience(Sit& self, bool isSitUnlock);
 /// The member starts to leave: the seat is free again.
 void Leave(Sit& self);
+/// The member's visit is over (its view walked it out): it is disposed and the seat forgets it, so that a
+/// seat holds only its current visitors however long its world stays shown.
+void EndVisit(Sit& self, Audience& member);
 
 } // namespace SitSystem
 

@@ -13,6 +13,7 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/LogPrinter.h"
 #include "game/production/world/Publish.h"
+#include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -38,6 +39,11 @@ economy::WrapLevelComponent& Level(const ProductionLineConductor& conductor) {
     return *level;
 }
 
+// The conductor's multiplier is kept with its world's income terms.
+void IncomeChanged(const ProductionLineConductor& conductor) {
+    if (World* world = WorldSystem::FindWorldOf(conductor)) WorldIncome::InputsChanged(*world);
+}
+
 } // namespace
 
 const config::DocConductor& ProductionLineConductor::DocData() const {
@@ -49,6 +55,7 @@ namespace ProductionLineConductorSystem {
 
 void Unlock(ProductionLineConductor& self) {
     self.isUnlock = true;
+    IncomeChanged(self);
     PublishAbout<ConductorUnlockEvent>(self);
 }
 
@@ -72,6 +79,7 @@ bool IsMax(const ProductionLineConductor& self) {
 
 bool LevelUp(ProductionLineConductor& self) {
     if (!economy::LevelHelper::LevelUp(Level(self), GetLevelUpCost(self))) return false;
+    IncomeChanged(self);
     PublishAbout<ConductorLevelUpEvent>(self);
     return true;
 }
@@ -79,6 +87,7 @@ bool LevelUp(ProductionLineConductor& self) {
 void AdUpgradeLevel(ProductionLineConductor& self) {
     // Free, but never past the maximum the paid level-up stops at.
     if (!economy::WrapLevelComponentSystem::LevelUp(Level(self))) return;
+    IncomeChanged(self);
     PublishAbout<ConductorLevelUpEvent>(self);
 }
 
@@ -110,6 +119,7 @@ std::string_view GetSkinName(const ProductionLineConductor& self) {
 }
 
 void Purchase(ProductionLineConductor& self) {
+    IncomeChanged(self);
     PublishAbout<SpecialProductionLinePurchaseEvent>(self);
 }
 

@@ -16,10 +16,12 @@
 #include "game/economy/feature/WrapDailyTimes.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
+#include "game/economy/income/IncomeInputs.h"
 #include "game/economy/income/Item.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/SystemTypes.h"
+#include "game/production/world/IncomeCache.h"
 
 namespace production {
 
@@ -51,6 +53,11 @@ public:
     int32_t saleTimes = 0; // payments into the pot since it was last collected
     std::vector<framework::EntityRef<economy::Item>> itemQueue;
     bool isAutoCollectNote = false;
+    // Not saved: counts the changes to what the world's kept income terms read (WorldIncome::InputsChanged);
+    // the world's terms and its lines' are made again after each.
+    uint32_t incomeInputs = 1;
+    KeptIncomeTerms<economy::WorldIncomeTerms> keptIncomeTerms;
+    KeptIncomeTerms<float> keptAchievementPrice; // while current, on the price of the items of every world
 
     /// The world's TbWorld row; fails with the table's missing-key error.
     [[nodiscard]] const config::DocWorld& DocData() const;

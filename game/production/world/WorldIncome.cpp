@@ -24,25 +24,34 @@ float CurrentResearch(const framework::EntityScene& rootScene, config::ResearchI
 }
 
 economy::WorldIncomeTerms DescribeWorld(const World& world) {
-    economy::WorldIncomeTerms terms;
-    terms.worldMul = WorldSystem::GetMulValue(world);
-    if (const auto* conductor = world.GetComponent<ProductionLineConductor>())
-        terms.conductorMul = ProductionLineConductorSystem::GetAdditionalConductMultiplier(*conductor);
-    terms.researchPrice = Research(world, config::ResearchItemType::ThePriceOfAllTheItems);
-    terms.researchSpeed = Research(world, config::ResearchItemType::TheProductionSpeedOfAllItems);
+    economy::WorldIncomeTerms terms = world.keptIncomeTerms.Get(world.incomeInputs, [&] {
+        economy::WorldIncomeTerms kept;
+        kept.worldMul = WorldSystem::GetMulValue(world);
+        if (const auto* conductor = world.GetComponent<ProductionLineConductor>())
+            kept.conductorMul = ProductionLineConductorSystem::GetAdditionalConductMultiplier(*conductor);
+        kept.researchPrice = Research(world, config::ResearchItemType::ThePriceOfAllTheItems);
+        kept.researchSpeed = Research(world, config::ResearchItemType::TheProductionSpeedOfAllItems);
+        return kept;
+    });
+    // The boosts start and end with their timers: they are read as they stand.
     ForEachIncomeBoost([&](const IncomeBoost& boost) {
         if (boost.world) boost.world(world, terms);
     });
     return terms;
 }
 
+void InputsChanged(World& world) {
+    ++world.incomeInputs;
+}
+
 economy::SceneIncomeTerms DescribeScene(const framework::EntityScene& rootScene) {
     economy::SceneIncomeTerms terms;
     // The achievement bonus of the current world counts for the items of every world.
     if (const World* current = WorldSystem::GetCurrentWorld(rootScene)) {
-        terms.currentWorldAchievementPrice =
-            GetWorldBonus(WorldBonusSlot::Achievement, *current,
-                          static_cast<int32_t>(config::AchievementItemType::ThePriceOfAllTheItems), 0);
+        terms.currentWorldAchievementPrice = current->keptAchievementPrice.Get(current->incomeInputs, [&] {
+            return GetWorldBonus(WorldBonusSlot::Achievement, *current,
+                                 static_cast<int32_t>(config::AchievementItemType::ThePriceOfAllTheItems), 0);
+        });
     }
     ForEachIncomeBoost([&](const IncomeBoost& boost) {
         if (boost.scene) boost.scene(rootScene, terms);

@@ -18,7 +18,12 @@ namespace production::WorldIncome {
 /// The current world's research bonus, 0 without a current world.
 [[nodiscard]] float CurrentResearch(const framework::EntityScene& rootScene, config::ResearchItemType type);
 
+/// The world's terms: those kept since its income inputs last changed, and the boosts that run now.
 [[nodiscard]] economy::WorldIncomeTerms DescribeWorld(const World& world);
+/// Something the world's kept terms or its lines' read has changed (a research bought, an achievement
+/// claimed, the conductor unlocked, levelled or granted, a line unlocked, the world reset): they are made
+/// again when next read.
+void InputsChanged(World& world);
 [[nodiscard]] economy::SceneIncomeTerms DescribeScene(const framework::EntityScene& rootScene);
 
 /// The chance that a finished item is a rare note.

@@ -9,6 +9,7 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/production/world/PerWorldComponents.h"
 #include "game/production/world/WorldEvents.h"
+#include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldLookups.h"
 #include "game/production/world/WorldSystem.h"
 
@@ -54,6 +55,7 @@ async::Task<bool> Reset(World& self) {
     if (!economy::ResetHelper::Reset(*reset, GetResetCost(self))) co_return false;
     RemoveComponents(self);
     AddComponents(self);
+    WorldIncome::InputsChanged(self);
 
     const framework::EntityRef<World> world(self);
     framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(self);

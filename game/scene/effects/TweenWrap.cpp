@@ -9,13 +9,14 @@
 #include "game/scene/assets/SceneGlobal.h"
 
 namespace presentation::TweenWrap {
-namespace {
 
 tween::Tweens& Tweens() {
     const SceneGlobal* global = SceneGlobal::Instance();
     if (!global) throw std::logic_error("tweens need the global object's engine");
     return global->Engine().Tweens();
 }
+
+namespace {
 
 async::Task<> WaitFor(float duration, async::CancellationToken token) {
     co_await framework::ScaleTimerComponentSystem::WaitAsync(

@@ -9,9 +9,13 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 
 namespace presentation::TweenWrap {
+
+/// The engine's tweening service; throws std::logic_error before the global object has an engine.
+[[nodiscard]] tween::Tweens& Tweens();
 
 /// Moves the transform's world position to `endValue` over `duration` seconds with `ease`.
 async::Task<> DoMoveWrap(scene::Transform& self, scene::Vec3 endValue, float duration, tween::Ease ease,

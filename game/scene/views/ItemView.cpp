@@ -46,10 +46,11 @@ const production::Producer* ProducerOf(const economy::Item& item) {
 
 bool IsCrazy(const economy::Item& item) {
     const production::Producer* producer = ProducerOf(item);
+    const production::World* world = producer ? production::WorldSystem::FindWorldOf(*producer) : nullptr;
     const economy::NumericalCalculationComponent* calculation = economy::NumericalCalculationComponent::Instance();
-    return producer && calculation &&
+    return world && calculation &&
            economy::NumericalCalculationComponentProducerOperatorSystem::IsProducerCrazy(
-               *calculation, production::ProducerIncome::DescribeProducer(*producer));
+               *calculation, production::ProducerIncome::DescribeProducer(*world, *producer));
 }
 
 // The camera line's factor of the ride: the same for every note of the world on screen.

@@ -29,7 +29,9 @@ using framework::EntityRef;
 constexpr float kFirstProductSeconds = 0.6f;
 // What a product takes when the producer's time per product is not a positive number.
 constexpr float kShortestProductSeconds = 0.1f;
-constexpr double kAppearSeconds = 1000;
+constexpr double kAppearMs = 1000;
+// The most products one operator finishes in a frame.
+constexpr int kMostProductsInAFrame = 8;
 
 const config::PeopleConfig& PeopleConfig() {
     return *economy::LoadedTables().Get<config::TbPeopleConfig>();
@@ -61,7 +63,7 @@ async::Task<> SwitchToPerformance(EntityRef<PeopleView> self, async::Cancellatio
     framework::TimeScaleComponent* timeScale = framework::TimeScaleComponent::Instance;
     framework::ScaleTimerComponent* clock = timeScale ? timeScale->ScaleTimerComponent.Get() : nullptr;
     if (!clock) co_return;
-    co_await framework::ScaleTimerComponentSystem::WaitAsync(*clock, kAppearSeconds, token);
+    co_await framework::ScaleTimerComponentSystem::WaitAsync(*clock, kAppearMs, token);
     if (token.IsCancelled() || !self) co_return;
     PeopleViewSystem::PlayAnim(*self, PeopleConfig().Performance.Str(), true);
 }
@@ -165,10 +167,18 @@ void PeopleViewProductionProcessSystem::ProduceExtraRareItem(PeopleView& self) {
 void PeopleViewProductionProcessSystem::Update(PeopleView& self, float deltaTime) {
     if (!self.isProduction) return;
     self.productionTime += deltaTime;
-    // Time past the finish is not carried over: at most one product a frame.
-    if (self.productionTime / self.needProductionTime >= 1.0f) {
+    // The time past a finish goes into the next product, so a slow phone's long frames earn what a fast
+    // one's short frames do. A stall longer than a few products' time is dropped rather than poured onto
+    // the belt in one frame.
+    for (int made = 0; self.isProduction && self.productionTime / self.needProductionTime >= 1.0f; ++made) {
+        if (made == kMostProductsInAFrame) {
+            self.productionTime = 0;
+            return;
+        }
+        const float carried = self.productionTime - self.needProductionTime;
         self.isProduction = false;
         CheckProcess(self);
+        if (self.isProduction) self.productionTime = carried;
     }
 }
 

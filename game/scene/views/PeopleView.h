@@ -5,8 +5,9 @@
 // skin of its producer's resets, and, for an operator, the production clock that drives the economy. Every
 // operator makes one product after another; a product's time is the producer's time per product, taken
 // once as the product begins (0.6 s until the first product of the game is finished), and it advances by
-// the engine's scaled frame time, so it stands still while an advertisement plays. A finished product
-// becomes a note (an Item, a child of the view) that rides the conveyor in its ItemView.
+// the engine's scaled frame time, so it stands still while an advertisement plays; the time past a finish
+// counts for the next product. A finished product becomes a note (an Item, a child of the view) that rides
+// the conveyor in its ItemView.
 //
 // Sections: the node table - the entities - the operations - the lifecycle systems - UpdatePeopleZ.
 
@@ -92,7 +93,7 @@ void Finish(PeopleView& self);
 void StopProduction(PeopleView& self);
 /// One rare note outside the clock, whatever the world's count of rare notes.
 void ProduceExtraRareItem(PeopleView& self);
-/// The clock's step of one frame.
+/// The clock's step of one frame: every product the frame's time finishes, up to a few.
 void Update(PeopleView& self, float deltaTime);
 
 } // namespace PeopleViewProductionProcessSystem

@@ -1,26 +1,35 @@
 #include "game/scene/views/Registration.h"
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/config/LineConfig.h"
 #include "game/config/ProducerConfig.h"
+#include "game/config/TimedOfferConfig.h"
 #include "game/config/WorldConfig.h"
 #include "game/framework/StartupSteps.h"
+#include "game/framework/TimerInvokeType.h"
+#include "game/offers/timed/FlyingObjectPorts.h"
+#include "game/offers/timed/RewardInEnvironment.h"
 #include "game/production/Registration.h"
+#include "game/production/live/LiveViewPort.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/views/AudienceView.h"
 #include "game/scene/views/ConductorView.h"
 #include "game/scene/views/ConductorViewHandlers.h"
+#include "game/scene/views/FlyingObjectView.h"
 #include "game/scene/views/ItemView.h"
+#include "game/scene/views/LiveViews.h"
 #include "game/scene/views/MusicView.h"
 #include "game/scene/views/PeopleView.h"
 #include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProducerViewHandlers.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/ProductionLineViewHandlers.h"
+#include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/RowTemplates.h"
 #include "game/scene/views/SitView.h"
 #include "game/scene/views/SitViewHandlers.h"
@@ -90,6 +99,32 @@ std::string LineInItsFrame(const config::Tables& tables, int32_t id, const scene
            ") lies outside the view of its CameraPos and CameraSize";
 }
 
+// The first line of a world: the one no other line of the world leads to.
+const config::DocProductionLine* FirstLineOf(const config::Tables& tables, int32_t worldId) {
+    for (const auto& line : tables.Get<config::TbProductionLine>().DataList())
+        if (line.WorldId == worldId && line.PreId == 0) return &line;
+    return nullptr;
+}
+
+// A pickup stands where its world's first line is framed, the part of the world every player sees.
+std::string PickupInFirstFrame(const config::Tables& tables, int32_t id, const scene::SceneObject& root) {
+    const auto& pickups = tables.Get<config::TbRewardInEnvironment>();
+    for (const auto& world : tables.Get<config::TbWorld>().DataList()) {
+        for (const config::DocRewardInEnvironment* row : pickups.Chain(world.FirstRewardEnvironmentId)) {
+            if (row->Id != id) continue;
+            const config::DocProductionLine* line = FirstLineOf(tables, world.Id);
+            if (!line) return "its world " + std::to_string(world.Id) + " has no first line to stand by";
+            const scene::Vec3 at = root.GetTransform().LocalPosition();
+            if (std::abs(at.x - line->CameraPos.x) <= line->CameraSize * kScreenAspect &&
+                std::abs(at.y - line->CameraPos.y) <= line->CameraSize)
+                return {};
+            return "it stands at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                   ") outside the view of its world's first line";
+        }
+    }
+    return "no world's chain of pickups holds it";
+}
+
 } // namespace
 
 async::Task<> LoadWorldViews(framework::EntityScene& rootScene) {
@@ -97,6 +132,9 @@ async::Task<> LoadWorldViews(framework::EntityScene& rootScene) {
     InstallProducerViews();
     InstallNoteViews();
     InstallAudienceViews();
+    production::LiveViews::Install(std::make_unique<LiveViewsOfStreams>());
+    offers::FlyingObjectViews::Install(std::make_unique<FlyingObjectViewsOfKinds>());
+    offers::RewardInEnvironmentViews::Install(std::make_unique<RewardInEnvironmentViewsOfPickups>());
     auto* worlds = production::WorldSystem::GetWorldComponent(rootScene);
     if (!worlds) co_return;
     co_await WorldComponentViewSystem::Load(worlds->AddComponent<WorldComponentView>());
@@ -169,6 +207,21 @@ void RegisterViewClasses(framework::ClassList& classes) {
     classes.AddSystem<ItemViewDestroySystem>();
     classes.AddEvent<TimeScalePauseEventItemRefresh>();
     classes.AddEvent<TimeScaleRestartEventItemViewRefresh>();
+    classes.AddSystem<LiveViewAwakeSystem<LiveComponentView>>();
+    classes.AddSystem<LiveViewAwakeSystem<LiveLikeComponentView>>();
+    classes.AddSystem<LiveViewAwakeSystem<LiveGiftComponentView>>();
+    classes.AddEvent<LiveManualAvailableEventStartLiveAudienceRepeater>();
+    classes.AddEvent<LiveLikeComponentManualAvailableEventStartLike>();
+    classes.AddEvent<LiveGiftComponentManualAvailableEventLiveViewRefresh>();
+    classes.AddInvoke<LiveComponentViewReappearTimer>(framework::TimerInvokeType::Live);
+    classes.AddInvoke<LiveLikeComponentViewReappearTimer>(framework::TimerInvokeType::LiveLike);
+    classes.AddInvoke<LiveGiftComponentViewReappearTimer>(framework::TimerInvokeType::LiveGift);
+
+    classes.AddSystem<FlyingObjectViewUpdateSystem>();
+    classes.AddSystem<FlyingObjectViewDestroySystem>();
+
+    classes.AddSystem<RewardInEnvironmentViewDestroySystem>();
+    classes.AddEvent<RewardInEnvironmentSpawnEventView>();
 
     auto& templates = classes.Slots<RowTemplates>();
     templates.Fill(RowTemplate::World, {kWorldNodes, &TemplateKeys<config::TbWorld>, &LinesAtOrigin});
@@ -179,6 +232,9 @@ void RegisterViewClasses(framework::ClassList& classes) {
     templates.Fill(RowTemplate::Audience, {kAudienceNodes, &AudienceTemplateKeys, nullptr});
     templates.Fill(RowTemplate::People, {kPeopleNodes, &TemplateKeys<config::TbPeople>, nullptr});
     templates.Fill(RowTemplate::Item, {kItemNodes, &TemplateKeys<config::TbItem>, nullptr});
+    templates.Fill(RowTemplate::FlyingObject, {kFlyingObjectNodes, &TemplateKeys<config::TbFlyingObject>, nullptr});
+    templates.Fill(RowTemplate::RewardInEnvironment,
+                   {kRewardInEnvironmentNodes, &TemplateKeys<config::TbRewardInEnvironment>, &PickupInFirstFrame});
 
     classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::LoadWorldViews, &LoadWorldViews);
 }

@@ -8,6 +8,7 @@
 #include "game/framework/EntityScene.h"
 #include "game/framework/ListComponent.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
+#include "game/production/live/LiveComponentSystem.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/seat/SitSystem.h"
@@ -15,6 +16,7 @@
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/device/CameraViewComponent.h"
 #include "game/scene/views/ConductorView.h"
+#include "game/scene/views/LiveViews.h"
 #include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/RowTemplates.h"
@@ -50,6 +52,8 @@ async::Task<> Build(EntityRef<WorldView> self) {
         tasks->List.push_back(SitComponentViewSystem::Load(seats->AddComponent<SitComponentView>(), instance));
     tasks->List.push_back(WorldEnvironmentViewSystem::Load(view.AddComponent<WorldEnvironmentView>(),
                                                            &RequireNode(*instance, kWorldEnvironment)));
+    if (auto* live = production::LiveComponentSystem::Of(world))
+        tasks->List.push_back(LiveComponentViewSystem::Load(live->AddComponent<LiveComponentView>()));
     view.wrapCanvas = view.AddChild<WrapCanvas>(RequireNode(*instance, kWorldCanvas).GetComponent<uikit::Canvas>());
     tasks->List.push_back(WorldViewSystem::LoadResetInfo(view));
     tasks->List.push_back(WorldViewSystem::LoadUnlockFirstChildInfo(view));
@@ -68,6 +72,11 @@ void TakeDown(WorldView& view) {
         seats->RemoveComponent<SitComponentView>();
     }
     view.RemoveComponent<WorldEnvironmentView>();
+    if (auto* live = production::LiveComponentSystem::Of(WorldViewSystem::GetWorld(view))) {
+        live->RemoveComponent<LiveComponentView>();
+        production::LiveComponentSystem::GetLiveLikeComponent(*live).RemoveComponent<LiveLikeComponentView>();
+        production::LiveComponentSystem::GetLiveGiftComponent(*live).RemoveComponent<LiveGiftComponentView>();
+    }
     for (auto* child : {static_cast<framework::Entity*>(view.wrapCanvas.Get()), view.esWorldResetInfo.Get(),
                         view.esUnlockFirstChild.Get()}) {
         if (child) child->Dispose();

@@ -4,6 +4,7 @@
 #include "engine/ui/PointerSimulation.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
     std::vector<int> clicked;
 
     void SetUp() override {
-        engine.OpenContent(MS_UI_FIXTURES);
+        engine.OpenContent(MS_TEST_PATH(MS_UI_FIXTURES));
         auto root = std::make_unique<uikit::RectTransform>();
         scene::SceneObject& canvas = engine.GetScene().CreateObject("UIRoot", std::move(root), nullptr);
         canvas.AddComponent<uikit::Canvas>();

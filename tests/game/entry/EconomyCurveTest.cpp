@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -18,13 +19,14 @@
 #include "engine/platform/Log.h"
 #include "tests/support/EconomyCurve.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestPaths.h"
 
 namespace entry {
 namespace {
 
 constexpr int kLimitSeconds = 6 * 3600;
 
-std::string ReadFile(const char* path) {
+std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -40,11 +42,11 @@ TEST(EconomyCurve, TheReadmesTablesAreWhatTheGreedyPlayerDoesOnTheModel) {
     EXPECT_TRUE(errors.empty()) << errors.size() << " errors, the first: " << errors.front();
 
     const std::string tables = testsupport::CurveTables(curves);
-    const std::string readme = ReadFile(MS_CONTENT_README);
+    const std::string readme = ReadFile(MS_TEST_PATH(MS_CONTENT_README));
     if (std::getenv("MS_UPDATE_ECONOMY_CURVE")) {
         const std::optional<std::string> updated = testsupport::WithCurveTables(readme, tables);
-        ASSERT_TRUE(updated) << MS_CONTENT_README << " has no curve markers";
-        std::ofstream(MS_CONTENT_README, std::ios::binary) << *updated;
+        ASSERT_TRUE(updated) << MS_TEST_PATH(MS_CONTENT_README) << " has no curve markers";
+        std::ofstream(MS_TEST_PATH(MS_CONTENT_README), std::ios::binary) << *updated;
         return;
     }
     EXPECT_EQ(testsupport::ReadmeCurveTables(readme), tables)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -91,6 +92,24 @@ TEST(LateGameSave, EverySavedClassOfTheThirdWorldRoundTripsToTheSameBytes) {
     for (std::string_view name : missing)
         names += std::string(name) + " ";
     EXPECT_TRUE(missing.empty()) << "not in the save: " << names;
+
+    // The codec alone, decoding and encoding again, writes fewer bytes than the game and loses nothing. A
+    // switch or timer that its owner writes in place as well as among its children (SavedChildRef) is read
+    // once, as the child: the reader skips the copy in place, and the owner's deserialize step, which only
+    // the game's load runs, binds the member to the child. Encoded before that step, the member writes
+    // "none", one byte where the game writes the child's record again. From then on the bytes hold still.
+    const std::vector<uint8_t> alone = framework::BinaryPackHelper::Serialize(tags, *save);
+    std::printf("the game writes %zu bytes, the codec alone %zu\n", written.size(), alone.size());
+    EXPECT_LT(alone.size(), written.size());
+    const auto again = framework::BinaryPackHelper::Deserialize<framework::Save>(tags, alone);
+    EXPECT_TRUE(framework::BinaryPackHelper::Serialize(tags, *again) == alone);
+    const auto countByClass = [&](const framework::Save& one) {
+        std::map<std::string_view, int> counts;
+        framework::ForEachSavedEntity(tags, one,
+                                      [&](const framework::Entity& entity) { ++counts[entity.Type().ShortName()]; });
+        return counts;
+    };
+    EXPECT_EQ(countByClass(*again), countByClass(*save));
     EXPECT_TRUE(log.Messages(platform::LogLevel::Error).empty());
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -23,6 +24,7 @@
 #include "tests/support/EconomyCurve.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlaySession.h"
+#include "tests/support/TestPaths.h"
 
 namespace entry {
 namespace {
@@ -51,14 +53,14 @@ bool EverythingDone(const testsupport::TestPlayer::Done& done) {
            done.getStars > 0;
 }
 
-std::string ReadFile(const char* path) {
+std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 TEST(PlayThrough, ANewGameReachesTheThirdWorldsLastProducerOnTheCurveThroughSavesAndLoads) {
-    const std::optional<std::string> tables = testsupport::ReadmeCurveTables(ReadFile(MS_CONTENT_README));
-    ASSERT_TRUE(tables) << "no curve in " << MS_CONTENT_README;
+    const std::optional<std::string> tables = testsupport::ReadmeCurveTables(ReadFile(MS_TEST_PATH(MS_CONTENT_README)));
+    ASSERT_TRUE(tables) << "no curve in " << MS_TEST_PATH(MS_CONTENT_README);
     std::array<std::vector<std::optional<int>>, kWorlds> curve;
     size_t expected = 0;
     int lastCurveSecond = 0;

@@ -36,6 +36,7 @@
 #include "tests/game/entry/GameBoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace entry {
 namespace {
@@ -48,7 +49,7 @@ class WholeGame : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::InstallDataFolder(folder_.Path() / "data");
-        boot_ = std::make_unique<test::Boot>(MS_STUDIO_CONTENT, kStartUtcMs);
+        boot_ = std::make_unique<test::Boot>(MS_TEST_PATH(MS_STUDIO_CONTENT), kStartUtcMs);
         ASSERT_TRUE(boot_->Launcher().StartedUp()) << ::testing::PrintToString(Errors());
     }
     void TearDown() override {

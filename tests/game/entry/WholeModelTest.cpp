@@ -66,9 +66,13 @@
 #include "game/scene/assets/NodePath.h"
 #include "game/scene/device/CameraViewComponent.h"
 #include "game/scene/views/ItemView.h"
+#include "game/scene/views/LiveViews.h"
 #include "game/scene/views/ProducerViewHandlers.h"
 #include "game/scene/views/ProductionLineViewHandlers.h"
+#include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/WorldViewHandlers.h"
+#include "game/ui/framework/windows/UICurrencyBar.h"
+#include "game/ui/offers/ads/UIAdInterstitialTip.h"
 
 namespace entry {
 namespace {
@@ -147,12 +151,10 @@ int CountOf(const Entries& entries, const HandlerRow& row, Create create, std::s
 TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
     using namespace framework::TimerInvokeType;
     // The keys without a handler: none is armed by anything (UnitAI, StatusEffectTimer, ProductionOnce), or
-    // their handler is a scene view's clock or a window's (Live, LiveLike, LiveGift, ESTimeImg,
-    // ESTurntableTipTimer, ESResearchTipTimer), or a gift-sender ranking the game does not have
-    // (AddScoreTimer).
-    const std::vector<int32_t> unhandled = {
-        UnitAI,   StatusEffectTimer, ProductionOnce,      ESTimeImg,          Live,
-        LiveLike, LiveGift,          ESTurntableTipTimer, ESResearchTipTimer, AddScoreTimer};
+    // their handler is a window's (ESTimeImg, ESTurntableTipTimer, ESResearchTipTimer), or a gift-sender
+    // ranking the game does not have (AddScoreTimer).
+    const std::vector<int32_t> unhandled = {UnitAI,        StatusEffectTimer,   ProductionOnce,    ESTimeImg,
+                                            AddScoreTimer, ESTurntableTipTimer, ESResearchTipTimer};
     const std::vector<std::pair<int32_t, HandlerRow>> rows = {
         {SaveFile, Handler<framework::SaveFileTimer>("SaveFile", "SaveFileTimer")},
         {DailyMidnightCycle,
@@ -210,6 +212,11 @@ TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
         {AutoLikeMachineSpawn,
          Handler<production::AutoLikeComponentTimer>("AutoLikeMachineSpawn", "AutoLikeComponentTimer")},
         {GetStarsTimer, Handler<production::WorldReappearTimer>("GetStarsTimer", "WorldReappearTimer")},
+        {Live, Handler<presentation::LiveComponentViewReappearTimer>("Live", "LiveComponentViewReappearTimer")},
+        {LiveLike,
+         Handler<presentation::LiveLikeComponentViewReappearTimer>("LiveLike", "LiveLikeComponentViewReappearTimer")},
+        {LiveGift,
+         Handler<presentation::LiveGiftComponentViewReappearTimer>("LiveGift", "LiveGiftComponentViewReappearTimer")},
     };
     const framework::ClassList classes = FullGame();
 
@@ -307,6 +314,14 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                                  "TouchFingerDownEventCameraRefresh"),
         Handler<presentation::TouchFingerMoveEventCameraRefresh>("TouchFingerMoveEvent",
                                                                  "TouchFingerMoveEventCameraRefresh"),
+        Handler<ui::ShowCurrencyEventUICurrencyBarRefresh>("ShowCurrencyEvent",
+                                                           "ShowCurrencyEventUICurrencyBarRefresh"),
+        Handler<ui::HideCurrencyEventUICurrencyBarRefresh>("HideCurrencyEvent",
+                                                           "HideCurrencyEventUICurrencyBarRefresh"),
+        Handler<ui::ConductorLevelUpEventUICurrencyBarRefresh>("ConductorLevelUpEvent",
+                                                               "ConductorLevelUpEventUICurrencyBarRefresh"),
+        Handler<ui::ProducerManualAvailableEventUICurrencyBarRefresh>(
+            "ProducerManualAvailableEvent", "ProducerManualAvailableEventUICurrencyBarRefresh"),
         Handler<presentation::ShowWorldEventViewRefresh>("ShowWorldEvent", "ShowWorldEventViewRefresh"),
         Handler<presentation::HideWorldEventViewRefresh>("HideWorldEvent", "HideWorldEventViewRefresh"),
         Handler<presentation::MoneyRefreshEventWorldViewRefresh>("MoneyRefreshEvent",
@@ -360,6 +375,18 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<presentation::TimeScalePauseEventItemRefresh>("TimeScalePauseEvent", "TimeScalePauseEventItemRefresh"),
         Handler<presentation::TimeScaleRestartEventItemViewRefresh>("TimeScaleRestartEvent",
                                                                     "TimeScaleRestartEventItemViewRefresh"),
+        Handler<ui::TimeScalePauseEventUIAdInterstitialTipRefresh>("TimeScalePauseEvent",
+                                                                   "TimeScalePauseEventUIAdInterstitialTipRefresh"),
+        Handler<ui::TimeScaleRestartEventUIAdInterstitialTipRefresh>("TimeScaleRestartEvent",
+                                                                     "TimeScaleRestartEventUIAdInterstitialTipRefresh"),
+        Handler<presentation::LiveManualAvailableEventStartLiveAudienceRepeater>(
+            "LiveManualAvailableEvent", "LiveManualAvailableEventStartLiveAudienceRepeater"),
+        Handler<presentation::LiveLikeComponentManualAvailableEventStartLike>(
+            "LiveLikeComponentManualAvailableEvent", "LiveLikeComponentManualAvailableEventStartLike"),
+        Handler<presentation::LiveGiftComponentManualAvailableEventLiveViewRefresh>(
+            "LiveGiftComponentManualAvailableEvent", "LiveGiftComponentManualAvailableEventLiveViewRefresh"),
+        Handler<presentation::RewardInEnvironmentSpawnEventView>("RewardInEnvironmentSpawnEvent",
+                                                                 "RewardInEnvironmentSpawnEventView"),
         Handler<offers::RemoveAdEventAdInterStop>("RemoveAdEvent", "RemoveAdEventAdInterStop"),
         Handler<offers::RemoveInterstitialAdEventAdInterStop>("RemoveInterstitialAdEvent",
                                                               "RemoveInterstitialAdEventAdInterStop"),

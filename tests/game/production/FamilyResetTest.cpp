@@ -10,6 +10,7 @@
 #include "game/economy/PlayerInfoComponent.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/framework/EntityRef.h"
 #include "game/production/achievement/AchievementSystem.h"
 #include "game/production/illustrated/IllustratedSystem.h"
 #include "game/production/producer/ProducerSystem.h"
@@ -102,11 +103,11 @@ constexpr auto kAchievementPrice = static_cast<int32_t>(AchievementItemType::The
 TEST(FamilyReset, TheResetWorldsResearchIsNewUnboughtWithItsSwitchesOff) {
     const Game game;
     ASSERT_TRUE(ResearchComponentSystem::IsAllResearchItemMax(game.Research(1)));
-    const ResearchComponent* before = &game.Research(1);
+    const framework::EntityRef<ResearchComponent> before(game.Research(1));
     game.ResetFirstWorld();
 
     const ResearchComponent& research = game.Research(1);
-    EXPECT_NE(&research, before);
+    EXPECT_EQ(before.Get(), nullptr);
     EXPECT_FALSE(research.featureComponent->active);
     EXPECT_FALSE(research.addOptionFeatureComponent->active);
     for (const auto& item : game.Page(1).childList)

@@ -1,4 +1,5 @@
 #include "tools/content-check/ContentCheck.h"
+#include "tests/support/TestPaths.h"
 
 #include "game/config/TableConfigComponent.h"
 #include "game/config/json/ConfigJson.h"
@@ -27,7 +28,7 @@ const Sources& ShippedSources() {
     static const Sources sources = [] {
         Sources read;
         for (const auto& codec : config::json::AllTableCodecs()) {
-            std::ifstream in(fs::path(MS_CONTENT_SOURCE_DIR) / (std::string(codec.fileName) + ".json"));
+            std::ifstream in(MS_TEST_PATH(MS_CONTENT_SOURCE_DIR) / (std::string(codec.fileName) + ".json"));
             read.emplace(std::string(codec.fileName), Json::parse(in));
         }
         return read;
@@ -384,7 +385,7 @@ protected:
         root_ = fs::temp_directory_path() /
                 ("content-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
-        fs::copy(MS_STUDIO_CONTENT, root_, fs::copy_options::recursive);
+        fs::copy(MS_TEST_PATH(MS_STUDIO_CONTENT), root_, fs::copy_options::recursive);
         fs::remove_all(root_ / "Configs");
         fs::create_directories(root_ / "Configs");
     }
@@ -553,6 +554,13 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
              WriteFile("templates/Prefab_Line_02.json", line);
          },
          "Line template of tbproductionline row 2: 'Prefab_Line_02' its centre (0.000000, -40.000000) lies outside"},
+        {"a rest break showing other gems than it pays",
+         [this] {
+             std::string layout = ReadFile("ui/UI_Rest.json");
+             layout.replace(layout.find("\"text\": \"5\""), 11, "\"text\": \"8\"");
+             WriteFile("ui/UI_Rest.json", layout);
+         },
+         "window UIRest: 'Panel/E_RewardIcon/E_GemCount' shows '8', but TbAdConfig.HaveARestRewardValue is 5"},
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},

@@ -22,7 +22,7 @@ protected:
     scene::SceneObject* scene = nullptr;
 
     void SetUp() override {
-        engine.OpenContent(MS_SDL_FIXTURES);
+        engine.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
         scene = &engine.Content().Instantiate("RideScene", engine.GetScene());
         Open();
         backend->Start(engine, &game);

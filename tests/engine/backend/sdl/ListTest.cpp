@@ -35,7 +35,7 @@ protected:
     std::vector<int> bought;
 
     void SetUp() override {
-        engine.OpenContent(MS_SDL_FIXTURES);
+        engine.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
         list = &engine.Content().Instantiate("UI_List", engine.GetScene());
         const std::vector<uint8_t> bytes = engine.Content().LoadBytes("ListNames");
         const nlohmann::json names = nlohmann::json::parse(bytes.begin(), bytes.end());

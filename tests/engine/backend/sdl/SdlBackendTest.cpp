@@ -220,7 +220,7 @@ TEST_F(Window, TheScreenIsLetterboxedAtEveryWindowSizeAndTapsInTheBarsReachNobod
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         engine::Engine local{sdl::kScreen};
-        local.OpenContent(MS_SDL_FIXTURES);
+        local.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
         local.Content().Instantiate("TestScene", local.GetScene());
         sdl::SdlBackend window({.hidden = true, .windowWidth = c.width, .windowHeight = c.height});
         window.Start(local, nullptr);

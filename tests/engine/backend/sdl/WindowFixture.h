@@ -18,6 +18,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/TestPaths.h"
 
 namespace sdl_test {
 
@@ -105,7 +106,7 @@ protected:
     }
     /// The test scene in the engine, its world-space canvas seen by its main camera as the game would set.
     void LoadTestScene() {
-        engine.OpenContent(MS_SDL_FIXTURES);
+        engine.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
         scene::SceneObject& root = engine.Content().Instantiate("TestScene", engine.GetScene());
         root.Find("World/WorldCanvas")
             ->GetComponent<uikit::Canvas>()

@@ -1,4 +1,5 @@
 #include "tests/game/config/fuzz/ConfigLoaderHarness.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ std::vector<uint8_t> Seed(size_t position, bool wholeFolder, std::span<const uin
 // The fuzzer's seed corpus, replayed on every test run whatever the compiler: no seed may fault.
 TEST(ConfigFuzzCorpus, EverySeedRunsThroughTheLoaderHarness) {
     size_t seeds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(MS_CONFIG_FUZZ_CORPUS)) {
+    for (const auto& entry : std::filesystem::directory_iterator(MS_TEST_PATH(MS_CONFIG_FUZZ_CORPUS))) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         (void)fuzz::LoadUntrustedConfig(bytes);

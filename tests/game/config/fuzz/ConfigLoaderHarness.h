@@ -8,6 +8,7 @@
 
 #include "game/config/TableConfigComponent.h"
 #include "game/config/Tables.h"
+#include "tests/support/TestPaths.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,8 +26,7 @@ namespace config::fuzz {
 inline const std::map<std::string, std::vector<uint8_t>, std::less<>>& ShippedTables() {
     static const auto tables = [] {
         std::map<std::string, std::vector<uint8_t>, std::less<>> byName;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(MS_STUDIO_CONTENT) / "Configs")) {
+        for (const auto& entry : std::filesystem::directory_iterator(MS_TEST_PATH(MS_STUDIO_CONTENT) / "Configs")) {
             std::ifstream file(entry.path(), std::ios::binary);
             byName[entry.path().stem().string()] = {std::istreambuf_iterator<char>(file),
                                                     std::istreambuf_iterator<char>()};

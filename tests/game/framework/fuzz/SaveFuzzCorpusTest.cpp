@@ -1,4 +1,5 @@
 #include "tests/game/framework/fuzz/SaveReaderHarness.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ std::shared_ptr<Save> ReadCountingShortRecords(const std::vector<uint8_t>& bytes
 // the harness without a fault, and the seeds, all valid saves, must read.
 TEST(SaveFuzzCorpus, EverySeedRunsThroughTheReaderHarness) {
     size_t seeds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(MS_SAVE_FUZZ_CORPUS)) {
+    for (const auto& entry : std::filesystem::directory_iterator(MS_TEST_PATH(MS_SAVE_FUZZ_CORPUS))) {
         std::vector<uint8_t> bytes = ReadSeed(entry.path());
         EXPECT_TRUE(fuzz::ReadUntrustedSave(bytes)) << entry.path().filename();
         // Cuts of a seed, and the seed with a byte appended, are damaged input: they must fail cleanly.
@@ -80,7 +81,7 @@ TEST(SaveFuzzCorpus, TheGameSeedsAreInTodaysLayoutAndHoldEverySavedClass) {
     std::set<std::string_view> saved;
     for (const std::string_view name : kGameSeeds) {
         SCOPED_TRACE(name);
-        const std::vector<uint8_t> bytes = ReadSeed(std::filesystem::path(MS_SAVE_FUZZ_CORPUS) / name);
+        const std::vector<uint8_t> bytes = ReadSeed(MS_TEST_PATH(MS_SAVE_FUZZ_CORPUS) / name);
         size_t shortRecords = 0;
         const std::shared_ptr<Save> save = ReadCountingShortRecords(bytes, shortRecords);
         ASSERT_NE(save, nullptr);
@@ -103,8 +104,8 @@ TEST(SaveFuzzCorpus, TheGameSeedsAreInTodaysLayoutAndHoldEverySavedClass) {
 
     // What the count looks at: a seed written with fewer members than its classes have now.
     size_t shortRecords = 0;
-    ASSERT_NE(ReadCountingShortRecords(
-                  ReadSeed(std::filesystem::path(MS_SAVE_FUZZ_CORPUS) / "utf16-name-fewer-members.bin"), shortRecords),
+    ASSERT_NE(ReadCountingShortRecords(ReadSeed(MS_TEST_PATH(MS_SAVE_FUZZ_CORPUS) / "utf16-name-fewer-members.bin"),
+                                       shortRecords),
               nullptr);
     EXPECT_GT(shortRecords, 0u);
 }

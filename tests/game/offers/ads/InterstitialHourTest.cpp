@@ -13,6 +13,7 @@
 #include "game/offers/ads/PublisherSettings.h"
 #include "tests/support/AdWindowsDriver.h"
 #include "tests/support/AdsHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace offers {
 namespace {
@@ -21,7 +22,7 @@ using economy::WindowType;
 constexpr int64_t kFrameMs = 100;
 
 publisher::PublisherSettings ShippedSettings() {
-    std::ifstream file(std::filesystem::path(MS_CONTENT_SOURCE_DIR) / ".." / "settings" / "PublisherSettings.txt");
+    std::ifstream file(MS_TEST_PATH(MS_CONTENT_SOURCE_DIR) / ".." / "settings" / "PublisherSettings.txt");
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     return publisher::ReadPublisherSettings(text);
 }

@@ -50,15 +50,33 @@ protected:
 TEST_F(Audiences, AMemberListensPaysItsRoundAndLeavesForTheNextOne) {
     ASSERT_TRUE(SitSystem::Unlock(SeatOf(1), Seats()));
     ASSERT_EQ(SeatOf(1).audiences.size(), 1u);
+    const framework::EntityRef<Audience> first = SeatOf(1).audiences.front();
     host.feature.Frames(static_cast<int>(kLongestListen / kSecond), kSecond);
     // One round without research; 20 money in world 1, or a gem.
     EXPECT_EQ(Views().roundsPaid, 1);
     EXPECT_EQ(Views().membersLeft, 1);
     EXPECT_EQ(Views().moneyPaid + Views().gemRounds * 20, 20);
-    // The spawn clock's next tick brings the next member.
+    // Its visit is over: it is gone from the seat, and the spawn clock's next tick brings the next member.
+    EXPECT_EQ(first.Get(), nullptr);
     host.feature.Frames(5, kSecond);
-    EXPECT_EQ(SeatOf(1).audiences.size(), 2u);
+    ASSERT_EQ(SeatOf(1).audiences.size(), 1u);
+    EXPECT_NE(SeatOf(1).audiences.front().Get(), nullptr);
     EXPECT_TRUE(SeatOf(1).isUsed);
+}
+
+TEST_F(Audiences, ASeatShownForHoursHoldsOnlyItsCurrentVisitor) {
+    FillSeats();
+    constexpr int kHours = 3;
+    host.feature.Frames(kHours * 3600, kSecond);
+    EXPECT_GT(Views().membersLeft, 3 * kHours * 3600 / 20); // a visit lasts at most a listen and an interval
+    for (const int32_t seat : {1, 2, 3}) {
+        EXPECT_LE(SeatOf(seat).audiences.size(), 1u) << seat;
+        int members = 0;
+        for (const auto& child : SeatOf(seat).Children())
+            members += framework::IsA<Audience>(*child.value) ? 1 : 0;
+        EXPECT_LE(members, 1) << seat;
+    }
+    EXPECT_EQ(host.feature.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(Audiences, HidingTheWorldWhileMembersListenLeavesTheirViewsNothingToPay) {

@@ -13,6 +13,7 @@
 #include "game/scene/assets/SceneObjectPoolContainer.h"
 #include "game/scene/device/DeviceViewComponent.h"
 #include "tests/support/PresentationHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace presentation {
 namespace {
@@ -34,7 +35,7 @@ protected:
     }
     [[nodiscard]] bool Fetched(std::string_view key) const { return pool.pools.find(key) != pool.pools.end(); }
 
-    testsupport::PresentationHost host{MS_STUDIO_CONTENT};
+    testsupport::PresentationHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
     framework::TimeScaleComponent& scale = host.Scene().AddComponent<framework::TimeScaleComponent>();
     economy::SettingComponent& settings = host.Scene().AddComponent<economy::SettingComponent>();
     VibrationViewComponent& vibration = host.Scene().AddComponent<VibrationViewComponent>();

@@ -13,6 +13,7 @@
 #include "game/scene/device/Registration.h"
 #include "tests/support/PresentationHost.h"
 #include "tests/support/ProductionHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace presentation {
 namespace {
@@ -188,7 +189,7 @@ protected:
         return *host.engine.GetScene().Find("Global/MainCamera")->GetComponent<CameraMove>();
     }
 
-    testsupport::PresentationHost host{MS_STUDIO_CONTENT};
+    testsupport::PresentationHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
     input::Touch& touch = host.engine.Touch();
 };
 

@@ -13,6 +13,7 @@
 #include "game/framework/SaveEvents.h"
 #include "game/scene/device/InputViewComponent.h"
 #include "tests/support/PresentationHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace presentation {
 namespace {
@@ -63,7 +64,7 @@ class DeviceViews : public ::testing::Test {
 protected:
     DeviceViews() { Heard().clear(); }
 
-    testsupport::PresentationHost host{MS_STUDIO_CONTENT, Recorders()};
+    testsupport::PresentationHost host{MS_TEST_PATH(MS_STUDIO_CONTENT), Recorders()};
 };
 
 TEST_F(DeviceViews, EveryFingerGivesItsOwnEventsAndAFingerLiftedAtInfinityIsDropped) {

@@ -14,6 +14,7 @@
 #include "tests/engine/async/TaskTesting.h"
 #include "tests/support/ContentCopy.h"
 #include "tests/support/PresentationHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace presentation {
 namespace {
@@ -37,7 +38,7 @@ protected:
 
     BeginnerGuideFingerView& NewView() { return holder.AddChild<BeginnerGuideFingerView>(); }
 
-    testsupport::PresentationHost host{MS_STUDIO_CONTENT};
+    testsupport::PresentationHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
     scene::Scene& game = host.engine.GetScene();
     scene::SceneObject& anchor = game.CreateObject("E_Guide");
     GuideHolder& holder = host.Scene().AddChild<GuideHolder>();

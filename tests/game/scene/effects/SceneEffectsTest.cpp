@@ -17,6 +17,7 @@
 #include "game/scene/effects/WrapCanvas.h"
 #include "tests/engine/async/TaskTesting.h"
 #include "tests/support/PresentationHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace presentation {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Skeleton, WithoutASkeletonEveryOperationFails) {
 // The tweens and the game clocks of a scene: the shipped content's, with the time scale on the root scene.
 class Tweening : public ::testing::Test {
 protected:
-    testsupport::PresentationHost host{MS_STUDIO_CONTENT};
+    testsupport::PresentationHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
     framework::TimeScaleComponent& scale = host.Scene().AddComponent<framework::TimeScaleComponent>();
     scene::SceneObject& walker = host.engine.GetScene().CreateObject("Walker");
 };
@@ -146,7 +147,7 @@ TEST_F(Tweening, AFadeFollowsThePausedGameClock) {
 }
 
 TEST(WrapCanvasTest, AWorldSpaceCanvasIsSeenThroughTheMainCameraAndAScreenSpaceOneKeepsItsCamera) {
-    testsupport::PresentationHost host{MS_STUDIO_CONTENT};
+    testsupport::PresentationHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
     const auto& cameras = host.Scene().AddComponent<CameraViewComponent>();
     struct Case {
         uikit::RenderMode mode;

@@ -81,6 +81,15 @@ struct StationWorld {
         ProducerSystem::OnAdAvailable(producer);
         ProducerSystem::ManualAvailable(producer);
     }
+    // The working first producer's cat, beginning a product of its producer's own time.
+    [[nodiscard]] PeopleView& CatOnAFullProduct() const {
+        Work();
+        SetFirstProductDone();
+        PeopleView& cat = Operator(kFirstProducer);
+        Clock::StopProduction(cat);
+        Clock::StartProduction(cat);
+        return cat;
+    }
     void SetFirstProductDone() const {
         economy::GameStatsComponentSystem::SetBool(*host.Scene().GetComponent<economy::GameStatsComponent>(),
                                                    economy::GameStatsType::FirstTimeProduction);
@@ -240,7 +249,7 @@ TEST(ProducerViews, AListedLevelOfAListedProducerBringsOneExtraRareNoteAfterItsW
 
 // -- The production clock -----------------------------------------------------------------------------------
 
-TEST(ProductionClock, TakesEachProductsTimeOnceAndMakesAtMostOneAFrame) {
+TEST(ProductionClock, TakesEachProductsTimeOnceAndStandsWhilePausedOrStopped) {
     StationWorld test;
     test.Work();
     PeopleView& cat = test.Operator(kFirstProducer);
@@ -254,17 +263,13 @@ TEST(ProductionClock, TakesEachProductsTimeOnceAndMakesAtMostOneAFrame) {
     ASSERT_EQ(test.Notes(kFirstProducer).size(), 1u);
     const float productTime = production::ProducerIncome::GetAProductFinishTime(producer);
     EXPECT_FLOAT_EQ(cat.needProductionTime, productTime);
-    EXPECT_FLOAT_EQ(cat.productionTime, 0);
-
-    // A frame ten products long makes one, and the next starts from zero.
-    Clock::Update(cat, productTime * 10);
-    EXPECT_EQ(test.Notes(kFirstProducer).size(), 2u);
-    EXPECT_FLOAT_EQ(cat.productionTime, 0);
+    // The 0.01 s past the finish count for the next product.
+    EXPECT_NEAR(cat.productionTime, 0.01f, 1e-5f);
 
     // A paused frame (no engine time) stands still.
-    Clock::Update(cat, productTime / 2);
+    const float before = cat.productionTime;
     Clock::Update(cat, 0);
-    EXPECT_FLOAT_EQ(cat.productionTime, productTime / 2);
+    EXPECT_EQ(cat.productionTime, before);
 
     // Stopping half-way discards the progress and the notes, unpaid; the next start begins afresh.
     Clock::StopProduction(cat);
@@ -275,6 +280,36 @@ TEST(ProductionClock, TakesEachProductsTimeOnceAndMakesAtMostOneAFrame) {
     EXPECT_TRUE(cat.isProduction);
     EXPECT_FLOAT_EQ(cat.needProductionTime, productTime);
     EXPECT_EQ(test.World().saleTimes, 0);
+}
+
+// Whatever the frame rate, an operator makes as many products in a minute: the time past a finish counts
+// for the next product.
+TEST(ProductionClock, MakesAsMuchAtAnyFrameLength) {
+    constexpr float kPlayedSeconds = 60;
+    struct Case {
+        const char* name;
+        float frameSeconds;
+    };
+    for (const Case c : {Case{"60 fps", 1.0f / 60}, Case{"30 fps", 1.0f / 30}, Case{"headless 4 fps", 0.25f},
+                         Case{"a slow phone's 3 fps", 1.0f / 3}, Case{"two-second stutters", 2.0f}}) {
+        SCOPED_TRACE(c.name);
+        StationWorld test;
+        PeopleView& cat = test.CatOnAFullProduct();
+        const float productTime = cat.needProductionTime;
+        ASSERT_LT(productTime, 2.0f) << "the stutters would not hold several products";
+        for (float played = 0; played + c.frameSeconds / 2 < kPlayedSeconds; played += c.frameSeconds)
+            Clock::Update(cat, c.frameSeconds);
+        EXPECT_NEAR(static_cast<double>(test.Notes(kFirstProducer).size()), kPlayedSeconds / productTime, 1.0);
+    }
+}
+
+TEST(ProductionClock, AStallMakesAFewProductsAndDropsTheRest) {
+    StationWorld test;
+    PeopleView& cat = test.CatOnAFullProduct();
+    Clock::Update(cat, cat.needProductionTime * 1000);
+    EXPECT_EQ(test.Notes(kFirstProducer).size(), 8u);
+    EXPECT_TRUE(cat.isProduction);
+    EXPECT_FLOAT_EQ(cat.productionTime, 0);
 }
 
 TEST(ProductionClock, AnExtraRareNoteIsRareEvenAtTheWorldsMaximum) {

@@ -16,9 +16,9 @@ TEST(ViewRegistration, FillsTheSlotsOfWhatItOwns) {
     framework::ClassList classes;
     RegisterViewClasses(classes);
     EXPECT_EQ(testsupport::FilledSlots<framework::EnterGameSteps>(classes), std::vector<std::string>{"LoadWorldViews"});
-    EXPECT_EQ(
-        testsupport::FilledSlots<RowTemplates>(classes),
-        (std::vector<std::string>{"World", "Line", "Producer", "Conductor", "Sit", "People", "Audience", "Item"}));
+    EXPECT_EQ(testsupport::FilledSlots<RowTemplates>(classes),
+              (std::vector<std::string>{"World", "Line", "Producer", "Conductor", "Sit", "People", "Audience", "Item",
+                                        "FlyingObject", "RewardInEnvironment"}));
 }
 
 } // namespace

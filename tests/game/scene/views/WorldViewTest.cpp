@@ -22,6 +22,7 @@
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/SceneHost.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TestWindows.h"
 
 namespace presentation {
@@ -51,7 +52,8 @@ std::vector<int32_t> ShownWorlds() {
 
 class WorldViews : public ::testing::Test {
 protected:
-    explicit WorldViews(const std::filesystem::path& content = MS_STUDIO_CONTENT) : host(content, Records::Classes()) {
+    explicit WorldViews(const std::filesystem::path& content = MS_TEST_PATH(MS_STUDIO_CONTENT))
+        : host(content, Records::Classes()) {
         host.NewGame();
     }
 

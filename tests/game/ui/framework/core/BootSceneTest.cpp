@@ -29,7 +29,7 @@ struct LayerWindow {
     int size;
 };
 constexpr LayerWindow kLayers[] = {
-    {UIWindowId::UICurrencyBar, "UI_CurrencyBar", "#C03030", 1000},
+    {UIWindowId::UIRate, "UI_Rate", "#C03030", 1000}, // scripted onto the Under layer
     {UIWindowId::UISetting, "UI_Setting", "#30C030", 800},
     {UIWindowId::UIInGameStore, "UI_InGameStore", "#3030C0", 600},
     {UIWindowId::UIRest, "UI_Rest", "#C0C030", 400},
@@ -40,6 +40,8 @@ class BootScene : public ::testing::Test {
 protected:
     BootScene() {
         testsupport::TestWindows::Reset();
+        // The Under layer's own window, the currency bar, is the game's; a test window stands on it.
+        testsupport::TestWindows::Script(UIWindowId::UIRate).layer = static_cast<int>(UIWindowType::Under);
         for (const LayerWindow& window : kLayers)
             content.Add(window.key, std::string("ui/") + window.key + ".json",
                         testsupport::TestLayout(window.key, window.colour, 0, 0, window.size));
@@ -51,7 +53,7 @@ protected:
 TEST_F(BootScene, AWindowOnEachLayerDrawsInTheLayersOrder) {
     testsupport::PresentationHost host(
         content.Path(),
-        testsupport::TestWindowClasses<UIWindowId::UICurrencyBar, UIWindowId::UISetting, UIWindowId::UIInGameStore,
+        testsupport::TestWindowClasses<UIWindowId::UIRate, UIWindowId::UISetting, UIWindowId::UIInGameStore,
                                        UIWindowId::UIRest, UIWindowId::UIReward>());
     UIComponent& windows = host.AddWindowManager();
     testsupport::WindowCapture window;

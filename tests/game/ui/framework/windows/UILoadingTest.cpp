@@ -4,6 +4,7 @@
 
 #include "game/ui/framework/core/UIComponent.h"
 #include "tests/support/PresentationHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace ui {
 namespace {
@@ -22,7 +23,7 @@ protected:
     /// Seconds of engine time in frames of 20 ms.
     void Run(float seconds) { host.Frames(static_cast<int>(seconds * 50.0f + 0.5f), 20); }
 
-    testsupport::PresentationHost host{MS_STUDIO_CONTENT};
+    testsupport::PresentationHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
     UIComponent& windows = host.AddWindowManager();
     int presented = 0;
     UILoading* window = nullptr;

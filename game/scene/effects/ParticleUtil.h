@@ -1,0 +1,17 @@
+#pragma once
+
+// The particles the windows play at their controls, by name, through the root scene's particle service.
+
+#include <string_view>
+
+#include "engine/scene/SceneObject.h"
+#include "game/framework/EntityScene.h"
+
+namespace presentation::ParticleUtil {
+
+inline constexpr std::string_view kMoneyParticle1 = "钱特效1";
+
+/// The money burst "钱特效1" under `parent`, fire and forget; nothing on a scene without the particle service.
+void PlayMoneyParticle1(framework::EntityScene& scene, scene::SceneObject* parent);
+
+} // namespace presentation::ParticleUtil

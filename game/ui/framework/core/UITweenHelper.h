@@ -1,0 +1,15 @@
+#pragma once
+
+// Tween effects of the windows' controls.
+
+#include "engine/async/Task.h"
+#include "engine/ui/Controls.h"
+
+namespace ui::UITweenHelper {
+
+/// The delayed fade-in of a decline button: the button shows at once but cannot be pressed and stays
+/// transparent, in its tint of (211, 143, 105), for 2000 ms of real time; then it fades in over 0.5 s of
+/// scaled game time and can be pressed again. Ends early, leaving the button as it is, when the button goes.
+async::Task<> FadeNoInteractiveButton(uikit::Button& button);
+
+} // namespace ui::UITweenHelper
