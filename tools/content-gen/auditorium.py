@@ -15,8 +15,9 @@ from layout import (canvas, component, filled, image, node, rect_transform, spri
 SPRITES = {sprite.key: sprite for sprite in art_scene.SPRITES + art_ui.SPRITES}
 
 CONDUCTOR_POSITION = (6.0, -4.0, 0)
-# The seats' row in the auditorium: the first at the left, three units apart.
-SEAT_X0, SEAT_SPACING = -7.5, 3.0
+# The seats' row in the auditorium, clear of the main window's side buttons: the first at the left, the
+# seats side by side.
+SEAT_X0, SEAT_SPACING = -5.5, 2.2
 SEAT_ORDER, POP_ORDER, STAR_ORDER = 3, 7, 6
 
 

@@ -90,7 +90,7 @@ TEST(AuditoriumPicture, TheConductorAndTheFirstSeatsListenerAreOnScreen) {
     const Probe probes[] = {
         {"the seat's cushion, beside its listener", *seatView.unlockedTransform->Find("Seat"), "T_Sit_Normal", 2.2f,
          2.2f, 0.15f, 0.62f},
-        {"the listener's face", listenerFigure->Owner(), listenerFigure->CurrentSprite(), 1.6f, 2.0f, 0.5f, 0.3f},
+        {"the listener's body", listenerFigure->Owner(), listenerFigure->CurrentSprite(), 1.6f, 2.0f, 0.5f, 0.62f},
         {"the conductor's face", conductorFigure->Owner(), conductorFigure->CurrentSprite(), 2.0f, 2.5f, 0.5f, 0.3f},
     };
     for (const Probe& probe : probes) {
@@ -98,7 +98,8 @@ TEST(AuditoriumPicture, TheConductorAndTheFirstSeatsListenerAreOnScreen) {
         ASSERT_EQ(expected.a, 255) << probe.what << ": the probe must stand on an opaque point";
         const scene::Vec3 offset{(probe.u - 0.5f) * probe.width, (0.5f - probe.v) * probe.height, 0};
         const Rgba seen = boot.Window().At(OnScreen(scene, probe.node, offset));
-        EXPECT_TRUE(seen.Near(expected, 16)) << probe.what << ": " << seen << ", drawn " << expected;
+        EXPECT_TRUE(seen.Near(expected, 16))
+            << probe.what << " (" << probe.sprite << "): " << seen << ", drawn " << expected;
     }
 }
 
