@@ -22,28 +22,16 @@
 #include "game/scene/views/ConductorView.h"
 #include "game/scene/views/PeopleView.h"
 #include "game/scene/views/SitView.h"
+#include "tests/support/ScenePictureProbes.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/WindowBoot.h"
 
 namespace entry {
 namespace {
 
+using testsupport::OnScreen;
 using testsupport::Rgba;
-
-input::ScreenPoint OnScreen(const framework::EntityScene& scene, const scene::SceneObject& node, scene::Vec3 offset) {
-    const auto* cameras = scene.GetComponent<presentation::CameraViewComponent>();
-    const uikit::Vec2 point =
-        uikit::WorldToScreenPoint(cameras->mainCamera.Get(), node.GetTransform().Position() + offset);
-    return {point.x, point.y};
-}
-
-// A point of a sprite as it was drawn: `u`, `v` from its top left corner, in the sprite's own pixels.
-Rgba SpritePixel(const assets::Sprite& sprite, float u, float v) {
-    const auto x = static_cast<size_t>(u * static_cast<float>(sprite.width));
-    const auto y = static_cast<size_t>(v * static_cast<float>(sprite.height));
-    const size_t i = (y * static_cast<size_t>(sprite.width) + x) * 4;
-    return {sprite.rgba[i], sprite.rgba[i + 1], sprite.rgba[i + 2], sprite.rgba[i + 3]};
-}
+using testsupport::SpritePixel;
 
 TEST(AuditoriumPicture, TheConductorAndTheFirstSeatsListenerAreOnScreen) {
     testsupport::GameSandbox sandbox("auditorium-picture");
