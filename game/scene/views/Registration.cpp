@@ -199,7 +199,6 @@ void RegisterViewClasses(framework::ClassList& classes) {
     classes.AddEvent<PocketGainAdTicketEventSitViewRefresh>();
     classes.AddEvent<SitFeatureActiveEventSitViewRefresh>();
     classes.AddEvent<SitUnlockEventSitViewRefresh>();
-    classes.AddEvent<SitFeatureActiveEventLoadAudience>();
 
     classes.AddSystem<AudienceViewUpdateSystem>();
     classes.AddSystem<AudienceViewDestroySystem>();

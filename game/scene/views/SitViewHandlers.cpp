@@ -1,7 +1,5 @@
 #include "game/scene/views/SitViewHandlers.h"
 
-#include "game/production/seat/SitSystem.h"
-#include "game/production/world/WorldSystem.h"
 #include "game/scene/views/SitView.h"
 
 namespace presentation {
@@ -35,13 +33,6 @@ async::Task<> SitFeatureActiveEventSitViewRefresh::Run(framework::EntityScene&, 
 async::Task<> SitUnlockEventSitViewRefresh::Run(framework::EntityScene&, production::SitUnlockEvent a) {
     const production::Sit* sit = a.data.Get();
     if (const auto* seats = sit ? sit->GetParent<production::SitComponent>() : nullptr) RefreshSitViews(*seats);
-    co_return;
-}
-
-async::Task<> SitFeatureActiveEventLoadAudience::Run(framework::EntityScene& scene, production::SitFeatureActiveEvent) {
-    production::World* current = production::WorldSystem::GetCurrentWorld(scene);
-    if (auto* seats = current ? current->GetComponent<production::SitComponent>() : nullptr)
-        production::SitComponentSystem::Start(*seats);
     co_return;
 }
 

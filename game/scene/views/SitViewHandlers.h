@@ -2,8 +2,8 @@
 
 // The seat views' event handlers. The money, gem and backpack events refresh every seat of every world
 // (the ad-ticket gain those of the unlocked worlds) whose seat has a view, re-reading the model rather than
-// the events' values; the seats feature's activation and a seat's unlock refresh that auditorium. The
-// feature's activation also starts the current world's seats.
+// the events' values; the seats feature's activation and a seat's unlock refresh that auditorium (the
+// model's own handler of the activation starts the current world's seats).
 
 #include "engine/async/Task.h"
 #include "game/economy/BackpackComponent.h"
@@ -41,12 +41,6 @@ protected:
 class SitUnlockEventSitViewRefresh final : public framework::AEvent<production::SitUnlockEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, production::SitUnlockEvent a) override;
-};
-
-/// The current world's seats start (not necessarily the event's auditorium's).
-class SitFeatureActiveEventLoadAudience final : public framework::AEvent<production::SitFeatureActiveEvent> {
-protected:
-    async::Task<> Run(framework::EntityScene& scene, production::SitFeatureActiveEvent a) override;
 };
 
 } // namespace presentation
