@@ -1,10 +1,10 @@
 #pragma once
 
 // A headless player for the whole model: it plays through the model's public operations what a player
-// would tap, and runs the view drivers that stand in for the scene (AudienceDriver, AdWindowsDriver); production
-// and the live stream's clocks run in the game's own views, and the player taps every rare note they show. Make one
-// on the root scene of a running game, and call Frame after every frame of the game and Play as often as a player
-// would look at the screen; after a load, make a new one.
+// would tap, and runs the view driver that stands in for the scene (AdWindowsDriver); production, the audience
+// and the live stream's clocks run in the game's own views, and the player taps every rare note they show. Make
+// one on the root scene of a running game, and call Frame after every frame of the game and Play as often as a
+// player would look at the screen; after a load, make a new one.
 //
 // A turn of Play, in this order: collect the sale pot; acknowledge what waits for it; move to the most
 // recently unlocked world; unlock the next world once its offer is on (saving for it meanwhile); unlock
@@ -116,7 +116,6 @@ public:
         }
     };
 
-    ScopedAudienceDriver audience;
     AdWindowsDriver windows;
     int32_t adsTaken = 0;
     Done done;

@@ -3,23 +3,30 @@
 // those nodes with their components (the tables the code reads: the window handler table and the fixed
 // templates), every static label of a layout or template names a text of the localisation table, the
 // rich-text settings name mapped pictures, every asset key of the code's own leads to the kind of asset
-// its road needs, the reward cells have the nodes their views bind, every reward row names a sprite, and
-// the store's layout has the toggle group and the slots its window fills.
+// its road needs, the reward cells have the nodes their views bind, every reward row names a sprite, the
+// store's layout has the toggle group and the slots its window fills, and the music layers of one world are
+// all one length, so that they stay in step.
 
 #include "tools/content-check/ContentCheck.h"
 #include "tools/content-check/RuleKit.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "engine/app/Engine.h"
 #include "engine/assets/ContentError.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "game/config/LineConfig.h"
+#include "game/config/ProducerConfig.h"
 #include "game/entry/CodeLoader.h"
 #include "game/scene/assets/NodePath.h"
 #include "game/scene/assets/ResourcesPathWrap.h"
@@ -275,6 +282,42 @@ void CheckStoreLayout(assets::ContentLibrary& content, std::vector<std::string>&
 
 } // namespace
 
+// Every clip of a world's producers and conductor has the length of the world's first clip.
+void CheckMusicLengths(assets::ContentLibrary& content, const config::Tables& tables,
+                       std::vector<std::string>& problems) {
+    struct First {
+        std::string key;
+        int64_t samples = 0;
+        int32_t sampleRate = 0;
+    };
+    std::map<int32_t, First> firsts;
+    const auto check = [&](int32_t world, const std::string& key) {
+        std::shared_ptr<const audio::AudioClip> clip;
+        try {
+            clip = audio::LoadClip(content, key);
+        } catch (const assets::ContentError& e) {
+            problems.push_back("music of world " + std::to_string(world) + ": " + e.what());
+            return;
+        }
+        const auto [at, added] = firsts.try_emplace(world, First{key, clip->samples, clip->sampleRate});
+        const First& first = at->second;
+        // Lengths compared exactly: samples times the other's rate.
+        if (!added && clip->samples * first.sampleRate != first.samples * clip->sampleRate)
+            problems.push_back("music of world " + std::to_string(world) + ": clip '" + key + "' lasts " +
+                               std::to_string(clip->Length()) + " s, not the " +
+                               std::to_string(static_cast<double>(first.samples) / first.sampleRate) + " s of '" +
+                               first.key + "'");
+    };
+    for (const auto& producer : tables.Get<config::TbProducer>().DataList()) {
+        for (const auto& clip : producer.MusicClipList)
+            check(producer.WorldId, clip.Str());
+    }
+    for (const auto& conductor : tables.Get<config::TbConductor>().DataList()) {
+        for (const auto& clip : conductor.MusicClipList)
+            check(conductor.WorldId, clip.Str());
+    }
+}
+
 std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::Tables& tables) {
     std::vector<std::string> problems;
     // The engine knows every component type a template may carry, the game's and the windows' scripts.
@@ -296,6 +339,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckRewardCells(content, problems);
     CheckRewardImages(content, tables, problems);
     CheckStoreLayout(content, problems);
+    CheckMusicLengths(content, tables, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);

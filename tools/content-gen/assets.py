@@ -82,20 +82,22 @@ def _write_art(content):
     _write_sources(folder, {os.path.join(folder, sprite.file + ".svg"): sprite.svg for sprite in SPRITES})
 
 
-def _write_audio(content):
+def _write_audio(content, clips):
     folder = os.path.join(content, "audio")
     _write_sources(folder, {os.path.join(folder, clip.file + ".json"): _dumps(clip.recipe) + "\n"
-                            for clip in sounds.CLIPS})
+                            for clip in clips})
 
 
-def write(content, row_templates, skeletons):
+def write(content, row_templates, skeletons, row_clips=()):
     """Writes every asset under the content folder `content`, with the templates the configuration rows name
-    (`row_templates`) and the skeletons (key, data) their figures play; returns the number of files."""
+    (`row_templates`), the skeletons (key, data) their figures play and the clips they name (`row_clips`);
+    returns the number of files."""
+    clips = sounds.CLIPS + list(row_clips)
     references = KEPT | COPIED
     _write_art(content)
     references.update({sprite.key: sprite.png for sprite in SPRITES})
-    _write_audio(content)
-    references.update({clip.key: clip.wav for clip in sounds.CLIPS})
+    _write_audio(content, clips)
+    references.update({clip.key: clip.wav for clip in clips})
     for folder, trees in (("ui", windows.WINDOWS), ("templates", templates.TEMPLATES + row_templates),
                           ("scenes", scenes.SCENES)):
         for tree in trees:
@@ -109,7 +111,7 @@ def write(content, row_templates, skeletons):
     _write_json(os.path.join(content, settings), {"sprites": [sprite.key for sprite in art.INLINE]})
     references[RICH_TEXT_SETTINGS] = settings
     _write_json(os.path.join(content, "references.json"), dict(sorted(references.items())))
-    return (len(SPRITES) + len(sounds.CLIPS) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(row_templates) +
+    return (len(SPRITES) + len(clips) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(row_templates) +
             len(scenes.SCENES) + len(skeletons) + 2)
 
 

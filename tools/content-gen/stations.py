@@ -14,6 +14,7 @@ a tenth before the animation does, which is where the speaker stands.
 
 import art_scene
 import art_ui
+import auditorium
 from layout import (button, canvas, component, image, node, rect_transform, sprite_renderer, transform)
 
 SPRITES = {sprite.key: sprite for sprite in art_scene.SPRITES + art_ui.SPRITES}
@@ -97,11 +98,12 @@ def _audience_sprites(coat):
             "Work": [f"T_Audience_{coat:02d}_Sit_0", f"T_Audience_{coat:02d}_Sit_1"]}
 
 
-def cat(key, skeleton_key, place):
-    """A cat's figure: its skeleton on "Root", its note point, its canvas."""
+def cat(key, skeleton_key, place, bar=None):
+    """A cat's figure: its skeleton on "Root", its note point, its canvas (with `bar` on it, if any)."""
     x, y = CAT_PLACES[place] if place is not None else (0.0, 0.0)
     return node(key, transform(position=(x, y, 0)), children=[
-        node("3DCanvas", rect_transform(size=(160, 200), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace")),
+        node("3DCanvas", rect_transform(size=(160, 200), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"),
+             children=[bar] if bar else []),
         node("Root", transform(), component("SkeletonAnimation", skeleton=skeleton_key, skin="01", animation="Idle",
                                             loop=True),
              component("MeshRenderer", sortingOrder=CAT_ORDER), children=[
@@ -170,7 +172,8 @@ def row_templates(producer_rows, people_rows, item_rows):
             skeletons.append(cat_skeleton(key, _conductor_sprites(), ["01", "02", "03"]))
         else:
             skeletons.append(cat_skeleton(key, _audience_sprites((row["Id"] - 1) % 6 + 1), row["SkinList"]))
-        trees.append(cat(row["PrefabPath"], key, places.get(row["Id"])))
+        audience = row["Id"] not in places and row["Id"] not in conductor_cats
+        trees.append(cat(row["PrefabPath"], key, places.get(row["Id"]), auditorium.progress_bar() if audience else None))
     notes_of = {row["Id"]: row for row in producer_rows}
     for row in item_rows:
         ident = row["Id"]

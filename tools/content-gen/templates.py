@@ -109,7 +109,7 @@ def item_click_particle():
 # The keys whose owners come later (the windows, widgets and effects that use them): each is a bare root
 # named after its key until its owner draws it, so that every key of the code resolves from the start.
 PLACEHOLDERS = [
-    "PopGem", "PopMoney", "ES_UpgradeItem",
+    "ES_UpgradeItem",
     "ES_ConductorInfo", "ES_BattlePassRewardItem", "ES_BattlePassTaskItem", "ES_BattlePassTaskRewardItem",
     "ES_IllustratedItem", "ES_StarIllustrated", "ES_LiveLikeTipBtn",
     "ES_LiveGiftTipBtn", "ES_NewGiftTipBtn", "ES_LiveTipBtn", "ES_GiftItem", "ES_HighGiftItem",

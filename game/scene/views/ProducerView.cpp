@@ -24,6 +24,7 @@
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/effects/WrapCanvas.h"
+#include "game/scene/views/MusicView.h"
 #include "game/scene/views/PeopleView.h"
 #include "game/scene/views/RowTemplates.h"
 #include "game/scene/views/WorldSpacePanels.h"
@@ -63,11 +64,22 @@ template <class Act> void ForEachOperator(const ProducerView& self, Act&& act) {
     }
 }
 
-async::Task<> LoadProductionProcess(ProducerView& self) {
-    self.upgradeStarAnimator =
-        RequireNode(*self.templateObjTransform.Get(), kProducerUpgradeStar).GetComponent<anim::Animator>();
-    ProducerViewProductionProcessSystem::Load(self);
-    co_return;
+async::Task<> LoadProductionProcess(ProducerView& view) {
+    const EntityRef<ProducerView> self(view);
+    co_await MusicViewComponentSystem::Load(view.AddComponent<MusicViewComponent>(),
+                                            ProducerViewSystem::GetProducer(view).DocData().MusicPrefabPath.Str(),
+                                            view.templateObjTransform.Get());
+    if (!self) co_return;
+    self->upgradeStarAnimator =
+        RequireNode(*self->templateObjTransform.Get(), kProducerUpgradeStar).GetComponent<anim::Animator>();
+    ProducerViewProductionProcessSystem::Load(*self);
+}
+
+async::Task<> PlayMusicByTimeAfterLoad(EntityRef<ProducerView> self) {
+    std::shared_ptr<const audio::AudioClip> clip = co_await ProducerViewProductionProcessSystem::GetMusicClip(*self);
+    if (!self || !clip || !Works(ProducerViewSystem::GetProducer(*self))) co_return;
+    if (auto* music = self->GetComponent<MusicViewComponent>())
+        MusicViewComponentSystem::PlayMusicByTime(*music, std::move(clip));
 }
 
 async::Task<> LoadCatAdBtnInfo(ProducerView& self) {
@@ -151,6 +163,7 @@ void ProducerViewSystem::Refresh(ProducerView& self) {
 
 void ProducerViewSystem::Start(ProducerView& self) {
     ProducerViewProductionProcessSystem::StartProduction(self);
+    ProducerViewProductionProcessSystem::PlayMusicByTime(self);
 }
 
 void ProducerViewSystem::Stop(ProducerView& self) {
@@ -187,6 +200,7 @@ void ProducerViewProductionProcessSystem::LoadOperator(ProducerView& self) {
         PeopleViewProductionProcessSystem::StartProduction(view);
     });
     SetPeopleSkin(self);
+    PlayMusicByTime(self);
 }
 
 void ProducerViewProductionProcessSystem::ClearOperator(ProducerView& self) {
@@ -238,6 +252,24 @@ void ProducerViewProductionProcessSystem::CheckProduceExtraRareItem(ProducerView
 
 void ProducerViewProductionProcessSystem::ProduceExtraRareItem(ProducerView& self) {
     ProduceExtraRareItemAfterWait(EntityRef<ProducerView>(self), self.etCancellationToken1).Forget();
+}
+
+async::Task<std::shared_ptr<const audio::AudioClip>>
+ProducerViewProductionProcessSystem::GetMusicClip(ProducerView& self) {
+    const production::Producer& producer = ProducerViewSystem::GetProducer(self);
+    const config::DocProducer& row = producer.DocData();
+    const auto cats = static_cast<size_t>(production::ProducerSystem::GetPeopleCount(producer));
+    const config::ConfigString* path = EntryAt(row.MusicClipList, cats - 1, "MusicClipList", row.Id);
+    if (!path) co_return nullptr;
+    co_return co_await AssetManagementHelper::LoadAssetAsync<audio::AudioClip>(*self.Domain(), self.Id(), path->Str());
+}
+
+void ProducerViewProductionProcessSystem::PlayMusicByTime(ProducerView& self) {
+    PlayMusicByTimeAfterLoad(EntityRef<ProducerView>(self)).Forget();
+}
+
+void ProducerViewProductionProcessSystem::SetMusicMute(ProducerView& self) {
+    if (auto* music = self.GetComponent<MusicViewComponent>()) MusicViewComponentSystem::SetMusicMute(*music);
 }
 
 // -- Lifecycle ------------------------------------------------------------------------------------------------

@@ -11,18 +11,21 @@
 //   "可用等待中"      its availability countdown runs
 //   "3DCanvas/已解锁" it is working; "ES_CatAdBtn" there is the cat-ad button
 //
-// The station produces while its world is shown: the line starts and stops it. Operators loaded as the
+// The station produces while its world is shown: the line starts and stops it, and its music layer (a
+// component of the view) plays the clip of its cat count in step with the world's other layers. Operators loaded as the
 // producer becomes acknowledged start at once; a reset clears them and loads one cat in its new skin.
 //
 // Sections: the node table - the entities - the operations - the lifecycle systems.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/Entity.h"
@@ -121,6 +124,12 @@ void PlayUpgradeStarParticle(ProducerView& self);
 /// A listed producer reaching a listed level gets one extra rare note a little later.
 void CheckProduceExtraRareItem(ProducerView& self, int32_t id, int32_t level);
 void ProduceExtraRareItem(ProducerView& self);
+/// The station's clip for its cat count, or none when it has no clips.
+async::Task<std::shared_ptr<const audio::AudioClip>> GetMusicClip(ProducerView& self);
+/// Starts the station's clip in step with the reference layer, for a working producer with clips.
+void PlayMusicByTime(ProducerView& self);
+/// The station's layer follows the music setting.
+void SetMusicMute(ProducerView& self);
 
 } // namespace ProducerViewProductionProcessSystem
 

@@ -27,6 +27,7 @@ enum class RowTemplate : uint8_t {
     Conductor,
     Sit,
     People,
+    Audience,
     Item,
     FlyingObject,
     RewardInEnvironment,
@@ -34,9 +35,9 @@ enum class RowTemplate : uint8_t {
 };
 
 struct RowTemplateNames {
-    static constexpr std::array<std::string_view, 10> kSlots{
-        "World",  "Line", "Producer",     "Conductor",           "Sit",
-        "People", "Item", "FlyingObject", "RewardInEnvironment", "Emoji"};
+    static constexpr std::array<std::string_view, 11> kSlots{
+        "World",    "Line", "Producer",     "Conductor",           "Sit",  "People",
+        "Audience", "Item", "FlyingObject", "RewardInEnvironment", "Emoji"};
 };
 
 /// The template of one row: the row as messages name it ("tbproductionline row 3"), its id and its key.

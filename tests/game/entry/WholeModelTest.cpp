@@ -65,11 +65,13 @@
 #include "game/production/world/WorldLookups.h"
 #include "game/scene/assets/NodePath.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/ConductorViewHandlers.h"
 #include "game/scene/views/ItemView.h"
 #include "game/scene/views/LiveViews.h"
 #include "game/scene/views/ProducerViewHandlers.h"
 #include "game/scene/views/ProductionLineViewHandlers.h"
 #include "game/scene/views/RewardInEnvironmentView.h"
+#include "game/scene/views/SitViewHandlers.h"
 #include "game/scene/views/WorldViewHandlers.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
@@ -397,6 +399,29 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "LiveGiftComponentManualAvailableEvent", "LiveGiftComponentManualAvailableEventLiveViewRefresh"),
         Handler<presentation::RewardInEnvironmentSpawnEventView>("RewardInEnvironmentSpawnEvent",
                                                                  "RewardInEnvironmentSpawnEventView"),
+        Handler<presentation::SettingMusicEventMusicRefresh>("SettingMusicEvent", "SettingMusicEventMusicRefresh"),
+        Handler<presentation::ConductorUnlockEventViewRefresh>("ConductorUnlockEvent",
+                                                               "ConductorUnlockEventViewRefresh"),
+        Handler<presentation::ConductorLevelUpEventPlayUpgradeParticle>("ConductorLevelUpEvent",
+                                                                        "ConductorLevelUpEventPlayUpgradeParticle"),
+        Handler<presentation::ShowWorldEventConductorViewPlayAnim>("ShowWorldEvent",
+                                                                   "ShowWorldEventConductorViewPlayAnim"),
+        Handler<presentation::SettingMusicEventConductorMusicRefresh>("SettingMusicEvent",
+                                                                      "SettingMusicEventConductorMusicRefresh"),
+        Handler<presentation::SpecialProductionLinePurchaseEventViewRefresh>(
+            "SpecialProductionLinePurchaseEvent", "SpecialProductionLinePurchaseEventViewRefresh"),
+        Handler<presentation::SpecialAdActionStartEventConductorViewRefresh>(
+            "SpecialAdActionStartEvent", "SpecialAdActionStartEventConductorViewRefresh"),
+        Handler<presentation::SpecialAdActionStopEventConductorViewRefresh>(
+            "SpecialAdActionStopEvent", "SpecialAdActionStopEventConductorViewRefresh"),
+        Handler<presentation::GemRefreshEventSitViewRefresh>("GemRefreshEvent", "GemRefreshEventSitViewRefresh"),
+        Handler<presentation::MoneyRefreshEventSitViewRefresh>("MoneyRefreshEvent", "MoneyRefreshEventSitViewRefresh"),
+        Handler<presentation::PocketUseEventSitViewRefresh>("PocketUseEvent", "PocketUseEventSitViewRefresh"),
+        Handler<presentation::PocketGainAdTicketEventSitViewRefresh>("PocketGainAdTicketEvent",
+                                                                     "PocketGainAdTicketEventSitViewRefresh"),
+        Handler<presentation::SitFeatureActiveEventSitViewRefresh>("SitFeatureActiveEvent",
+                                                                   "SitFeatureActiveEventSitViewRefresh"),
+        Handler<presentation::SitUnlockEventSitViewRefresh>("SitUnlockEvent", "SitUnlockEventSitViewRefresh"),
         Handler<offers::RemoveAdEventAdInterStop>("RemoveAdEvent", "RemoveAdEventAdInterStop"),
         Handler<offers::RemoveInterstitialAdEventAdInterStop>("RemoveInterstitialAdEvent",
                                                               "RemoveInterstitialAdEventAdInterStop"),

@@ -19,26 +19,21 @@
 #include "game/scene/views/PeopleView.h"
 #include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
+#include "tests/support/ScenePictureProbes.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/WindowBoot.h"
 
 namespace entry {
 namespace {
 
+using testsupport::OnScreen;
 using testsupport::Rgba;
+using testsupport::SpritePixel;
 
 // The colours of the line's sprites (tools/content-gen/style.py): the working belt's purple band and the
 // padlock's gold body.
 const Rgba kBeltPurple = Rgba::Of("#8C5CE0");
 const Rgba kPadlockGold = Rgba::Of("#FFC43D");
-
-// A point at `offset` (world units) from the centre of a node of line 1's instance, on the screen.
-input::ScreenPoint OnScreen(const framework::EntityScene& scene, const scene::SceneObject& node, scene::Vec3 offset) {
-    const auto* cameras = scene.GetComponent<presentation::CameraViewComponent>();
-    const uikit::Vec2 point =
-        uikit::WorldToScreenPoint(cameras->mainCamera.Get(), node.GetTransform().Position() + offset);
-    return {point.x, point.y};
-}
 
 // A new game in the window, started up, its first line and producer unlocked by the model.
 struct WorldOne {
@@ -81,14 +76,6 @@ TEST(WorldPicture, LineOneShowsItsWorkingBeltOnceTheModelUnlocksIt) {
             << probe.what << ": " << boot.Window().At(probe.point);
     const input::ScreenPoint lock = OnScreen(scene, padlock, {-0.43f, -0.55f, 0});
     EXPECT_FALSE(boot.Window().At(lock).Near(kPadlockGold, 40)) << "the padlock is gone: " << boot.Window().At(lock);
-}
-
-// A point of a sprite as it was drawn: `u`, `v` from its top left corner, in the sprite's own pixels.
-Rgba SpritePixel(const assets::Sprite& sprite, float u, float v) {
-    const auto x = static_cast<size_t>(u * static_cast<float>(sprite.width));
-    const auto y = static_cast<size_t>(v * static_cast<float>(sprite.height));
-    const size_t i = (y * static_cast<size_t>(sprite.width) + x) * 4;
-    return {sprite.rgba[i], sprite.rgba[i + 1], sprite.rgba[i + 2], sprite.rgba[i + 3]};
 }
 
 TEST(WorldPicture, ProducerOneWorksAtItsStationAndItsNotesRideTheBelt) {

@@ -109,7 +109,7 @@ TEST_F(WorldViews, EntryBuildsTheFirstWorldOnlyAndShowsItOnce) {
     EXPECT_FALSE(host.ViewOf(2)->isLoad);
     std::vector<std::string> worldPanels;
     for (const std::string& call : panels.calls)
-        if (!call.starts_with("bind CatAdBtn")) worldPanels.push_back(call);
+        if (call.ends_with("ES_WorldResetInfo") || call.ends_with("ES_UnlockFirstChild")) worldPanels.push_back(call);
     EXPECT_EQ(worldPanels, (std::vector<std::string>{"bind WorldResetInfo 1 ES_WorldResetInfo",
                                                      "bind UnlockFirstChild 1 ES_UnlockFirstChild"}));
 }
@@ -277,7 +277,8 @@ TEST_F(WorldViews, MoneyRefreshesTheCurrentWorldsPanelsAndALevelUpTheResetPanelO
         c.make(producer);
         std::vector<std::string> refreshes;
         for (const std::string& call : panels.calls)
-            if (call.starts_with("refresh ") && !call.starts_with("refresh CatAdBtn")) refreshes.push_back(call);
+            if (call.starts_with("refresh WorldResetInfo") || call.starts_with("refresh UnlockFirstChild"))
+                refreshes.push_back(call);
         EXPECT_EQ(refreshes, c.refreshes) << c.change;
     }
 }
@@ -338,7 +339,8 @@ TEST(WorldReset, RebuildsTheWorldsViewBehindTheLoadingWindow) {
     journal.clear();
     // Stars handed out while the new view builds are taken back before the world shows again.
     panels.onBind = [&] {
-        if (panels.calls.back().starts_with("bind CatAdBtn")) return;
+        if (panels.calls.back().starts_with("bind CatAdBtn") || panels.calls.back().starts_with("bind SitUnlockInfo"))
+            return;
         journal.push_back(std::string("building, old instance ") +
                           (oldInstance && !oldInstance->IsDestroyPending() ? "kept" : "released"));
         production::WorldSystem::GetAddStar(world);
