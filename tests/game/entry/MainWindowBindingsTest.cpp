@@ -38,8 +38,9 @@ TEST_F(GameHandlers, AWorldsShowBindsItsEntriesFeaturesAndAdsBeforeTheRefreshAft
     EXPECT_THAT(HandlersOf<production::ShowWorldEvent>(events),
                 ElementsAreArray({"ShowWorldEventLiveComponentStart", "ShowWorldEventCheckChildView",
                                   "ShowWorldEventViewRefresh", "ShowWorldEventProducerViewPlayAnim",
-                                  "ShowWorldEventUIMainSidebarInformation", "ShowWorldEventSideBarSelectiveFeature",
-                                  "ShowWorldEventSpecialAd", "ShowWorldEventUIMainRefresh"}));
+                                  "ShowWorldEventConductorViewPlayAnim", "ShowWorldEventUIMainSidebarInformation",
+                                  "ShowWorldEventSideBarSelectiveFeature", "ShowWorldEventSpecialAd",
+                                  "ShowWorldEventUIMainRefresh"}));
 }
 
 TEST_F(GameHandlers, AWorldsHideClearsTheLeftColumnAfterTheModelStopsItsLiveStream) {
