@@ -10,6 +10,7 @@
 #include "game/scene/views/RowTemplates.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/widgets/WindowButtons.h"
+#include "game/ui/framework/windows/LiveWindows.h"
 #include "game/ui/main/ESSaleBtn.h"
 #include "game/ui/main/MainBindings.h"
 #include "game/ui/main/UIMain.h"
@@ -39,13 +40,12 @@ std::vector<presentation::RowTemplateKey> EmojiTemplates(const config::Tables& t
     return keys;
 }
 
-} // namespace
-
-void PlayLiveLikeEffect(int32_t count) {
-    const framework::Root* root = framework::Root::Instance();
-    const framework::EntityScene* scene = root ? root->Scene() : nullptr;
-    if (UIMain* main = scene ? GetMainWindow(*scene) : nullptr) UIMainSystem::CreateLiveLikeEffect(*main, count);
+// The live stream's likes rise as emoji over the loaded main window; nothing before its first show.
+void PlayLiveLikeEffect(framework::EntityScene& rootScene, int32_t count) {
+    if (UIMain* main = GetMainWindow(rootScene)) UIMainSystem::CreateLiveLikeEffect(*main, count);
 }
+
+} // namespace
 
 void RegisterMainWindowClasses(framework::ClassList& classes) {
     AddView<UIMainViewComponent>(classes);
@@ -143,6 +143,7 @@ void RegisterMainClasses(framework::ClassList& classes) {
     FillOwnHostedWidgets(classes.Slots<MainHostedWidgets>());
     classes.Slots<presentation::RowTemplates>().Fill(presentation::RowTemplate::Emoji,
                                                      {.nodes = {}, .keys = &EmojiTemplates});
+    classes.Slots<LiveWindowHooks>().Fill(LiveWindowHook::LiveLikeEffect, &PlayLiveLikeEffect);
     offers::SaleCollection::Install(std::make_unique<MainSaleCollection>());
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "game/framework/ClassList.h"
 #include "game/ui/main/MainHostedWidgets.h"
 
@@ -16,10 +14,6 @@ void RegisterMainWindowClasses(framework::ClassList& classes);
 
 /// The main window's event bindings, in their order.
 void RegisterMainBindings(framework::ClassList& classes);
-
-/// The like effect of `count` likes on the loaded main window of the running game; nothing before its first
-/// show. The live stream's windows port plays its likes through it.
-void PlayLiveLikeEffect(int32_t count);
 
 /// The slots of the widgets this module and the shared framework provide: the settings and sale buttons.
 void FillOwnHostedWidgets(MainHostedWidgets& hosted);

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "game/framework/TimeScaleComponent.h"
 #include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/framework/windows/LiveWindows.h"
 #include "tests/game/ui/main/MainHostFixture.h"
 
 namespace ui {
@@ -116,6 +118,19 @@ TEST_F(MainEffects, OverlappingBackpackTripsAllEndUnderTheUpperRightBar) {
     EXPECT_EQ(button.Parent(), &bar);
     EXPECT_EQ(&bar.Child(bar.ChildCount() - 1), &button) << "last in the bar";
     EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, scale.x) << "the punch ends where it began";
+    EXPECT_THAT(main.host.Errors(), IsEmpty());
+}
+
+// The live stream's auto and easy likes reach the main window through the live windows' hook.
+TEST(MainLikeHook, TheLiveStreamsLikesRiseOverTheShownMainWindow) {
+    MainHost main{testing::ShippedMainClasses()};
+    main.Show();
+    const scene::SceneObject& area = main.Node("Panel/EG_Live/E_AutoLikeEffect");
+    const size_t before = area.ChildCount();
+    auto previous = production::LiveWindows::Install(std::make_unique<LiveWindowsOfWindowManager>());
+    production::LiveWindows::Get().CreateLiveLikeEffect(2);
+    production::LiveWindows::Install(std::move(previous));
+    EXPECT_EQ(area.ChildCount(), before + 1) << "the first emoji at once";
     EXPECT_THAT(main.host.Errors(), IsEmpty());
 }
 
