@@ -2,9 +2,11 @@
 cell) and the main window's battle-pass button. Node names are the ones the window's and widgets' views look
 up.
 
-The reward track lays the tiers left to right from tier 1, one node per tier, and the progress bar lies
-beside the nodes (a sibling of the content, so the window moves it with the content). Its pivot stands half a
-node left of the content's, so the fill reaches a node's centre when that node's share of the pass is full.
+The reward track lays the tiers left to right from tier 1, one node per tier, after a lead-in that keeps the
+first tiers in view while the track scrolls to the progress. The progress bar lies beside the nodes (a
+sibling of the content, so the window moves it with the content); it begins half a node before tier 1, so
+the fill reaches a node's centre when that node's share of the pass is full (the nodes are evenly spaced, so
+this holds exactly for tiers of equal exp).
 """
 
 import economy
@@ -20,6 +22,7 @@ CELL = (190, 150)
 TRACK_HEIGHT = 560
 ROW = (900, 230)
 TASK_CELL = (96, 96)
+TRACK_LEAD = 360
 
 
 def _sliced(key, raycast=False):
@@ -69,7 +72,7 @@ def reward_item():
     """A tier: the pass cell above, the numbered node icon on the bar's line, the free cell below."""
     return node("ES_BattlePassRewardItem", rect_transform(size=NODE), children=[
         _cell("ES_PassReward", "Pass", at("top", 0, -10, *CELL), locked=True),
-        node("E_NodeIcon", at("center", 0, 0, 110, 110), image(widgets.sprite("T_UI_Icon_PassPoint")), children=[
+        node("E_NodeIcon", at("center", 0, 0, 96, 96), image(widgets.sprite("T_UI_Badge_RedDot")), children=[
             node("E_LevelText", inset(10), text("", 44, s.WHITE, "MiddleCenter", best_fit=(24, 44))),
         ]),
         _cell("ES_FreeReward", "Free", at("bottom", 0, 10, *CELL), locked=False),
@@ -123,10 +126,12 @@ def _track():
     """The reward track: a horizontal scroll over the tier nodes, the bar along the node icons' line."""
     tiers = economy.BATTLE_PASS_TIERS
     width = tiers * NODE[0]
-    half_node = NODE[0] / 2 / width
-    content = node("EG_BPContent", rect_transform((0, 0.5), (0, 0.5), pivot=(0, 0.5), size=(width, NODE[1])),
-                   horizontal_group(spacing=0, alignment="MiddleLeft"))
-    bar = _bar("ES_ProgressBarBp", rect_transform((0, 0.5), (0, 0.5), pivot=(half_node, 0.5), size=(width, 40)))
+    # The bar's left end, from the content's: the pivots differ by it, as the window copies the content's x.
+    bar_start = TRACK_LEAD - NODE[0] / 2
+    content = node("EG_BPContent", rect_transform((0, 0.5), (0, 0.5), pivot=(0, 0.5), size=(TRACK_LEAD + width, NODE[1])),
+                   component("HorizontalLayoutGroup", spacing=0, childAlignment="MiddleLeft",
+                             padding=[TRACK_LEAD, 0, 0, 0]))
+    bar = _bar("ES_ProgressBarBp", rect_transform((0, 0.5), (0, 0.5), pivot=(-bar_start / width, 0.5), size=(width, 40)))
     return node("E_ScrollView", inset(20, 20, 20, 20), CLEAR, scroll_rect("Viewport/EG_BPContent", "Viewport",
                                                                           vertical=False, horizontal=True),
                 children=[node("Viewport", FILL, rect_mask(), children=[bar, content])])

@@ -28,7 +28,7 @@ void ESBattlePassBtnSystem::Refresh(ESBattlePassBtn& self) {
                      (tasks && offers::BattlePassTaskComponentSystem::HasRedDot(*tasks));
     auto* view = self.View();
     framework::ScriptBehaviourExtension::SetActiveEx(view->UITransform(),
-                                                   pass && offers::BattlePassComponentSystem::IsActivate(*pass));
+                                                     pass && offers::BattlePassComponentSystem::IsActivate(*pass));
     framework::ScriptBehaviourExtension::SetActive(view->E_RedDot(), dot);
 }
 

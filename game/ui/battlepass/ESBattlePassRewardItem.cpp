@@ -1,8 +1,8 @@
 #include "game/ui/battlepass/ESBattlePassRewardItem.h"
 
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 #include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/offers/battlepass/BattlePassStoreComponent.h"
@@ -51,7 +51,8 @@ template <> struct CellTrack<ESPassReward> {
 
 bool PassOwned(const framework::Entity& from) {
     const framework::EntityScene* scene = from.Domain();
-    const auto* pass = scene ? offers::BattlePassStoreComponentSystem::GetItem<offers::BattlePassPurchase>(*scene) : nullptr;
+    const auto* pass =
+        scene ? offers::BattlePassStoreComponentSystem::GetItem<offers::BattlePassPurchase>(*scene) : nullptr;
     return pass && pass->hasPurchased;
 }
 

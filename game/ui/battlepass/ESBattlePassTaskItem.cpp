@@ -85,7 +85,8 @@ void ESBattlePassTaskItemSystem::Refresh(ESBattlePassTaskItem& self) {
     if (ESProgressBar* bar = view->ES_ProgressBar())
         ESProgressBarSystem::SetFillAmount(*bar, offers::BattlePassTaskSystem::GetProgress(*task));
     if (const auto* level = task->GetComponent<economy::WrapLevelComponent>())
-        if (uikit::Text* progress = view->E_ProgressText()) progress->SetText(ProgressText(level->exp, level->totalExp));
+        if (uikit::Text* progress = view->E_ProgressText())
+            progress->SetText(ProgressText(level->exp, level->totalExp));
     BattlePassSupport::SetSprite(self, view->E_Icon(), row.RewardIconPath.Str());
     const bool max = IsMax(*task);
     const bool ready = !max && CanLevelUpByExp(*task);
@@ -107,9 +108,8 @@ void ESBattlePassTaskItemSystem::OnGet(ESBattlePassTaskItem& self) {
     const UIComponent* windows = BattlePassSupport::Windows(self);
     if (UIBattlePass* window = windows ? UIComponentSystem::GetWindow<UIBattlePass>(*windows) : nullptr) {
         const ESGetBtn* get = view->ES_GetBtn();
-        UIBattlePassSystem::FlyBattlePassPoint(*window,
-                                               BattlePassSupport::WorldPosition(get ? get->View()->UITransform()
-                                                                                    : nullptr));
+        UIBattlePassSystem::FlyBattlePassPoint(
+            *window, BattlePassSupport::WorldPosition(get ? get->View()->UITransform() : nullptr));
     }
     if (ESBattlePassTaskItem* live = row.Get()) {
         LoadRewardItem(*live);

@@ -23,12 +23,13 @@ void RegisterBattlePassClasses(framework::ClassList& classes) {
     classes.AddEvent<BattlePassTaskLevelUpEventUIBattlePassRefresh>();
     classes.AddEvent<GemRefreshEventUIBattlePassRefresh>();
     classes.AddEvent<MusicalCoinRefreshEventUIBattlePassRefresh>();
-    classes.Slots<WindowHandlers>().Fill(UIWindowId::UIBattlePass, {&NewHandler<UIBattlePassEventHandler>,
-                                                                    &NodesOf<UIBattlePassViewComponent>});
+    classes.Slots<WindowHandlers>().Fill(UIWindowId::UIBattlePass,
+                                         {&NewHandler<UIBattlePassEventHandler>, &NodesOf<UIBattlePassViewComponent>});
     classes.Slots<MainHostedWidgets>().Fill(
-        MainSlot::BattlePassBtn, HostWidget<ESBattlePassBtn>({.registerUIEvent = &ESBattlePassBtnSystem::RegisterUIEvent,
-                                                              .showWindow = &ESBattlePassBtnSystem::ShowWindow,
-                                                              .refresh = &ESBattlePassBtnSystem::Refresh}));
+        MainSlot::BattlePassBtn,
+        HostWidget<ESBattlePassBtn>({.registerUIEvent = &ESBattlePassBtnSystem::RegisterUIEvent,
+                                     .showWindow = &ESBattlePassBtnSystem::ShowWindow,
+                                     .refresh = &ESBattlePassBtnSystem::Refresh}));
 }
 
 } // namespace ui

@@ -18,9 +18,9 @@
 namespace ui {
 namespace {
 
+using BattlePassSupport::NodeOf;
 using offers::BattlePass;
 using offers::BattlePassTask;
-using BattlePassSupport::NodeOf;
 using View = UIBattlePassViewComponent;
 
 constexpr float kTweenSeconds = 0.5f;
@@ -174,8 +174,7 @@ float UIBattlePassSystem::GetProgress(const UIBattlePass& self) {
 void UIBattlePassSystem::FlyBattlePassPoint(UIBattlePass& self, scene::Vec3 startPos) {
     framework::EntityScene* scene = self.Domain();
     if (!scene) return;
-    UIUtil::FlyBpPoint(*scene, startPos, BattlePassSupport::WorldPosition(ViewOf(self).EG_FlyPoint()),
-                       kPassPointIcons)
+    UIUtil::FlyBpPoint(*scene, startPos, BattlePassSupport::WorldPosition(ViewOf(self).EG_FlyPoint()), kPassPointIcons)
         .Forget();
 }
 
