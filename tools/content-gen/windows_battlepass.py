@@ -82,9 +82,12 @@ def reward_item():
 # ---- the task row and its reward cell --------------------------------------------------------------------
 
 def task_reward_item():
+    """A reward of the task's next claim. The icon takes its sprite's own size, scaled down to the cell."""
+    icon_scale = 64 / 160
     return node("ES_BattlePassTaskRewardItem", rect_transform(size=TASK_CELL), children=[
         node("E_Bg", FILL, _sliced("T_UI_Cell")),
-        node("E_RewardIcon", at("center", 0, 6, 64, 64), image()),
+        node("E_RewardIcon", rect_transform(position=(0, 8), size=(160, 160), scale=(icon_scale, icon_scale, 1)),
+             image()),
         node("E_RewardNumber", at("bottom", 0, 2, 90, 30), text("", 26, s.INK, "MiddleCenter", best_fit=(16, 26))),
     ])
 

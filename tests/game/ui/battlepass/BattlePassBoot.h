@@ -64,7 +64,9 @@ public:
         if (!node) throw std::invalid_argument("no node " + std::string(path));
         return *node;
     }
-    [[nodiscard]] static scene::SceneObject& Node(std::string_view path) { return Node(UIWindowId::UIBattlePass, path); }
+    [[nodiscard]] static scene::SceneObject& Node(std::string_view path) {
+        return Node(UIWindowId::UIBattlePass, path);
+    }
 
     testsupport::GameSandbox sandbox{"battlepass", MS_TEST_PATH(MS_STUDIO_CONTENT)};
     testsupport::GameBoot boot{sandbox};

@@ -69,7 +69,8 @@ TEST_F(BattlePassOnScreen, TierOneCompleteAndTierTwoHalfFull) {
     const scene::SceneObject& gray = *UIFindHelper::FindDeepChild(rows.Child(1), "ES_GrayGetBtn/E_GetButton");
     EXPECT_TRUE(claim.ActiveInHierarchy());
     EXPECT_TRUE(gray.ActiveInHierarchy());
-    EXPECT_FALSE(At(claim, 0.5f, 0.2f).Near(At(gray, 0.5f, 0.2f), 30)) << At(claim, 0.5f, 0.2f) << " " << At(gray, 0.5f, 0.2f);
+    EXPECT_FALSE(At(claim, 0.08f, 0.5f).Near(At(gray, 0.08f, 0.5f), 30))
+        << At(claim, 0.08f, 0.5f) << " " << At(gray, 0.08f, 0.5f);
 }
 
 } // namespace

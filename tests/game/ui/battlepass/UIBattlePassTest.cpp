@@ -13,8 +13,8 @@
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/ui/battlepass/ESBattlePassBtn.h"
-#include "game/ui/main/UIMain.h"
 #include "game/ui/framework/widgets/ESFlyObj.h"
+#include "game/ui/main/UIMain.h"
 #include "tests/game/ui/battlepass/BattlePassBoot.h"
 
 namespace ui {
@@ -107,7 +107,8 @@ TEST_F(BattlePassWindow, HalfThePassFillsTheBarAndScrollsTheTrackHalfwayInHalfAS
     Frames(1);
     ASSERT_NEAR(offers::BattlePassComponentSystem::GetProgress(BattlePassBoot::Pass()), 0.5f, 1e-4f);
     host.Show();
-    const auto* fill = BattlePassBoot::Node(std::string(testing::kTrackBar) + "/E_Progress").GetComponent<uikit::Image>();
+    const auto* fill =
+        BattlePassBoot::Node(std::string(testing::kTrackBar) + "/E_Progress").GetComponent<uikit::Image>();
     const auto* scroll = BattlePassBoot::Node("Panel/Bp/Reward/E_ScrollView").GetComponent<uikit::ScrollRect>();
     Frames(3);
     EXPECT_LT(fill->FillAmount(), 0.5f);
@@ -190,7 +191,8 @@ TEST_F(BattlePassWindow, AnItemRewardFliesOneIconToTheBackpackSpotThatGoesWhenIt
     ChildAddExp(BattlePassBoot::Pass(), ExpThrough(3));
     UIBattlePass& window = host.Show();
     Frames(2);
-    ASSERT_EQ(offers::BattlePassSystem::GetNormalDocReward(BattlePassBoot::Tier(3)).Type, config::ERewardType::AdTicket);
+    ASSERT_EQ(offers::BattlePassSystem::GetNormalDocReward(BattlePassBoot::Tier(3)).Type,
+              config::ERewardType::AdTicket);
     ESFreeRewardSystem::OnBtn(*NodeOf(window, 3).View()->ES_FreeReward());
     Frames(1);
     const auto icons = [&window] {
@@ -295,8 +297,10 @@ struct DotCase {
 
 TEST_F(BattlePassWindow, TheMainScreensButtonShowsOnceActiveWithADotWhileSomethingCanBeClaimed) {
     UIMain& main = *UIComponentSystem::GetWindow<UIMain>(BattlePassBoot::Windows());
-    const scene::SceneObject& button = BattlePassBoot::Node(UIWindowId::UIMain, "Panel/EG_RightUpperBar/ES_BattlePassBtn");
-    const scene::SceneObject& dot = BattlePassBoot::Node(UIWindowId::UIMain, "Panel/EG_RightUpperBar/ES_BattlePassBtn/E_BattlePassButton/E_RedDot");
+    const scene::SceneObject& button =
+        BattlePassBoot::Node(UIWindowId::UIMain, "Panel/EG_RightUpperBar/ES_BattlePassBtn");
+    const scene::SceneObject& dot =
+        BattlePassBoot::Node(UIWindowId::UIMain, "Panel/EG_RightUpperBar/ES_BattlePassBtn/E_BattlePassButton/E_RedDot");
     UIMainSystem::RefreshBattlePassBtn(main);
     EXPECT_FALSE(button.ActiveSelf());
     BattlePassBoot::Activate();
@@ -306,8 +310,8 @@ TEST_F(BattlePassWindow, TheMainScreensButtonShowsOnceActiveWithADotWhileSomethi
     ChildAddExp(BattlePassBoot::Pass(), ExpThrough(1));
     Frames(1);
     const DotCase cases[] = {
-        {false, false, false, false, false}, {true, false, false, false, true},  {false, true, false, false, false},
-        {false, true, true, false, true},    {false, false, true, true, true},    {false, false, false, true, true},
+        {false, false, false, false, false}, {true, false, false, false, true}, {false, true, false, false, false},
+        {false, true, true, false, true},    {false, false, true, true, true},  {false, false, false, true, true},
     };
     offers::BattlePass& tier = BattlePassBoot::Tier(1);
     auto* task = BattlePassBoot::Task(1).GetComponent<economy::WrapLevelComponent>();
