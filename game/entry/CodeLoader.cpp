@@ -22,6 +22,7 @@
 #include "game/scene/device/Registration.h"
 #include "game/scene/effects/Registration.h"
 #include "game/scene/views/Registration.h"
+#include "game/ui/battlepass/Registration.h"
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
@@ -66,6 +67,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterLiveClasses(classes);
     ui::RegisterStoreClasses(classes);
     ui::RegisterOfferWindowClasses(classes);
+    ui::RegisterBattlePassClasses(classes);
     return classes;
 }
 

@@ -857,7 +857,7 @@ TIER_REWARDS = [
     (("Star", 1, 0), ("Star", 3, 0)),
     (("AudieceLimit", 100, 0), ("Gem", 100, 0)),
 ]
-TIER_COUNT = 20
+TIER_COUNT = eco.BATTLE_PASS_TIERS
 
 
 def tb_battle_pass():

@@ -139,6 +139,8 @@ UI = [
     ("商店界面/闹钟", "闹钟", "Alarm clocks"),
     ("商店界面/其他道具", "道具", "Props"),
     ("商店界面/获取", "获取", "Get"),
+    ("通行证界面/标题", "通行证", "Battle Pass"),
+    ("通行证界面/任务", "通行证任务", "Pass Tasks"),
 ]
 
 ACHIEVEMENTS = [("第一笔版税", "First Royalties"), ("街头艺人", "Street Busker"), ("俱乐部演出", "Club Gig"),

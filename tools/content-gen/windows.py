@@ -8,6 +8,7 @@ import art_main
 import style as s
 import widgets
 import windows_ads
+import windows_battlepass
 import windows_live
 import windows_generic
 import windows_store
@@ -126,8 +127,9 @@ def ui_main():
         node("EG_RightUpperBar", at("topright", -90, -250, 160, 160), children=[
             _hosted(name, at("center", 0, 0, HUD_BUTTON, HUD_BUTTON), hud) for name, hud in (
                 ("ES_NumberOneBtn", "NumberOne"), ("ES_SlewingBtn", "Turntable"), ("ES_PiggyBankBtn", "PiggyBank"),
-                ("ES_DiamondPigBtn", "DiamondBank"), ("ES_BattlePassBtn", "BattlePass"))
-        ] + [windows_live.backpack_btn(at("center", 0, 0, HUD_BUTTON, HUD_BUTTON))]),
+                ("ES_DiamondPigBtn", "DiamondBank"))
+        ] + [windows_battlepass.battle_pass_btn(at("center", 0, 0, HUD_BUTTON, HUD_BUTTON))]
+          + [windows_live.backpack_btn(at("center", 0, 0, HUD_BUTTON, HUD_BUTTON))]),
         node("EG_Live", at("top", 0, -420, 600, 500), children=[
             _hosted("ES_Live", FILL),
             _hosted("ES_LiveGift", inset(0, 0, 0, 200)),
@@ -143,3 +145,4 @@ WINDOWS += windows_ads.WINDOWS
 WINDOWS += windows_live.WINDOWS
 WINDOWS += windows_generic.WINDOWS
 WINDOWS += windows_store.WINDOWS
+WINDOWS += windows_battlepass.WINDOWS

@@ -73,6 +73,7 @@
 #include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/SitViewHandlers.h"
 #include "game/scene/views/WorldViewHandlers.h"
+#include "game/ui/battlepass/UIBattlePass.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/live/UIAutoMachine.h"
@@ -391,6 +392,19 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::LiveGiftClearMoneyEventUIBackpackRefresh>("LiveGiftClearMoneyEvent",
                                                               "LiveGiftClearMoneyEventUIBackpackRefresh"),
         Handler<ui::PocketUseEventUIBackpackRefresh>("PocketUseEvent", "PocketUseEventUIBackpackRefresh"),
+        Handler<ui::BattlePassAddExpEventUIBattlePassRefresh>("BattlePassAddExpEvent",
+                                                              "BattlePassAddExpEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassLevelUpEventUIBattlePassRefresh>("BattlePassLevelUpEvent",
+                                                               "BattlePassLevelUpEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassPurchaseEventUIBattlePassRefresh>("BattlePassPurchaseEvent",
+                                                                "BattlePassPurchaseEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassTaskAddExpEventUIBattlePassRefresh>("BattlePassTaskAddExpEvent",
+                                                                  "BattlePassTaskAddExpEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassTaskLevelUpEventUIBattlePassRefresh>("BattlePassTaskLevelUpEvent",
+                                                                   "BattlePassTaskLevelUpEventUIBattlePassRefresh"),
+        Handler<ui::GemRefreshEventUIBattlePassRefresh>("GemRefreshEvent", "GemRefreshEventUIBattlePassRefresh"),
+        Handler<ui::MusicalCoinRefreshEventUIBattlePassRefresh>("MusicalCoinRefreshEvent",
+                                                                "MusicalCoinRefreshEventUIBattlePassRefresh"),
         Handler<presentation::LiveManualAvailableEventStartLiveAudienceRepeater>(
             "LiveManualAvailableEvent", "LiveManualAvailableEventStartLiveAudienceRepeater"),
         Handler<presentation::LiveLikeComponentManualAvailableEventStartLike>(
