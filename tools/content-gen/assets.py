@@ -15,6 +15,7 @@ import art_ads
 import art_scene
 import art_main
 import art_ui
+import art_turntable
 import scenes
 import sounds
 import templates
@@ -28,6 +29,7 @@ RICH_TEXT_SETTINGS = "RichTextSettings"
 # Every sprite: the windows' and the world scene's.
 SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES
 SPRITES += windows_generic.SPRITES
+SPRITES += art_turntable.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

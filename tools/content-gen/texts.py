@@ -116,6 +116,10 @@ UI = [
      "A new research can start: make the band earn more!"),
     ("转盘引导界面/标题", "幸运转盘", "Lucky Wheel"),
     ("转盘引导界面/描述", "今天还能转转盘，快来试试手气！", "You still have spins today: try your luck!"),
+    ("转盘界面/标题", "幸运转盘", "Lucky Wheel"),
+    ("转盘界面/转动", "转动", "Spin"),
+    ("转盘界面/描述", "每天的第一次转动都是免费的！", "The first spin of every day is free!"),
+    ("主界面/转盘", "转盘", "Spin"),
     ("通用/前往", "前往", "Go"),
 ]
 

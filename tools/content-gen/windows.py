@@ -9,6 +9,7 @@ import style as s
 import widgets
 import windows_ads
 import windows_generic
+import windows_turntable
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
 
@@ -52,8 +53,14 @@ def ui_currency_not_enough():
 MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 
 
+# The hosted widgets whose families give them their own nodes.
+FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
+
+
 def _hosted(name, placement, hud=None):
     """A widget of a later family in its place: its button picture, inactive until its family comes."""
+    if name in FAMILY_WIDGETS:
+        return FAMILY_WIDGETS[name](placement)
     children = [node("Icon", FILL, image(widgets.sprite(f"T_UI_Hud_{hud}")))] if hud else []
     return node(name, placement, children=children, active=False)
 
@@ -139,3 +146,4 @@ def ui_main():
 WINDOWS = [ui_loading(), ui_currency_bar(), ui_currency_not_enough(), ui_main()]
 WINDOWS += windows_ads.WINDOWS
 WINDOWS += windows_generic.WINDOWS
+WINDOWS += windows_turntable.WINDOWS
