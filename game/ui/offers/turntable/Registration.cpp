@@ -15,9 +15,8 @@ void RegisterLuckyTurntableClasses(framework::ClassList& classes) {
     AddView<ESSlewingBtnViewComponent>(classes);
     AddView<ESTurnTableTipBtnViewComponent>(classes);
     classes.AddInvoke<ESTurnTableTipBtnTimer>(framework::TimerInvokeType::ESTurntableTipTimer);
-    classes.Slots<WindowHandlers>().Fill(
-        UIWindowId::UILuckyTurntable,
-        {&NewHandler<UILuckyTurntableEventHandler>, &NodesOf<UILuckyTurntableViewComponent>});
+    classes.Slots<WindowHandlers>().Fill(UIWindowId::UILuckyTurntable, {&NewHandler<UILuckyTurntableEventHandler>,
+                                                                        &NodesOf<UILuckyTurntableViewComponent>});
     auto& hosted = classes.Slots<MainHostedWidgets>();
     hosted.Fill(MainSlot::SlewingBtn, HostWidget<ESSlewingBtn>({.registerUIEvent = &ESSlewingBtnSystem::RegisterUIEvent,
                                                                 .refresh = &ESSlewingBtnSystem::Refresh,

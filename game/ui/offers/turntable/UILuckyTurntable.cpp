@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "engine/assets/Sprite.h"
+#include "engine/async/WhenAll.h"
 #include "game/config/AdConfig.h"
 #include "game/config/TimedOfferConfig.h"
-#include "game/economy/Numeric.h"
 #include "game/economy/NumberUnitConversion.h"
+#include "game/economy/Numeric.h"
 #include "game/economy/feature/FeatureClock.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityScene.h"
@@ -88,11 +89,12 @@ double CurrentIncomeInSecond(const framework::Entity& self) {
     return world ? production::ProducerIncome::GetTotalIncomeInSecondPerWorld(*world) : 0;
 }
 
+// Sector sprites come from the resources folder, so a show completes in one step, before the window is seen.
 async::Task<std::shared_ptr<const assets::Sprite>> LoadSprite(const framework::Entity& owner, std::string_view key) {
     framework::EntityScene* scene = owner.Domain();
     if (!scene) co_return nullptr;
-    co_return co_await presentation::AssetManagementHelper::LoadAssetAsync<assets::Sprite>(*scene, owner.Id(),
-                                                                                          std::string(key));
+    co_return presentation::ResourcesComponentSystem::LoadSprite(presentation::AssetManagementHelper::Road(*scene),
+                                                                 key);
 }
 
 // The icons fly and the highlight blinks once the ring has stopped. A failure here still ends the spin,
@@ -121,7 +123,7 @@ async::Task<> PopAndClose(UILuckyTurntable& self, double intervalMs) {
     UILuckyTurntable* live = window.Get();
     if (!live) co_return;
     if (scene::SceneObject* content = NodeOf(ViewOf(*live).EG_Content())) {
-        const scene::ObjectRef node(*content);
+        const scene::ObjectRef node(content);
         presentation::TweenWrap::Tweens()
             .Scale(content->GetTransform(), live->scale, UILuckyTurntable::kPopSeconds)
             .OnComplete([node] {
@@ -297,8 +299,8 @@ void UILuckyTurntableSystem::Turn(UILuckyTurntable& self, size_t index) {
     self.isRunning = true;
     self.isLocking = true;
     try {
-        const config::TurntableRewardType type = wheel->reward ? wheel->reward->Reward.Type
-                                                                : config::TurntableRewardType::None;
+        const config::TurntableRewardType type =
+            wheel->reward ? wheel->reward->Reward.Type : config::TurntableRewardType::None;
         offers::LuckyTurntableSystem::Grant(*wheel);
         const config::DocTurntableConfig& config = Config();
         const float duration = self.drawDuration ? self.drawDuration(config.RotationMinTime, config.RotationMaxTime)
@@ -309,8 +311,8 @@ void UILuckyTurntableSystem::Turn(UILuckyTurntable& self, size_t index) {
 
         scene::SceneObject* ring = NodeOf(ViewOf(self).EG_TurntableItemList());
         if (!ring) throw std::runtime_error("UILuckyTurntable: the wheel has no ring to turn");
-        const float angle = static_cast<float>(config.ExtraTurnCount) * 360.0f +
-                            static_cast<float>(index) * self.rewardAngle;
+        const float angle =
+            static_cast<float>(config.ExtraTurnCount) * 360.0f + static_cast<float>(index) * self.rewardAngle;
         const framework::EntityRef<UILuckyTurntable> window(self);
         presentation::TweenWrap::Tweens()
             .LocalRotate(ring->GetTransform(), {0, 0, -angle}, duration)
