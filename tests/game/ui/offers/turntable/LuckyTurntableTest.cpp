@@ -110,8 +110,8 @@ TEST_F(LuckyTurntable, TheMainButtonOpensTheWheelWhoseFirstSpinPaysEntryZeroBefo
     Open();
     EXPECT_TRUE(WheelShows(kGet));
     EXPECT_FALSE(WheelShows(kAd));
-    const config::DocTurntable& wheel = offers::LuckyTurntableSystem::DocData(
-        *offers::TurntableComponentSystem::GetLuckyTurntable(Turntable()));
+    const config::DocTurntable& wheel =
+        offers::LuckyTurntableSystem::DocData(*offers::TurntableComponentSystem::GetLuckyTurntable(Turntable()));
     ASSERT_EQ(wheel.Rewards[0].Reward.Type, config::TurntableRewardType::Money);
     const double money = economy::NumericHelper::GetMoney();
     const double expected = Income() * static_cast<double>(wheel.Rewards[0].Reward.Count);
@@ -178,6 +178,61 @@ TEST_F(LuckyTurntable, TheCountFollowsEachSpinAndTheLastOneHidesTheButtonsAndClo
     Run(static_cast<int64_t>(Config().FlickerIntervalTime * 1000) * 2 * Config().FlickerCount + 50);
     Run(static_cast<int64_t>(Config().FlickerIntervalTime * 1000) + 600);
     EXPECT_FALSE(Visible(UIWindowId::UILuckyTurntable)) << "the window popped and closed itself";
+}
+
+TEST_F(LuckyTurntable, TheReminderShowsThreeMinutesOfUnpausedPlayAfterTheFirstClick) {
+    EXPECT_FALSE(Shown(UIWindowId::UIMain, kReminder)) << "never clicked: no reminder";
+    Open();
+    TapWheel(kClose);
+    ASSERT_FALSE(Visible(UIWindowId::UILuckyTurntable));
+    Run(ESTurnTableTipBtn::kWaitMs - 1000);
+    EXPECT_FALSE(Shown(UIWindowId::UIMain, kReminder));
+    framework::TimeScaleComponentSystem::Pause(*framework::TimeScaleComponent::Instance);
+    Run(5000);
+    EXPECT_FALSE(Shown(UIWindowId::UIMain, kReminder)) << "a pause holds the wait";
+    framework::TimeScaleComponentSystem::Restart(*framework::TimeScaleComponent::Instance);
+    Run(1100);
+    ASSERT_TRUE(Shown(UIWindowId::UIMain, kReminder));
+
+    Tap(UIWindowId::UIMain, std::string(kReminder) + "/E_TurnTableTipBtn");
+    EXPECT_TRUE(Visible(UIWindowId::UIGuideSpin));
+    EXPECT_TRUE(Shown(UIWindowId::UIMain, kReminder)) << "opening the guide restarts nothing";
+    Tap(UIWindowId::UIGuideSpin, "Panel/ES_CloseBtn1/E_CloseButton");
+    EXPECT_FALSE(Shown(UIWindowId::UIMain, kReminder)) << "closing the guide restarts the wait";
+
+    Turntable().dailyTimes = Config().DailyMaxTimes;
+    Run(ESTurnTableTipBtn::kWaitMs + 100);
+    EXPECT_FALSE(Shown(UIWindowId::UIMain, kReminder)) << "no spins left";
+}
+
+TEST_F(LuckyTurntable, AQuitDuringTheTurnKeepsTheRewardAndTheCountedSpin) {
+    Turntable().dailyTimes = 1;
+    offers::AdComponentSystem::RemoveRewardAd(*testsupport::GameBoot::Scene().GetComponent<offers::AdComponent>());
+    Open();
+    const config::DocTurntable& doc =
+        offers::LuckyTurntableSystem::DocData(*offers::TurntableComponentSystem::GetLuckyTurntable(Turntable()));
+    uint64_t seed = 0;
+    for (;; ++seed) {
+        framework::RandomGenerator::Seed(seed);
+        if (doc.Rewards[*offers::TurntableHelper::GetRandomReward(doc)].Reward.Type ==
+            config::TurntableRewardType::Diamond)
+            break;
+    }
+    framework::RandomGenerator::Seed(seed);
+    const size_t index = *offers::TurntableHelper::GetRandomReward(doc);
+    framework::RandomGenerator::Seed(seed);
+    const int32_t gems = economy::NumericHelper::GetGem();
+    TapWheel(kGet);
+    Run(500);
+    ASSERT_TRUE(Wheel()->isRunning);
+    const int32_t won = static_cast<int32_t>(doc.Rewards[index].Reward.Count);
+    EXPECT_EQ(economy::NumericHelper::GetGem(), gems + won) << "granted as the spin starts";
+    boot.Quit();
+
+    testsupport::GameBoot reloaded{sandbox};
+    reloaded.Frames(40, 50);
+    EXPECT_EQ(Turntable().dailyTimes, 2);
+    EXPECT_EQ(economy::NumericHelper::GetGem(), gems + won);
 }
 
 } // namespace
