@@ -2,10 +2,11 @@
 // window this build registers has its layout, and every layout and template the code binds nodes of has
 // those nodes with their components (the tables the code reads: the window handler table and the fixed
 // templates), every static label of a layout or template names a text of the localisation table, the
-// rich-text settings name mapped pictures, and every asset key of the code's own leads to the kind of asset
-// its road needs.
+// rich-text settings name mapped pictures, every asset key of the code's own leads to the kind of asset
+// its road needs, the reward cells have the nodes their views bind and every reward row names a sprite.
 
 #include "tools/content-check/ContentCheck.h"
+#include "tools/content-check/RuleKit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,7 @@
 #include "game/ui/framework/core/RichTextSettings.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIScripts.h"
+#include "game/ui/framework/widgets/RewardItems.h"
 #include "game/ui/offers/ads/UIRest.h"
 
 namespace contentcheck {
@@ -199,6 +201,44 @@ void CheckAssetKeys(assets::ContentLibrary& content, std::vector<std::string>& p
     }
 }
 
+// The reward pop-ups fetch these cells from the pool and bind their nodes.
+void CheckRewardCells(assets::ContentLibrary& content, std::vector<std::string>& problems) {
+    struct Cell {
+        std::string_view key;
+        const ui::ViewNodes& nodes;
+    };
+    const Cell cells[] = {
+        {presentation::ResourcesPathWrap::ESRewardItem(), ui::NodesOf<ui::ESRewardItemViewComponent>()},
+        {presentation::ResourcesPathWrap::ESRewardItem1(), ui::NodesOf<ui::ESRewardItem1ViewComponent>()},
+    };
+    for (const Cell& cell : cells) {
+        const std::string where = "reward cell " + std::string(cell.key) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, cell.key, problems);
+        if (!root) continue;
+        for (const std::string& missing : ui::MissingNodes(*root, cell.nodes))
+            problems.push_back(where + "'" + std::string(cell.key) + "' " + missing);
+    }
+}
+
+// A reward cell shows the sprite its row names; a row naming none would show an empty cell.
+void CheckRewardImages(const assets::ContentLibrary& content, const config::Tables& tables,
+                       std::vector<std::string>& problems) {
+    config::ConfigTableList::ForEach([&]<class Table>() {
+        for (const auto& row : rules::Rows<Table>(tables)) {
+            rules::ForEachNested<config::DocReward>(
+                row, "", [&](const std::string& path, const config::DocReward& reward) {
+                    const std::string_view image = reward.Image;
+                    const std::string* file = content.References().Find(image);
+                    if (file && file->ends_with(".png")) return;
+                    const Where at = rules::At<Table>(row);
+                    problems.push_back(std::string(at.table) + " row " + at.row + " field " + path + ".Image: '" +
+                                       std::string(image) +
+                                       (file ? "' is not a sprite" : "' is not in references.json"));
+                });
+        }
+    });
+}
+
 } // namespace
 
 std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::Tables& tables) {
@@ -219,6 +259,8 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckAssetKeys(content, problems);
     CheckLabels(content, tables, problems);
     CheckRestReward(content, tables, problems);
+    CheckRewardCells(content, problems);
+    CheckRewardImages(content, tables, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);

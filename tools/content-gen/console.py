@@ -15,12 +15,12 @@ CAPTIONS = {"DeleteBtn": "Del", "MoneyBtn": "Add"}
 
 
 def _key(name, column, row):
-    face = "T_UI_Button_Green" if name == "MoneyBtn" else "T_UI_Button_Decline"
+    face, ink = ("T_UI_Button_Green", s.WHITE) if name == "MoneyBtn" else ("T_UI_Button_Decline", s.INK)
     node_name = name if name in CAPTIONS else f"Key_{name}"
     x = (column - 1.5) * (KEY[0] + 20)
     y = -row * (KEY[1] + 20)
     return node(node_name, at("top", x, y, *KEY), widgets.face(face), button(), children=[
-        node("Caption", FILL, text(CAPTIONS.get(name, name), 56, s.INK, "MiddleCenter")),
+        node("Caption", FILL, text(CAPTIONS.get(name, name), 56, ink, "MiddleCenter")),
     ])
 
 

@@ -95,8 +95,8 @@ def _reward_popup(key, title_key):
         key,
         widgets.dimmed_screen(),
         node("Panel", at("center", 0, 0, 960, 820), children=[
+            node("Glow", at("top", 0, 330, 620, 620), image(widgets.sprite("T_UI_Reward_Glow"))),
             node("RewardBg", FILL, children=[
-                node("Glow", at("center", 0, 60, 900, 900), image(widgets.sprite("T_UI_Reward_Glow"))),
                 node("Bg", inset(0, 0, 0, 120), children=[
                     node("E_Bg2", FILL, sliced(panel, art_ui.BORDERS[panel.key], raycast=True)),
                 ]),

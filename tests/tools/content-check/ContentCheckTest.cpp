@@ -559,6 +559,27 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
              WriteFile("ui/UI_Rest.json", layout);
          },
          "window UIRest: 'Panel/E_RewardIcon/E_GemCount' shows '8', but TbAdConfig.HaveARestRewardValue is 5"},
+        {"a reward cell without a node its view binds",
+         [this] {
+             std::string cell = ReadFile("templates/ES_RewardItem1.json");
+             cell.replace(cell.find("\"E_RewardText\""), 14, "\"E_RewardTex\"");
+             WriteFile("templates/ES_RewardItem1.json", cell);
+         },
+         "reward cell ES_RewardItem1: 'ES_RewardItem1' has no node 'E_RewardText' with a Text"},
+        {"a reward row naming no sprite",
+         [this] {
+             Sources sources = ShippedSources();
+             sources.at("tbgemad")[0]["RewardSet"]["RewardList"][0]["Image"] = "T_Reward_Nope";
+             Write(sources);
+         },
+         "tbgemad row 1 field RewardSet.RewardList[0].Image: 'T_Reward_Nope' is not in references.json"},
+        {"a reward row naming a template",
+         [this] {
+             Sources sources = ShippedSources();
+             sources.at("tbgemad")[0]["RewardSet"]["RewardList"][0]["Image"] = "ES_RewardItem";
+             Write(sources);
+         },
+         "tbgemad row 1 field RewardSet.RewardList[0].Image: 'ES_RewardItem' is not a sprite"},
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},

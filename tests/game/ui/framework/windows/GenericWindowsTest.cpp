@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/support/TestWindows.h"
 #include "tests/support/WidgetHost.h"
+#include "tests/support/WindowCapture.h"
 
 namespace ui {
 namespace {
@@ -332,6 +335,62 @@ TEST_F(GenericWindows, OverTheMainWindowAGuideRestartsItsTipOnceAsItCloses) {
         Tap(c.guide, c.button);
         EXPECT_FALSE(Visible(c.guide));
         EXPECT_EQ(Asked(), c.asked) << WindowName(c.guide) << " " << c.button;
+    }
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// The windows drawn by the window's renderer. With MS_SCREENSHOT_DIR set, each picture is also written there
+// as a PNG for a person to look at.
+class GenericWindowsOnScreen : public GenericWindows {
+protected:
+    GenericWindowsOnScreen() { window.Start(host.engine); }
+
+    void Draw(UIWindowId id) {
+        window.Step();
+        window.Capture();
+        if (const char* folder = std::getenv("MS_SCREENSHOT_DIR")) {
+            const std::string name = std::string(LayoutKey(id)) + ".png";
+            static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / name));
+        }
+    }
+    [[nodiscard]] testsupport::Rgba At(UIWindowId id, std::string_view path, float fx = 0.5f, float fy = 0.5f) {
+        return window.At(testsupport::ScreenPointIn(host.engine, Node(id, path), fx, fy));
+    }
+
+    testsupport::WindowCapture window;
+};
+
+TEST_F(GenericWindowsOnScreen, EachWindowDrawsItsPanelAndWhatItShowsOverTheDimmedScreen) {
+    config::DocRewardSet set;
+    set.RewardList = {Reward("T_Reward_Gem", 30), Reward("T_Reward_Money", 2500), Reward("T_Reward_Star", 1000)};
+    struct Case {
+        UIWindowId id;
+        framework::Entity* context;
+        const char* panel; // a plain stretch of the panel
+        const char* shown; // what the window shows on it
+    };
+    const Case cases[] = {
+        {UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), set, false), "Panel/RewardBg/Bg/E_Bg2",
+         "Panel/RewardBg/EG_RewardGroup"},
+        {UIWindowId::UIRandomGiftReward, &UIRandomRewardImportDataFactory::New(host.Scene(), "T_Reward_Gift", 3),
+         "Panel/RewardBg/Bg/E_Bg2", "Panel/RewardBg/EG_RewardGroup"},
+        {UIWindowId::UISetting, nullptr, "Panel/Bg/E_Bg2", "Panel/MiddleArea/E_MusicSettingToggle/Switch"},
+        {UIWindowId::UIRate, nullptr, "Panel/Bg/E_Bg2", "Panel/E_YesButton"},
+        {UIWindowId::UIGuideResearch, nullptr, "Panel/Bg/E_Bg2", "Panel/E_Icon"},
+        {UIWindowId::UIGuideSpin, nullptr, "Panel/Bg/E_Bg2", "Panel/E_Icon"},
+    };
+    for (const Case& c : cases) {
+        host.Show(c.id, c.context);
+        Draw(c.id);
+        const testsupport::Rgba panel = At(c.id, c.panel, 0.5f, 0.06f);
+        EXPECT_FALSE(panel.Near(At(c.id, "E_BlackBG", 0.02f, 0.02f), 20)) << WindowName(c.id) << " panel " << panel;
+        EXPECT_FALSE(At(c.id, c.shown).Near(panel, 20)) << WindowName(c.id) << " " << c.shown;
+        UIComponentSystem::HideWindow(*host.windows, c.id);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +16,7 @@
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/WidgetHost.h"
+#include "tests/support/WindowCapture.h"
 
 namespace ui {
 namespace {
@@ -112,6 +115,35 @@ TEST_F(DebugConsole, AConsoleNotSwitchedOnStaysHiddenAndDeaf) {
     TwoFingerTouch();
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_FALSE(console.IsOpen());
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// The console drawn by the window's renderer; with MS_SCREENSHOT_DIR set, the picture is written there.
+class DebugConsoleOnScreen : public DebugConsole {
+protected:
+    DebugConsoleOnScreen() { window.Start(host.engine); }
+
+    testsupport::WindowCapture window;
+};
+
+TEST_F(DebugConsoleOnScreen, TheOpenPanelShowsTheEntryOverItsKeypad) {
+    TwoFingerTouch();
+    Type({"Key_4", "Key_2", "Key_M"});
+    window.Step();
+    window.Capture();
+    if (const char* folder = std::getenv("MS_SCREENSHOT_DIR"))
+        static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / "DebugConsole.png"));
+    const std::string panel = std::string(GameDebugConsole::kTemplate) + "/Panel";
+    const testsupport::Rgba body = window.At(
+        testsupport::ScreenPointIn(host.engine, testsupport::NodeAt(host.engine, panel + "/Title"), 0.02f, 0.5f));
+    const testsupport::Rgba key = window.At(testsupport::ScreenPointIn(
+        host.engine, testsupport::NodeAt(host.engine, panel + "/Keypad/MoneyBtn"), 0.1f, 0.5f));
+    EXPECT_FALSE(key.Near(body, 20)) << "the add button " << key << " on the panel " << body;
 }
 
 } // namespace
