@@ -71,6 +71,7 @@
 #include "game/scene/views/WorldViewHandlers.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
+#include "game/ui/offers/turntable/TurntableButtons.h"
 
 namespace entry {
 namespace {
@@ -149,10 +150,10 @@ int CountOf(const Entries& entries, const HandlerRow& row, Create create, std::s
 TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
     using namespace framework::TimerInvokeType;
     // The keys without a handler: none is armed by anything (UnitAI, StatusEffectTimer, ProductionOnce), or
-    // their handler is a window's (ESTimeImg, ESTurntableTipTimer, ESResearchTipTimer), or a gift-sender
-    // ranking the game does not have (AddScoreTimer).
-    const std::vector<int32_t> unhandled = {UnitAI,        StatusEffectTimer,   ProductionOnce,    ESTimeImg,
-                                            AddScoreTimer, ESTurntableTipTimer, ESResearchTipTimer};
+    // their handler is a window's (ESTimeImg, ESResearchTipTimer), or a gift-sender ranking the game does not
+    // have (AddScoreTimer).
+    const std::vector<int32_t> unhandled = {UnitAI,    StatusEffectTimer, ProductionOnce,
+                                            ESTimeImg, AddScoreTimer,     ESResearchTipTimer};
     const std::vector<std::pair<int32_t, HandlerRow>> rows = {
         {SaveFile, Handler<framework::SaveFileTimer>("SaveFile", "SaveFileTimer")},
         {DailyMidnightCycle,
@@ -210,6 +211,7 @@ TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
         {AutoLikeMachineSpawn,
          Handler<production::AutoLikeComponentTimer>("AutoLikeMachineSpawn", "AutoLikeComponentTimer")},
         {GetStarsTimer, Handler<production::WorldReappearTimer>("GetStarsTimer", "WorldReappearTimer")},
+        {ESTurntableTipTimer, Handler<ui::ESTurnTableTipBtnTimer>("ESTurntableTipTimer", "ESTurnTableTipBtnTimer")},
         {Live, Handler<presentation::LiveComponentViewReappearTimer>("Live", "LiveComponentViewReappearTimer")},
         {LiveLike,
          Handler<presentation::LiveLikeComponentViewReappearTimer>("LiveLike", "LiveLikeComponentViewReappearTimer")},
