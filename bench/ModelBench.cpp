@@ -82,7 +82,7 @@ void LateGameFrame(benchmark::State& state) {
         state, kFramesPerTurn,
         [&] {
             late.play->Boot().Frames(1, kFrameMs);
-            late.play->Player().Frame(static_cast<float>(kFrameMs) / 1000.0f);
+            late.play->Player().Frame();
         },
         [&] { empty.Frame(static_cast<double>(kFrameMs) / 1000.0); });
     empty.Quit();

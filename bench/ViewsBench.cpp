@@ -4,7 +4,8 @@
 // canvas and panels); BuildWorldOneViewsAtEntry the whole step of the game entry (a view for every world,
 // world 1's built, then the world shown, with the model's own part of the show: its seats, live stream and
 // pickups). Each iteration takes down what it built, the instances destroyed, outside the timing. On a new
-// game of the shipped content, headless.
+// game of the shipped content, headless. FrameOfWorldOneProducing is one frame of world 1 at work, against
+// the same frame with its stations stopped.
 
 #include <benchmark/benchmark.h>
 
@@ -13,11 +14,14 @@
 
 #include "bench/BaselineReporter.h"
 #include "engine/platform/Log.h"
+#include "game/economy/GameStatsComponent.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/assets/AssetManagementHelper.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/WorldView.h"
+#include "tests/support/ProductionDriver.h"
 #include "tests/support/SceneHost.h"
 
 namespace {
@@ -96,11 +100,50 @@ void InstantiateWorldOneTemplates(benchmark::State& state) {
 }
 BENCHMARK(InstantiateWorldOneTemplates)->Unit(benchmark::kMicrosecond);
 
+// A frame of world 1 with its ten producers working at four cats each, their notes riding; against the same
+// frame with every station stopped: what production adds to a frame.
+void WorldOneAtWork(testsupport::SceneHost& host) {
+    host.NewGame();
+    host.Run(host.EnterWorlds());
+    host.production.AcquireEverything(1);
+    economy::GameStatsComponentSystem::SetBool(*host.Scene().GetComponent<economy::GameStatsComponent>(),
+                                               economy::GameStatsType::FirstTimeProduction);
+    testsupport::ForEachProducer(host.WorldOf(1), [](production::Producer& producer) {
+        producer.GetComponent<production::ProducerPeopleComponent>()->count = 4;
+        presentation::ProducerViewProductionProcessSystem::ReloadOperator(
+            *producer.GetComponent<presentation::ProducerView>());
+    });
+    // Past the first rides, so that notes come and go as they will for the rest of the run.
+    host.Frames(600);
+}
+
+void FrameOfWorldOneProducing(benchmark::State& state) {
+    testsupport::SceneHost host;
+    WorldOneAtWork(host);
+    for (auto _ : state)
+        host.Frames();
+    host.production.feature.economy.host.log->infos.clear();
+}
+BENCHMARK(FrameOfWorldOneProducing)->Unit(benchmark::kMicrosecond);
+
+void FrameOfWorldOneStopped(benchmark::State& state) {
+    testsupport::SceneHost host;
+    WorldOneAtWork(host);
+    auto& lines = *host.WorldOf(1).GetComponent<production::ProductionLineComponent>();
+    presentation::ProductionLineComponentViewSystem::Stop(
+        *lines.GetComponent<presentation::ProductionLineComponentView>());
+    for (auto _ : state)
+        host.Frames();
+    host.production.feature.economy.host.log->infos.clear();
+}
+BENCHMARK(FrameOfWorldOneStopped)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
     return bench::RunWithBaselines(argc, argv,
                                    {{"BuildWorldOneView", "InstantiateWorldOneTemplates"},
-                                    {"BuildWorldOneViewsAtEntry", "InstantiateWorldOneTemplates"}});
+                                    {"BuildWorldOneViewsAtEntry", "InstantiateWorldOneTemplates"},
+                                    {"FrameOfWorldOneProducing", "FrameOfWorldOneStopped"}});
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/assets/ContentError.h"
 
@@ -133,6 +134,10 @@ AudioClip DecodeClip(std::span<const uint8_t> bytes, std::string name, std::stri
     }
     clip.bytes.assign(bytes.begin(), bytes.end());
     return clip;
+}
+
+AudioClip AudioClip::Decode(std::span<const uint8_t> bytes, std::string name, std::string_view fileName) {
+    return DecodeClip(bytes, std::move(name), fileName);
 }
 
 std::shared_ptr<const AudioClip> LoadClip(assets::ContentLibrary& content, std::string_view key) {

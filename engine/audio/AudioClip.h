@@ -34,6 +34,9 @@ struct AudioClip {
     [[nodiscard]] float Length() const {
         return sampleRate > 0 ? static_cast<float>(static_cast<double>(samples) / sampleRate) : 0.0f;
     }
+
+    /// DecodeClip, as the asset roads decode what they load.
+    [[nodiscard]] static AudioClip Decode(std::span<const uint8_t> bytes, std::string name, std::string_view fileName);
 };
 
 /// Reads a clip by its first bytes ("RIFF....WAVE" or "OggS"); throws assets::ContentError naming

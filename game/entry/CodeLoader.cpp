@@ -25,8 +25,10 @@
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
+#include "game/ui/live/Registration.h"
 #include "game/ui/main/Registration.h"
 #include "game/ui/offers/Registration.h"
+#include "game/ui/store/Registration.h"
 
 namespace entry {
 namespace {
@@ -61,6 +63,8 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
     ui::RegisterMainClasses(classes);
+    ui::RegisterLiveClasses(classes);
+    ui::RegisterStoreClasses(classes);
     ui::RegisterOfferWindowClasses(classes);
     return classes;
 }

@@ -48,6 +48,7 @@ void Launcher::Wake(engine::Engine& engine) {
     engine_ = &engine;
     StartupProgress::Reset();
     framework::EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
+    framework::EngineFrame::InstallUnscaledDeltaTimeSource([&engine] { return engine.Time().UnscaledDeltaTime(); });
     RegisterScripts(engine);
     LoadScene(engine, kGameScene);
 #ifdef MS_DEVELOPER_CONSOLE
@@ -77,6 +78,7 @@ void Launcher::Quit() {
         global->Quit();
     }
     framework::EngineFrame::InstallDeltaTimeSource(nullptr);
+    framework::EngineFrame::InstallUnscaledDeltaTimeSource(nullptr);
     engine_ = nullptr;
 }
 

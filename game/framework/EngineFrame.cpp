@@ -11,6 +11,11 @@ DeltaTimeSource& Source() {
     return source;
 }
 
+DeltaTimeSource& UnscaledSource() {
+    static DeltaTimeSource source;
+    return source;
+}
+
 } // namespace
 
 void InstallDeltaTimeSource(DeltaTimeSource source) {
@@ -19,6 +24,14 @@ void InstallDeltaTimeSource(DeltaTimeSource source) {
 
 float DeltaTime() {
     return Source() ? Source()() : 0.0f;
+}
+
+void InstallUnscaledDeltaTimeSource(DeltaTimeSource source) {
+    UnscaledSource() = std::move(source);
+}
+
+float UnscaledDeltaTime() {
+    return UnscaledSource() ? UnscaledSource()() : DeltaTime();
 }
 
 } // namespace framework::EngineFrame

@@ -1,8 +1,10 @@
 #pragma once
 
 // What the model reads of the engine's frame: the duration of the last frame in seconds, 0 while the
-// engine's own time scale is 0. The engine side installs its source at start-up; tests install theirs.
-// With nothing installed the duration is 0, so the game clocks stand still.
+// engine's own time scale is 0, and the same duration unscaled, for what runs beside the game (an ad plays
+// while the game stands still). The engine side installs its sources at start-up; tests install theirs.
+// With nothing installed the duration is 0, so the game clocks stand still; without an unscaled source the
+// unscaled duration is the scaled one.
 
 #include <functional>
 
@@ -14,5 +16,9 @@ using DeltaTimeSource = std::function<float()>;
 void InstallDeltaTimeSource(DeltaTimeSource source);
 
 [[nodiscard]] float DeltaTime();
+
+void InstallUnscaledDeltaTimeSource(DeltaTimeSource source);
+
+[[nodiscard]] float UnscaledDeltaTime();
 
 } // namespace framework::EngineFrame

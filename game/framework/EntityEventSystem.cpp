@@ -76,6 +76,15 @@ void EntityEventSystem::AddTypes(const ClassList& classes) {
     }
 }
 
+std::vector<const TypeInfo*> EntityEventSystem::HandlerTypesOf(const TypeInfo& eventType) const {
+    std::vector<const TypeInfo*> handlers;
+    const std::vector<const TypeInfo*>& classes = classes_.EventHandlers();
+    for (size_t i = 0; i < eventHandlers_.size() && i < classes.size(); ++i) {
+        if (&eventHandlers_[i]->Type() == &eventType) handlers.push_back(classes[i]);
+    }
+    return handlers;
+}
+
 const std::vector<ISystemType*>* EntityEventSystem::SystemsOf(const TypeInfo& entityType,
                                                               const TypeInfo& systemType) const {
     const uint32_t index = entityType.Index();

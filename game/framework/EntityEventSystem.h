@@ -76,6 +76,9 @@ public:
         return index < allEvents_.size() && !allEvents_[index].empty() ? &allEvents_[index] : nullptr;
     }
 
+    /// The handler classes of the event record type `eventType`, in the order they run (empty for none).
+    [[nodiscard]] std::vector<const TypeInfo*> HandlerTypesOf(const TypeInfo& eventType) const;
+
     /// Calls the handler bound to `A` and `type`; fails with "Invoke error: {0}" when no handler takes `A`
     /// and with "Invoke error: {0} {1}" when none has the key. Handler failures pass to the caller.
     template <class A> void Invoke(int32_t type, const A& args) {

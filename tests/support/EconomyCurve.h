@@ -1,7 +1,7 @@
 #pragma once
 
 // The economy curve of content/README.md, as the real model plays it: PlayEconomyCurve plays a new game with
-// the greedy player (GreedyPlayer.h) in one session, in frames of the production driver, and notes when
+// the greedy player (GreedyPlayer.h) in one session, in frames of the game's own clock, and notes when
 // each world's milestones were reached; CurveTables writes what it noted as the README's two tables, and
 // ReadmeCurve / WithCurveTables read and replace them between the README's curve markers.
 //
@@ -105,7 +105,6 @@ inline std::vector<WorldCurve> PlayEconomyCurve(GameSandbox& sandbox, int limitS
     GameBoot boot(sandbox);
     std::vector<WorldCurve> curves;
     if (!boot.Launcher().StartedUp()) return curves;
-    boot.WithViewHandlers();
     framework::RandomGenerator::Seed(1); // the same curve every run
     framework::EntityScene& scene = GameBoot::Scene();
     GreedyPlayer player(scene);
@@ -125,7 +124,6 @@ inline std::vector<WorldCurve> PlayEconomyCurve(GameSandbox& sandbox, int limitS
     const int64_t limitMs = int64_t{limitSeconds} * 1000;
     for (int64_t ms = frameMs; ms <= limitMs; ms += frameMs) {
         boot.Frames(1, frameMs);
-        player.Frame(static_cast<float>(frameMs) / 1000.0f);
         const double income = curve::TotalIncomeInSecond();
         player.Look();
         const int second = static_cast<int>((ms + 999) / 1000);

@@ -3,9 +3,7 @@
 // The whole game in this process, as the executable runs it headless: the engine on a virtual clock with
 // the launcher attached, booting from a content folder and keeping its save in the data folder installed
 // for it (GameSandbox). Destroying a boot quits the game as the platform would, which saves; a second boot
-// on the same sandbox loads that save. WithViewHandlers adds the view handlers the scene does not have yet
-// (ProducerViewHandlers, tests/support/ProductionDriver.h) after the game's own, as the scene will register
-// them.
+// on the same sandbox loads that save.
 //
 //     testsupport::GameSandbox sandbox("play");
 //     {
@@ -22,12 +20,8 @@
 #include "engine/app/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
-#include "game/entry/CodeLoader.h"
 #include "game/entry/Launcher.h"
-#include "game/framework/EntityEventSystem.h"
-#include "game/framework/EntitySave.h"
 #include "game/framework/Root.h"
-#include "tests/support/ProductionDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
@@ -82,15 +76,6 @@ public:
     }
     /// Quits as the platform would, which saves; quitting again at destruction does nothing more.
     void Quit() { engine_.Quit(); }
-
-    /// Hands the event system the game's class list again with the view handlers after it. Call it once the
-    /// start-up has run, while no handler waits.
-    void WithViewHandlers() const {
-        framework::SaveTagTable tags;
-        framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
-        classes.Append(ProducerViewHandlers());
-        framework::EntityEventSystem::Instance()->AddTypes(classes);
-    }
 
     [[nodiscard]] engine::Engine& Engine() { return engine_; }
     [[nodiscard]] entry::Launcher& Launcher() { return launcher_; }

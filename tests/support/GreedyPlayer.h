@@ -1,13 +1,13 @@
 #pragma once
 
 // The player of the economy curve (content/README.md): a greedy player who only buys producers and levels,
-// played on the real model headless. It takes no ads, boosts, research, seats, live stream, stars' gems or
-// rare notes. At every look it collects the sale pot, acknowledges what became available, and buys, for as
-// long as it can pay, the purchase that adds the most income per coin: a level-up of one of the current
-// world's producers, or the next producer in line order (with its line, while that is still locked). It
-// waits for the money the best purchase needs, and for a producer or line to start after its unlock. Once
-// the next world is offered it saves for it, unlocks it, moves there and opens its first line; a world it
-// left pays into its own pot, which it never goes back for.
+// played on the real game headless, whose own views produce and sell. It takes no ads, boosts, research,
+// seats, live stream, stars' gems or rare notes. At every look it collects the sale pot, acknowledges what
+// became available, and buys, for as long as it can pay, the purchase that adds the most income per coin: a
+// level-up of one of the current world's producers, or the next producer in line order (with its line, while
+// that is still locked). It waits for the money the best purchase needs, and for a producer or line to start
+// after its unlock. Once the next world is offered it saves for it, unlocks it, moves there and opens its
+// first line; a world it left pays into its own pot, which it never goes back for.
 //
 // EconomyCurve.h plays a new game with it.
 
@@ -25,7 +25,6 @@
 #include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/PlayerMoves.h"
-#include "tests/support/ProductionDriver.h"
 
 namespace testsupport {
 
@@ -33,12 +32,10 @@ class GreedyPlayer {
     framework::EntityScene& scene_;
 
 public:
-    explicit GreedyPlayer(framework::EntityScene& rootScene) : scene_(rootScene), production(rootScene) {}
+    explicit GreedyPlayer(framework::EntityScene& rootScene) : scene_(rootScene) {}
 
     GreedyPlayer(const GreedyPlayer&) = delete;
     GreedyPlayer& operator=(const GreedyPlayer&) = delete;
-
-    void Frame(float seconds) { production.Frame(seconds); }
 
     /// One look at the screen: everything it buys now.
     void Look() {
@@ -60,8 +57,6 @@ public:
         const production::World& world = *production::ProducerSystem::GetWorld(producer);
         return Terms(scene_, world).IncomeInSecond(producer, level, cats);
     }
-
-    ProductionDriver production;
 
 private:
     // What the income of a world's producers reads besides the producer itself, described once for all the

@@ -28,7 +28,6 @@ public:
     /// `seed` seeds the game's random draws, so that a session plays the same every run.
     PlaySession(GameSandbox& sandbox, uint64_t seed) : boot_(sandbox) {
         if (!boot_.Launcher().StartedUp()) return;
-        boot_.WithViewHandlers();
         framework::RandomGenerator::Seed(seed);
         player_.emplace(GameBoot::Scene());
     }
@@ -39,7 +38,7 @@ public:
     int Second() {
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
             boot_.Frames(1, kFrameMs);
-            player_->Frame(static_cast<float>(kFrameMs) / 1000.0f);
+            player_->Frame();
         }
         int bought = 0;
         for (int turn = 0; turn < kTurnsPerLook; ++turn) {

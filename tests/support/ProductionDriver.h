@@ -19,8 +19,7 @@
 //   alone.
 // - ViewHandlers: the view handlers that change the model: the next line unlocks after the last producer
 //   of a line, a reset producer starts again with no stars and one cat, and a reset world's stars start
-//   again before it is shown anew (after a frame, as a view that loads would). The game's own world and
-//   line views do the first and the last; ProducerViewHandlers is the rest, for boots of the whole game.
+//   again before it is shown anew (after a frame, as a view that loads would).
 
 #include <algorithm>
 #include <cstdint>
@@ -356,19 +355,11 @@ protected:
     }
 };
 
-/// The view handlers of the producer views, which the game's scene does not have yet: what a boot of the
-/// whole game adds to the game's own classes.
-inline framework::ClassList ProducerViewHandlers() {
-    framework::ClassList classes;
-    classes.AddEvent<ProducerResetEventRestartStarsAndCats>();
-    return classes;
-}
-
 /// Every view handler that changes the model, for the model's hosts, which run without the scene's views.
 inline framework::ClassList ViewHandlers() {
     framework::ClassList classes;
     classes.AddEvent<ProducerUnlockEventUnlockNextLine>();
-    classes.Append(ProducerViewHandlers());
+    classes.AddEvent<ProducerResetEventRestartStarsAndCats>();
     classes.AddEvent<WorldResetEventShowWorld>();
     return classes;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 // A headless player for the whole model: it plays through the model's public operations what a player
-// would tap, and runs the view drivers that stand in for the scene (ProductionDriver, AudienceDriver,
-// AdWindowsDriver; the live stream's clocks are the scene's own). Make one on the root scene of a running game, once
-// the view handlers are listed (GameBoot::WithViewHandlers), and call Frame after every frame of the game and Play as
-// often as a player would look at the screen; after a load, make a new one.
+// would tap, and runs the view driver that stands in for the scene (AdWindowsDriver); production, the audience
+// and the live stream's clocks run in the game's own views, and the player taps every rare note they show. Make
+// one on the root scene of a running game, and call Frame after every frame of the game and Play as often as a
+// player would look at the screen; after a load, make a new one.
 //
 // A turn of Play, in this order: collect the sale pot; acknowledge what waits for it; move to the most
 // recently unlocked world; unlock the next world once its offer is on (saving for it meanwhile); unlock
@@ -57,14 +57,13 @@ class TestPlayer {
     framework::EntityScene& scene_;
 
 public:
-    explicit TestPlayer(framework::EntityScene& rootScene)
-        : scene_(rootScene), production(rootScene, {0.5f, true}), windows(rootScene) {}
+    explicit TestPlayer(framework::EntityScene& rootScene) : scene_(rootScene), windows(rootScene) {}
 
     TestPlayer(const TestPlayer&) = delete;
     TestPlayer& operator=(const TestPlayer&) = delete;
 
-    /// The view clocks move on by `seconds`, unless the game's clocks stand still (an ad on screen).
-    void Frame(float seconds) { production.Frame(ClocksStandStill() ? 0.0f : seconds); }
+    /// Taps the rare notes on screen; the drivers' clocks run on the game's own.
+    void Frame() const { TapRareNotes(); }
 
     /// One turn; the number of things bought.
     int Play() {
@@ -117,8 +116,6 @@ public:
         }
     };
 
-    ProductionDriver production;
-    ScopedAudienceDriver audience;
     AdWindowsDriver windows;
     int32_t adsTaken = 0;
     Done done;
@@ -132,6 +129,16 @@ private:
     }
 
     using Lines = production::ProductionLineComponent;
+
+    void TapRareNotes() const {
+        production::World* world = production::WorldSystem::GetCurrentWorld(scene_);
+        if (!world) return;
+        const std::vector<framework::EntityRef<economy::Item>> notes = world->itemQueue;
+        for (const framework::EntityRef<economy::Item>& note : notes) {
+            economy::Item* item = note.Get();
+            if (item && production::NoteViews::Get().HasView(*item)) production::NoteViews::Get().Tap(*item).Forget();
+        }
+    }
 
     // -- The world ------------------------------------------------------------------------------------------
 

@@ -3,21 +3,30 @@
 // those nodes with their components (the tables the code reads: the window handler table and the fixed
 // templates), every static label of a layout or template names a text of the localisation table, the
 // rich-text settings name mapped pictures, every asset key of the code's own leads to the kind of asset
-// its road needs, the reward cells have the nodes their views bind and every reward row names a sprite.
+// its road needs, the reward cells have the nodes their views bind, every reward row names a sprite, the
+// store's layout has the toggle group and the slots its window fills, and the music layers of one world are
+// all one length, so that they stay in step.
 
 #include "tools/content-check/ContentCheck.h"
 #include "tools/content-check/RuleKit.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "engine/app/Engine.h"
 #include "engine/assets/ContentError.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "game/config/LineConfig.h"
+#include "game/config/ProducerConfig.h"
 #include "game/entry/CodeLoader.h"
 #include "game/scene/assets/NodePath.h"
 #include "game/scene/assets/ResourcesPathWrap.h"
@@ -31,6 +40,7 @@
 #include "game/ui/framework/core/UIScripts.h"
 #include "game/ui/framework/widgets/RewardItems.h"
 #include "game/ui/offers/ads/UIRest.h"
+#include "game/ui/store/StoreLayout.h"
 
 namespace contentcheck {
 namespace {
@@ -239,7 +249,74 @@ void CheckRewardImages(const assets::ContentLibrary& content, const config::Tabl
     });
 }
 
+// The store's layout as its window reads it beyond its view: the fixed widgets' nodes, the tab toggles in
+// their one group, and each list family's group with the slots the window fills (the tables' rule keeps
+// each family's rows within them).
+void CheckStoreLayout(assets::ContentLibrary& content, std::vector<std::string>& problems) {
+    const std::string key = ui::LayoutKey(ui::UIWindowId::UIInGameStore);
+    const std::string where = "window UIInGameStore: '" + key + "' ";
+    const scene::SceneObject* root = LoadTemplate(content, where, key, problems);
+    if (!root) return;
+    for (size_t i = 0; i < ui::StoreFixedWidgets::kSize; ++i) {
+        const std::string_view path = ui::StoreFixedWidgets::Name(ui::StoreFixedWidgets::SlotAt(i));
+        if (!ui::UIFindHelper::FindDeepChild(*root, path))
+            problems.push_back(where + "has no node '" + std::string(path) + "' for its fixed widget");
+    }
+    const auto* group = ui::UIFindHelper::FindDeepChild<uikit::ToggleGroup>(*root, ui::StoreLayout::kToggleGroup);
+    if (!group)
+        problems.push_back(where + "has no toggle group on '" + std::string(ui::StoreLayout::kToggleGroup) + "'");
+    for (const std::string_view path : ui::StoreLayout::kTabToggles) {
+        const auto* toggle = ui::UIFindHelper::FindDeepChild<uikit::Toggle>(*root, path);
+        if (group && toggle && toggle->Group() != group)
+            problems.push_back(where + "'" + std::string(path) + "' is not a member of the tabs' toggle group");
+    }
+    for (const ui::StoreLayout::ListPlace& place : ui::StoreLayout::kListPlaces) {
+        const scene::SceneObject* slots = ui::UIFindHelper::FindDeepChild(*root, place.group);
+        if (!slots)
+            problems.push_back(where + "has no group '" + std::string(place.group) + "'");
+        else if (slots->ChildCount() < place.firstSlot + place.slots)
+            problems.push_back(where + "'" + std::string(place.group) + "' has " + std::to_string(slots->ChildCount()) +
+                               " children; the store fills " + std::to_string(place.firstSlot + place.slots));
+    }
+}
+
 } // namespace
+
+// Every clip of a world's producers and conductor has the length of the world's first clip.
+void CheckMusicLengths(assets::ContentLibrary& content, const config::Tables& tables,
+                       std::vector<std::string>& problems) {
+    struct First {
+        std::string key;
+        int64_t samples = 0;
+        int32_t sampleRate = 0;
+    };
+    std::map<int32_t, First> firsts;
+    const auto check = [&](int32_t world, const std::string& key) {
+        std::shared_ptr<const audio::AudioClip> clip;
+        try {
+            clip = audio::LoadClip(content, key);
+        } catch (const assets::ContentError& e) {
+            problems.push_back("music of world " + std::to_string(world) + ": " + e.what());
+            return;
+        }
+        const auto [at, added] = firsts.try_emplace(world, First{key, clip->samples, clip->sampleRate});
+        const First& first = at->second;
+        // Lengths compared exactly: samples times the other's rate.
+        if (!added && clip->samples * first.sampleRate != first.samples * clip->sampleRate)
+            problems.push_back("music of world " + std::to_string(world) + ": clip '" + key + "' lasts " +
+                               std::to_string(clip->Length()) + " s, not the " +
+                               std::to_string(static_cast<double>(first.samples) / first.sampleRate) + " s of '" +
+                               first.key + "'");
+    };
+    for (const auto& producer : tables.Get<config::TbProducer>().DataList()) {
+        for (const auto& clip : producer.MusicClipList)
+            check(producer.WorldId, clip.Str());
+    }
+    for (const auto& conductor : tables.Get<config::TbConductor>().DataList()) {
+        for (const auto& clip : conductor.MusicClipList)
+            check(conductor.WorldId, clip.Str());
+    }
+}
 
 std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::Tables& tables) {
     std::vector<std::string> problems;
@@ -261,6 +338,8 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckRestReward(content, tables, problems);
     CheckRewardCells(content, problems);
     CheckRewardImages(content, tables, problems);
+    CheckStoreLayout(content, problems);
+    CheckMusicLengths(content, tables, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);

@@ -48,15 +48,16 @@ void SecondsFitMilliseconds(const Tables& tables, Report& report) {
     ForNamedFields<TbPiggyBankConfig, std::int32_t>(tables, {"PiggyBankInterval"}, fits);
 }
 
-// Counts the game divides by or fills up to, and speeds it divides by.
+// Counts the game divides by or fills up to, and speeds and ride factors it divides or times by.
 void CountsAndSpeedsArePositive(const Tables& tables, Report& report) {
     const auto positive = [&](const Where& where, std::string_view field, auto value) {
-        if (!(value > 0)) report.Fail(where, field, "must be above 0");
+        if (!(value > 0) || !std::isfinite(static_cast<double>(value))) report.Fail(where, field, "must be above 0");
     };
     ForNamedFields<TbPiggyBankConfig, std::int32_t>(tables, {"PiggyBankMaxCount"}, positive);
     ForNamedFields<TbCommonConfig, std::int32_t>(tables, {"DiamondBankMaxCount", "AdInterstitialShowUICount"},
                                                  positive);
     ForNamedFields<TbProducerConfig, float>(tables, {"ItemSpeed", "RareItemSpeedMul"}, positive);
+    ForNamedFields<TbProductionLine, float>(tables, {"ItemAniLengthMul"}, positive);
     ForNamedFields<TbLiveLike, std::int32_t>(tables, {"NeedLikeUnlock"}, positive);
 }
 

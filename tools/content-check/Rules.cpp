@@ -1,9 +1,17 @@
 #include "tools/content-check/RuleChecks.h"
 
+#include <cstddef>
+
+#include "game/ui/store/StoreLayout.h"
+
 namespace contentcheck {
 namespace {
 
 using namespace rules;
+
+constexpr std::size_t SlotsOf(ui::StoreList list) {
+    return ui::StoreLayout::PlaceOf(list).slots;
+}
 
 constexpr Rule AllRules[] = {
     {"NextId chains never come back to a row", EveryChainEnds},
@@ -65,13 +73,15 @@ constexpr Rule AllRules[] = {
     {"random gifts have a first reward", FirstRewardExists<TbRandomGift>},
     {"battle-pass tiers have both rewards", BattlePassTiersHaveBothRewards},
     {"battle-pass task levels", BattlePassTaskLevels},
-    {"gem packs fit 6 slots", FitsItsSlots<TbGemPurchase, 6>},
-    {"musical-coin packs fit 3 slots", FitsItsSlots<TbMusicalCoinPurchase, 3>},
-    {"special lines fit 3 slots", FitsItsSlots<TbSpecialProductionLine, 3>},
-    {"gift packages fit 3 slots", FitsItsSlots<TbGiftPackage, 3>},
-    {"ad-ticket packages fit 3 slots", FitsItsSlots<TbAdTicketPackage, 3>},
-    {"alarm clocks fit 3 slots", FitsItsSlots<TbAlarmClockPurchase, 3>},
-    {"musical-coin shop fits 3 slots", FitsItsSlots<TbMusicalCoinShop, 3>},
+    {"gem packs fit the store's slots", FitsItsSlots<TbGemPurchase, SlotsOf(ui::StoreList::GemTrade)>},
+    {"musical-coin packs fit the store's slots",
+     FitsItsSlots<TbMusicalCoinPurchase, SlotsOf(ui::StoreList::MusicalCoinTrade)>},
+    {"special lines fit the store's slots",
+     FitsItsSlots<TbSpecialProductionLine, SlotsOf(ui::StoreList::ProductionLine)>},
+    {"gift packages fit the store's slots", FitsItsSlots<TbGiftPackage, SlotsOf(ui::StoreList::GiftPackage)>},
+    {"ad-ticket packages fit the store's slots", FitsItsSlots<TbAdTicketPackage, SlotsOf(ui::StoreList::AdTicket)>},
+    {"alarm clocks fit the store's slots", FitsItsSlots<TbAlarmClockPurchase, SlotsOf(ui::StoreList::AlarmClockTrade)>},
+    {"musical-coin shop fits the store's slots", FitsItsSlots<TbMusicalCoinShop, SlotsOf(ui::StoreList::PropTrade)>},
     {"battle-pass currency packs fit 3 slots", FitsItsSlots<TbBattlePassCurrency, 3>},
     {"the lucky wheel", LuckyWheelHasSixSectors},
     {"feature switches exist", FeatureSwitchesExist},

@@ -13,9 +13,12 @@ import os
 import art
 import art_ads
 import art_scene
+import art_live
 import art_main
+import art_store
 import art_ui
 import art_turntable
+import emoji
 import scenes
 import sounds
 import templates
@@ -27,7 +30,8 @@ import windows_generic
 RICH_TEXT_SETTINGS = "RichTextSettings"
 
 # Every sprite: the windows' and the world scene's.
-SPRITES = art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES
+SPRITES = (art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES + art_live.SPRITES +
+           emoji.SPRITES + art_store.SPRITES)
 SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 
@@ -80,32 +84,37 @@ def _write_art(content):
     _write_sources(folder, {os.path.join(folder, sprite.file + ".svg"): sprite.svg for sprite in SPRITES})
 
 
-def _write_audio(content):
+def _write_audio(content, clips):
     folder = os.path.join(content, "audio")
     _write_sources(folder, {os.path.join(folder, clip.file + ".json"): _dumps(clip.recipe) + "\n"
-                            for clip in sounds.CLIPS})
+                            for clip in clips})
 
 
-def write(content, row_templates):
+def write(content, row_templates, skeletons, row_clips=()):
     """Writes every asset under the content folder `content`, with the templates the configuration rows name
-    (`row_templates`); returns the number of files."""
+    (`row_templates`), the skeletons (key, data) their figures play and the clips they name (`row_clips`);
+    returns the number of files."""
+    clips = sounds.CLIPS + list(row_clips)
     references = KEPT | COPIED
     _write_art(content)
     references.update({sprite.key: sprite.png for sprite in SPRITES})
-    _write_audio(content)
-    references.update({clip.key: clip.wav for clip in sounds.CLIPS})
+    _write_audio(content, clips)
+    references.update({clip.key: clip.wav for clip in clips})
     for folder, trees in (("ui", windows.WINDOWS), ("templates", templates.TEMPLATES + row_templates),
                           ("scenes", scenes.SCENES)):
         for tree in trees:
             path = f"{folder}/{tree['name']}.json"
             _write_json(os.path.join(content, path), tree)
             references[tree["name"]] = path
+    folder = os.path.join(content, "skeletons")
+    _write_sources(folder, {os.path.join(folder, key + ".json"): _dumps(data) + "\n" for key, data in skeletons})
+    references.update({key: f"skeletons/{key}.json" for key, _ in skeletons})
     settings = f"settings/{RICH_TEXT_SETTINGS}.json"
     _write_json(os.path.join(content, settings), {"sprites": [sprite.key for sprite in art.INLINE]})
     references[RICH_TEXT_SETTINGS] = settings
     _write_json(os.path.join(content, "references.json"), dict(sorted(references.items())))
-    return (len(SPRITES) + len(sounds.CLIPS) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(row_templates) +
-            len(scenes.SCENES) + 2)
+    return (len(SPRITES) + len(clips) + len(windows.WINDOWS) + len(templates.TEMPLATES) + len(row_templates) +
+            len(scenes.SCENES) + len(skeletons) + 2)
 
 
 def write_test_layouts(root):

@@ -11,8 +11,12 @@ import os
 import sys
 
 import assets
+import auditorium
 import economy as eco
+import emoji
+import music as layers
 import offers_scene
+import stations
 import test_layouts
 import texts
 import world
@@ -369,7 +373,8 @@ def tb_sit():
                 "Id": sid, "PreId": pre, "NextId": nxt, "WorldId": w, "FirstChildId": 0,
                 "IsNormal": True, "CostType": cost_type,
                 "UnlockCost": mantissa, "UnlockCostUnit": power,
-                "SitPrefabPath": prefab("Sit", "Vip" if k == SEATS_PER_WORLD else "Normal"),
+                # A template per place in the row, so that the seats stand side by side.
+                "SitPrefabPath": prefab("Sit", "Vip" if k == SEATS_PER_WORLD else f"Normal_{k}"),
                 "PeopleIdList": AUDIENCE_CATS,
             })
     return rows
@@ -1205,10 +1210,17 @@ def main():
             f.write("\n")
     print(f"wrote {len(tables)} tables to {os.path.relpath(OUT, ROOT)}", file=sys.stderr)
     built = dict(tables)
+    station_templates, skeletons = stations.row_templates(built["tbproducer"], built["tbpeople"], built["tbitem"])
+    music_rows = built["tbproducer"] + built["tbconductor"]
     files = assets.write(os.path.join(ROOT, "content"),
                          world.row_templates(built["worldconfig_tbworld"], built["tbproductionline"]) +
+                         station_templates + auditorium.row_templates(built["tbconductor"], built["tbsit"]) +
+                         layers.music_templates(music_rows) +
                          offers_scene.row_templates(built["tbflyingobject"], built["tbrewardinenvironment"],
-                                                    built["worldconfig_tbworld"]))
+                                                    built["worldconfig_tbworld"]) +
+                         emoji.row_templates(built["tbemoji"]),
+                         skeletons,
+                         layers.producer_clips(built["tbproducer"]) + layers.conductor_clips(built["tbconductor"]))
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)
     print(f"wrote {files} test layouts to {test_layouts.FOLDER}", file=sys.stderr)

@@ -120,6 +120,22 @@ def horizontal_group(spacing=None, alignment=None):
     return component("HorizontalLayoutGroup", spacing=spacing, childAlignment=alignment)
 
 
+def toggle(group="..", is_on=False):
+    """A toggle of the group on the node at the relative path `group`; its node's graphic shows it pressed."""
+    return component("Toggle", group=group, isOn=True if is_on else None)
+
+
+def toggle_group():
+    """Makes the toggles that name this node exclusive: one on at a time."""
+    return component("ToggleGroup")
+
+
+def scroll_rect(content, viewport, vertical=True, horizontal=False):
+    """Drags `content` (a relative path) under `viewport` along the axes allowed, clamped at the ends."""
+    return component("ScrollRect", content=content, viewport=viewport, vertical=vertical, horizontal=horizontal,
+                     movementType="Clamped")
+
+
 def rect_mask():
     """Clips what lies below the node to its rectangle, for drawing and for touches."""
     return component("RectMask2D")

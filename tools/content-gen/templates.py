@@ -6,6 +6,7 @@ import console
 import sounds
 import style as s
 import widgets
+import windows_live
 import windows_generic
 from layout import FILL, at, canvas, component, image, node, rect_transform
 
@@ -108,9 +109,9 @@ def item_click_particle():
 # The keys whose owners come later (the windows, widgets and effects that use them): each is a bare root
 # named after its key until its owner draws it, so that every key of the code resolves from the start.
 PLACEHOLDERS = [
-    "PopGem", "PopMoney", "ES_UpgradeItem",
+    "ES_UpgradeItem",
     "ES_ConductorInfo", "ES_BattlePassRewardItem", "ES_BattlePassTaskItem", "ES_BattlePassTaskRewardItem",
-    "ES_IllustratedItem", "ES_StarIllustrated", "ES_BackPackItem", "ES_BackPackGiftItem", "ES_LiveLikeTipBtn",
+    "ES_IllustratedItem", "ES_StarIllustrated", "ES_LiveLikeTipBtn",
     "ES_LiveGiftTipBtn", "ES_NewGiftTipBtn", "ES_LiveTipBtn", "ES_GiftItem", "ES_HighGiftItem",
     "ES_ExtraGiftItem", "ES_LiveLikeItem", "ES_SelectiveFeatureItem",
 ]
@@ -120,6 +121,6 @@ EFFECTS = [fly_icon("UIFlyMoney", "T_UI_Icon_Money"), fly_icon("UIFlyGem", "T_UI
            fly_obj(), item_price_text(), like_combo(), item_click_particle()]
 
 TEMPLATES = ([three_d_canvas(), guide_ui(), guide_three_d_ui()] + [sound(key, clip) for key, clip in sounds.SOUND_TEMPLATES.items()] +
-             EFFECTS + [node(key) for key in PLACEHOLDERS])
+             EFFECTS + windows_live.CELL_TEMPLATES + [node(key) for key in PLACEHOLDERS])
 TEMPLATES += windows_generic.TEMPLATES
 TEMPLATES += console.TEMPLATES

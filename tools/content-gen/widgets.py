@@ -227,3 +227,19 @@ def popup_bg(title_key):
             node("E_Title", inset(110, 30, 110, 40), *label(title_key, 60, s.WHITE, "MiddleCenter", (32, 60))),
         ]),
     ])
+
+
+# Offers sold through the purchase road
+
+
+def real_currency_btn(placement, key="商店界面/获取", name="ES_RealCurrencyBtn"):
+    """An offer's action button: its caption names the action and no operation writes it."""
+    return _widget(name, placement, "E_RealCurrencyButton", "T_UI_Button_Green", [caption("E_RealCurrencyText", key)])
+
+
+def discount_double_text(placement, name="ES_DiscountDoubleText"):
+    """A pack's first-grant amounts: the normal one small on the left, the doubled one large beside it."""
+    return node(name, placement, children=[
+        node("E_OriginText", at("left", 0, 0, 140, 60), text("", 36, s.INK, "MiddleLeft", best_fit=(20, 36))),
+        node("E_DoubleText", at("right", 0, 0, 180, 72), text("", 56, s.dark("gold"), "MiddleRight", best_fit=(28, 56))),
+    ])

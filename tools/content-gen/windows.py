@@ -8,8 +8,10 @@ import art_main
 import style as s
 import widgets
 import windows_ads
+import windows_live
 import windows_generic
 import windows_turntable
+import windows_store
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
 
@@ -109,7 +111,7 @@ def ui_main():
             node("E_BottonBar", inset(0, 0, 0, 80), sliced(bar, widgets.art_ui.BORDERS[bar.key])),
             _sale_btn(at("bottom", 0, 30, 300, 260)),
             _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200), "Research"),
-            _hosted("ES_StoreBtn", at("bottom", -420, 40, 150, 150), "Store"),
+            windows_store.store_btn(at("bottom", -420, 40, 150, 150)),
             _hosted("ES_ResearchBtn", at("bottom", -260, 40, 150, 150), "Research"),
             _hosted("ES_AchievementBtn", at("bottom", 440, 40, 150, 150), "Achievement"),
         ]),
@@ -123,7 +125,7 @@ def ui_main():
         node("EG_DownBarAd", at("bottom", 0, 330, 1000, 160), children=[
             _hosted("ES_StoreAdGem", at("left", 100, 0, 150, 150), "Store"),
             _hosted("ES_IllustratedBtn", at("right", -100, 0, 150, 150), "Collection"),
-            _hosted("ES_AutoLikeMachineBtn", at("right", -270, 0, 150, 150), "Live"),
+            windows_live.auto_like_machine_btn(at("right", -270, 0, 150, 150)),
         ]),
         node("EG_RightGroup", at("topright", -90, -420, 160, 400), children=_column("top", 0, [
             ("ES_SideBarAdDoubleSpeed", "Gift"), ("ES_SideBarAdDoubleIncome", "Gift"),
@@ -131,13 +133,13 @@ def ui_main():
         node("EG_RightUpperBar", at("topright", -90, -250, 160, 160), children=[
             _hosted(name, at("center", 0, 0, HUD_BUTTON, HUD_BUTTON), hud) for name, hud in (
                 ("ES_NumberOneBtn", "NumberOne"), ("ES_SlewingBtn", "Turntable"), ("ES_PiggyBankBtn", "PiggyBank"),
-                ("ES_DiamondPigBtn", "DiamondBank"), ("ES_BattlePassBtn", "BattlePass"), ("ES_BackpackBtn", "Backpack"))
-        ]),
+                ("ES_DiamondPigBtn", "DiamondBank"), ("ES_BattlePassBtn", "BattlePass"))
+        ] + [windows_live.backpack_btn(at("center", 0, 0, HUD_BUTTON, HUD_BUTTON))]),
         node("EG_Live", at("top", 0, -420, 600, 500), children=[
             _hosted("ES_Live", FILL),
             _hosted("ES_LiveGift", inset(0, 0, 0, 200)),
             _hosted("ES_LiveGiftRank", at("top", 0, 0, 400, 120)),
-            _hosted("ES_AutoLikeMachine", at("bottomright", -60, 60, 120, 120), "Live"),
+            windows_live.auto_like_machine(at("bottomright", -60, 60, 120, 120)),
             node("E_AutoLikeEffect", FILL, clear),
         ]),
     ]))
@@ -145,5 +147,7 @@ def ui_main():
 
 WINDOWS = [ui_loading(), ui_currency_bar(), ui_currency_not_enough(), ui_main()]
 WINDOWS += windows_ads.WINDOWS
+WINDOWS += windows_live.WINDOWS
 WINDOWS += windows_generic.WINDOWS
 WINDOWS += windows_turntable.WINDOWS
+WINDOWS += windows_store.WINDOWS

@@ -49,7 +49,8 @@ void PublisherBundle::Update() {
         coordinator_.Initialize();
         handler_.Start();
     }
-    const double deltaSeconds = framework::EngineFrame::DeltaTime();
+    // The ad service runs on real time: while an ad plays the game's time stands still, the ad's does not.
+    const double deltaSeconds = framework::EngineFrame::UnscaledDeltaTime();
     playSeconds_ += deltaSeconds;
     // The manager goes first: what the service reports in this frame starts its waits in the next.
     coordinator_.Update(deltaSeconds);

@@ -103,7 +103,9 @@ double GetLevelUpCost(const Producer& producer) {
 }
 
 double GetTotalIncomeInSecondPerWorld(const World& world) {
-    IncomeBuffers buffers;
+    // The income line asks on every money change: reused buffers keep that allocation-free once warm.
+    thread_local IncomeBuffers buffers;
+    buffers.Clear();
     buffers.AddWorld(world);
     buffers.Finish();
     const framework::EntityScene& scene = *framework::EntitySceneHelper::DomainScene(world);

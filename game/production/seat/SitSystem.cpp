@@ -103,6 +103,8 @@ void Stop(Sit& self) {
 async::Task<> GenAudience(Sit& self, bool isSitUnlock) {
     if (!IsUnlock(self) || self.isUsed) co_return;
     self.isUsed = true;
+    // Members who have walked out are gone; the list keeps only those still on the scene.
+    std::erase_if(self.audiences, [](const framework::EntityRef<Audience>& member) { return !member; });
     Audience& audience = self.AddChild<Audience>();
     self.audiences.emplace_back(audience);
     co_await AudienceViews::Get().Load(audience, isSitUnlock);

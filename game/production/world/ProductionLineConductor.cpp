@@ -1,5 +1,8 @@
 #include "game/production/world/ProductionLineConductor.h"
 
+#include <set>
+#include <string>
+
 #include "game/economy/ConfigIdComponent.h"
 #include "game/economy/FeatureHelpers.h"
 #include "game/economy/Numeric.h"
@@ -8,6 +11,7 @@
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/economy/income/NumericalCalculationComponent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/framework/LogPrinter.h"
 #include "game/production/world/Publish.h"
 #include "game/production/world/WorldIncome.h"
 #include "game/production/world/WorldLookups.h"
@@ -15,6 +19,19 @@
 
 namespace production {
 namespace {
+
+// The skin of an index: past the list's end its last entry (the row is named in the log once), none for an
+// empty list.
+std::string_view SkinAt(const config::DocConductor& row, size_t index) {
+    const auto& skins = row.SkinList;
+    if (skins.empty()) return {};
+    if (index < skins.size()) return skins[index].View();
+    static std::set<int32_t> logged;
+    if (logged.insert(row.Id).second)
+        framework::LogPrinter::Error("SkinList of conductor row " + std::to_string(row.Id) + " has no entry " +
+                                     std::to_string(index) + "; its last one is used");
+    return skins.back().View();
+}
 
 economy::WrapLevelComponent& Level(const ProductionLineConductor& conductor) {
     auto* level = conductor.GetComponent<economy::WrapLevelComponent>();
@@ -90,15 +107,15 @@ bool IsPurchase(const ProductionLineConductor& self) {
 }
 
 std::string_view GetSkinName(const ProductionLineConductor& self) {
-    const auto& skins = self.DocData().SkinList;
-    if (IsPurchase(self)) return skins.at(2);
+    const config::DocConductor& row = self.DocData();
+    if (IsPurchase(self)) return SkinAt(row, 2);
     economy::WorldIncomeTerms terms;
     if (const World* world = WorldSystem::FindWorldOf(self)) {
         ForEachIncomeBoost([&](const IncomeBoost& boost) {
             if (boost.world) boost.world(*world, terms);
         });
     }
-    return skins.at(terms.seniorConductor.running ? 1 : 0);
+    return SkinAt(row, terms.seniorConductor.running ? 1 : 0);
 }
 
 void Purchase(ProductionLineConductor& self) {

@@ -1,6 +1,7 @@
 #include "game/scene/views/ProductionLineView.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/async/WhenAll.h"
 #include "game/economy/feature/AvailableComponent.h"
@@ -9,8 +10,10 @@
 #include "game/framework/EntityScene.h"
 #include "game/framework/ListComponent.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
+#include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/scene/assets/AssetManagementHelper.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/RowTemplates.h"
 
 namespace presentation {
@@ -24,6 +27,18 @@ template <class Visit> void ForEachLineView(const ProductionLineComponentView& s
     production::ProductionLineComponentSystem::ForEachLine(*lines, [&](production::ProductionLine& line) {
         if (auto* view = line.GetComponent<ProductionLineView>()) visit(*view);
     });
+}
+
+// The views of the line's unlocked producers, in the order they were unlocked.
+template <class Visit> void ForEachUnlockedProducerView(const ProductionLineView& self, Visit&& visit) {
+    const production::ProducerComponent& producers =
+        production::ProductionLineSystem::GetProducerComponent(ProductionLineViewSystem::GetLine(self));
+    const std::vector<EntityRef<framework::Entity>> unlocked =
+        production::ProducerComponentSystem::GetUnlockChildDict(producers).list;
+    for (const EntityRef<framework::Entity>& producer : unlocked) {
+        framework::Entity* live = producer.Get();
+        if (auto* view = live ? live->GetComponent<ProducerView>() : nullptr) visit(*view);
+    }
 }
 
 } // namespace
@@ -85,10 +100,16 @@ async::Task<> ProductionLineViewSystem::Load(ProductionLineView& view, scene::Sc
     if (self) Refresh(*self);
 }
 
-async::Task<> ProductionLineViewSystem::LoadChildren(ProductionLineView& self) {
-    // The producers' views are built here, under the unlocked look's "生产者", once the producers have them.
-    RefreshNextUnlockChild(self);
-    co_return;
+async::Task<> ProductionLineViewSystem::LoadChildren(ProductionLineView& view) {
+    const EntityRef<ProductionLineView> self(view);
+    scene::SceneObject* producers = &RequireNode(*view.templateObjTransform.Get(), kLineProducers);
+    auto tasks = framework::ListComponent<async::Task<>>::Create();
+    production::ProducerComponentSystem::ForEachProducer(
+        production::ProductionLineSystem::GetProducerComponent(GetLine(view)), [&](production::Producer& producer) {
+            tasks->List.push_back(ProducerViewSystem::Load(producer.AddComponent<ProducerView>(), producers));
+        });
+    co_await async::WhenAll(std::move(tasks->List));
+    if (self) RefreshNextUnlockChild(*self);
 }
 
 void ProductionLineViewSystem::Refresh(ProductionLineView& self) {
@@ -101,16 +122,19 @@ void ProductionLineViewSystem::Refresh(ProductionLineView& self) {
     framework::ScriptBehaviourExtension::SetActiveEx(self.availableWaitTransform, counting);
 }
 
-void ProductionLineViewSystem::RefreshNextUnlockChild(ProductionLineView&) {
-    // The view of the line's next producer to unlock refreshes here, once the producers have views.
+void ProductionLineViewSystem::RefreshNextUnlockChild(ProductionLineView& self) {
+    const production::ProducerComponent& producers =
+        production::ProductionLineSystem::GetProducerComponent(GetLine(self));
+    const production::Producer* next = production::ProducerComponentSystem::GetNextUnlockChild(producers);
+    if (auto* view = next ? next->GetComponent<ProducerView>() : nullptr) ProducerViewSystem::Refresh(*view);
 }
 
-void ProductionLineViewSystem::Start(ProductionLineView&) {
-    // Each unlocked producer's view starts its production here, once the producers have views.
+void ProductionLineViewSystem::Start(ProductionLineView& self) {
+    ForEachUnlockedProducerView(self, [](ProducerView& view) { ProducerViewSystem::Start(view); });
 }
 
-void ProductionLineViewSystem::Stop(ProductionLineView&) {
-    // Each unlocked producer's view stops its production here, once the producers have views.
+void ProductionLineViewSystem::Stop(ProductionLineView& self) {
+    ForEachUnlockedProducerView(self, [](ProducerView& view) { ProducerViewSystem::Stop(view); });
 }
 
 // -- Lifecycle ------------------------------------------------------------------------------------------------
@@ -123,6 +147,12 @@ void ProductionLineComponentViewDestroySystem::Destroy(ProductionLineComponentVi
 }
 
 void ProductionLineViewDestroySystem::Destroy(ProductionLineView& self) {
+    // The stations stand in the line's instance, so their views go first.
+    if (production::ProductionLine* line = self.GetParent<production::ProductionLine>()) {
+        production::ProducerComponentSystem::ForEachProducer(
+            production::ProductionLineSystem::GetProducerComponent(*line),
+            [](production::Producer& producer) { producer.RemoveComponent<ProducerView>(); });
+    }
     if (framework::EntityScene* scene = self.Domain())
         AssetManagementHelper::ReleaseInstance(*scene, self.templateObjTransform.Get());
 }

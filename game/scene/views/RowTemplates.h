@@ -27,14 +27,17 @@ enum class RowTemplate : uint8_t {
     Conductor,
     Sit,
     People,
+    Audience,
     Item,
     FlyingObject,
-    RewardInEnvironment
+    RewardInEnvironment,
+    Emoji
 };
 
 struct RowTemplateNames {
-    static constexpr std::array<std::string_view, 9> kSlots{
-        "World", "Line", "Producer", "Conductor", "Sit", "People", "Item", "FlyingObject", "RewardInEnvironment"};
+    static constexpr std::array<std::string_view, 11> kSlots{
+        "World",    "Line", "Producer",     "Conductor",           "Sit",  "People",
+        "Audience", "Item", "FlyingObject", "RewardInEnvironment", "Emoji"};
 };
 
 /// The template of one row: the row as messages name it ("tbproductionline row 3"), its id and its key.

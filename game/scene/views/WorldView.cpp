@@ -9,13 +9,18 @@
 #include "game/framework/ListComponent.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/production/live/LiveComponentSystem.h"
+#include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
+#include "game/production/seat/SitSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/ConductorView.h"
 #include "game/scene/views/LiveViews.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/RowTemplates.h"
+#include "game/scene/views/SitView.h"
 #include "game/scene/views/WorldSpacePanels.h"
 
 namespace presentation {
@@ -40,6 +45,11 @@ async::Task<> Build(EntityRef<WorldView> self) {
     if (auto* lines = world.GetComponent<production::ProductionLineComponent>())
         tasks->List.push_back(
             ProductionLineComponentViewSystem::Load(lines->AddComponent<ProductionLineComponentView>(), instance));
+    if (auto* conductor = world.GetComponent<production::ProductionLineConductor>())
+        tasks->List.push_back(
+            ProductionLineConductorViewSystem::Load(conductor->AddComponent<ProductionLineConductorView>(), instance));
+    if (auto* seats = world.GetComponent<production::SitComponent>())
+        tasks->List.push_back(SitComponentViewSystem::Load(seats->AddComponent<SitComponentView>(), instance));
     tasks->List.push_back(WorldEnvironmentViewSystem::Load(view.AddComponent<WorldEnvironmentView>(),
                                                            &RequireNode(*instance, kWorldEnvironment)));
     if (auto* live = production::LiveComponentSystem::Of(world))
@@ -54,6 +64,13 @@ async::Task<> Build(EntityRef<WorldView> self) {
 void TakeDown(WorldView& view) {
     if (auto* lines = WorldViewSystem::GetWorld(view).GetComponent<production::ProductionLineComponent>())
         lines->RemoveComponent<ProductionLineComponentView>();
+    if (auto* conductor = WorldViewSystem::GetWorld(view).GetComponent<production::ProductionLineConductor>())
+        conductor->RemoveComponent<ProductionLineConductorView>();
+    if (auto* seats = WorldViewSystem::GetWorld(view).GetComponent<production::SitComponent>()) {
+        production::SitComponentSystem::ForEachSit(*seats,
+                                                   [](production::Sit& sit) { sit.RemoveComponent<SitView>(); });
+        seats->RemoveComponent<SitComponentView>();
+    }
     view.RemoveComponent<WorldEnvironmentView>();
     if (auto* live = production::LiveComponentSystem::Of(WorldViewSystem::GetWorld(view))) {
         live->RemoveComponent<LiveComponentView>();
@@ -174,8 +191,15 @@ async::Task<> WorldViewSystem::LoadUnlockFirstChildInfo(WorldView& self) {
     co_return;
 }
 
-void WorldViewSystem::RefreshProducer(WorldView&) {
-    // Each producer view of the world refreshes here; the producers have no views yet.
+void WorldViewSystem::RefreshProducer(WorldView& self) {
+    const auto* lines = GetWorld(self).GetComponent<production::ProductionLineComponent>();
+    if (!lines) return;
+    production::ProductionLineComponentSystem::ForEachLine(*lines, [](production::ProductionLine& line) {
+        production::ProducerComponentSystem::ForEachProducer(
+            production::ProductionLineSystem::GetProducerComponent(line), [](production::Producer& producer) {
+                if (auto* view = producer.GetComponent<ProducerView>()) ProducerViewSystem::Refresh(*view);
+            });
+    });
 }
 
 void WorldViewSystem::RefreshProductionLine(WorldView& self) {

@@ -3,7 +3,7 @@
 // The worlds in the scene. One WorldComponentView stands for the world list; each World carries a WorldView
 // that owns the world's instantiated template, its sound player, its world-space canvas and the two panels
 // of the main screen on it (the reset panel and the unlock-first-line panel). The views of what a world
-// holds (its lines, and later its conductor, seats and live stage) hang on the model entities they show,
+// holds (its lines, its conductor, its seats and its live stage) hang on the model entities they show,
 // so they live and die with them.
 //
 // A world's view is built once: the first world's at game entry, any other at its first show; afterwards
@@ -91,9 +91,9 @@ namespace WorldViewSystem {
 /// The world the view shows.
 [[nodiscard]] production::World& GetWorld(const WorldView& self);
 
-/// Builds the view: the world's template at the scene's root, then its lines, environment and panels side
-/// by side. Neither activates nor hides the instance. Fails as the first failing part does, after taking
-/// down what it made; a build already running is waited for instead.
+/// Builds the view: the world's template at the scene's root, then its lines, conductor, seats, environment
+/// and panels side by side. Neither activates nor hides the instance. Fails as the first failing part does, after
+/// taking down what it made; a build already running is waited for instead.
 async::Task<> Load(WorldView& self);
 /// Nothing for a locked world; otherwise builds when needed, activates the instance, shows the model's
 /// world, refreshes the producers and the camera's framing, and puts the camera at its target at once.

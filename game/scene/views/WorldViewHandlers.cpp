@@ -6,7 +6,10 @@
 #include "game/framework/EntityRef.h"
 #include "game/offers/ads/ADSdkWrapper.h"
 #include "game/production/producer/ProducerSystem.h"
+#include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
+#include "game/scene/views/ConductorView.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/WorldSpacePanels.h"
 #include "game/scene/views/WorldView.h"
@@ -42,7 +45,27 @@ void RefreshBothPanels(const WorldView* view) {
 
 async::Task<> ShowWorldEventViewRefresh::Run(framework::EntityScene&, production::ShowWorldEvent a) {
     if (auto* lines = LinesViewOf(a.data.Get())) ProductionLineComponentViewSystem::Start(*lines);
+    const production::World* world = a.data.Get();
+    const auto* conductor = world ? world->GetComponent<production::ProductionLineConductor>() : nullptr;
+    if (auto* view = conductor ? conductor->GetComponent<ProductionLineConductorView>() : nullptr)
+        ProductionLineConductorViewSystem::PlayMusicByTime(*view);
     co_return;
+}
+
+async::Task<> SettingMusicEventMusicRefresh::Run(framework::EntityScene& scene, SettingMusicEvent) {
+    const auto* worlds = production::WorldSystem::GetWorldComponent(scene);
+    if (!worlds) co_return;
+    production::WorldComponentSystem::ForEachWorld(*worlds, [](production::World& world) {
+        const auto* lines = world.GetComponent<production::ProductionLineComponent>();
+        if (!lines) return;
+        production::ProductionLineComponentSystem::ForEachLine(*lines, [](production::ProductionLine& line) {
+            production::ProducerComponentSystem::ForEachProducer(
+                production::ProductionLineSystem::GetProducerComponent(line), [](production::Producer& producer) {
+                    if (auto* view = producer.GetComponent<ProducerView>())
+                        ProducerViewProductionProcessSystem::SetMusicMute(*view);
+                });
+        });
+    });
 }
 
 async::Task<> HideWorldEventViewRefresh::Run(framework::EntityScene&, production::HideWorldEvent a) {

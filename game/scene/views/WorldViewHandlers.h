@@ -9,10 +9,11 @@
 #include "game/framework/AEvent.h"
 #include "game/production/producer/ProducerEvents.h"
 #include "game/production/world/WorldEvents.h"
+#include "game/scene/device/SettingMusicEvent.h"
 
 namespace presentation {
 
-/// The shown world's lines start their production.
+/// The shown world's lines start their production, and its conductor's music starts.
 class ShowWorldEventViewRefresh final : public framework::AEvent<production::ShowWorldEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, production::ShowWorldEvent a) override;
@@ -22,6 +23,12 @@ protected:
 class HideWorldEventViewRefresh final : public framework::AEvent<production::HideWorldEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, production::HideWorldEvent a) override;
+};
+
+/// Every producer's music layer of every world, hidden ones too, follows the music setting.
+class SettingMusicEventMusicRefresh final : public framework::AEvent<SettingMusicEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, SettingMusicEvent a) override;
 };
 
 /// The current world's reset panel, then its unlock-first-line panel.

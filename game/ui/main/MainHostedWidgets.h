@@ -121,6 +121,9 @@ struct HostedWidget {
     std::function<void(framework::Entity&, framework::Entity*)> showWindow;
     std::function<void(framework::Entity&)> refresh;
     std::function<void(framework::Entity&, bool)> setActive;
+    /// The lighter refresh of a widget that has one: the gems-for-an-ad button's countdown text, a selective
+    /// feature's ad-count button.
+    std::function<void(framework::Entity&)> refreshPart;
 };
 
 using MainHostedWidgets = framework::SlotTable<MainSlot, HostedWidget, MainSlotNames>;
@@ -131,6 +134,7 @@ template <class W> struct HostedOperations {
     void (*showWindow)(W&, framework::Entity*) = nullptr;
     void (*refresh)(W&) = nullptr;
     void (*setActive)(W&, bool) = nullptr;
+    void (*refreshPart)(W&) = nullptr;
 };
 
 /// The slot entry of a widget W.
@@ -148,6 +152,7 @@ template <class W> [[nodiscard]] HostedWidget HostWidget(HostedOperations<W> ope
     if (auto* run = operations.refresh) hosted.refresh = [as, run](framework::Entity& w) { run(as(w)); };
     if (auto* run = operations.setActive)
         hosted.setActive = [as, run](framework::Entity& w, bool active) { run(as(w), active); };
+    if (auto* run = operations.refreshPart) hosted.refreshPart = [as, run](framework::Entity& w) { run(as(w)); };
     return hosted;
 }
 

@@ -12,6 +12,9 @@ void RegisterMainClasses(framework::ClassList& classes);
 /// The main window's classes and window slot alone, its hosted slots left to the caller.
 void RegisterMainWindowClasses(framework::ClassList& classes);
 
+/// The main window's event bindings, in their order.
+void RegisterMainBindings(framework::ClassList& classes);
+
 /// The slots of the widgets this module and the shared framework provide: the settings and sale buttons.
 void FillOwnHostedWidgets(MainHostedWidgets& hosted);
 

@@ -350,6 +350,17 @@ void UIMainSystem::Refresh(UIMain& self) {
     RefreshAutoLikeMachine(self);
 }
 
+void UIMainSystem::RefreshHosted(UIMain& self, MainSlot slot) {
+    RefreshSlot(self, slot);
+}
+void UIMainSystem::RefreshHostedPart(UIMain& self, MainSlot slot) {
+    Run(self, slot, &HostedWidget::refreshPart);
+}
+
+void UIMainSystem::ShowHosted(UIMain& self, MainSlot slot, framework::Entity* context) {
+    Show(self, slot, context);
+}
+
 void UIMainSystem::OnSaleMoney(UIMain& self) {
     UIMainViewComponent* view = ViewOf(self);
     framework::Entity* sale = view ? view->Hosted(S::SaleBtn) : nullptr;
@@ -370,6 +381,10 @@ void UIMainEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {
 
 async::Task<> UIMainEventHandler::OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) {
     co_await UIMainSystem::ShowWindowAsync(*uiWindow.GetComponent<UIMain>(), contextData);
+}
+
+void UIMainEventHandler::OnHideWindow(UIWindow& uiWindow) {
+    UIMainSystem::Clear(*uiWindow.GetComponent<UIMain>());
 }
 
 void UIMainEventHandler::OnRefreshWindow(UIWindow& uiWindow) {

@@ -7,12 +7,18 @@
 // which binds its widgets to the new world's entities. Everyone else reaches it through
 // UIComponentSystem::GetWindow<UIMain> and does nothing without it.
 //
-// Sections: the window and its view - systems - handler.
+// Sections: the window and its view - systems (the hosted widgets' refreshes; the left column's entries
+// and tips, the like emoji and the backpack's trip, in UIMainSideBar.cpp and UIMainEffects.cpp) - handler.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Math.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/Entity.h"
@@ -34,6 +40,23 @@ public:
 
     /// The empty slots were named in the log (once per run).
     bool emptySlotsLogged = false;
+
+    /// The current world's side-bar information entries, cleared with the world.
+    std::vector<framework::EntityRef<framework::Entity>> esSideBarInformationList;
+    /// The new-gift tips with their gifts, cleared with the world; a clicked tip reads null until then.
+    struct NewGiftTip {
+        framework::EntityRef<framework::Entity> gift;
+        framework::EntityRef<framework::Entity> tip;
+    };
+    std::vector<NewGiftTip> esNewGiftTipBtnList;
+    framework::EntityRef<framework::Entity> esLiveLikeTipBtn;
+    framework::EntityRef<framework::Entity> esLiveGiftTipBtn;
+    /// The strength of the backpack button's punch.
+    scene::Vec3 scale{0.2f, 0.2f, 0.2f};
+    /// The backpack button's root, kept while a trip has it away from its bar.
+    scene::ObjectRef backpackBtn;
+    /// The tweens of the running effects, held still while the game is paused.
+    std::vector<tween::Tween> effectTweens;
 };
 
 class UIMainViewComponent final : public UIView {
@@ -100,6 +123,45 @@ void Refresh(UIMain& self);
 /// The sale button's collect action (the automatic collection calls it on each tick).
 void OnSaleMoney(UIMain& self);
 
+/// The hosted widget's refresh, and its lighter one (a countdown's text, an offer's ad-count button).
+void RefreshHosted(UIMain& self, MainSlot slot);
+void RefreshHostedPart(UIMain& self, MainSlot slot);
+
+/// Binds the hosted widget to `context` (a selective feature's or special ad's widget to the world's offer).
+void ShowHosted(UIMain& self, MainSlot slot, framework::Entity* context);
+
+// The left column
+
+/// A side-bar information entry that stays through world switches (in no list); null while nobody makes them.
+framework::Entity* Create(UIMain& self, framework::Entity* data);
+/// An entry of the current world's, kept in the list that Clear empties.
+void CreateSideBarInformation(UIMain& self, framework::Entity* data);
+/// What a clicked entry calls as it disposes itself: it leaves the list.
+void RemoveSideBarInformation(UIMain& self, const framework::Entity& entry);
+void ClearSidebarInformation(UIMain& self);
+/// The like tip; a tip still shown is disposed first, so that one stays.
+void CreateLiveLikeTip(UIMain& self, framework::Entity* liveLikeComponent);
+void CreateLiveGiftTip(UIMain& self, framework::Entity* liveGiftComponent);
+/// A tip for the gift unless one for it is still shown.
+void CreateNewGiftUnlockTip(UIMain& self, framework::Entity* liveGift);
+void ClearESNewGiftTipBtn(UIMain& self);
+/// The listed entries, the new-gift tips, then the gift tip and the like tip; scene-wide entries stay.
+void Clear(UIMain& self);
+
+// Effects: fire-and-forget, on the scaled game clock, so they stand still while an ad pauses the game.
+
+/// `count` emoji, one at once and one more every 200 ms.
+void CreateLiveLikeEffect(UIMain& self, int32_t count);
+/// One emoji of a random TbEmoji row rising over the live area, back in the pool 1.3 s later.
+void GenerateEffect(UIMain& self);
+/// Lifts the backpack button to the pop-up layer at the world position `pos`, punches it when the reward
+/// flying there arrives (0.7 s) and puts it back 0.3 s later.
+void SetOtherRootAsParent(UIMain& self, scene::Vec3 pos);
+/// The backpack button back under the upper-right bar, last there.
+void SetEgAsParent(UIMain& self);
+/// The effects' tweens stand still while the game is paused and run again with it.
+void FollowTimeScale(UIMain& self);
+
 } // namespace UIMainSystem
 
 /// The loaded main window of the root scene `self` belongs to, hidden or not; null when it was never shown.
@@ -111,6 +173,7 @@ class UIMainEventHandler final : public AUIEventHandler<UIMain, UIMainViewCompon
 public:
     void OnRegisterUIEvent(UIWindow& uiWindow) override;
     async::Task<> OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) override;
+    void OnHideWindow(UIWindow& uiWindow) override;
     void OnRefreshWindow(UIWindow& uiWindow) override;
 };
 

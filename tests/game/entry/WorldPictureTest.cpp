@@ -1,43 +1,58 @@
 // What the player sees of world 1 in the window: its first line turns from the locked look to the working
-// belt once the model unlocks it.
+// belt once the model unlocks it, and its first producer's cat plays at its booth, its notes riding the belt.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/RectConversions.h"
 #include "game/framework/EntityScene.h"
+#include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/effects/SkeletonViewComponent.h"
+#include "game/scene/views/ItemView.h"
+#include "game/scene/views/PeopleView.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
+#include "tests/support/ScenePictureProbes.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/WindowBoot.h"
 
 namespace entry {
 namespace {
 
+using testsupport::OnScreen;
 using testsupport::Rgba;
+using testsupport::SpritePixel;
 
 // The colours of the line's sprites (tools/content-gen/style.py): the working belt's purple band and the
 // padlock's gold body.
 const Rgba kBeltPurple = Rgba::Of("#8C5CE0");
 const Rgba kPadlockGold = Rgba::Of("#FFC43D");
 
-// A point at `offset` (world units) from the centre of a node of line 1's instance, on the screen.
-input::ScreenPoint OnScreen(const framework::EntityScene& scene, const scene::SceneObject& node, scene::Vec3 offset) {
-    const auto* cameras = scene.GetComponent<presentation::CameraViewComponent>();
-    const uikit::Vec2 point =
-        uikit::WorldToScreenPoint(cameras->mainCamera.Get(), node.GetTransform().Position() + offset);
-    return {point.x, point.y};
-}
+// A new game in the window, started up, its first line and producer unlocked by the model.
+struct WorldOne {
+    explicit WorldOne(const char* name) : sandbox(name), boot(sandbox) {
+        boot.Frames(30);
+        world = production::WorldSystem::GetCurrentWorld(testsupport::GameBoot::Scene());
+        if (world) production::WorldSystem::UnlockFirstChild(*world);
+    }
+
+    testsupport::GameSandbox sandbox;
+    testsupport::WindowBoot boot;
+    production::World* world = nullptr;
+};
 
 TEST(WorldPicture, LineOneShowsItsWorkingBeltOnceTheModelUnlocksIt) {
-    testsupport::GameSandbox sandbox{"world-picture"};
-    testsupport::WindowBoot boot{sandbox};
-    boot.Frames(30);
+    WorldOne test{"world-picture"};
+    auto& [sandbox, boot, world] = test;
     framework::EntityScene& scene = testsupport::GameBoot::Scene();
-    production::World* world = production::WorldSystem::GetCurrentWorld(scene);
     ASSERT_NE(world, nullptr);
-    production::WorldSystem::UnlockFirstChild(*world);
     boot.Frames(2);
     boot.Window().Capture();
 
@@ -61,6 +76,59 @@ TEST(WorldPicture, LineOneShowsItsWorkingBeltOnceTheModelUnlocksIt) {
             << probe.what << ": " << boot.Window().At(probe.point);
     const input::ScreenPoint lock = OnScreen(scene, padlock, {-0.43f, -0.55f, 0});
     EXPECT_FALSE(boot.Window().At(lock).Near(kPadlockGold, 40)) << "the padlock is gone: " << boot.Window().At(lock);
+}
+
+TEST(WorldPicture, ProducerOneWorksAtItsStationAndItsNotesRideTheBelt) {
+    WorldOne test{"world-picture-producing"};
+    auto& [sandbox, boot, world] = test;
+    framework::EntityScene& scene = testsupport::GameBoot::Scene();
+    ASSERT_NE(world, nullptr);
+    const auto& lines = *world->GetComponent<production::ProductionLineComponent>();
+    auto& producers = production::ProductionLineSystem::GetProducerComponent(
+        *production::ProductionLineComponentSystem::GetFirstChild(lines));
+    production::Producer& first = *production::ProducerComponentSystem::GetFirstChild(producers);
+    production::ProducerSystem::OnAdAvailable(first);
+    production::ProducerSystem::ManualAvailable(first);
+    boot.Frames(90);
+    boot.Window().Capture();
+    if (const char* folder = std::getenv("MS_PICTURE_DIR"))
+        boot.Window().Backend().WriteScreenshot(std::filesystem::path(folder) / "world-1-producing.png");
+
+    const auto& station = *first.GetComponent<presentation::ProducerView>();
+    ASSERT_TRUE(station.unlockedTransform->ActiveInHierarchy());
+    const auto& cat = *station.operatorList.at(0)->GetComponent<presentation::PeopleView>();
+    const economy::Item* riding = nullptr;
+    for (const auto& note : cat.itemList) {
+        if (note && note->GetComponent<presentation::ItemView>()->itemTransform->GetTransform().Position().y < -8.5f) {
+            riding = note.Get();
+            break;
+        }
+    }
+    ASSERT_NE(riding, nullptr) << "a note has dropped onto the belt";
+
+    assets::ContentLibrary& content = boot.Engine().Content();
+    const auto* figure = cat.GetComponent<presentation::SkeletonViewComponent>()->skeletonAnimation.Get();
+    const scene::SceneObject& booth = *station.unlockedTransform->Find("Booth");
+    const scene::SceneObject& body = figure->Owner();
+    const scene::SceneObject& note = *riding->GetComponent<presentation::ItemView>()->itemTransform.Get();
+    struct Probe {
+        const char* what;
+        const scene::SceneObject& node;
+        std::string sprite;
+        float width, height, u, v; // the sprite's size in world units, the point in it
+    };
+    const Probe probes[] = {
+        {"the booth's panel, above its cats", booth, "T_Producer_01", 4.0f, 3.2f, 0.5f, 0.2f},
+        {"the cat's face", body, figure->CurrentSprite(), 1.6f, 2.0f, 0.5f, 0.3f},
+        {"the head of the note on the belt", note, "T_Item_Note001", 1.26f, 1.26f, 0.45f, 0.74f},
+    };
+    for (const Probe& probe : probes) {
+        const Rgba expected = SpritePixel(*content.LoadSprite(probe.sprite), probe.u, probe.v);
+        ASSERT_EQ(expected.a, 255) << probe.what << ": the probe must stand on an opaque point";
+        const scene::Vec3 offset{(probe.u - 0.5f) * probe.width, (0.5f - probe.v) * probe.height, 0};
+        const Rgba seen = boot.Window().At(OnScreen(scene, probe.node, offset));
+        EXPECT_TRUE(seen.Near(expected, 16)) << probe.what << ": " << seen << ", drawn " << expected;
+    }
 }
 
 } // namespace

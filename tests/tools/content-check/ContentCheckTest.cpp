@@ -13,7 +13,9 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace contentcheck {
@@ -335,6 +337,8 @@ const BrokenSet BrokenSets[] = {
          s["tbspawngrid"][0]["UnlockCondition"]["Cost"]["ValuePower"] = 400;
      },
      "tbspawngrid row 1 field UnlockCondition.Cost.ValuePower: 2 × 10^400 money is more than a number holds"},
+    {"LineRideOfNoLength", [](Sources& s) { s["tbproductionline"][1]["ItemAniLengthMul"] = 0; },
+     "tbproductionline row 2 field ItemAniLengthMul: must be above 0"},
     {"ItemsStandStill", [](Sources& s) { s["tbproducerconfig"]["ItemSpeed"] = 0; },
      "tbproducerconfig field ItemSpeed: must be above 0"},
     {"PlacementUnnamed", [](Sources& s) { s["tbadeventconfig"]["SitAdUnlock"] = ""; },
@@ -583,6 +587,60 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Write(ShippedSources());
+        c.breakIt();
+        EXPECT_THAT(CheckContent(root_), ::testing::ElementsAre(::testing::HasSubstr(c.problem))) << c.what;
+    }
+}
+
+/// The node at `path` (names joined by '/') below a layout's root node.
+Json& LayoutNode(Json& node, std::string_view path) {
+    const size_t cut = path.find('/');
+    const std::string_view name = path.substr(0, cut);
+    for (Json& child : node["children"]) {
+        if (child["name"] == name)
+            return cut == std::string_view::npos ? child : LayoutNode(child, path.substr(cut + 1));
+    }
+    throw std::invalid_argument("no node " + std::string(name));
+}
+
+TEST_F(ContentFolderTest, NamesWhatTheStoreLayoutLacks) {
+    const std::string layoutFile = "ui/UI_InGameStore.json";
+    const auto editLayout = [this, layoutFile](const std::function<void(Json&)>& edit) {
+        Json layout = Json::parse(ReadFile(layoutFile));
+        edit(layout);
+        WriteFile(layoutFile, layout.dump());
+    };
+    const std::string gemGroup = "Panel/E_ScrollView/Viewport/EG_Content/EG_DiamondPage/EG_GemTrade/EG_GemTradeGroup";
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a fixed widget's node missing",
+         [&] {
+             editLayout([](Json& layout) {
+                 LayoutNode(layout, "Panel/E_ScrollView/Viewport/EG_Content/EG_YueQiBiMaiDaoJu/EG_OtherProps/"
+                                    "EG_OtherPropGroup/ES_RandomGiftPurchaseItem")["name"] = "ES_RandomGift";
+             });
+         },
+         "has no node 'Panel/E_ScrollView/Viewport/EG_Content/EG_YueQiBiMaiDaoJu/EG_OtherProps/EG_OtherPropGroup/"
+         "ES_RandomGiftPurchaseItem' for its fixed widget"},
+        {"a tab outside the toggle group",
+         [&] {
+             editLayout([](Json& layout) {
+                 for (Json& component : LayoutNode(layout, "Panel/ToggleGroup/E_PropStoreToggle")["components"])
+                     if (component["type"] == "Toggle") component["values"].erase("group");
+             });
+         },
+         "'Panel/ToggleGroup/E_PropStoreToggle' is not a member of the tabs' toggle group"},
+        {"a list group with a slot too few",
+         [&] { editLayout([&](Json& layout) { LayoutNode(layout, gemGroup)["children"].erase(6); }); },
+         "'" + gemGroup + "' has 6 children; the store fills 7"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -21,8 +21,10 @@ void ShowPanel(const ESCurrencyBar& self, uikit::Image* panel, bool active, econ
     framework::ScriptBehaviourExtension::SetActive(panel, active && EverHeld(self, flag));
 }
 
-void WriteValue(uikit::Text* text, double value) {
-    if (text) text->SetText(economy::NumberUnitConversion::ToUnit(value, 1000, 3));
+void WriteValue(uikit::Text* text, double value, double& shown) {
+    if (!text || value == shown) return;
+    shown = value;
+    text->SetText(economy::NumberUnitConversion::ToUnit(value, 1000, 3));
 }
 
 void OnClick(ESCurrencyBar& self, uikit::Button* button, void (*handler)(ESCurrencyBar&)) {
@@ -58,6 +60,7 @@ void ESCurrencyBarSystem::OnStoreToGem(ESCurrencyBar& self) {
 void ESCurrencyBarSystem::ShowWindow(ESCurrencyBar& self, framework::Entity* contextData) {
     if (auto* income = self.View()->ES_TotalIncomePerSecondInfo())
         ESTotalIncomePerSecondInfoSystem::ShowWindow(*income, contextData);
+    self.shownMoney = self.shownGem = self.shownMusicalCoin = std::numeric_limits<double>::quiet_NaN();
     Refresh(self, true, true, true);
 }
 
@@ -71,7 +74,7 @@ void ESCurrencyBarSystem::RefreshMoney(ESCurrencyBar& self, bool moneyActive) {
     ESCurrencyBarViewComponent& view = *self.View();
     ShowPanel(self, view.E_MoneyBg(), moneyActive, economy::GameStatsType::HasGotMoney);
     if (ESMoneyText* money = view.ES_MoneyText())
-        WriteValue(money->View()->E_MoneyValueText(), economy::NumericHelper::GetMoney());
+        WriteValue(money->View()->E_MoneyValueText(), economy::NumericHelper::GetMoney(), self.shownMoney);
     RefreshPerSecondTotalIncome(self);
 }
 
@@ -79,7 +82,7 @@ void ESCurrencyBarSystem::RefreshDiamond(ESCurrencyBar& self, bool gemActive) {
     ESCurrencyBarViewComponent& view = *self.View();
     ShowPanel(self, view.E_GemBg(), gemActive, economy::GameStatsType::HasGotGem);
     if (ESGemText* gem = view.ES_GemText())
-        WriteValue(gem->View()->E_GemValueText(), static_cast<double>(economy::NumericHelper::GetGem()));
+        WriteValue(gem->View()->E_GemValueText(), static_cast<double>(economy::NumericHelper::GetGem()), self.shownGem);
 }
 
 void ESCurrencyBarSystem::RefreshMusicalCoin(ESCurrencyBar& self, bool musicalCoinActive) {
@@ -87,7 +90,7 @@ void ESCurrencyBarSystem::RefreshMusicalCoin(ESCurrencyBar& self, bool musicalCo
     ShowPanel(self, view.E_MusicalCoinBg(), musicalCoinActive, economy::GameStatsType::HasGotMusicalCoin);
     if (ESMusicalCoinText* coins = view.ES_MusicalCoinText())
         WriteValue(coins->View()->E_MusicalCoinGemValueText(),
-                   static_cast<double>(economy::NumericHelper::GetMusicalCoin()));
+                   static_cast<double>(economy::NumericHelper::GetMusicalCoin()), self.shownMusicalCoin);
 }
 
 void ESCurrencyBarSystem::RefreshPerSecondTotalIncome(ESCurrencyBar& self) {

@@ -8,6 +8,7 @@
 //
 // Sections: the widget - the store's shortcuts - operations.
 
+#include <limits>
 #include <memory>
 
 #include "engine/ui/Controls.h"
@@ -43,7 +44,14 @@ public:
     ENode<uikit::Button> E_GemBtn{this, "E_GemBg/E_GemBtn"};
     ENode<uikit::Image> E_GemBtnImage{this, "E_GemBg/E_GemBtn"};
 };
-class ESCurrencyBar final : public UIWidget<ESCurrencyBarViewComponent> {};
+class ESCurrencyBar final : public UIWidget<ESCurrencyBarViewComponent> {
+public:
+    /// The balances last written: the strip follows every money event, and an unchanged balance is not
+    /// written again. NaN until the first write of each.
+    double shownMoney = std::numeric_limits<double>::quiet_NaN();
+    double shownGem = std::numeric_limits<double>::quiet_NaN();
+    double shownMusicalCoin = std::numeric_limits<double>::quiet_NaN();
+};
 
 // The store's shortcuts
 

@@ -1,5 +1,6 @@
 #include "game/ui/framework/widgets/TextWidgets.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,7 @@ void ESTimeTextSystem::SetActive(ESTimeText& self, bool b) {
 }
 
 void ESTotalIncomePerSecondInfoSystem::ShowWindow(ESTotalIncomePerSecondInfo& self, framework::Entity*) {
+    self.shownIncome = std::numeric_limits<double>::quiet_NaN();
     Refresh(self);
 }
 
@@ -66,6 +68,8 @@ void ESTotalIncomePerSecondInfoSystem::Refresh(ESTotalIncomePerSecondInfo& self)
     const production::World* world = worlds ? production::WorldComponentSystem::GetCurrent(*worlds) : nullptr;
     if (!world) return;
     const double income = production::ProducerIncome::GetTotalIncomeInSecondPerWorld(*world);
+    if (income == self.shownIncome) return;
+    self.shownIncome = income;
     RichTextHelper::SetTextL10N(self.View()->E_TotalIncomePerSecondText(), kIncomePerSecondKey, ShortAmount(income));
 }
 

@@ -8,11 +8,12 @@
 //
 // Sections: money and gems - musical coins and levels - durations - income per second.
 
+#include <limits>
+
 #include "engine/ui/Text.h"
 #include "game/framework/Entity.h"
 #include "game/ui/framework/TimeFormat.h"
 #include "game/ui/framework/core/UIView.h"
-
 namespace ui {
 
 // Money and gems
@@ -79,7 +80,11 @@ class ESTotalIncomePerSecondInfoViewComponent final : public UIView {
 public:
     ENode<uikit::Text> E_TotalIncomePerSecondText{this, "E_TotalIncomePerSecondText"};
 };
-class ESTotalIncomePerSecondInfo final : public UIWidget<ESTotalIncomePerSecondInfoViewComponent> {};
+class ESTotalIncomePerSecondInfo final : public UIWidget<ESTotalIncomePerSecondInfoViewComponent> {
+public:
+    /// The income last written: the line follows every money event, and an unchanged one is not written again.
+    double shownIncome = std::numeric_limits<double>::quiet_NaN();
+};
 
 namespace ESTotalIncomePerSecondInfoSystem {
 /// Refresh, at every showing of the holder; the context is not used.

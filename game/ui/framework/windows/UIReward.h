@@ -29,7 +29,8 @@ struct Wait_UIRewardHide {
     int32_t Error = 0;
 };
 
-class UIRewardViewComponent final : public UIView {
+/// The nodes both reward pop-ups bind.
+class RewardPopUpViewNodes : public UIView {
 public:
     ENode<uikit::Image> E_BlackBG{this, "E_BlackBG"};
     ENode<uikit::Image> E_TitleBg{this, "Panel/TitleWithStar/E_TitleBg"};
@@ -38,6 +39,8 @@ public:
     ENode<uikit::RectTransform> EG_RewardGroup{this, "Panel/RewardBg/EG_RewardGroup"};
     ESNode<ESCloseBtn2> ES_CloseBtn2{this, "Panel/RewardBg/ES_CloseBtn2"};
 };
+
+class UIRewardViewComponent final : public RewardPopUpViewNodes {};
 
 class UIReward final : public framework::Entity {
 public:
@@ -50,15 +53,7 @@ public:
     std::vector<framework::EntityRef<ESRewardItem1ImportData>> records;
 };
 
-class UIRandomGiftRewardViewComponent final : public UIView {
-public:
-    ENode<uikit::Image> E_BlackBG{this, "E_BlackBG"};
-    ENode<uikit::Image> E_TitleBg{this, "Panel/TitleWithStar/E_TitleBg"};
-    ENode<uikit::Text> E_Title{this, "Panel/TitleWithStar/E_TitleBg/E_Title"};
-    ENode<uikit::Image> E_Bg2{this, "Panel/RewardBg/Bg/E_Bg2"};
-    ENode<uikit::RectTransform> EG_RewardGroup{this, "Panel/RewardBg/EG_RewardGroup"};
-    ESNode<ESCloseBtn2> ES_CloseBtn2{this, "Panel/RewardBg/ES_CloseBtn2"};
-};
+class UIRandomGiftRewardViewComponent final : public RewardPopUpViewNodes {};
 
 class UIRandomGiftReward final : public framework::Entity {
 public:

@@ -13,6 +13,7 @@
 #include "game/scene/assets/ResourcesComponent.h"
 #include "tests/engine/async/TaskTesting.h"
 #include "tests/game/framework/FrameworkHost.h"
+#include "tests/support/HeldLoads.h"
 #include "tests/support/TempFolder.h"
 
 namespace presentation {
@@ -150,6 +151,23 @@ TEST_F(ScenePool, AFailedInstantiationFailsTheFetchAndKeepsTheKeysEmptyStack) {
         EXPECT_THROW(static_cast<void>(Fetch(key, &shelf)), assets::ContentError) << key;
         EXPECT_EQ(Parked(key), 0u) << key;
     }
+}
+
+// A load that takes its time: the object arrives under a parent that stayed; a parent that went meanwhile
+// fails the fetch instead of receiving a child.
+TEST_F(ScenePool, AHeldFetchArrivesUnderItsParentOrFailsWhenTheParentWent) {
+    testsupport::HeldLoads held({"Box"});
+    async::Task<scene::SceneObject*> stays = SceneObjectPoolContainerSystem::FetchAsync(pool, "Box", &table);
+    scene::SceneObject& doomed = running.CreateObject("Doomed");
+    async::Task<scene::SceneObject*> goes = SceneObjectPoolContainerSystem::FetchAsync(pool, "Box", &doomed);
+    ASSERT_EQ(held.Count(), 2u);
+    EXPECT_FALSE(stays.IsCompleted());
+    running.DestroyImmediate(doomed);
+    held.ReleaseNext();
+    held.ReleaseNext();
+    EXPECT_EQ(ResultOf(std::move(stays))->Parent(), &table);
+    EXPECT_EQ(FailureOf(std::move(goes)), "the parent of 'Box' went while it was loaded");
+    EXPECT_EQ(running.Find("Box"), nullptr) << "nothing was made at the scene's root instead";
 }
 
 TEST_F(ScenePool, GoingLeavesNoParkedObjectInTheScene) {

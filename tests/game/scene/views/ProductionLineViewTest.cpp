@@ -239,7 +239,9 @@ TEST(LineViews, AProducerUnlockThatLeavesNoNextLineOrAnIncompleteLineChangesNoth
             test.host.Scene(), production::ProducerUnlockEvent{test.Producer(test.Line(1, c.line), c.producer)});
         EXPECT_EQ(ProductionLineSystem::IsUnlock(test.Line(1, 2)), lineTwoUnlocked) << c.situation;
         EXPECT_EQ(camera.cameraPosition, (scene::Vec3{5, 5, 5})) << c.situation;
-        EXPECT_TRUE(test.ports.calls.empty()) << c.situation;
+        // The producer's own unlock is reported; nothing of the lines is.
+        EXPECT_EQ(test.ports.calls, std::vector<std::string>{Analytics(DesignEvents().ProducerUnlock, c.producer)})
+            << c.situation;
     }
 }
 

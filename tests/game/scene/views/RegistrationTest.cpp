@@ -17,7 +17,8 @@ TEST(ViewRegistration, FillsTheSlotsOfWhatItOwns) {
     RegisterViewClasses(classes);
     EXPECT_EQ(testsupport::FilledSlots<framework::EnterGameSteps>(classes), std::vector<std::string>{"LoadWorldViews"});
     EXPECT_EQ(testsupport::FilledSlots<RowTemplates>(classes),
-              (std::vector<std::string>{"World", "Line", "FlyingObject", "RewardInEnvironment"}));
+              (std::vector<std::string>{"World", "Line", "Producer", "Conductor", "Sit", "People", "Audience", "Item",
+                                        "FlyingObject", "RewardInEnvironment"}));
 }
 
 } // namespace

@@ -107,8 +107,11 @@ TEST_F(WorldViews, EntryBuildsTheFirstWorldOnlyAndShowsItOnce) {
     ASSERT_NE(first.GetComponent<WorldEnvironmentView>(), nullptr);
     EXPECT_EQ(first.GetComponent<WorldEnvironmentView>()->templateObjTransform->Name(), "环境");
     EXPECT_FALSE(host.ViewOf(2)->isLoad);
-    EXPECT_EQ(panels.calls, (std::vector<std::string>{"bind WorldResetInfo 1 ES_WorldResetInfo",
-                                                      "bind UnlockFirstChild 1 ES_UnlockFirstChild"}));
+    std::vector<std::string> worldPanels;
+    for (const std::string& call : panels.calls)
+        if (call.ends_with("ES_WorldResetInfo") || call.ends_with("ES_UnlockFirstChild")) worldPanels.push_back(call);
+    EXPECT_EQ(worldPanels, (std::vector<std::string>{"bind WorldResetInfo 1 ES_WorldResetInfo",
+                                                     "bind UnlockFirstChild 1 ES_UnlockFirstChild"}));
 }
 
 TEST_F(WorldViews, ALockedWorldsShowBuildsNothingShowsNothingAndLeavesTheCamera) {
@@ -274,7 +277,8 @@ TEST_F(WorldViews, MoneyRefreshesTheCurrentWorldsPanelsAndALevelUpTheResetPanelO
         c.make(producer);
         std::vector<std::string> refreshes;
         for (const std::string& call : panels.calls)
-            if (call.starts_with("refresh ")) refreshes.push_back(call);
+            if (call.starts_with("refresh WorldResetInfo") || call.starts_with("refresh UnlockFirstChild"))
+                refreshes.push_back(call);
         EXPECT_EQ(refreshes, c.refreshes) << c.change;
     }
 }
@@ -335,6 +339,8 @@ TEST(WorldReset, RebuildsTheWorldsViewBehindTheLoadingWindow) {
     journal.clear();
     // Stars handed out while the new view builds are taken back before the world shows again.
     panels.onBind = [&] {
+        if (panels.calls.back().starts_with("bind CatAdBtn") || panels.calls.back().starts_with("bind SitUnlockInfo"))
+            return;
         journal.push_back(std::string("building, old instance ") +
                           (oldInstance && !oldInstance->IsDestroyPending() ? "kept" : "released"));
         production::WorldSystem::GetAddStar(world);

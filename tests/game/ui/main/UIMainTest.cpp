@@ -65,37 +65,7 @@ const std::vector<std::string> kRegistered = Prefixed("register", {"ES_SettingBt
                                                                    "ES_BackpackBtn",
                                                                    "ES_AutoLikeMachineBtn"});
 
-const std::vector<std::string> kRefreshed = {
-    "refresh ES_SaleBtn",
-    "refresh ES_ResearchBtn",
-    "refresh ES_PreWorldBtn",
-    "refresh ES_NextWorldBtn",
-    "refresh ES_NewProductionLineUnlockInfo",
-    "refresh ES_NextNewWorldBtn",
-    "refresh ES_StoreBtn",
-    "refresh ES_StoreAdGem",
-    "refresh ES_NoAdBtn",
-    "refresh ES_AchievementBtn",
-    "refresh ES_SideBarSelectFeatureReduce",
-    "refresh ES_SideBarSelectFeatureCrazy",
-    "refresh ES_IllustratedBtn",
-    "refresh ES_Live",
-    "refresh ES_NumberOneBtn",
-    "refresh ES_LiveLike",
-    "refresh ES_LiveGift",
-    "refresh ES_LiveGiftRank",
-    "setActive ES_SlewingBtn 0",
-    "refresh ES_SlewingBtn",
-    "refresh ES_UpgradeBtn",
-    "refresh ES_TurnTableTipBtn",
-    "refresh ES_ResearchTipBtn",
-    "refresh ES_PiggyBankBtn",
-    "refresh ES_DiamondPigBtn",
-    "refresh ES_BattlePassBtn",
-    "refresh ES_BackpackBtn",
-    "refresh ES_AutoLikeMachine",
-    "refresh ES_AutoLikeMachineBtn",
-};
+const std::vector<std::string>& kRefreshed = testing::RefreshCalls();
 
 // The show steps' calls; `context(slot name)` names what the model gives each bound widget.
 std::vector<std::string> ShowSteps(const std::function<std::string(const char*)>& context) {

@@ -29,11 +29,11 @@ struct LayerWindow {
     int size;
 };
 constexpr LayerWindow kLayers[] = {
-    {UIWindowId::UIRate, "UI_Rate", "#C03030", 1000}, // scripted onto the Under layer
-    {UIWindowId::UISetting, "UI_Setting", "#30C030", 800},
+    {UIWindowId::UIAchievement, "UI_Achievement", "#C03030", 1000}, // scripted onto the Under layer
+    {UIWindowId::UIGetStars, "UI_GetStars", "#30C030", 800},
     {UIWindowId::UIInGameStore, "UI_InGameStore", "#3030C0", 600},
     {UIWindowId::UIRest, "UI_Rest", "#C0C030", 400},
-    {UIWindowId::UIReward, "UI_Reward", "#30C0C0", 200},
+    {UIWindowId::UIWorldUnlock, "UI_WorldUnlock", "#30C0C0", 200},
 };
 
 class BootScene : public ::testing::Test {
@@ -41,7 +41,7 @@ protected:
     BootScene() {
         testsupport::TestWindows::Reset();
         // The Under layer's own window, the currency bar, is the game's; a test window stands on it.
-        testsupport::TestWindows::Script(UIWindowId::UIRate).layer = static_cast<int>(UIWindowType::Under);
+        testsupport::TestWindows::Script(UIWindowId::UIAchievement).layer = static_cast<int>(UIWindowType::Under);
         for (const LayerWindow& window : kLayers)
             content.Add(window.key, std::string("ui/") + window.key + ".json",
                         testsupport::TestLayout(window.key, window.colour, 0, 0, window.size));
@@ -53,8 +53,8 @@ protected:
 TEST_F(BootScene, AWindowOnEachLayerDrawsInTheLayersOrder) {
     testsupport::PresentationHost host(
         content.Path(),
-        testsupport::TestWindowClasses<UIWindowId::UIRate, UIWindowId::UISetting, UIWindowId::UIInGameStore,
-                                       UIWindowId::UIRest, UIWindowId::UIReward>());
+        testsupport::TestWindowClasses<UIWindowId::UIAchievement, UIWindowId::UIGetStars, UIWindowId::UIInGameStore,
+                                       UIWindowId::UIRest, UIWindowId::UIWorldUnlock>());
     UIComponent& windows = host.AddWindowManager();
     testsupport::WindowCapture window;
     window.Start(host.engine);
@@ -64,7 +64,8 @@ TEST_F(BootScene, AWindowOnEachLayerDrawsInTheLayersOrder) {
     window.Step();
     window.Capture();
 
-    const scene::SceneObject& smallest = *UIComponentSystem::GetWindow(windows, UIWindowId::UIReward)->UITransform();
+    const scene::SceneObject& smallest =
+        *UIComponentSystem::GetWindow(windows, UIWindowId::UIWorldUnlock)->UITransform();
     for (size_t layer = 0; layer < std::size(kLayers); ++layer) {
         const scene::SceneObject& panel =
             *UIComponentSystem::GetWindow(windows, kLayers[layer].id)->UITransform()->Find("Panel");

@@ -87,7 +87,7 @@ public:
     ESNode<ProbeLabel> ES_Absent{this, "ES_Absent"};
 };
 
-constexpr UIWindowId kProbe = UIWindowId::UISetting;
+constexpr UIWindowId kProbe = UIWindowId::UIGetStars;
 constexpr const char* kPanel = "Global/UIRoot/NormalRoot/UI_ViewProbe/Panel";
 
 class ProbeWindow final : public framework::Entity {

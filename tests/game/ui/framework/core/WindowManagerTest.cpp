@@ -68,8 +68,8 @@ TEST(WindowTable, AWindowFilledTwiceFailsAsTheClassListIsMade) {
     }
 }
 
-constexpr UIWindowId kWindow = UIWindowId::UISetting;
-constexpr UIWindowId kOther = UIWindowId::UIRate;
+constexpr UIWindowId kWindow = UIWindowId::UIGetStars;
+constexpr UIWindowId kOther = UIWindowId::UIAchievement;
 // A window the model names.
 constexpr UIWindowId kModels = UIWindowId::UIRest;
 
@@ -77,8 +77,9 @@ class WindowManager : public ::testing::Test {
 protected:
     WindowManager() {
         TestWindows::Reset();
-        content.Add("UI_Setting", "ui/UI_Setting.json", testsupport::TestLayout("UI_Setting", "#3060C0"));
-        content.Add("UI_Rate", "ui/UI_Rate.json", testsupport::TestLayout("UI_Rate", "#30C060", 100, 100));
+        content.Add("UI_GetStars", "ui/UI_GetStars.json", testsupport::TestLayout("UI_GetStars", "#3060C0"));
+        content.Add("UI_Achievement", "ui/UI_Achievement.json",
+                    testsupport::TestLayout("UI_Achievement", "#30C060", 100, 100));
         content.Add("UI_Rest", "ui/UI_Rest.json", testsupport::TestLayout("UI_Rest", "#C0C030"));
     }
     ~WindowManager() override {
@@ -344,10 +345,10 @@ TEST_F(WindowManager, TheWindowsOfNoHandlerAreNamedOnceWhenTheManagerComes) {
     for (const std::string& line : host->Log().infos)
         if (line.starts_with("windows not in this build: ")) named.push_back(line);
     ASSERT_EQ(named.size(), 1u);
-    EXPECT_THAT(named[0], HasSubstr(": UIAchievement, UIAdInterstitialTip, "));
+    EXPECT_THAT(named[0], HasSubstr(": UIAdInterstitialTip, UIAdNotReady, "));
     EXPECT_THAT(named[0], HasSubstr(" UIMain, "));
     EXPECT_THAT(named[0], ::testing::Not(HasSubstr("UILoading")));
-    EXPECT_THAT(named[0], ::testing::Not(HasSubstr("UISetting")));
+    EXPECT_THAT(named[0], ::testing::Not(HasSubstr("UIGetStars")));
 }
 
 TEST_F(WindowManager, ALayerOutsideTheFiveFailsTheLoadNamingWindowType) {
@@ -357,16 +358,16 @@ TEST_F(WindowManager, ALayerOutsideTheFiveFailsTheLoadNamingWindowType) {
                  std::out_of_range);
     Show();
     EXPECT_EQ(UIComponentSystem::GetWindow(*windows, kWindow), nullptr);
-    EXPECT_THAT(host->Log().errors, ElementsAre(HasSubstr("UISetting could not be loaded: windowType: 5")));
+    EXPECT_THAT(host->Log().errors, ElementsAre(HasSubstr("UIGetStars could not be loaded: windowType: 5")));
     host->Frames();
-    EXPECT_EQ(host->engine.GetScene().Find("UI_Setting"), nullptr) << "the instance made of it is released";
+    EXPECT_EQ(host->engine.GetScene().Find("UI_GetStars"), nullptr) << "the instance made of it is released";
 }
 
 TEST_F(WindowManager, TheCloseButtonTappedByItsPathHidesTheWindow) {
     Boot();
     Show();
     host->Frames();
-    testsupport::Tap(host->engine, "Global/UIRoot/NormalRoot/UI_Setting/Panel/E_CloseButton");
+    testsupport::Tap(host->engine, "Global/UIRoot/NormalRoot/UI_GetStars/Panel/E_CloseButton");
     EXPECT_FALSE(UIComponentSystem::IsWindowInVisible(*windows, kWindow));
     EXPECT_THAT(Steps(),
                 ElementsAre("layer", "init", "register", "ShowWindowEvent", "show", "hide", "HideWindowEvent"));
@@ -380,7 +381,7 @@ TEST_F(WindowManager, AtQuitEveryWindowIsReleasedInTheOrderItWasMadeWithoutHideW
     TestWindows::Journal().clear();
     const scene::ObjectRef first = Layout(kOther);
     host->Scene().RemoveComponent<UIComponent>();
-    EXPECT_THAT(TestWindows::Journal(), ElementsAre("unload UIRate", "unload UISetting"));
+    EXPECT_THAT(TestWindows::Journal(), ElementsAre("unload UIAchievement", "unload UIGetStars"));
     host->Frames();
     EXPECT_EQ(first.Get(), nullptr);
 }

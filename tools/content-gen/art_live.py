@@ -1,0 +1,109 @@
+"""The live-stream and backpack sprites, in the kit's style (art_ui.py):
+
+  T_Item_AdTicket201           the ad ticket of the backpack: the green ticket with its play glyph (160)
+  T_Item_AlarmClock202         a small orange alarm clock with two bells (160)
+  T_Item_AlarmClockLarge203    a large gold alarm clock with a gem on its crown (160)
+  T_Gift_01 .. T_Gift_10       the live gifts of the backpack, each kind a box of its own colours (160)
+  T_UI_Button_Add, _AddGray    the round plus and minus of a count, green and red, and their gray twins
+  T_UI_Button_Subtract, _SubtractGray                                                              (112)
+  T_UI_AutoLike_Phone          the auto-like machine's phone showing a heart (E_ShouJi)
+  T_UI_AutoLike_Stand          the stand it sits on (E_DiZuo)
+  T_UI_AutoLike_Paw            the cat's paw tapping the screen (E_MaoZhua); the three share one canvas
+  T_UI_Hud_AutoLike            the machine whole, for its main-window button and its window (176)
+"""
+
+import art
+import style as s
+from art_scene import heart, tube
+from art_ui import round_button, ui
+
+INK, CREAM, WHITE = s.INK, s.CREAM, s.WHITE
+
+
+def alarm_clock(hue, crown=None):
+    """An alarm clock on 100 x 100 units: feet, two bells, the body with its face and hands."""
+    parts = [s.line("M 28 88 L 34 78 M 72 88 L 66 78", INK, 6),
+             s.shape("M 12 30 A 16 16 0 0 1 36 12 Z", s.base(hue)),
+             s.shape("M 88 30 A 16 16 0 0 0 64 12 Z", s.base(hue)),
+             s.line("M 36 16 L 44 24 M 64 16 L 56 24", INK, 5),
+             s.circle(50, 56, 36, s.dark(hue)), s.circle(50, 53, 36, s.base(hue)),
+             s.circle(50, 53, 27, CREAM),
+             *[s.circle(50 + 21 * dx, 53 + 21 * dy, 2.6, INK, outline=False) for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0))],
+             s.line("M 50 53 L 50 36 M 50 53 L 63 60", INK, 5.5),
+             s.circle(50, 53, 4, s.base("red"), outline=False),
+             s.line("M 24 36 A 30 30 0 0 1 40 22", s.light(hue), 5)]
+    return parts + (crown or [])
+
+
+GEM_CROWN = [s.polygon([(42, 10), (46, 4), (54, 4), (58, 10), (50, 20)], s.base("blue"))]
+
+ITEMS = [ui("T_Item_AdTicket201", "item/ad_ticket_201", 160, 160, art.AD_TICKET),
+         ui("T_Item_AlarmClock202", "item/alarm_clock_202", 160, 160, alarm_clock("orange")),
+         ui("T_Item_AlarmClockLarge203", "item/alarm_clock_large_203", 160, 160, alarm_clock("gold", GEM_CROWN))]
+
+
+# Each gift kind: its box and ribbon colours, in row order.
+GIFT_COLOURS = [("orange", "teal"), ("pink", "purple"), ("green", "pink"), ("teal", "gold"), ("gold", "red"),
+                ("grey", "blue"), ("purple", "gold"), ("blue", "pink"), ("red", "gold"), ("purple", "green")]
+
+
+def gift(box, ribbon, shine):
+    def draw(edge):
+        parts = [s.rect(18, 42, 64, 48, s.dark(box), radius=6), s.rect(18, 38, 64, 48, s.base(box), radius=6),
+                 s.rect(12, 28, 76, 18, s.light(box), radius=5),
+                 s.rect(44, 28, 12, 58, s.base(ribbon), outline=False),
+                 s.line("M 44 28 L 44 86 M 56 28 L 56 86", INK, 2.4),
+                 s.shape("M 50 28 C 40 8 18 8 24 22 C 28 30 42 30 50 28 C 58 30 72 30 76 22 C 82 8 60 8 50 28 Z",
+                         s.base(ribbon)),
+                 s.circle(50, 27, 6, s.dark(ribbon)),
+                 s.line("M 24 52 L 24 76", s.light(box), 5)]
+        if shine:
+            parts += heart(78, 18, 0.5)
+        return parts
+    return draw
+
+
+GIFTS = [ui(f"T_Gift_{i:02d}", f"gift/gift_{i:02d}", 160, 160, gift(box, ribbon, i > 6))
+         for i, (box, ribbon) in enumerate(GIFT_COLOURS, start=1)]
+
+
+PLUS = "M 50 30 L 50 70 M 30 50 L 70 50"
+MINUS = "M 30 50 L 70 50"
+COUNT_BUTTONS = [ui("T_UI_Button_Add", "button/add", 112, 112, round_button("green", PLUS)),
+                 ui("T_UI_Button_AddGray", "button/add_gray", 112, 112, round_button("grey", PLUS)),
+                 ui("T_UI_Button_Subtract", "button/subtract", 112, 112, round_button("red", MINUS)),
+                 ui("T_UI_Button_SubtractGray", "button/subtract_gray", 112, 112, round_button("grey", MINUS))]
+
+
+# The machine on one 100 x 100 canvas, so that its three parts lie where they belong when laid over each other.
+
+def stand(edge=None):
+    return [s.rect(20, 80, 60, 14, s.dark("brown"), radius=6), s.rect(20, 77, 60, 13, s.base("brown"), radius=6),
+            s.rect(44, 60, 12, 20, s.dark("grey"), radius=3),
+            s.line("M 28 82 L 58 82", s.light("brown"), 3)]
+
+
+def phone(edge=None):
+    return [s.rect(26, 8, 48, 60, INK, radius=9), s.rect(30, 13, 40, 48, s.light("teal"), radius=4, outline=False),
+            *heart(50, 38, 1.1), s.circle(50, 64, 2.2, s.light("grey"), outline=False)]
+
+
+def paw(edge=None):
+    """A ginger cat's paw reaching in from the right, its pink pad and three beans on the screen."""
+    return (tube("M 98 84 Q 84 66 66 52", s.base("orange"), 16, edge or 2)
+            + [s.circle(60, 46, 12, s.base("orange")),
+               s.ellipse(61, 49, 5.5, 4.5, s.light("pink"), outline=False),
+               *[s.circle(x, y, 2.4, s.light("pink"), outline=False) for x, y in ((53, 42), (58, 37), (65, 38))],
+               s.line("M 84 74 L 90 68 M 78 68 L 84 62", s.dark("orange"), 2.5)])
+
+
+def machine(edge=None):
+    return stand() + phone() + paw()
+
+
+MACHINE = [ui("T_UI_AutoLike_Phone", "live/auto_like_phone", 240, 240, phone),
+           ui("T_UI_AutoLike_Stand", "live/auto_like_stand", 240, 240, stand),
+           ui("T_UI_AutoLike_Paw", "live/auto_like_paw", 240, 240, paw),
+           ui("T_UI_Hud_AutoLike", "hud/auto_like", 176, 176, machine)]
+
+SPRITES = ITEMS + GIFTS + COUNT_BUTTONS + MACHINE

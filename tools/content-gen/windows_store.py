@@ -1,0 +1,163 @@
+"""The in-game store's layout: one sheet of three pages under four tabs. Node names are the ones the store's
+view looks up; every offer's slot is an empty named node, inactive until its offer family writes its widget
+there (a list's slots are found by position in their group, so their order is the layout's).
+"""
+
+import art_store
+import style as s
+import widgets
+from layout import (FILL, at, button, image, inset, label, node, rect_mask, scroll_rect, sliced, toggle, toggle_group,
+                    vertical_group, window)
+
+WIDTH = 960
+TAB = (230, 112)
+# The tabs, left to right: the toggle's and the mark's names, the icon and the caption.
+TABS = [("Package", "T_UI_Store_TabPackages", "商店界面/礼包"), ("Diamond", "T_UI_Store_TabDiamond", "商店界面/钻石"),
+        ("Decorate", "T_UI_Icon_Star", "商店界面/装饰"), ("PropStore", "T_UI_Store_TabProps", "商店界面/道具")]
+# The shop has no decorations: its tab is there for the layout's order only.
+HIDDEN_TABS = {"Decorate"}
+SLOT_HEIGHT = 220
+STORE = {sprite.key: sprite for sprite in art_store.SPRITES}
+
+
+def _sprite(key):
+    return STORE[key] if key in STORE else widgets.sprite(key)
+
+
+def _tab_x(name):
+    """The shown tabs spread evenly; the hidden one stands in the middle, out of sight."""
+    shown = [tab for tab, _, _ in TABS if tab not in HIDDEN_TABS]
+    i = shown.index(name) if name in shown else (len(shown) - 1) / 2
+    return (i - (len(shown) - 1) / 2) * (TAB[0] + 40)
+
+
+def _tab_face(name, icon, key):
+    return [
+        node(f"Icon{name}", at("left", 24, 0, 80, 80), image(_sprite(icon))),
+        node(f"Caption{name}", inset(100, 8, 12, 8), *label(key, 40, s.INK, "MiddleCenter", (22, 40))),
+    ]
+
+
+def _toggles():
+    tabs = []
+    for name, icon, key in TABS:
+        off = widgets.sprite("T_UI_Tab_Off")
+        tabs.append(node(f"E_{name}Toggle", at("center", _tab_x(name), 0, *TAB),
+                         sliced(off, widgets.art_ui.BORDERS[off.key], raycast=True), toggle(is_on=name == "Package"),
+                         children=[node(f"E_UnSelect{name}", FILL, children=_tab_face(name, icon, key))],
+                         active=name not in HIDDEN_TABS))
+    return node("ToggleGroup", at("top", 0, -300, WIDTH, TAB[1]), toggle_group(), children=tabs)
+
+
+def _marks():
+    """The selected tab's picture over its toggle; it takes no touches, so the toggle beneath gets them."""
+    on = widgets.sprite("T_UI_Tab_On")
+    marks = [node(name, at("center", _tab_x(name), 0, *TAB), children=[
+        node(f"E_Select{name}", FILL, sliced(on, widgets.art_ui.BORDERS[on.key]),
+             children=_tab_face(name, icon, key) + [
+                 node(f"Mark{name}", at("bottom", 0, -36, 180, 90), image(STORE["T_UI_Store_Selected"]))],
+             active=name == "Package"),
+    ], active=name not in HIDDEN_TABS) for name, icon, key in TABS]
+    return node("标签", at("top", 0, -300, WIDTH, TAB[1]), children=marks)
+
+
+def _slot(name):
+    return node(name, at("top", 0, 0, WIDTH - 40, SLOT_HEIGHT), active=False)
+
+
+def _slots(prefix, count, names=None):
+    return [_slot(n) for n in (names or [f"{prefix}{i}" for i in range(1, count + 1)])]
+
+
+def _section(name, title_key, group_name, slots):
+    """A titled block of offers: its heading, then its group of slots one under the other."""
+    return node(name, at("top", 0, 0, WIDTH, 100), vertical_group(spacing=16, alignment="UpperCenter", fit_height=True),
+                children=[
+                    node(f"{name}Title", at("top", 0, 0, WIDTH - 40, 80),
+                         *label(title_key, 48, s.dark("red"), "MiddleLeft", (28, 48))),
+                    node(group_name, at("top", 0, 0, WIDTH - 40, 100),
+                         vertical_group(spacing=16, alignment="UpperCenter", fit_height=True), children=slots),
+                ])
+
+
+def _page(name, children, active):
+    return node(name, at("top", 0, 0, WIDTH, 100), vertical_group(spacing=40, alignment="UpperCenter", fit_height=True),
+                children=children, active=active)
+
+
+def _packages_page():
+    removals = node("EG_RemoveAds", at("top", 0, 0, WIDTH, 100),
+                    vertical_group(spacing=16, alignment="UpperCenter", fit_height=True), children=[
+                        node("EG_RemoveAdsTitle", at("top", 0, 0, WIDTH - 40, 80),
+                             *label("商店界面/去广告", 48, s.dark("red"), "MiddleLeft", (28, 48))),
+                        *_slots("", 0, ["ES_PermanentlyAdRemove", "ES_RemoveInterstitialAd", "ES_RemoveRewardAd"]),
+                    ])
+    other = node("EG_OtherPack", at("top", 0, 0, WIDTH, 100),
+                 vertical_group(spacing=16, alignment="UpperCenter", fit_height=True), children=[
+                     node("EG_OtherPackTitle", at("top", 0, 0, WIDTH - 40, 80),
+                          *label("商店界面/其他礼包", 48, s.dark("red"), "MiddleLeft", (28, 48))),
+                     node("EG_AdTicketGroup", at("top", 0, 0, WIDTH - 40, 100),
+                          vertical_group(spacing=16, alignment="UpperCenter", fit_height=True),
+                          children=_slots("", 0, ["ES_NewbiePack"]) + _slots("ES_AdTicketPurchaseItem", 3)),
+                     node("EG_Other", at("top", 0, 0, WIDTH - 40, 100),
+                          vertical_group(alignment="UpperCenter", fit_height=True),
+                          children=_slots("", 0, ["ES_FirstPurchasePack"])),
+                 ])
+    return _page("EG_PackagesPage", [
+        removals,
+        _section("EG_ConductorPack", "商店界面/指挥礼包", "EG_ConductorGroup", _slots("ES_ProductionLinePurchaseItem", 3)),
+        _section("EG_GiftPack", "商店界面/礼物礼包", "EG_GiftGroup", _slots("ES_GiftPackageItem", 3)),
+        other,
+    ], True)
+
+
+def _diamond_page():
+    return _page("EG_DiamondPage", [
+        _section("EG_GemTrade", "商店界面/宝石", "EG_GemTradeGroup",
+                 _slots("", 0, ["ES_GemTradeAdItem"]) + _slots("ES_GemTradePurchaseItem", 6)),
+        _section("EG_YueQiBiBoost", "商店界面/乐器币", "EG_MusicalCoiniGroup",
+                 _slots("", 0, ["ES_MusicalCoinTradeAdItem"]) + _slots("ES_MusicalCoinTradePurchaseItem", 3)),
+    ], False)
+
+
+def _props_page():
+    return _page("EG_YueQiBiMaiDaoJu", [
+        _section("EG_AlarmClock", "商店界面/闹钟", "EG_AlarmClockGroup", _slots("", 0, [
+            "ES_AlarmClockTradePurchaseItem", "ES_AlarmClockTradePurchaseItem_1", "ES_AlarmClockTradePurchaseItem_2"])),
+        _section("EG_OtherProps", "商店界面/其他道具", "EG_OtherPropGroup", _slots("", 0, [
+            "ES_PropTradePurchaseItem", "ES_PropTradePurchaseItem_1", "ES_PropTradePurchaseItem_2",
+            "ES_RandomGiftPurchaseItem"])),
+    ], False)
+
+
+def ui_in_game_store():
+    """The store over the whole screen below the currency bar: its frame (which takes the touches meant for
+    the scene), the title, the close button, the tabs and the sheet that scrolls under them."""
+    frame = widgets.sprite("T_UI_Window_Frame")
+    return window("UI_InGameStore", node("Panel", FILL, children=[
+        node("Bg_1", FILL, children=[
+            node("E_Image", inset(20, 20, 20, 200), sliced(frame, widgets.art_ui.BORDERS[frame.key], raycast=True)),
+        ]),
+        node("Title", at("top", 0, -200, 600, 90), *label("商店界面/标题", 64, s.dark("red"), "MiddleCenter", (32, 64))),
+        widgets.close_btn(at("topright", -40, -180, 128, 128)),
+        _toggles(),
+        _marks(),
+        node("E_ScrollView", inset(60, 60, 60, 440), image(color=s.rgba(s.WHITE, 0), raycast=True),
+             scroll_rect("Viewport/EG_Content", "Viewport"), children=[
+                 node("Viewport", FILL, rect_mask(), children=[
+                     node("EG_Content", at("top", 0, 0, WIDTH, 100),
+                          vertical_group(spacing=40, alignment="UpperCenter", fit_height=True),
+                          children=[_packages_page(), _diamond_page(), _props_page()]),
+                 ]),
+             ]),
+    ]))
+
+
+def store_btn(placement):
+    """The main screen's store button: a shop awning, hidden until the store opens for the player."""
+    return node("ES_StoreBtn", placement, children=[
+        node("E_StoreButton", FILL, image(widgets.sprite("T_UI_Hud_Store"), raycast=True), button(), active=False),
+    ])
+
+
+WINDOWS = [ui_in_game_store()]
