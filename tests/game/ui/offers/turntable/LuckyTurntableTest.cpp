@@ -3,12 +3,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "game/config/TimedOfferConfig.h"
 #include "game/economy/GameStatsComponent.h"
+#include "game/economy/NumberUnitConversion.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/framework/RandomGenerator.h"
@@ -16,12 +20,16 @@
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/timed/Turntable.h"
 #include "game/production/producer/ProducerIncome.h"
+#include "game/production/producer/ProducerSystem.h"
+#include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
 #include "game/ui/offers/turntable/UILuckyTurntable.h"
+#include "tests/support/ConfigTables.h"
+#include "tests/support/ContentCopy.h"
 #include "tests/support/GameBoot.h"
 #include "tests/support/ScreenProbes.h"
 
@@ -47,12 +55,28 @@ class LuckyTurntable : public ::testing::Test {
 protected:
     static constexpr int64_t kFrameMs = 10;
 
-    LuckyTurntable() {
+    LuckyTurntable() : LuckyTurntable(MS_TEST_PATH(MS_STUDIO_CONTENT)) {}
+    explicit LuckyTurntable(const std::filesystem::path& content) : sandbox{"lucky-turntable", content} {
         boot.Frames(40, 50);
+        StartFirstProducer();
         offers::TurntableComponentSystem::Unlock(Turntable());
         UIMainSystem::RefreshTurntableBtn(Main());
     }
 
+    // The world's first line at work, so that the money sectors read a real income.
+    static void StartFirstProducer() {
+        production::World& world = *production::WorldSystem::GetCurrentWorld(testsupport::GameBoot::Scene());
+        production::WorldSystem::UnlockFirstChild(world);
+        const auto& lines = *world.GetComponent<production::ProductionLineComponent>();
+        production::ProductionLineComponentSystem::ForEachLine(lines, [](production::ProductionLine& line) {
+            const auto& producers = production::ProductionLineSystem::GetProducerComponent(line);
+            production::ProducerComponentSystem::ForEachProducer(producers, [](production::Producer& producer) {
+                if (!production::ProducerSystem::IsUnlock(producer)) return;
+                production::ProducerSystem::OnAdAvailable(producer);
+                production::ProducerSystem::ManualAvailable(producer);
+            });
+        });
+    }
     void Run(int64_t ms) { boot.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
     [[nodiscard]] static UIComponent& Windows() { return *testsupport::GameBoot::Scene().GetComponent<UIComponent>(); }
     [[nodiscard]] static offers::TurntableComponent& Turntable() {
@@ -90,12 +114,32 @@ protected:
     [[nodiscard]] static std::string CountText() {
         return Node(UIWindowId::UILuckyTurntable, kCount).GetComponent<uikit::Text>()->GetText();
     }
+    [[nodiscard]] static std::string SectorText(size_t sector) {
+        const std::string path = std::string(kRing) + "/ES_ChooseItem" + std::to_string(sector + 1) + "/E_ItemText";
+        return Node(UIWindowId::UILuckyTurntable, path).GetComponent<uikit::Text>()->GetText();
+    }
+    [[nodiscard]] static float ContentScale() {
+        return Node(UIWindowId::UILuckyTurntable, "EG_Content").GetTransform().LocalScale().x;
+    }
+    /// Spins by whichever button shows, lets the ad play and pay, and waits to the end of the spin.
+    void SpinAndFinish() {
+        StartSpin();
+        FinishSpin();
+    }
+    /// Taps whichever button shows and, for an ad, waits until it has paid and the wheel turns.
+    void StartSpin() {
+        TapWheel(WheelShows(kGet) ? kGet : kAd);
+        for (int64_t waited = 0; !Wheel()->isRunning && waited < kAdMs; waited += kFrameMs)
+            Run(kFrameMs);
+        ASSERT_TRUE(Wheel()->isRunning);
+    }
+    static constexpr int64_t kAdMs = 10000;
     [[nodiscard]] static double Income() {
         return production::ProducerIncome::GetTotalIncomeInSecondPerWorld(
             *production::WorldSystem::GetCurrentWorld(testsupport::GameBoot::Scene()));
     }
 
-    testsupport::GameSandbox sandbox{"lucky-turntable"};
+    testsupport::GameSandbox sandbox;
     testsupport::GameBoot boot{sandbox};
 };
 
@@ -113,8 +157,10 @@ TEST_F(LuckyTurntable, TheMainButtonOpensTheWheelWhoseFirstSpinPaysEntryZeroBefo
     const config::DocTurntable& wheel =
         offers::LuckyTurntableSystem::DocData(*offers::TurntableComponentSystem::GetLuckyTurntable(Turntable()));
     ASSERT_EQ(wheel.Rewards[0].Reward.Type, config::TurntableRewardType::Money);
+    ASSERT_GT(Income(), 0.0) << "the first producer works";
     const double money = economy::NumericHelper::GetMoney();
     const double expected = Income() * static_cast<double>(wheel.Rewards[0].Reward.Count);
+    EXPECT_EQ(SectorText(0), economy::NumberUnitConversion::ToUnit(expected, 1000, 3));
 
     TapWheel(kGet);
     EXPECT_TRUE(Wheel()->isRunning);
@@ -233,6 +279,154 @@ TEST_F(LuckyTurntable, AQuitDuringTheTurnKeepsTheRewardAndTheCountedSpin) {
     reloaded.Frames(40, 50);
     EXPECT_EQ(Turntable().dailyTimes, 2);
     EXPECT_EQ(economy::NumericHelper::GetGem(), gems + won);
+}
+
+TEST_F(LuckyTurntable, TheHighlightBlinksSixTimesAQuarterSecondApartAndEndsAsItStarted) {
+    ASSERT_EQ(Config().FlickerCount, 3);
+    ASSERT_FLOAT_EQ(Config().FlickerIntervalTime, 0.25f);
+    Open();
+    TapWheel(kGet);
+    bool lit = WheelShows(kHighlight);
+    ASSERT_FALSE(lit);
+    std::vector<int64_t> toggles;
+    for (int64_t ms = 0; ms < static_cast<int64_t>(Config().RotationMaxTime * 1000) + 3000; ms += kFrameMs) {
+        Run(kFrameMs);
+        if (WheelShows(kHighlight) != lit) {
+            lit = !lit;
+            toggles.push_back(ms);
+        }
+    }
+    ASSERT_EQ(toggles.size(), 6u);
+    for (size_t i = 1; i < toggles.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(toggles[i] - toggles[i - 1]), 250.0, kFrameMs) << i;
+    EXPECT_FALSE(lit);
+    EXPECT_FALSE(Wheel()->isRunning);
+}
+
+// The shipped wheel without its last entry and with a fraction of gems first (five entries: 2.5 gems, 5 gems,
+// 300 s of income, 20 gems, 1800 s of income), and three spins a day of which one is free.
+class FixtureWheel : public LuckyTurntable {
+protected:
+    FixtureWheel() : LuckyTurntable(Content()) {}
+
+    static std::filesystem::path Content() {
+        static const testsupport::ContentCopy copy("lucky-turntable-fixture");
+        static const bool written = [] {
+            testsupport::ConfigSources sources;
+            sources["tbturntableconfig"] = testsupport::ShippedConfigSources().at("tbturntableconfig");
+            sources["tbturntableconfig"]["DailyMaxTimes"] = 3;
+            sources["tbturntableconfig"]["DailyFreeTimes"] = 1;
+            sources["tbturntablereward"] = testsupport::ShippedConfigSources().at("tbturntablereward");
+            auto& rewards = sources["tbturntablereward"][0]["Rewards"];
+            rewards.erase(rewards.size() - 1);
+            rewards[0]["Reward"]["Type"] = "Diamond";
+            rewards[0]["Reward"]["Count"] = 2.5;
+            for (const config::ByteAsset& asset : testsupport::PackAssets(sources)) {
+                std::ofstream(copy.Path() / "Configs" / (asset.name + ".bytes"), std::ios::binary | std::ios::trunc)
+                    .write(reinterpret_cast<const char*>(asset.bytes.data()),
+                           static_cast<std::streamsize>(asset.bytes.size()));
+            }
+            return true;
+        }();
+        EXPECT_TRUE(written);
+        return copy.Path();
+    }
+    [[nodiscard]] static const config::DocTurntable& Doc() {
+        return offers::LuckyTurntableSystem::DocData(*offers::TurntableComponentSystem::GetLuckyTurntable(Turntable()));
+    }
+};
+
+TEST_F(FixtureWheel, AFractionOfGemsReadsAsWrittenAndPaysItsWholeGems) {
+    Open();
+    ASSERT_EQ(Doc().Rewards.size(), 5u);
+    EXPECT_EQ(SectorText(0), "2.5");
+    ASSERT_GT(Income(), 0.0);
+    const auto money = [](double count) { return economy::NumberUnitConversion::ToUnit(Income() * count, 1000, 3); };
+    EXPECT_EQ(SectorText(1), "5");
+    EXPECT_EQ(SectorText(2), money(300));
+    EXPECT_EQ(SectorText(3), "20");
+    EXPECT_EQ(SectorText(4), money(1800));
+    const int32_t gems = economy::NumericHelper::GetGem();
+    TapWheel(kGet);
+    EXPECT_EQ(economy::NumericHelper::GetGem(), gems + 2);
+}
+
+TEST_F(FixtureWheel, FiveSectorsTurnInStepsOfSeventyTwoDegrees) {
+    offers::AdComponentSystem::RemoveRewardAd(*testsupport::GameBoot::Scene().GetComponent<offers::AdComponent>());
+    Open();
+    EXPECT_FLOAT_EQ(Wheel()->rewardAngle, 72.0f);
+    SpinAndFinish();
+    ExpectAngle(RingAngle(), 0.0f, "the first spin");
+    for (const uint64_t seed : {3u, 11u}) {
+        framework::RandomGenerator::Seed(seed);
+        const size_t index = *offers::TurntableHelper::GetRandomReward(Doc());
+        framework::RandomGenerator::Seed(seed);
+        TapWheel(kGet);
+        FinishSpin();
+        ExpectAngle(RingAngle(), -72.0f * static_cast<float>(index), "seed " + std::to_string(seed));
+    }
+}
+
+TEST_F(FixtureWheel, OneFreeSpinThenTwoByAdThenTheButtonsAndTheMainButtonHide) {
+    Open();
+    const struct {
+        std::string_view button;
+        const char* countBefore;
+    } spins[] = {{kGet, "3/3"}, {kAd, "2/3"}, {kAd, "1/3"}};
+    for (const auto& spin : spins) {
+        EXPECT_EQ(CountText(), spin.countBefore);
+        EXPECT_TRUE(WheelShows(spin.button)) << spin.countBefore;
+        EXPECT_FALSE(WheelShows(spin.button == kGet ? kAd : kGet)) << spin.countBefore;
+        SpinAndFinish();
+    }
+    EXPECT_EQ(Turntable().dailyTimes, 3);
+    EXPECT_FALSE(Shown(UIWindowId::UIMain, kMainButton));
+}
+
+TEST_F(FixtureWheel, WithRewardedAdsRemovedEverySpinIsByTheGetButton) {
+    offers::AdComponentSystem::RemoveRewardAd(*testsupport::GameBoot::Scene().GetComponent<offers::AdComponent>());
+    Open();
+    for (const char* count : {"3/3", "2/3", "1/3"}) {
+        EXPECT_EQ(CountText(), count);
+        ASSERT_TRUE(WheelShows(kGet)) << count;
+        EXPECT_FALSE(WheelShows(kAd)) << count;
+        TapWheel(kGet);
+        ASSERT_TRUE(Wheel()->isRunning) << count;
+        if (Turntable().dailyTimes < 3) FinishSpin();
+    }
+    EXPECT_FALSE(WheelShows(kGet));
+    EXPECT_FALSE(WheelShows(kAd));
+    EXPECT_FALSE(WheelShows(kCount));
+}
+
+TEST_F(FixtureWheel, ACloseDuringThePopOutClosesAtOnceAndTheNextShowIsFullSize) {
+    Open();
+    for (int spin = 0; spin < 3; ++spin)
+        SpinAndFinish();
+    Run(static_cast<int64_t>(Config().FlickerIntervalTime * 1000) + 100);
+    ASSERT_TRUE(Visible(UIWindowId::UILuckyTurntable));
+    EXPECT_GT(ContentScale(), 1.0f) << "the content pops out";
+    TapWheel(kClose);
+    EXPECT_FALSE(Visible(UIWindowId::UILuckyTurntable));
+    Run(1000);
+
+    Turntable().dailyTimes = 0;
+    UIMainSystem::RefreshTurntableBtn(Main());
+    Open();
+    EXPECT_FLOAT_EQ(ContentScale(), 1.0f);
+}
+
+TEST_F(FixtureWheel, TheShowAfterASelfCloseIsFullSize) {
+    Open();
+    for (int spin = 0; spin < 3; ++spin)
+        SpinAndFinish();
+    Run(2000);
+    ASSERT_FALSE(Visible(UIWindowId::UILuckyTurntable)) << "the window closed itself";
+    Turntable().dailyTimes = 0;
+    UIMainSystem::RefreshTurntableBtn(Main());
+    Open();
+    EXPECT_FLOAT_EQ(ContentScale(), 1.0f);
+    EXPECT_TRUE(WheelShows(kGet));
 }
 
 } // namespace
