@@ -93,6 +93,16 @@ def _column(anchor, x, names, top=0, step=170):
             for i, (name, hud) in enumerate(names)]
 
 
+# The upper bar's six buttons stand in a row from the right edge; a little smaller than the other HUD buttons,
+# so that the row ends before the settings cog.
+UPPER_BAR_BUTTON = 130
+UPPER_BAR_STEP = 140
+
+
+def _upper_bar_place(i):
+    return at("right", -i * UPPER_BAR_STEP, 0, UPPER_BAR_BUTTON, UPPER_BAR_BUTTON)
+
+
 def ui_main():
     """The heads-up display over the scene: the settings cog under the currency bar, the shelf along the
     foot with the sale button in its middle, and the places of every other family's buttons and panels
@@ -130,11 +140,11 @@ def ui_main():
         node("EG_RightGroup", at("topright", -90, -420, 160, 400), children=_column("top", 0, [
             ("ES_SideBarAdDoubleSpeed", "Gift"), ("ES_SideBarAdDoubleIncome", "Gift"),
         ], top=80)),
-        node("EG_RightUpperBar", at("topright", -90, -250, 160, 160), children=[
-            _hosted(name, at("center", 0, 0, HUD_BUTTON, HUD_BUTTON), hud) for name, hud in (
+        node("EG_RightUpperBar", at("topright", -20, -250, 6 * UPPER_BAR_STEP, UPPER_BAR_BUTTON), children=[
+            _hosted(name, _upper_bar_place(i), hud) for i, (name, hud) in enumerate((
                 ("ES_NumberOneBtn", "NumberOne"), ("ES_SlewingBtn", "Turntable"), ("ES_PiggyBankBtn", "PiggyBank"),
-                ("ES_DiamondPigBtn", "DiamondBank"), ("ES_BattlePassBtn", "BattlePass"))
-        ] + [windows_live.backpack_btn(at("center", 0, 0, HUD_BUTTON, HUD_BUTTON))]),
+                ("ES_DiamondPigBtn", "DiamondBank"), ("ES_BattlePassBtn", "BattlePass")))
+        ] + [windows_live.backpack_btn(_upper_bar_place(5))]),
         node("EG_Live", at("top", 0, -420, 600, 500), children=[
             _hosted("ES_Live", FILL),
             _hosted("ES_LiveGift", inset(0, 0, 0, 200)),
