@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "tests/support/ContentCopy.h"
 #include "tests/support/GameBoot.h"
 #include "tests/support/ScreenProbes.h"
+#include "tests/support/WindowBoot.h"
 
 namespace ui {
 namespace {
@@ -44,6 +46,21 @@ constexpr std::string_view kRing = "EG_Content/Panel/EG_Turntable/EG_TurntableIt
 constexpr std::string_view kHighlight = "EG_Content/Panel/EG_Turntable/E_Highlight";
 constexpr std::string_view kMainButton = "Panel/EG_RightUpperBar/ES_SlewingBtn";
 constexpr std::string_view kReminder = "Panel/E_LeftGroup/ES_TurnTableTipBtn";
+
+// The world's first line at work, so that the money sectors read a real income.
+void StartFirstProducer() {
+    production::World& world = *production::WorldSystem::GetCurrentWorld(testsupport::GameBoot::Scene());
+    production::WorldSystem::UnlockFirstChild(world);
+    const auto& lines = *world.GetComponent<production::ProductionLineComponent>();
+    production::ProductionLineComponentSystem::ForEachLine(lines, [](production::ProductionLine& line) {
+        const auto& producers = production::ProductionLineSystem::GetProducerComponent(line);
+        production::ProducerComponentSystem::ForEachProducer(producers, [](production::Producer& producer) {
+            if (!production::ProducerSystem::IsUnlock(producer)) return;
+            production::ProducerSystem::OnAdAvailable(producer);
+            production::ProducerSystem::ManualAvailable(producer);
+        });
+    });
+}
 
 const config::DocTurntableConfig& Config() {
     return *economy::LoadedTables().Get<config::TbTurntableConfig>();
@@ -63,20 +80,6 @@ protected:
         UIMainSystem::RefreshTurntableBtn(Main());
     }
 
-    // The world's first line at work, so that the money sectors read a real income.
-    static void StartFirstProducer() {
-        production::World& world = *production::WorldSystem::GetCurrentWorld(testsupport::GameBoot::Scene());
-        production::WorldSystem::UnlockFirstChild(world);
-        const auto& lines = *world.GetComponent<production::ProductionLineComponent>();
-        production::ProductionLineComponentSystem::ForEachLine(lines, [](production::ProductionLine& line) {
-            const auto& producers = production::ProductionLineSystem::GetProducerComponent(line);
-            production::ProducerComponentSystem::ForEachProducer(producers, [](production::Producer& producer) {
-                if (!production::ProducerSystem::IsUnlock(producer)) return;
-                production::ProducerSystem::OnAdAvailable(producer);
-                production::ProducerSystem::ManualAvailable(producer);
-            });
-        });
-    }
     void Run(int64_t ms) { boot.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
     [[nodiscard]] static UIComponent& Windows() { return *testsupport::GameBoot::Scene().GetComponent<UIComponent>(); }
     [[nodiscard]] static offers::TurntableComponent& Turntable() {
@@ -427,6 +430,54 @@ TEST_F(FixtureWheel, TheShowAfterASelfCloseIsFullSize) {
     Open();
     EXPECT_FLOAT_EQ(ContentScale(), 1.0f);
     EXPECT_TRUE(WheelShows(kGet));
+}
+
+// The wheel at rest as the window draws it, written to lucky-turntable.png beside the test binary: sector i
+// stands i x 60 degrees anticlockwise from the pointer, red for money and yellow for gems in the shipped
+// order, under the red pointer at the top.
+TEST(LuckyTurntablePicture, TheWheelAtRestShowsItsSectorsInOrderUnderThePointer) {
+    testsupport::GameSandbox sandbox{"lucky-turntable-picture"};
+    testsupport::WindowBoot boot{sandbox};
+    boot.Frames(30);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    framework::EntityScene& scene = testsupport::GameBoot::Scene();
+    UIComponent& windows = *scene.GetComponent<UIComponent>();
+    offers::TurntableComponentSystem::Unlock(*scene.GetComponent<offers::TurntableComponent>());
+    UIMainSystem::RefreshTurntableBtn(*UIComponentSystem::GetWindow<UIMain>(windows));
+    StartFirstProducer();
+    const auto node = [&](UIWindowId id, std::string_view path) -> scene::SceneObject& {
+        scene::SceneObject* found =
+            UIFindHelper::FindDeepChild(*UIComponentSystem::GetWindow(windows, id)->UITransform(), path);
+        if (!found) throw std::invalid_argument(std::string(path));
+        return *found;
+    };
+    testsupport::TapAt(
+        boot.Engine(),
+        testsupport::ScreenPointIn(
+            boot.Engine(), node(UIWindowId::UIMain, std::string(kMainButton) + "/E_SlewingButton"), 0.5f, 0.5f));
+    boot.Frames(40);
+    ASSERT_TRUE(UIComponentSystem::IsWindowInVisible(windows, UIWindowId::UILuckyTurntable));
+    boot.Window().Capture();
+    ASSERT_TRUE(boot.Window().Backend().WriteScreenshot("lucky-turntable.png"));
+
+    const testsupport::Rgba red = testsupport::Rgba::Of("#D8343F");
+    const testsupport::Rgba yellow = testsupport::Rgba::Of("#FFC43D");
+    const config::DocTurntable& wheel = offers::LuckyTurntableSystem::DocData(
+        *offers::TurntableComponentSystem::GetLuckyTurntable(*scene.GetComponent<offers::TurntableComponent>()));
+    ASSERT_EQ(wheel.Rewards.size(), 6u);
+    for (size_t i = 0; i < wheel.Rewards.size(); ++i) {
+        // Between the hub and the amount, on the sector's middle line.
+        const input::ScreenPoint point = testsupport::ScreenPointIn(
+            boot.Engine(),
+            node(UIWindowId::UILuckyTurntable, std::string(kRing) + "/ES_ChooseItem" + std::to_string(i + 1)), 0.5f,
+            0.28f);
+        const testsupport::Rgba expected =
+            wheel.Rewards[i].Reward.Type == config::TurntableRewardType::Money ? red : yellow;
+        EXPECT_TRUE(boot.Window().At(point).Near(expected, 12)) << "sector " << i << ": " << boot.Window().At(point);
+    }
+    const input::ScreenPoint pointer = testsupport::ScreenPointIn(
+        boot.Engine(), node(UIWindowId::UILuckyTurntable, "EG_Content/Panel/EG_Turntable/E_Pointer"), 0.5f, 0.35f);
+    EXPECT_TRUE(boot.Window().At(pointer).Near(red, 12)) << "the pointer: " << boot.Window().At(pointer);
 }
 
 } // namespace
