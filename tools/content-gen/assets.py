@@ -17,6 +17,7 @@ import art_live
 import art_main
 import art_store
 import art_ui
+import art_turntable
 import emoji
 import scenes
 import sounds
@@ -32,6 +33,7 @@ RICH_TEXT_SETTINGS = "RichTextSettings"
 SPRITES = (art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES + art_live.SPRITES +
            emoji.SPRITES + art_store.SPRITES)
 SPRITES += windows_generic.SPRITES
+SPRITES += art_turntable.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

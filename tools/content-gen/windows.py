@@ -11,6 +11,7 @@ import windows_ads
 import windows_battlepass
 import windows_live
 import windows_generic
+import windows_turntable
 import windows_store
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
@@ -55,8 +56,14 @@ def ui_currency_not_enough():
 MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 
 
+# The hosted widgets whose families give them their own nodes.
+FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
+
+
 def _hosted(name, placement, hud=None):
     """A widget of a later family in its place: its button picture, inactive until its family comes."""
+    if name in FAMILY_WIDGETS:
+        return FAMILY_WIDGETS[name](placement)
     children = [node("Icon", FILL, image(widgets.sprite(f"T_UI_Hud_{hud}")))] if hud else []
     return node(name, placement, children=children, active=False)
 
@@ -85,6 +92,16 @@ def _column(anchor, x, names, top=0, step=170):
     """Buttons one under the other from `top` below the anchor's edge."""
     return [_hosted(name, at(anchor, x, -(top + i * step), HUD_BUTTON, HUD_BUTTON), hud)
             for i, (name, hud) in enumerate(names)]
+
+
+# The upper bar's six buttons stand in a row from the right edge; a little smaller than the other HUD buttons,
+# so that the row ends before the settings cog.
+UPPER_BAR_BUTTON = 130
+UPPER_BAR_STEP = 140
+
+
+def _upper_bar_place(i):
+    return at("right", -i * UPPER_BAR_STEP, 0, UPPER_BAR_BUTTON, UPPER_BAR_BUTTON)
 
 
 def ui_main():
@@ -124,12 +141,12 @@ def ui_main():
         node("EG_RightGroup", at("topright", -90, -420, 160, 400), children=_column("top", 0, [
             ("ES_SideBarAdDoubleSpeed", "Gift"), ("ES_SideBarAdDoubleIncome", "Gift"),
         ], top=80)),
-        node("EG_RightUpperBar", at("topright", -90, -250, 160, 160), children=[
-            _hosted(name, at("center", 0, 0, HUD_BUTTON, HUD_BUTTON), hud) for name, hud in (
+        node("EG_RightUpperBar", at("topright", -20, -250, 6 * UPPER_BAR_STEP, UPPER_BAR_BUTTON), children=[
+            _hosted(name, _upper_bar_place(i), hud) for i, (name, hud) in enumerate((
                 ("ES_NumberOneBtn", "NumberOne"), ("ES_SlewingBtn", "Turntable"), ("ES_PiggyBankBtn", "PiggyBank"),
                 ("ES_DiamondPigBtn", "DiamondBank"))
-        ] + [windows_battlepass.battle_pass_btn(at("center", 0, 0, HUD_BUTTON, HUD_BUTTON))]
-          + [windows_live.backpack_btn(at("center", 0, 0, HUD_BUTTON, HUD_BUTTON))]),
+        ] + [windows_battlepass.battle_pass_btn(_upper_bar_place(4))]
+          + [windows_live.backpack_btn(_upper_bar_place(5))]),
         node("EG_Live", at("top", 0, -420, 600, 500), children=[
             _hosted("ES_Live", FILL),
             _hosted("ES_LiveGift", inset(0, 0, 0, 200)),
@@ -144,5 +161,6 @@ WINDOWS = [ui_loading(), ui_currency_bar(), ui_currency_not_enough(), ui_main()]
 WINDOWS += windows_ads.WINDOWS
 WINDOWS += windows_live.WINDOWS
 WINDOWS += windows_generic.WINDOWS
+WINDOWS += windows_turntable.WINDOWS
 WINDOWS += windows_store.WINDOWS
 WINDOWS += windows_battlepass.WINDOWS

@@ -80,6 +80,7 @@
 #include "game/ui/live/backpack/UIBackPack.h"
 #include "game/ui/main/MainBindings.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
+#include "game/ui/offers/turntable/TurntableButtons.h"
 
 namespace entry {
 namespace {
@@ -158,10 +159,10 @@ int CountOf(const Entries& entries, const HandlerRow& row, Create create, std::s
 TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
     using namespace framework::TimerInvokeType;
     // The keys without a handler: none is armed by anything (UnitAI, StatusEffectTimer, ProductionOnce), or
-    // their handler is a window's (ESTimeImg, ESTurntableTipTimer, ESResearchTipTimer), or a gift-sender
-    // ranking the game does not have (AddScoreTimer).
-    const std::vector<int32_t> unhandled = {UnitAI,        StatusEffectTimer,   ProductionOnce,    ESTimeImg,
-                                            AddScoreTimer, ESTurntableTipTimer, ESResearchTipTimer};
+    // their handler is a window's (ESTimeImg, ESResearchTipTimer), or a gift-sender ranking the game does not
+    // have (AddScoreTimer).
+    const std::vector<int32_t> unhandled = {UnitAI,    StatusEffectTimer, ProductionOnce,
+                                            ESTimeImg, AddScoreTimer,     ESResearchTipTimer};
     const std::vector<std::pair<int32_t, HandlerRow>> rows = {
         {SaveFile, Handler<framework::SaveFileTimer>("SaveFile", "SaveFileTimer")},
         {DailyMidnightCycle,
@@ -219,6 +220,7 @@ TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
         {AutoLikeMachineSpawn,
          Handler<production::AutoLikeComponentTimer>("AutoLikeMachineSpawn", "AutoLikeComponentTimer")},
         {GetStarsTimer, Handler<production::WorldReappearTimer>("GetStarsTimer", "WorldReappearTimer")},
+        {ESTurntableTipTimer, Handler<ui::ESTurnTableTipBtnTimer>("ESTurntableTipTimer", "ESTurnTableTipBtnTimer")},
         {Live, Handler<presentation::LiveComponentViewReappearTimer>("Live", "LiveComponentViewReappearTimer")},
         {LiveLike,
          Handler<presentation::LiveLikeComponentViewReappearTimer>("LiveLike", "LiveLikeComponentViewReappearTimer")},

@@ -281,8 +281,20 @@ const BrokenSet BrokenSets[] = {
          s["tbgempurchase"].push_back(extra);
      },
      "tbgempurchase: 7 rows, but the store shows at most 6"},
-    {"WheelWithFiveSectors", [](Sources& s) { s["tbturntablereward"][0]["Rewards"].erase(5); },
-     "tbturntablereward row 1 field Rewards: the wheel has 6 sectors; the row has 5 rewards"},
+    {"WheelWithSevenSectors",
+     [](Sources& s) {
+         auto& rewards = s["tbturntablereward"][0]["Rewards"];
+         rewards.push_back(rewards[0]);
+     },
+     "tbturntablereward row 1 field Rewards: the wheel has 1 to 6 sectors; the row has 7 rewards"},
+    {"WheelWithoutSectors", [](Sources& s) { s["tbturntablereward"][0]["Rewards"] = Json::array(); },
+     "tbturntablereward row 1 field Rewards: the wheel has 1 to 6 sectors; the row has 0 rewards"},
+    {"FewerDailySpinsThanFreeOnes",
+     [](Sources& s) {
+         s["tbturntableconfig"]["DailyMaxTimes"] = 1;
+         s["tbturntableconfig"]["DailyFreeTimes"] = 2;
+     },
+     "tbturntableconfig field DailyMaxTimes: 1, below DailyFreeTimes 2"},
     {"SectorWithoutWeight", [](Sources& s) { s["tbturntablereward"][0]["Rewards"][3]["Weight"] = 0; },
      "tbturntablereward row 1 field Rewards[3].Weight: must be above 0"},
     {"SectorOfProps", [](Sources& s) { s["tbturntablereward"][0]["Rewards"][3]["Reward"]["Type"] = "Prop"; },
