@@ -144,7 +144,7 @@ def ui_main():
         node("EG_RightUpperBar", at("topright", -20, -250, 6 * UPPER_BAR_STEP, UPPER_BAR_BUTTON), children=[
             _hosted(name, _upper_bar_place(i), hud) for i, (name, hud) in enumerate((
                 ("ES_NumberOneBtn", "NumberOne"), ("ES_SlewingBtn", "Turntable"), ("ES_PiggyBankBtn", "PiggyBank"),
-                ("ES_DiamondPigBtn", "DiamondBank"))
+                ("ES_DiamondPigBtn", "DiamondBank")))
         ] + [windows_battlepass.battle_pass_btn(_upper_bar_place(4))]
           + [windows_live.backpack_btn(_upper_bar_place(5))]),
         node("EG_Live", at("top", 0, -420, 600, 500), children=[
