@@ -31,9 +31,10 @@ void RegisterResearchClasses(framework::ClassList& classes) {
                  {&NewHandler<UIAchievementEventHandler>, &NodesOf<UIAchievementViewComponent>});
 
     auto& hosted = classes.Slots<MainHostedWidgets>();
-    hosted.Fill(MainSlot::ResearchBtn, HostWidget<ESResearchBtn>({.registerUIEvent = &ESResearchBtnSystem::RegisterUIEvent,
-                                                                 .showWindow = &ESResearchBtnSystem::ShowWindow,
-                                                                 .refresh = &ESResearchBtnSystem::Refresh}));
+    hosted.Fill(MainSlot::ResearchBtn,
+                HostWidget<ESResearchBtn>({.registerUIEvent = &ESResearchBtnSystem::RegisterUIEvent,
+                                           .showWindow = &ESResearchBtnSystem::ShowWindow,
+                                           .refresh = &ESResearchBtnSystem::Refresh}));
     hosted.Fill(MainSlot::ResearchTipBtn,
                 HostWidget<ESResearchTipBtn>({.registerUIEvent = &ESResearchTipBtnSystem::RegisterUIEvent,
                                               .showWindow = &ESResearchTipBtnSystem::ShowWindow,

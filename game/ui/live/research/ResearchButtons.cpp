@@ -86,7 +86,8 @@ void ESResearchTipBtnSystem::ShowWindow(ESResearchTipBtn& self, framework::Entit
 
 bool ESResearchTipBtnSystem::CanStart(const ESResearchTipBtn& self) {
     const production::ResearchComponent* research = research::CurrentResearch(self);
-    return research::IsResearchActive(research) && !production::ResearchComponentSystem::IsAllResearchItemMax(*research);
+    return research::IsResearchActive(research) &&
+           !production::ResearchComponentSystem::IsAllResearchItemMax(*research);
 }
 
 void ESResearchTipBtnSystem::Refresh(ESResearchTipBtn& self) {

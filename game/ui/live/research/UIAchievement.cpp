@@ -106,16 +106,17 @@ void UIAchievementSystem::RegisterUIEvent(UIAchievement& self) {
     UIAchievementViewComponent& view = ViewOf(self);
     if (ESCloseBtn* close = view.ES_CloseBtn()) ESCloseBtnSystem::RegisterUIEvent(*close);
     if (LoopVerticalScrollView* list = view.E_LoopVerticalScrollView())
-        list->SetRenderCellAction([window = framework::EntityRef<UIAchievement>(self)](int32_t index,
-                                                                                        scene::SceneObject& cell) {
-            if (UIAchievement* live = window.Get()) RenderCell(*live, index, cell);
-        });
+        list->SetRenderCellAction(
+            [window = framework::EntityRef<UIAchievement>(self)](int32_t index, scene::SceneObject& cell) {
+                if (UIAchievement* live = window.Get()) RenderCell(*live, index, cell);
+            });
 }
 
 async::Task<> UIAchievementSystem::ShowWindowAsync(UIAchievement& self, framework::Entity*) {
     const framework::EntityScene* scene = self.Domain();
     production::World* current = scene ? production::WorldSystem::GetCurrentWorld(*scene) : nullptr;
-    self.world = current ? framework::EntityRef<production::World>(*current) : framework::EntityRef<production::World>();
+    self.world =
+        current ? framework::EntityRef<production::World>(*current) : framework::EntityRef<production::World>();
     if (ESCloseBtn* close = ViewOf(self).ES_CloseBtn()) ESCloseBtnSystem::ShowWindow(*close, self.Parent());
     RefreshItems(self);
     co_return;

@@ -51,7 +51,8 @@ void Scroll_ItemResearchInfoSystem::RegisterUIEvent(Scroll_ItemResearchInfo& sel
 }
 
 void Scroll_ItemResearchInfoSystem::RefreshInScrollView(
-    Scroll_ItemResearchInfo& self, int32_t index, const std::vector<framework::EntityRef<production::ResearchItem>>& list) {
+    Scroll_ItemResearchInfo& self, int32_t index,
+    const std::vector<framework::EntityRef<production::ResearchItem>>& list) {
     self.index = index;
     self.research = index >= 0 && static_cast<size_t>(index) < list.size()
                         ? list[static_cast<size_t>(index)]
@@ -125,10 +126,10 @@ void UIResearchSystem::RegisterUIEvent(UIResearch& self) {
     UIResearchViewComponent& view = ViewOf(self);
     if (ESCloseBtn* close = view.ES_CloseBtn()) ESCloseBtnSystem::RegisterUIEvent(*close);
     if (LoopVerticalScrollView* list = view.E_LoopVerticalScrollView())
-        list->SetRenderCellAction([window = framework::EntityRef<UIResearch>(self)](int32_t index,
-                                                                                     scene::SceneObject& cell) {
-            if (UIResearch* live = window.Get()) RenderCell(*live, index, cell);
-        });
+        list->SetRenderCellAction(
+            [window = framework::EntityRef<UIResearch>(self)](int32_t index, scene::SceneObject& cell) {
+                if (UIResearch* live = window.Get()) RenderCell(*live, index, cell);
+            });
     if (ESResearchItemAdditionOption* option = view.ES_ResearchItemAdditionOption())
         ESResearchItemAdditionOptionSystem::RegisterUIEvent(*option);
 }
@@ -137,7 +138,8 @@ async::Task<> UIResearchSystem::ShowWindowAsync(UIResearch& self, framework::Ent
     self.isShow = true;
     const framework::EntityScene* scene = self.Domain();
     production::World* current = scene ? production::WorldSystem::GetCurrentWorld(*scene) : nullptr;
-    self.world = current ? framework::EntityRef<production::World>(*current) : framework::EntityRef<production::World>();
+    self.world =
+        current ? framework::EntityRef<production::World>(*current) : framework::EntityRef<production::World>();
     if (ESCloseBtn* close = ViewOf(self).ES_CloseBtn()) ESCloseBtnSystem::ShowWindow(*close, self.Parent());
     self.currentPageType = config::ResearchPageType::One;
     RefreshItems(self);
@@ -178,8 +180,9 @@ void UIResearchSystem::RenderCell(UIResearch& self, int32_t index, scene::SceneO
 production::ResearchPage* UIResearchSystem::GetCurrentPage(const UIResearch& self) {
     const production::World* world = self.world.Get();
     const auto* research = world ? world->GetComponent<production::ResearchComponent>() : nullptr;
-    return research ? production::ResearchComponentSystem::GetPage(*research, static_cast<int32_t>(self.currentPageType))
-                    : nullptr;
+    return research
+               ? production::ResearchComponentSystem::GetPage(*research, static_cast<int32_t>(self.currentPageType))
+               : nullptr;
 }
 
 void UIResearchEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {
