@@ -85,8 +85,9 @@ TEST_F(Achievements, RowsShowTheTargetInShortFormTheBarAndTheClaimOfTheirState) 
     const std::vector<Achievement*> list = List();
     ASSERT_EQ(list.size(), 4U);
     ASSERT_EQ(production::AchievementSystem::GetAchievementPoint(*list[0]), 5000);
-    list[0]->totalAchievementPoint = 2500;
-    list[1]->totalAchievementPoint = 2 * production::AchievementSystem::GetAchievementPoint(*list[1]);
+    production::AchievementSystem::AddAchievementPoint(*list[0], 2500);
+    production::AchievementSystem::AddAchievementPoint(
+        *list[1], 2 * production::AchievementSystem::GetAchievementPoint(*list[1]));
     live.Show(kAchievement);
     const Strings rows = Rows();
     ASSERT_EQ(rows.size(), 4U);
@@ -100,7 +101,7 @@ TEST_F(Achievements, RowsShowTheTargetInShortFormTheBarAndTheClaimOfTheirState) 
 TEST_F(Achievements, ClaimingTheOnlyWaitingEntryTurnsItsRowClaimedAndHidesTheRedDot) {
     SwitchOn();
     const std::vector<Achievement*> list = List();
-    list[0]->totalAchievementPoint = 5000;
+    production::AchievementSystem::AddAchievementPoint(*list[0], 5000);
     live.ShowMain();
     ASSERT_TRUE(live.Active(UIWindowId::UIMain, kButton));
     EXPECT_TRUE(live.Active(UIWindowId::UIMain, kRedDot));

@@ -53,7 +53,7 @@ protected:
     static double Price(const ResearchItem& item) {
         return production::ResearchItemSystem::GetCostValue(item, CurrencyType::Money).doubleValue;
     }
-    void SetMoney(double money) const {
+    void SetMoney(double money) {
         economy::PlayerInfoComponentSystem::SetMoney(live.Component<economy::PlayerInfoComponent>(), money);
         live.host.Frames(1);
     }
@@ -254,7 +254,7 @@ TEST_F(Research, ATapOnTheButtonOpensTheWindowAndStartsTheReminder) {
     // Everything bought: hidden at the next refresh and never counting again.
     for (ResearchItem* item : Items())
         production::ResearchItemSystem::DoLevelUp(*item);
-    live.host.Frames(1);
+    UIMainSystem::RefreshResearchTipBtn(*live.Window<UIMain>());
     EXPECT_FALSE(live.Active(UIWindowId::UIMain, kTip));
     auto* tip = static_cast<ESResearchTipBtn*>(
         live.Window<UIMain>()->GetComponent<UIMainViewComponent>()->Hosted(MainSlot::ResearchTipBtn));
