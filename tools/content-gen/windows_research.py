@@ -12,7 +12,7 @@ RESEARCH = {sprite.key: sprite for sprite in art_research.SPRITES}
 CLEAR = image(color=s.rgba(s.WHITE, 0))
 
 PANEL = (960, 1560)
-ROW = (860, 240)
+ROW = (860, 220)
 ROW_SPACING = 20
 BUTTON = (300, 120)
 
@@ -106,12 +106,12 @@ def achievement_row():
             node("E_RewardText", at("topleft", 200, -24, 330, 64), text("", 44, s.INK, "MiddleLeft", best_fit=(24, 44))),
             node("E_DescText", at("topleft", 200, -88, 330, 60),
                  text("", 30, s.dark("grey"), "MiddleLeft", best_fit=(18, 30))),
-            node("ES_ProgressBar", at("bottomleft", 200, 26, 330, 48), children=[
+            node("ES_ProgressBar", at("bottomleft", 200, 26, 220, 48), children=[
                 node("E_ProgressBg", FILL, sliced(track, widgets.art_ui.BORDERS[track.key])),
                 node("E_Progress", inset(10, 8, 10, 8), filled(fill)),
             ]),
-            node("E_NeedValue", at("bottomleft", 200, 26, 330, 48),
-                 text("", 30, s.WHITE, "MiddleCenter", best_fit=(18, 30))),
+            node("E_NeedValue", at("bottomleft", 430, 26, 100, 48),
+                 text("", 32, s.INK, "MiddleLeft", best_fit=(18, 32))),
             node("E_Prize", at("right", -90, 0, 150, 150), image(RESEARCH["T_UI_Achievement_Claimed"]), active=False),
             widgets.get_btn(place), widgets.gray_get_btn(place),
         ]),
@@ -133,7 +133,7 @@ def _rows_height(rows):
 
 def ui_research():
     """The research: four rows at most, then the gem option row for the cheapest item under them."""
-    option = node("ES_ResearchItemAdditionOption", at("bottom", 0, 60, ROW[0] + 20, ROW[1] + 100), active=False,
+    option = node("ES_ResearchItemAdditionOption", at("bottom", 0, 50, ROW[0] + 20, ROW[1] + 90), active=False,
                   children=[node("bg", FILL, image(color=s.rgba(s.base("blue"), 0.18)), children=[
                       node("Caption", at("top", 0, -8, 800, 70),
                            *label("研究界面/宝石购买", 36, s.dark("blue"), "MiddleCenter", (20, 36))),
