@@ -56,7 +56,8 @@ TEST_F(ResearchOnScreen, TheResearchRowsShowTheirPriceButtonsAndTheGemOffer) {
     auto* page = production::ResearchComponentSystem::GetPage(*research, 0);
     production::ResearchPageSystem::PopulateToUpgradeList(*page);
     const double second =
-        production::ResearchItemSystem::GetCostValue(*page->childList[1].Get(), config::CurrencyType::Money).doubleValue;
+        production::ResearchItemSystem::GetCostValue(*page->childList[1].Get(), config::CurrencyType::Money)
+            .doubleValue;
     UIMain& main = live.ShowMain();
     // Affordable once, so the button shows; then the first bought and money short of the next.
     economy::PlayerInfoComponentSystem::SetMoney(live.Component<economy::PlayerInfoComponent>(), second);
@@ -86,8 +87,8 @@ TEST_F(ResearchOnScreen, TheAchievementRowsShowProgressTargetAndClaim) {
     Draw("UI_Achievement.png");
     const UIAchievement& shown = *live.Window<UIAchievement>();
     ASSERT_EQ(shown.ScrollItemAchievementInfos.size(), 4u);
-    EXPECT_TRUE(At(*shown.ScrollItemAchievementInfos[3].Get(), "Bg/ES_GrayGetBtn/E_GetButton", 0.1f, 0.5f)
-                    .Near(kGrey, 16));
+    EXPECT_TRUE(
+        At(*shown.ScrollItemAchievementInfos[3].Get(), "Bg/ES_GrayGetBtn/E_GetButton", 0.1f, 0.5f).Near(kGrey, 16));
 }
 
 } // namespace
