@@ -104,8 +104,8 @@ def achievement_row():
         node("Bg", FILL, widgets.face("T_UI_Cell", raycast=False), children=[
             node("Trophy", at("left", 30, 0, 150, 150), image(widgets.sprite("T_UI_Hud_Achievement"))),
             node("E_RewardText", at("topleft", 200, -24, 330, 64), text("", 44, s.INK, "MiddleLeft", best_fit=(24, 44))),
-            node("E_DescText", at("topleft", 200, -88, 330, 60),
-                 text("", 30, s.dark("grey"), "MiddleLeft", best_fit=(18, 30))),
+            node("E_DescText", at("topleft", 200, -86, 330, 52),
+                 text("", 28, s.dark("grey"), "MiddleLeft", best_fit=(16, 28))),
             node("ES_ProgressBar", at("bottomleft", 200, 26, 220, 48), children=[
                 node("E_ProgressBg", FILL, sliced(track, widgets.art_ui.BORDERS[track.key])),
                 node("E_Progress", inset(10, 8, 10, 8), filled(fill)),
