@@ -25,6 +25,7 @@ import templates
 import test_layouts
 import windows
 import windows_generic
+import art_research
 
 # The settings of the rich text: the inline pictures a text may name with <sprite name=...>.
 RICH_TEXT_SETTINGS = "RichTextSettings"
@@ -32,6 +33,7 @@ RICH_TEXT_SETTINGS = "RichTextSettings"
 # Every sprite: the windows' and the world scene's.
 SPRITES = (art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES + art_live.SPRITES +
            emoji.SPRITES + art_store.SPRITES)
+SPRITES += art_research.SPRITES
 SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 

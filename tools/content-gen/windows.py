@@ -10,6 +10,7 @@ import widgets
 import windows_ads
 import windows_battlepass
 import windows_live
+import windows_research
 import windows_generic
 import windows_turntable
 import windows_store
@@ -123,16 +124,16 @@ def ui_main():
             _sale_btn(at("bottom", 0, 30, 300, 260)),
             _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200), "Research"),
             windows_store.store_btn(at("bottom", -420, 40, 150, 150)),
-            _hosted("ES_ResearchBtn", at("bottom", -260, 40, 150, 150), "Research"),
-            _hosted("ES_AchievementBtn", at("bottom", 440, 40, 150, 150), "Achievement"),
+            windows_research.research_btn(at("bottom", -260, 40, 150, 150)),
+            windows_research.achievement_btn(at("bottom", 440, 40, 150, 150)),
         ]),
         node("E_LeftGroup", at("topleft", 90, -420, 160, 1000), clear, children=_column("top", 0, [
             ("ES_NoAdBtn", "NoAds"), ("ES_SpecialAdSuperAdvertise", "Live"), ("ES_SpecialAdEasyLike", "Live"),
             ("ES_SpecialAdHotLive", "Live"), ("ES_SpecialAdConductor", "Gift"), ("ES_SideBarSelectFeatureCrazy", "Gift"),
             ("ES_SideBarSelectFeatureReduce", "Gift"), ("ES_FlyingObjectSpeedUpCountDown", None),
             ("ES_FlyingObjectAutoCollectCountDown", None), ("ES_FlyingObjectAutoBigNotesCountDown", None),
-            ("ES_TurnTableTipBtn", "Turntable"), ("ES_ResearchTipBtn", "Research"),
-        ], top=80, step=0)),
+            ("ES_TurnTableTipBtn", "Turntable"),
+        ], top=80, step=0) + [windows_research.research_tip_btn(at("top", 0, -80, HUD_BUTTON, HUD_BUTTON))]),
         node("EG_DownBarAd", at("bottom", 0, 330, 1000, 160), children=[
             _hosted("ES_StoreAdGem", at("left", 100, 0, 150, 150), "Store"),
             _hosted("ES_IllustratedBtn", at("right", -100, 0, 150, 150), "Collection"),
@@ -164,3 +165,4 @@ WINDOWS += windows_generic.WINDOWS
 WINDOWS += windows_turntable.WINDOWS
 WINDOWS += windows_store.WINDOWS
 WINDOWS += windows_battlepass.WINDOWS
+WINDOWS += windows_research.WINDOWS

@@ -78,6 +78,8 @@
 #include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/backpack/UIBackPack.h"
+#include "game/ui/live/research/ResearchButtons.h"
+#include "game/ui/live/research/UIResearch.h"
 #include "game/ui/main/MainBindings.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
@@ -159,10 +161,9 @@ int CountOf(const Entries& entries, const HandlerRow& row, Create create, std::s
 TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
     using namespace framework::TimerInvokeType;
     // The keys without a handler: none is armed by anything (UnitAI, StatusEffectTimer, ProductionOnce), or
-    // their handler is a window's (ESTimeImg, ESResearchTipTimer), or a gift-sender ranking the game does not
-    // have (AddScoreTimer).
-    const std::vector<int32_t> unhandled = {UnitAI,    StatusEffectTimer, ProductionOnce,
-                                            ESTimeImg, AddScoreTimer,     ESResearchTipTimer};
+    // their handler is a window's (ESTimeImg), or a gift-sender ranking the game does not have
+    // (AddScoreTimer).
+    const std::vector<int32_t> unhandled = {UnitAI, StatusEffectTimer, ProductionOnce, ESTimeImg, AddScoreTimer};
     const std::vector<std::pair<int32_t, HandlerRow>> rows = {
         {SaveFile, Handler<framework::SaveFileTimer>("SaveFile", "SaveFileTimer")},
         {DailyMidnightCycle,
@@ -226,6 +227,7 @@ TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
          Handler<presentation::LiveLikeComponentViewReappearTimer>("LiveLike", "LiveLikeComponentViewReappearTimer")},
         {LiveGift,
          Handler<presentation::LiveGiftComponentViewReappearTimer>("LiveGift", "LiveGiftComponentViewReappearTimer")},
+        {ESResearchTipTimer, Handler<ui::ESResearchTipBtnTimer>("ESResearchTipTimer", "ESResearchTipBtnTimer")},
     };
     const framework::ClassList classes = FullGame();
 
@@ -407,6 +409,10 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::GemRefreshEventUIBattlePassRefresh>("GemRefreshEvent", "GemRefreshEventUIBattlePassRefresh"),
         Handler<ui::MusicalCoinRefreshEventUIBattlePassRefresh>("MusicalCoinRefreshEvent",
                                                                 "MusicalCoinRefreshEventUIBattlePassRefresh"),
+        Handler<ui::GemRefreshEventUIResearchRefresh>("GemRefreshEvent", "GemRefreshEventUIResearchRefresh"),
+        Handler<ui::MoneyRefreshEventUIResearchRefresh>("MoneyRefreshEvent", "MoneyRefreshEventUIResearchRefresh"),
+        Handler<ui::ResearchUpgradeEventUIResearchRefresh>("ResearchUpgradeEvent",
+                                                           "ResearchUpgradeEventUIResearchRefresh"),
         Handler<presentation::LiveManualAvailableEventStartLiveAudienceRepeater>(
             "LiveManualAvailableEvent", "LiveManualAvailableEventStartLiveAudienceRepeater"),
         Handler<presentation::LiveLikeComponentManualAvailableEventStartLike>(
