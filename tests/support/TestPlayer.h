@@ -49,7 +49,7 @@
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/AdWindowsDriver.h"
 #include "tests/support/PlayerMoves.h"
-#include "tests/support/ProductionDriver.h"
+#include "tests/support/WorldProducers.h"
 
 namespace testsupport {
 

@@ -22,12 +22,12 @@
 #include "game/scene/effects/SkeletonViewComponent.h"
 #include "game/scene/views/ItemView.h"
 #include "game/scene/views/PeopleView.h"
-#include "tests/support/ProductionDriver.h"
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/RecordingPorts.h"
 #include "tests/support/SceneHost.h"
 #include "tests/support/ScreenProbes.h"
+#include "tests/support/WorldProducers.h"
 
 namespace presentation {
 namespace {
