@@ -458,7 +458,7 @@ bool Reported(const testsupport::RecordingPorts& ports, const std::string& call)
     return std::find(ports.calls.begin(), ports.calls.end(), call) != ports.calls.end();
 }
 
-TEST(ProducerViewHandlers, ReportTheirAnalyticsWithTheNewState) {
+TEST(ProducerViewReactions, ReportTheirAnalyticsWithTheNewState) {
     StationWorld test;
     const config::DocDesignEventConfig& events = *economy::LoadedTables().Get<config::TbDesignEventConfig>();
     test.Work();
@@ -476,7 +476,7 @@ TEST(ProducerViewHandlers, ReportTheirAnalyticsWithTheNewState) {
     EXPECT_TRUE(Reported(test.ports, Analytics(events.ProducerReset, {kFirstProducer, 1})));
 }
 
-TEST(ProducerViewHandlers, AShownWorldGreetsWithItsWorkingCatsOnly) {
+TEST(ProducerViewReactions, AShownWorldGreetsWithItsWorkingCatsOnly) {
     StationWorld test;
     test.Work();
     test.host.Frames(100);
@@ -489,7 +489,7 @@ TEST(ProducerViewHandlers, AShownWorldGreetsWithItsWorkingCatsOnly) {
     EXPECT_TRUE(test.ViewOf(kSecondProducer).operatorList.empty());
 }
 
-TEST(ProducerViewHandlers, MoneyBeforeTheWorldViewsChangesNothing) {
+TEST(ProducerViewReactions, MoneyBeforeTheWorldViewsChangesNothing) {
     testsupport::SceneHost host;
     host.NewGame();
     economy::NumericHelper::AddCurrency({config::CurrencyType::Money, 10, 0});
