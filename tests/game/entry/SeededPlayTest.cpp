@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/PlaySession.h"
 
 namespace entry {
@@ -34,6 +35,7 @@ std::vector<char> TenSeededMinutes(const char* prefix) {
 }
 
 TEST(SeededPlay, TenMinutesPlayedTwiceFromOneSeedSaveTheSameBytes) {
+    const testsupport::LogCapture log;
     const std::vector<char> first = TenSeededMinutes("seeded-a");
     const std::vector<char> second = TenSeededMinutes("seeded-b");
     ASSERT_FALSE(first.empty());
