@@ -17,6 +17,7 @@
 #include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
+#include "game/production/world/NoteViewPort.h"
 #include "game/production/world/WorldEvents.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/effects/SkeletonViewComponent.h"
