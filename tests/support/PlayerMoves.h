@@ -10,7 +10,7 @@
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/views/WorldView.h"
-#include "tests/support/ProductionDriver.h"
+#include "tests/support/WorldProducers.h"
 
 namespace testsupport::PlayerMoves {
 
