@@ -27,6 +27,8 @@
 #include "game/ui/framework/windows/Registration.h"
 #include "game/ui/live/Registration.h"
 #include "game/ui/main/Registration.h"
+#include "game/ui/main/panels/Registration.h"
+#include "game/ui/main/windows/Registration.h"
 #include "game/ui/offers/Registration.h"
 
 namespace entry {
@@ -62,6 +64,8 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
     ui::RegisterMainClasses(classes);
+    ui::RegisterMainPanelClasses(classes);
+    ui::RegisterMainPopupClasses(classes);
     ui::RegisterLiveClasses(classes);
     ui::RegisterOfferWindowClasses(classes);
     return classes;

@@ -16,6 +16,7 @@ import art_scene
 import art_live
 import art_main
 import art_ui
+import art_worlds
 import emoji
 import scenes
 import sounds
@@ -28,7 +29,7 @@ RICH_TEXT_SETTINGS = "RichTextSettings"
 
 # Every sprite: the windows' and the world scene's.
 SPRITES = (art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES + art_live.SPRITES +
-           emoji.SPRITES)
+           emoji.SPRITES + art_worlds.SPRITES)
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

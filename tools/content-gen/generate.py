@@ -17,6 +17,7 @@ import offers_scene
 import stations
 import test_layouts
 import texts
+import windows_worlds
 import world
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -1213,7 +1214,8 @@ def main():
                          offers_scene.row_templates(built["tbflyingobject"], built["tbrewardinenvironment"],
                                                     built["worldconfig_tbworld"]) +
                          emoji.row_templates(built["tbemoji"]) +
-                         station_templates, skeletons)
+                         station_templates,
+                         skeletons + windows_worlds.portrait_skeletons(built["tbproducer"], built["tbconductor"]))
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)
     print(f"wrote {files} test layouts to {test_layouts.FOLDER}", file=sys.stderr)

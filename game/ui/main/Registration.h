@@ -21,7 +21,8 @@ void RegisterMainBindings(framework::ClassList& classes);
 /// show. The live stream's windows port plays its likes through it.
 void PlayLiveLikeEffect(int32_t count);
 
-/// The slots of the widgets this module and the shared framework provide: the settings and sale buttons.
+/// The slots of the widgets this module and the shared framework provide: the settings and sale buttons and
+/// the world arrows.
 void FillOwnHostedWidgets(MainHostedWidgets& hosted);
 
 } // namespace ui
