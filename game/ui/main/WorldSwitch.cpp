@@ -42,8 +42,7 @@ bool WorldSwitch::IsRunning(const framework::EntityScene& rootScene) {
     return state && state->running;
 }
 
-bool WorldSwitch::Run(framework::EntityScene& rootScene,
-                      const std::function<void(production::WorldComponent&)>& move) {
+bool WorldSwitch::Run(framework::EntityScene& rootScene, const std::function<void(production::WorldComponent&)>& move) {
     production::WorldComponent* worlds = production::WorldSystem::GetWorldComponent(rootScene);
     if (!worlds || IsRunning(rootScene)) return false;
     auto& state = rootScene.AddOrGetComponent<WorldSwitchState>();

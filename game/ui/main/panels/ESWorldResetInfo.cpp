@@ -38,8 +38,8 @@ void ESWorldResetInfoSystem::Refresh(ESWorldResetInfo& self) {
     const production::World* world = self.data.Get();
     if (!view.UITransform() || !world) return;
     const auto* lines = world->GetComponent<production::ProductionLineComponent>();
-    framework::ScriptBehaviourExtension::SetActiveEx(view.uiTransform,
-                                                     lines && production::ProductionLineComponentSystem::AllUnlock(*lines));
+    framework::ScriptBehaviourExtension::SetActiveEx(
+        view.uiTransform, lines && production::ProductionLineComponentSystem::AllUnlock(*lines));
     const bool canReset = production::WorldSystem::CanReset(*world);
     const double cost = production::WorldSystem::GetResetCost(*world).doubleValue;
     if (ESMoneyUnlockBtn* pay = view.ES_MoneyUnlockBtn()) {

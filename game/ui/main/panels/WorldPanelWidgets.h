@@ -6,7 +6,8 @@
 // empty slot makes no panel, as before any family came (the log says so).
 //
 //     panels.Fill(WorldSpacePanelKind::UnlockFirstChild,
-//                 HostWidget<ESUnlockFirstChild>({.registerUIEvent = &ESUnlockFirstChildSystem::RegisterUIEvent, ...}));
+//                 HostWidget<ESUnlockFirstChild>({.registerUIEvent = &ESUnlockFirstChildSystem::RegisterUIEvent,
+//                 ...}));
 
 #include "game/framework/SlotTable.h"
 #include "game/scene/views/WorldSpacePanels.h"

@@ -67,7 +67,8 @@ void UINewProducerUnlockSystem::HiedWindow(UINewProducerUnlock& self) {
 }
 
 void UINewProducerUnlockEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {
-    if (auto* window = uiWindow.GetComponent<UINewProducerUnlock>()) UINewProducerUnlockSystem::RegisterUIEvent(*window);
+    if (auto* window = uiWindow.GetComponent<UINewProducerUnlock>())
+        UINewProducerUnlockSystem::RegisterUIEvent(*window);
 }
 
 async::Task<> UINewProducerUnlockEventHandler::OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) {

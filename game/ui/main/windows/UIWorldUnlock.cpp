@@ -28,7 +28,8 @@ async::Task<> UIWorldUnlockSystem::ShowWindowAsync(UIWorldUnlock& self, framewor
     auto* world = ContextAs<production::World>(contextData);
     if (!world) co_return;
     self.data = *world;
-    if (ESCloseBtn* close = ViewOf(self).ES_CloseBtn()) ESCloseBtnSystem::ShowWindow(*close, self.GetParent<UIWindow>());
+    if (ESCloseBtn* close = ViewOf(self).ES_CloseBtn())
+        ESCloseBtnSystem::ShowWindow(*close, self.GetParent<UIWindow>());
     Refresh(self);
 }
 

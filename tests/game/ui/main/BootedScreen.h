@@ -72,14 +72,16 @@ public:
     }
 
     /// Builds every line and producer of `world` as a player with money enough would (the first line with the
-    /// start button's model call), skipping `spared` (a producer's config id) and leaving it locked.
+    /// start button's model call, the first producer's pop-up answered), skipping `spared` (a producer's config
+    /// id) and leaving it locked.
     static void BuildEverything(production::World& world, int32_t spared = 0) {
         GiveMoney(1e60);
         production::WorldSystem::UnlockFirstChild(world);
         auto& lines = *world.GetComponent<production::ProductionLineComponent>();
         production::ProductionLineComponentSystem::ForEachLine(lines, [&](production::ProductionLine& line) {
             if (!production::ProductionLineSystem::IsUnlock(line)) return;
-            if (!production::ProductionLineSystem::IsAvailable(line)) production::ProductionLineSystem::OnAdAvailable(line);
+            if (!production::ProductionLineSystem::IsAvailable(line))
+                production::ProductionLineSystem::OnAdAvailable(line);
             production::ProductionLineSystem::ManualAvailable(line);
             auto& producers = production::ProductionLineSystem::GetProducerComponent(line);
             production::ProducerComponentSystem::ForEachProducer(producers, [&](production::Producer& producer) {
@@ -92,6 +94,7 @@ public:
                 production::ProducerSystem::ManualAvailable(producer);
             });
         });
+        UIComponentSystem::HideWindow(Windows(), UIWindowId::UINewProducerUnlock);
     }
 
     /// The booted game's classes indexed again with recorders of `T...` after them.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/GameStatsComponent.h"
-#include "game/scene/effects/BeginnerGuideFingerView.h"
+#include "game/scene/device/CameraViewComponent.h"
 #include "game/ui/main/panels/ESUnlockFirstChild.h"
 #include "game/ui/main/panels/ESWorldResetInfo.h"
 #include "tests/game/ui/main/BootedScreen.h"
@@ -41,7 +41,8 @@ protected:
     static void SpendAllMoney() {
         economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
     }
-    static void RefreshPanels() { production::WorldSystem::AddMoney(BootedScreen::World(1), 0); }
+    // A money change refreshes the current world's panels.
+    static void RefreshPanels() { BootedScreen::GiveMoney(1); }
 
     BootedScreen screen{"world-panels"};
 };
@@ -54,8 +55,9 @@ TEST_F(WorldPanels, TheStartButtonShowsWithItsFingerUntilTheFirstLineIsManuallyA
     screen.TapCanvas(1, "ES_UnlockFirstChild/E_UnlockBtn");
     EXPECT_FALSE(Shown(kStart));
     EXPECT_EQ(StartPanel().beginnerGuideFingerView.state, GuideFinger::State::Retired);
-    EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(*BootedScreen::Scene().GetComponent<economy::GameStatsComponent>(),
-                                                           economy::GameStatsType::HasClickUnlockFirstChildBtn));
+    EXPECT_TRUE(
+        economy::GameStatsComponentSystem::GetBool(*BootedScreen::Scene().GetComponent<economy::GameStatsComponent>(),
+                                                   economy::GameStatsType::HasClickUnlockFirstChildBtn));
 
     // Every later refresh keeps it hidden, and another world's start button points with no finger.
     BootedScreen::GiveMoney(1);
@@ -72,10 +74,13 @@ TEST_F(WorldPanels, TheResetOfferShowsOnceEverythingIsBuiltWithThePriceOnTheButt
     BootedScreen::BuildEverything(world, lastProducer);
     RefreshPanels();
     EXPECT_FALSE(Shown(kReset)) << "one producer is still locked";
-    EXPECT_TRUE(BootedScreen::CanvasNode(1, kPay).ActiveSelf()) << "the buttons are set while the panel hides";
-    EXPECT_FALSE(Price(kPay).empty());
+    EXPECT_TRUE(BootedScreen::CanvasNode(1, kGray).ActiveSelf()) << "the buttons are set while the panel hides";
+    EXPECT_FALSE(BootedScreen::CanvasNode(1, kPay).ActiveSelf());
+    EXPECT_FALSE(Price(kGray).empty());
 
     BootedScreen::BuildEverything(world);
+    ASSERT_TRUE(production::ProductionLineComponentSystem::AllUnlock(
+        *world.GetComponent<production::ProductionLineComponent>()));
     RefreshPanels();
     ASSERT_TRUE(Shown(kReset));
     const std::string price = Price(kPay);
@@ -96,21 +101,24 @@ TEST_F(WorldPanels, TheResetOfferShowsOnceEverythingIsBuiltWithThePriceOnTheButt
     }
 }
 
-TEST_F(WorldPanels, AResetTapResetsTheWorldOnceEvenWhenTappedAgainWhileItRuns) {
+TEST_F(WorldPanels, AResetTapResetsTheWorldOnceHoweverOftenItIsTapped) {
     production::World& world = BootedScreen::World(1);
     BootedScreen::BuildEverything(world);
     RefreshPanels();
     ASSERT_TRUE(Shown(kPay));
     const int32_t resets = production::WorldSystem::GetReset(world);
     const framework::EntityRef<ESWorldResetInfo> panel(ResetPanel());
-    screen.TapCanvas(1, kPay);
-    ASSERT_TRUE(panel) << "the reset runs behind the loading window";
-    EXPECT_TRUE(panel->isResetting);
-    ESWorldResetInfoSystem::OnUnlock(*panel);
+    const input::ScreenPoint pay =
+        testsupport::ScreenPointIn(screen.boot.Engine(), BootedScreen::CanvasNode(1, kPay), 0.5f, 0.5f);
+    testsupport::TapAt(screen.boot.Engine(), pay);
+    testsupport::TapAt(screen.boot.Engine(), pay);
+    screen.boot.Frames(1, BootedScreen::kFrameMs);
+    testsupport::TapAt(screen.boot.Engine(), pay);
     screen.boot.Frames(60, BootedScreen::kFrameMs);
     EXPECT_EQ(production::WorldSystem::GetReset(world), resets + 1) << "one reset";
     EXPECT_FALSE(panel) << "the reset built the world's panels anew";
-    EXPECT_NE(ResetPanel(), nullptr);
+    ASSERT_NE(ResetPanel(), nullptr);
+    EXPECT_FALSE(Shown(kReset)) << "the world starts again from its first line";
 }
 
 TEST_F(WorldPanels, ARefusedResetChangesNothingAndTheNextTapIsTakenAgain) {
