@@ -4,6 +4,8 @@
 // twin while the wallet cannot pay) and a close button. Paying unlocks the world, moves the screen there and
 // hides the window; the price is read when the window is shown, not while it stays open.
 
+#include <string_view>
+
 #include "engine/async/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +18,9 @@
 #include "game/ui/framework/widgets/WindowButtons.h"
 
 namespace ui {
+
+/// Where the window keeps its world pictures, one per world in the order of the worlds' UnlockUIIndex.
+inline constexpr std::string_view kWorldUnlockPicturesPath = "Panel/EG_UnlockUI";
 
 class UIWorldUnlock final : public framework::Entity {
 public:
@@ -30,8 +35,7 @@ public:
     ESNode<ESMoneyBtn> ES_MoneyBtn{this, "Panel/ES_MoneyBtn"};
     ESNode<ESMoneyGrayBtn> ES_MoneyGrayBtn{this, "Panel/ES_MoneyGrayBtn"};
     ESNode<ESCloseBtn> ES_CloseBtn{this, "Panel/ES_CloseBtn"};
-    /// One picture per world, in the order of the worlds' UnlockUIIndex.
-    ENode<uikit::RectTransform> EG_UnlockUI{this, "Panel/EG_UnlockUI"};
+    ENode<uikit::RectTransform> EG_UnlockUI{this, kWorldUnlockPicturesPath};
     ENode<uikit::Image> E_BlackBG{this, "E_BlackBG"};
 };
 

@@ -33,7 +33,8 @@ public:
     [[nodiscard]] static bool MainShows(const char* path) { return Shown(UIWindowId::UIMain, path); }
     static void SwitchOnOffer(int32_t world) {
         production::WorldComponent& worlds = BootedScreen::Worlds();
-        (world == 2 ? worlds.secondWorldUnlockFeatureComponent : worlds.thirdWorldUnlockFeatureComponent)->active = true;
+        (world == 2 ? worlds.secondWorldUnlockFeatureComponent : worlds.thirdWorldUnlockFeatureComponent)->active =
+            true;
     }
     static void UnlockByModel(int32_t world) {
         BootedScreen::GiveMoney(production::WorldSystem::GetUnlockCost(BootedScreen::World(world)).doubleValue);
