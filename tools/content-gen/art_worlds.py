@@ -4,8 +4,7 @@ greet a new character, in the one style of style.py beside the windows' kit (art
   T_UI_Main_ArrowPrev, _ArrowNext       round gold buttons with an arrow: back to the previous world, on to the
                                         next unlocked one
   T_UI_Main_ArrowNewWorld               the offer of the next world: a purple arrow badge with a padlock
-  T_UI_World_StartButton                the green button that starts a world, a padlock in its left border
-                                        (9-sliced; BORDERS)
+  T_UI_World_StartButton                the green button that starts a world, a padlock at its left end
   T_UI_World_ResetPlate                 the reset offer's plate (9-sliced)
   T_UI_World_ResetIcon                  the reset offer's emblem: two arrows round a star
   T_UI_WorldUnlock_1, _2, _3            the picture of each world on the unlock window, in UnlockUIIndex
@@ -38,10 +37,13 @@ def lock_badge(edge):
     return [s.circle(78, 78, 20, s.base("purple")), *padlock_shapes(78, 78, 0.45, edge * 0.6)]
 
 
+START = (400, 150, 266, 100)
+
+
 def start_button(edge):
-    return [s.rect(4, 12, 242, 84, s.dark("green"), radius=26), s.rect(4, 4, 242, 80, s.base("green"), radius=26),
-            s.line("M 80 20 L 220 20", s.light("green"), 9),
-            s.circle(46, 46, 30, s.dark("green"), outline=False), *padlock_shapes(46, 48, 0.8, edge)]
+    return [s.rect(4, 12, 258, 84, s.dark("green"), radius=26), s.rect(4, 4, 258, 80, s.base("green"), radius=26),
+            s.line("M 84 20 L 236 20", s.light("green"), 9),
+            s.circle(48, 46, 32, s.dark("green"), outline=False), *padlock_shapes(48, 46, 0.95, edge)]
 
 
 def reset_plate(edge):
@@ -116,8 +118,7 @@ def spotlight(edge):
 SPRITES = [ui("T_UI_Main_ArrowPrev", "main/arrow_prev", 160, 160, arrow_button("gold", "left")),
            ui("T_UI_Main_ArrowNext", "main/arrow_next", 160, 160, arrow_button("gold", "right")),
            ui("T_UI_Main_ArrowNewWorld", "main/arrow_new_world", 160, 160, arrow_button("purple", "right", lock_badge)),
-           ui("T_UI_World_StartButton", "world/start_button", 320, 128, start_button, 250, 100,
-              border=[112, 56, 40, 40]),
+           ui("T_UI_World_StartButton", "world/start_button", START[0], START[1], start_button, *START[2:]),
            ui("T_UI_World_ResetPlate", "world/reset_plate", 160, 160, reset_plate, 160, 160, border=[48, 48, 48, 48]),
            ui("T_UI_World_ResetIcon", "world/reset_icon", 160, 160, reset_icon),
            *[ui(f"T_UI_WorldUnlock_{i}", f"world/unlock_{name}", *CARD,

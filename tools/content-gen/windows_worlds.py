@@ -48,7 +48,7 @@ def unlock_first_child(placement):
     right end."""
     return node("ES_UnlockFirstChild", placement, children=[
         node("E_UnlockBtn", FILL, _face("T_UI_World_StartButton"), button(), children=[
-            node("E_Text", inset(260, 30, 40, 30), *label("世界/开始经营", 88, s.WHITE, "MiddleCenter", (44, 88))),
+            node("E_Text", inset(250, 50, 40, 60), *label("世界/开始经营", 64, s.WHITE, "MiddleCenter", (32, 64))),
             node("EG_Guide", at("right", -60, -40, 10, 10)),
         ]),
     ])

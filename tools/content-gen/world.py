@@ -93,7 +93,7 @@ def world(key, world_id, lines):
         node("生产线"),
         node("3DCanvas", rect_transform(position=CANVAS_CENTRE, size=CANVAS_SIZE, scale=(0.01, 0.01, 1)),
              canvas(mode="WorldSpace"), children=[
-                 windows_worlds.unlock_first_child(rect_transform(position=_canvas_point(line_y(0) + 2),
+                 windows_worlds.unlock_first_child(rect_transform(position=_canvas_point(line_y(0) + 2.8),
                                                                   size=(800, 300))),
                  windows_worlds.world_reset_info(rect_transform(position=_canvas_point(line_y(lines - 1) - 3),
                                                                 size=(900, 300))),
