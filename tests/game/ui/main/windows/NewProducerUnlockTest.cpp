@@ -8,6 +8,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/config/L10NHelper.h"
+#include "game/economy/GameStatsComponent.h"
 #include "game/economy/feature/FeatureGroup.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
@@ -116,6 +117,23 @@ TEST_F(NewProducerPopup, EachHideAcknowledgesTheProducerShownAtMostOnce) {
         EXPECT_FALSE(BootedScreen::Visible(kPopup)) << c.what;
         EXPECT_EQ(Acknowledged(), c.acknowledgedAfter) << c.what;
         EXPECT_EQ(Popup().data.Get(), nullptr) << c.what << ": nothing is left to acknowledge";
+    }
+}
+
+// Nothing in the game sets the great-tap flag yet, so the pop-up leaves dragging off until the upgrade window
+// turns it on: the first producer's pop-up holds the camera on the first line.
+TEST_F(NewProducerPopup, ItsGetButtonLetsTheCameraFollowDragsOnlyOnceTheGreatTapFlagIsSet) {
+    auto& camera =
+        *BootedScreen::Scene().GetComponent<presentation::CameraViewComponent>()->mainCameraRootCameraMove.Get();
+    auto& stats = *BootedScreen::Scene().GetComponent<economy::GameStatsComponent>();
+    production::Producer& producer = FirstProducer(*BootedScreen::Current());
+    for (const bool great : {false, true}) {
+        if (great) economy::GameStatsComponentSystem::SetBool(stats, economy::GameStatsType::HasClickGreat);
+        camera.CanMove = !great;
+        ShowOrQueue(BootedScreen::Windows(), kPopup, &producer);
+        screen.boot.Frames(1, BootedScreen::kFrameMs);
+        screen.TapWindow(kPopup, kGetButton);
+        EXPECT_EQ(camera.CanMove, great) << "great-tap flag " << great;
     }
 }
 

@@ -74,14 +74,15 @@ TEST_F(NewGameOnScreen, TheUnlockWindowShowsTheNextWorldsPictureAndItsPrice) {
     UIMainSystem::Refresh(*GetMainWindow(scene));
     const auto& windows = *scene.GetComponent<UIComponent>();
     const UIWindow& main = *UIComponentSystem::GetWindow(windows, UIWindowId::UIMain);
-    testsupport::TapAt(boot.Engine(),
-                       testsupport::ScreenPointIn(boot.Engine(),
-                                                  *UIFindHelper::FindDeepChild(*main.UITransform(),
-                                                                               "Panel/ES_NextNewWorldBtn/E_NextWorldButton"),
-                                                  0.5f, 0.5f));
+    testsupport::TapAt(boot.Engine(), testsupport::ScreenPointIn(
+                                          boot.Engine(),
+                                          *UIFindHelper::FindDeepChild(*main.UITransform(),
+                                                                       "Panel/ES_NextNewWorldBtn/E_NextWorldButton"),
+                                          0.5f, 0.5f));
     Draw("world_unlock.png");
     const UIWindow& unlock = *UIComponentSystem::GetWindow(windows, UIWindowId::UIWorldUnlock);
-    const scene::SceneObject& pay = *UIFindHelper::FindDeepChild(*unlock.UITransform(), "Panel/ES_MoneyBtn/E_MoneyButton");
+    const scene::SceneObject& pay =
+        *UIFindHelper::FindDeepChild(*unlock.UITransform(), "Panel/ES_MoneyBtn/E_MoneyButton");
     EXPECT_TRUE(At(pay, 0.08f, 0.5f).Near(kPriceGold, 16)) << At(pay, 0.08f, 0.5f);
 }
 
