@@ -75,6 +75,8 @@
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/backpack/UIBackPack.h"
 #include "game/ui/main/MainBindings.h"
+#include "game/ui/main/windows/ShowOrQueue.h"
+#include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 
 namespace entry {
@@ -560,6 +562,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::AutoLikeLevelUpEventUIMainRefresh>("AutoLikeLevelUpEvent", "AutoLikeLevelUpEventUIMainRefresh"),
         Handler<ui::TimeScalePauseEventUIMainEffects>("TimeScalePauseEvent", "TimeScalePauseEventUIMainEffects"),
         Handler<ui::TimeScaleRestartEventUIMainEffects>("TimeScaleRestartEvent", "TimeScaleRestartEventUIMainEffects"),
+        Handler<ui::UnlockFirstProducerShowUI>("UnlockFirstProducer", "UnlockFirstProducerShowUI"),
+        Handler<ui::HideWindowEventShowQueuedPopup>("HideWindowEvent", "HideWindowEventShowQueuedPopup"),
     };
     const framework::ClassList classes = FullGame();
 
