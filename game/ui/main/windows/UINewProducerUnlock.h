@@ -9,7 +9,6 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/async/Task.h"
-#include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/AEvent.h"
@@ -29,7 +28,6 @@ public:
 
     /// The producer shown; none once its acknowledgement went out.
     framework::EntityRef<production::Producer> data;
-    scene::ObjectRef avatarObj;
 };
 
 /// What anyone awaiting the pop-up's hide receives (the root scene's ObjectWait).
