@@ -28,6 +28,8 @@
 #include "game/ui/framework/windows/Registration.h"
 #include "game/ui/live/Registration.h"
 #include "game/ui/main/Registration.h"
+#include "game/ui/main/panels/Registration.h"
+#include "game/ui/main/windows/Registration.h"
 #include "game/ui/offers/Registration.h"
 #include "game/ui/store/Registration.h"
 
@@ -64,6 +66,8 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
     ui::RegisterMainClasses(classes);
+    ui::RegisterMainPanelClasses(classes);
+    ui::RegisterMainPopupClasses(classes);
     ui::RegisterLiveClasses(classes);
     ui::RegisterStoreClasses(classes);
     ui::RegisterOfferWindowClasses(classes);

@@ -18,6 +18,7 @@ import art_main
 import art_store
 import art_ui
 import art_turntable
+import art_worlds
 import emoji
 import scenes
 import sounds
@@ -32,7 +33,8 @@ RICH_TEXT_SETTINGS = "RichTextSettings"
 
 # Every sprite: the windows' and the world scene's.
 SPRITES = (art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES + art_live.SPRITES +
-           emoji.SPRITES + art_store.SPRITES)
+           emoji.SPRITES + art_store.SPRITES +
+           art_worlds.SPRITES)
 SPRITES += art_research.SPRITES
 SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES

@@ -148,6 +148,15 @@ UI = [
     ("商店界面/获取", "获取", "Get"),
     ("通行证界面/标题", "通行证", "Battle Pass"),
     ("通行证界面/任务", "通行证任务", "Pass Tasks"),
+    ("世界/开始经营", "开张营业", "Open the studio"),
+    ("世界重置/描述", "重置世界，收益倍数大增！", "Reset the world to multiply its income!"),
+    ("世界解锁界面/标题", "新世界", "A New World"),
+    ("世界解锁界面/描述", "带着猫咪乐队去新的舞台。", "Take the cat band to a new stage."),
+    ("世界解锁界面/解锁", "解锁", "Unlock"),
+    ("新生产者界面/开工", "开工", "Start work"),
+    ("指挥解锁界面/标题", "指挥加入", "A Conductor Joins"),
+    ("指挥解锁界面/说明1", "指挥让整个世界的音符更值钱。", "The conductor makes every note of the world worth more."),
+    ("指挥解锁界面/说明2", "在升级界面里为指挥升级。", "Level the conductor up in the upgrade window."),
 ]
 
 ACHIEVEMENTS = [("第一笔版税", "First Royalties"), ("街头艺人", "Street Busker"), ("俱乐部演出", "Club Gig"),

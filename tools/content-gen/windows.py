@@ -14,6 +14,7 @@ import windows_research
 import windows_generic
 import windows_turntable
 import windows_store
+import windows_worlds
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
 
@@ -114,9 +115,9 @@ def ui_main():
     return window("UI_Main", node("Panel", FILL, children=[
         widgets.setting_btn(at("topleft", 90, -250, 130, 130)),
         _hosted("ES_NewProductionLineUnlockInfo", at("bottom", 0, 520, 420, 140)),
-        _hosted("ES_PreWorldBtn", at("left", 80, 0, 120, 120)),
-        _hosted("ES_NextWorldBtn", at("right", -80, 0, 120, 120)),
-        _hosted("ES_NextNewWorldBtn", at("right", -80, -150, 120, 120)),
+        windows_worlds.pre_world_btn(at("left", 80, 0, 130, 130)),
+        windows_worlds.next_world_btn(at("right", -80, 0, 130, 130)),
+        windows_worlds.next_new_world_btn(at("right", -80, -160, 130, 130)),
         _hosted("ES_LiveLike", at("right", -110, 300, 200, 120), "Live"),
         _hosted("ES_LikeCombo", at("center", 0, 200, 400, 120)),
         node("Bottom", at("bottom", 0, 0, 1080, 300), children=[
@@ -166,3 +167,4 @@ WINDOWS += windows_turntable.WINDOWS
 WINDOWS += windows_store.WINDOWS
 WINDOWS += windows_battlepass.WINDOWS
 WINDOWS += windows_research.WINDOWS
+WINDOWS += windows_worlds.WINDOWS

@@ -81,6 +81,8 @@
 #include "game/ui/live/research/ResearchButtons.h"
 #include "game/ui/live/research/UIResearch.h"
 #include "game/ui/main/MainBindings.h"
+#include "game/ui/main/windows/ShowOrQueue.h"
+#include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
 
@@ -610,6 +612,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::AutoLikeLevelUpEventUIMainRefresh>("AutoLikeLevelUpEvent", "AutoLikeLevelUpEventUIMainRefresh"),
         Handler<ui::TimeScalePauseEventUIMainEffects>("TimeScalePauseEvent", "TimeScalePauseEventUIMainEffects"),
         Handler<ui::TimeScaleRestartEventUIMainEffects>("TimeScaleRestartEvent", "TimeScaleRestartEventUIMainEffects"),
+        Handler<ui::UnlockFirstProducerShowUI>("UnlockFirstProducer", "UnlockFirstProducerShowUI"),
+        Handler<ui::HideWindowEventShowQueuedPopup>("HideWindowEvent", "HideWindowEventShowQueuedPopup"),
     };
     const framework::ClassList classes = FullGame();
 

@@ -599,6 +599,24 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},
+        {"a world without its picture on the unlock window",
+         [this] {
+             Json tree = Json::parse(ReadFile("ui/UI_WorldUnlock.json"));
+             for (Json& child : tree["children"])
+                 if (child["name"] == "Panel")
+                     for (Json& part : child["children"])
+                         if (part["name"] == "EG_UnlockUI") part["children"].erase(part["children"].size() - 1);
+             WriteFile("ui/UI_WorldUnlock.json", tree.dump());
+         },
+         "window UIWorldUnlock: worldconfig_tbworld row 3: UnlockUIIndex 2 has no picture under 'Panel/EG_UnlockUI' "
+         "(2)"},
+        {"a world's start panel without its finger's anchor",
+         [this] {
+             std::string world = ReadFile("templates/Prefab_World_1.json");
+             world.replace(world.find("\"EG_Guide\""), 10, "\"EG_Guido\"");
+             WriteFile("templates/Prefab_World_1.json", world);
+         },
+         "world panels of worldconfig_tbworld row 1: 'ES_UnlockFirstChild' has no node 'E_UnlockBtn/EG_Guide'"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -47,7 +47,7 @@ constexpr std::string_view kHighlight = "EG_Content/Panel/EG_Turntable/E_Highlig
 constexpr std::string_view kMainButton = "Panel/EG_RightUpperBar/ES_SlewingBtn";
 constexpr std::string_view kReminder = "Panel/E_LeftGroup/ES_TurnTableTipBtn";
 
-// The world's first line at work, so that the money sectors read a real income.
+// The world's first line at work (its producer's pop-up answered), so that the money sectors read a real income.
 void StartFirstProducer() {
     production::World& world = *production::WorldSystem::GetCurrentWorld(testsupport::GameBoot::Scene());
     production::WorldSystem::UnlockFirstChild(world);
@@ -60,6 +60,8 @@ void StartFirstProducer() {
             production::ProducerSystem::ManualAvailable(producer);
         });
     });
+    UIComponentSystem::HideWindow(*testsupport::GameBoot::Scene().GetComponent<UIComponent>(),
+                                  UIWindowId::UINewProducerUnlock);
 }
 
 const config::DocTurntableConfig& Config() {
