@@ -100,6 +100,6 @@ def claimed(edge):
             s.circle(50, 50, 30, s.light("green"), outline=False), s.line("M 34 50 L 46 62 L 68 38", WHITE, 9)]
 
 
-SPRITES = ([ui(f"T_Research_{kind}", f"research/{kind}", 160, 160, badge(*look)) for kind, look in ICONS.items()]
+SPRITES = ([ui(f"T_Research_{kind}", f"research/badge_{kind}", 160, 160, badge(*look)) for kind, look in ICONS.items()]
            + [ui("T_UI_Research_TipBulb", "research/tip_bulb", 176, 176, tip_bulb),
               ui("T_UI_Achievement_Claimed", "research/claimed", 160, 160, claimed)])
