@@ -5,34 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCount.h"
 #include "bench/BaselineReporter.h"
 #include "engine/platform/Log.h"
 #include "game/economy/WalletEvents.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "tests/support/GameBoot.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-} // namespace
-
-void* operator new(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, size_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -50,14 +29,7 @@ void Measure(benchmark::State& state, bool withWindow) {
     }
     auto& events = *framework::EntityEventSystem::Instance();
     events.Publish(scene, economy::GemRefreshEvent{1}); // the first pass caches what every later one reuses
-    int64_t counted = 0;
-    for (auto _ : state) {
-        const int64_t before = allocations.load(std::memory_order_relaxed);
-        events.Publish(scene, economy::GemRefreshEvent{1});
-        counted += allocations.load(std::memory_order_relaxed) - before;
-    }
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(counted) / static_cast<double>(state.iterations()));
+    bench::CountAllocations(state, [&] { events.Publish(scene, economy::GemRefreshEvent{1}); });
 }
 
 BENCHMARK_CAPTURE(Measure, GemRefreshWithBattlePassShown, true)->Unit(benchmark::kMicrosecond);

@@ -6,10 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCount.h"
 #include "bench/BaselineReporter.h"
 #include "engine/platform/Log.h"
 #include "game/economy/NumericHelper.h"
@@ -22,24 +19,6 @@
 #include "game/production/world/WorldSystem.h"
 #include "game/ui/main/Registration.h"
 #include "tests/support/WidgetHost.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-} // namespace
-
-void* operator new(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, size_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -72,14 +51,7 @@ struct Game {
 void Measure(benchmark::State& state, bool withMainWindow, void (*step)(Game&)) {
     Game game(withMainWindow);
     step(game); // the first pass lays out and caches what every later one reuses
-    int64_t counted = 0;
-    for (auto _ : state) {
-        const int64_t before = allocations.load(std::memory_order_relaxed);
-        step(game);
-        counted += allocations.load(std::memory_order_relaxed) - before;
-    }
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(counted) / static_cast<double>(state.iterations()));
+    bench::CountAllocations(state, [&] { step(game); });
 }
 
 void SaleIntoThePot(Game& game) {
