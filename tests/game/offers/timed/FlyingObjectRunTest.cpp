@@ -32,7 +32,7 @@ TEST(FlyingObjects, AnEndedBonusOffersOneExtensionAndReturnsToThePoolOnlyAfterIt
     FlyingGame game;
     game.SwitchOn(kNotes);
     game.host.Run(kSpawnMs);
-    ASSERT_TRUE(game.flights.Tap(kNotes));
+    ASSERT_TRUE(game.Tap(kNotes));
     game.Bonus(kNotes).firstTimeFreeAction = true;
     game.ClaimAfterAd(kNotes);
     game.host.Run(10'000);
@@ -51,7 +51,7 @@ TEST(FlyingObjects, AnEndedBonusOffersOneExtensionAndReturnsToThePoolOnlyAfterIt
 
     // Later ends return it straight away: the extension is never offered again.
     game.host.Run(kSpawnMs);
-    ASSERT_TRUE(game.flights.Tap(kNotes));
+    ASSERT_TRUE(game.Tap(kNotes));
     game.ClaimAfterAd(kNotes);
     EXPECT_FALSE(game.InPool(kNotes));
     game.host.Run(10'000);
@@ -71,7 +71,7 @@ TEST(FlyingObjects, WithRewardedAdsRemovedPlainClaimsHoldTheBonusBackAtTheDailyL
     game.SwitchOn(kMoney);
     for (const Step& step : steps) {
         game.host.Run(kSpawnMs);
-        ASSERT_TRUE(game.flights.Tap(kMoney)) << step.today;
+        ASSERT_TRUE(game.Tap(kMoney)) << step.today;
         const double before = economy::NumericHelper::GetMoney();
         game.ClaimPlain(kMoney);
         EXPECT_EQ(economy::NumericHelper::GetMoney() - before, kIncome * 30);
@@ -118,7 +118,7 @@ TEST(FlyingObjects, TheSaleCollectionTicksEverySecondOnlyWhileTheMainWindowIsOpe
         game.host.Run(c.openMs);
         if (c.openMs > 0) game.windows.Close(economy::WindowType::UIMain);
         game.host.Run(30'000 - c.openMs);
-        EXPECT_EQ(game.flights.sales, c.sales) << c.openMs << " ms, the last tick included";
+        EXPECT_EQ(game.sales->count, c.sales) << c.openMs << " ms, the last tick included";
     }
 }
 
