@@ -9,7 +9,8 @@
 
 #include "game/economy/ConfigIdComponent.h"
 #include "game/economy/NumericHelper.h"
-#include "game/production/world/NoteViewPort.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/scene/views/PeopleView.h"
 #include "tests/game/offers/timed/FlyingGame.h"
 
 namespace offers {
@@ -122,43 +123,36 @@ TEST(FlyingObjects, TheSaleCollectionTicksEverySecondOnlyWhileTheMainWindowIsOpe
     }
 }
 
-// The note views of the conveyor: every note has one, and a tap collects it.
-class TappedNotes final : public production::NoteViewPort {
-public:
-    [[nodiscard]] bool HasView(const economy::Item&) const override { return true; }
-    async::Task<> Tap(economy::Item& note) override {
-        ++taps;
-        if (production::World* world = production::WorldSystem::FindWorldOf(note))
-            production::WorldSystem::RemoveRareItem(*world, note);
-        note.Dispose();
-        co_return;
-    }
-    int taps = 0;
-};
-
-TEST(FlyingObjects, TheNoteCollectionTapsEveryNoteOfTheCurrentWorldEachSecondItRuns) {
+TEST(FlyingObjects, TheNoteCollectionTapsEveryRareNoteOfTheCurrentWorldEachSecondItRuns) {
     FlyingGame game;
-    auto installed = std::make_unique<TappedNotes>();
-    TappedNotes& notes = *installed;
-    auto replaced = production::NoteViews::Install(std::move(installed));
+    ASSERT_TRUE(game.host.scene.Run(game.host.scene.EnterWorlds()).done);
     production::World& world = game.host.production.WorldOf(1);
-    const auto addNote = [&] { production::WorldSystem::AddRareItem(world, world.AddChild<economy::Item>(1)); };
+    presentation::PeopleView* cat = nullptr;
+    testsupport::ForEachOperator(world, [&](presentation::PeopleView& one) { cat = cat ? cat : &one; });
+    ASSERT_NE(cat, nullptr) << "the first producer's cat works at its booth";
+    // A rare note on the belt, and what a tap on it pays.
+    const auto addNote = [&] {
+        presentation::PeopleViewProductionProcessSystem::ProduceExtraRareItem(*cat);
+        const economy::Item& note = *testsupport::NotesOnTheBelt(world).back();
+        return note.price * economy::NumericalCalculationComponent::Required().RareItemPriceMul;
+    };
+    const double start = economy::NumericHelper::GetMoney();
 
-    addNote();
-    addNote();
+    double paid = addNote() + addNote();
     game.SwitchOn(kNotes);
     game.Bonus(kNotes).firstTimeFreeAction = true;
     FlyingObjectSystem::ClaimActionAdReward(game.Bonus(kNotes));
     game.host.Run(1'000);
-    EXPECT_EQ(notes.taps, 2);
-    addNote();
+    EXPECT_EQ(production::WorldSystem::GetRareItemCount(world), 0);
+    EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), start + paid);
+    paid += addNote();
     game.host.Run(1'000);
-    EXPECT_EQ(notes.taps, 3);
+    EXPECT_EQ(production::WorldSystem::GetRareItemCount(world), 0);
+    EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), start + paid);
     game.host.Run(8'000);
     addNote();
     game.host.Run(5'000);
-    EXPECT_EQ(notes.taps, 3) << "the bonus has ended";
-    production::NoteViews::Install(std::move(replaced));
+    EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), start + paid) << "the bonus has ended";
 }
 
 // -- Save and load ------------------------------------------------------------------------------------------
