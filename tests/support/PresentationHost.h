@@ -75,9 +75,17 @@ inline void OpenPresentation(engine::Engine& engine, const std::filesystem::path
     const scene::SceneObject& game = engine.Content().LoadTemplate("Game");
     for (size_t i = 0; i < game.ChildCount(); ++i)
         engine.GetScene().Clone(game.Child(i));
+    // As the launcher does: the unscaled time runs on while an ad holds the scaled one (the ads' own clock).
     framework::EngineFrame::InstallDeltaTimeSource([&engine] { return engine.Time().DeltaTime(); });
+    framework::EngineFrame::InstallUnscaledDeltaTimeSource([&engine] { return engine.Time().UnscaledDeltaTime(); });
     rootScene.AddComponent<presentation::ResourcesComponent>(&engine.Content(), &engine.GetScene());
     rootScene.AddComponent<presentation::SceneObjectPoolContainer>();
+}
+
+/// The frame times OpenPresentation installed go with the engine.
+inline void ClosePresentation() {
+    framework::EngineFrame::InstallDeltaTimeSource(nullptr);
+    framework::EngineFrame::InstallUnscaledDeltaTimeSource(nullptr);
 }
 
 class PresentationHost {
@@ -88,7 +96,7 @@ public:
         : framework_(PresentationClasses(extra)) {
         OpenPresentation(engine, content, Scene());
     }
-    ~PresentationHost() { framework::EngineFrame::InstallDeltaTimeSource(nullptr); }
+    ~PresentationHost() { ClosePresentation(); }
     PresentationHost(const PresentationHost&) = delete;
     PresentationHost& operator=(const PresentationHost&) = delete;
 

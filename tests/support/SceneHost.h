@@ -94,7 +94,7 @@ public:
         Scene().AddComponent<presentation::CameraViewComponent>();
         windows = &Scene().AddComponent<ui::UIComponent>();
     }
-    ~SceneHost() { framework::EngineFrame::InstallDeltaTimeSource(nullptr); }
+    ~SceneHost() { ClosePresentation(); }
     SceneHost(const SceneHost&) = delete;
     SceneHost& operator=(const SceneHost&) = delete;
 

@@ -42,7 +42,7 @@ public:
         Scene().AddComponent<presentation::CameraViewComponent>();
         windows = &Scene().AddComponent<ui::UIComponent>();
     }
-    ~WidgetHost() { framework::EngineFrame::InstallDeltaTimeSource(nullptr); }
+    ~WidgetHost() { ClosePresentation(); }
     WidgetHost(const WidgetHost&) = delete;
     WidgetHost& operator=(const WidgetHost&) = delete;
 

@@ -9,7 +9,8 @@
 
 #include "game/economy/ConfigIdComponent.h"
 #include "game/economy/NumericHelper.h"
-#include "game/production/world/NoteViewPort.h"
+#include "game/economy/income/NumericalCalculationComponent.h"
+#include "game/scene/views/PeopleView.h"
 #include "tests/game/offers/timed/FlyingGame.h"
 
 namespace offers {
@@ -32,7 +33,7 @@ TEST(FlyingObjects, AnEndedBonusOffersOneExtensionAndReturnsToThePoolOnlyAfterIt
     FlyingGame game;
     game.SwitchOn(kNotes);
     game.host.Run(kSpawnMs);
-    ASSERT_TRUE(game.flights.Tap(kNotes));
+    ASSERT_TRUE(game.Tap(kNotes));
     game.Bonus(kNotes).firstTimeFreeAction = true;
     game.ClaimAfterAd(kNotes);
     game.host.Run(10'000);
@@ -51,7 +52,7 @@ TEST(FlyingObjects, AnEndedBonusOffersOneExtensionAndReturnsToThePoolOnlyAfterIt
 
     // Later ends return it straight away: the extension is never offered again.
     game.host.Run(kSpawnMs);
-    ASSERT_TRUE(game.flights.Tap(kNotes));
+    ASSERT_TRUE(game.Tap(kNotes));
     game.ClaimAfterAd(kNotes);
     EXPECT_FALSE(game.InPool(kNotes));
     game.host.Run(10'000);
@@ -71,7 +72,7 @@ TEST(FlyingObjects, WithRewardedAdsRemovedPlainClaimsHoldTheBonusBackAtTheDailyL
     game.SwitchOn(kMoney);
     for (const Step& step : steps) {
         game.host.Run(kSpawnMs);
-        ASSERT_TRUE(game.flights.Tap(kMoney)) << step.today;
+        ASSERT_TRUE(game.Tap(kMoney)) << step.today;
         const double before = economy::NumericHelper::GetMoney();
         game.ClaimPlain(kMoney);
         EXPECT_EQ(economy::NumericHelper::GetMoney() - before, kIncome * 30);
@@ -118,47 +119,40 @@ TEST(FlyingObjects, TheSaleCollectionTicksEverySecondOnlyWhileTheMainWindowIsOpe
         game.host.Run(c.openMs);
         if (c.openMs > 0) game.windows.Close(economy::WindowType::UIMain);
         game.host.Run(30'000 - c.openMs);
-        EXPECT_EQ(game.flights.sales, c.sales) << c.openMs << " ms, the last tick included";
+        EXPECT_EQ(game.sales->count, c.sales) << c.openMs << " ms, the last tick included";
     }
 }
 
-// The note views of the conveyor: every note has one, and a tap collects it.
-class TappedNotes final : public production::NoteViewPort {
-public:
-    [[nodiscard]] bool HasView(const economy::Item&) const override { return true; }
-    async::Task<> Tap(economy::Item& note) override {
-        ++taps;
-        if (production::World* world = production::WorldSystem::FindWorldOf(note))
-            production::WorldSystem::RemoveRareItem(*world, note);
-        note.Dispose();
-        co_return;
-    }
-    int taps = 0;
-};
-
-TEST(FlyingObjects, TheNoteCollectionTapsEveryNoteOfTheCurrentWorldEachSecondItRuns) {
+TEST(FlyingObjects, TheNoteCollectionTapsEveryRareNoteOfTheCurrentWorldEachSecondItRuns) {
     FlyingGame game;
-    auto installed = std::make_unique<TappedNotes>();
-    TappedNotes& notes = *installed;
-    auto replaced = production::NoteViews::Install(std::move(installed));
+    ASSERT_TRUE(game.host.scene.Run(game.host.scene.EnterWorlds()).done);
     production::World& world = game.host.production.WorldOf(1);
-    const auto addNote = [&] { production::WorldSystem::AddRareItem(world, world.AddChild<economy::Item>(1)); };
+    presentation::PeopleView* cat = nullptr;
+    testsupport::ForEachOperator(world, [&](presentation::PeopleView& one) { cat = cat ? cat : &one; });
+    ASSERT_NE(cat, nullptr) << "the first producer's cat works at its booth";
+    // A rare note on the belt, and what a tap on it pays.
+    const auto addNote = [&] {
+        presentation::PeopleViewProductionProcessSystem::ProduceExtraRareItem(*cat);
+        const economy::Item& note = *testsupport::NotesOnTheBelt(world).back();
+        return note.price * economy::NumericalCalculationComponent::Required().RareItemPriceMul;
+    };
+    const double start = economy::NumericHelper::GetMoney();
 
-    addNote();
-    addNote();
+    double paid = addNote() + addNote();
     game.SwitchOn(kNotes);
     game.Bonus(kNotes).firstTimeFreeAction = true;
     FlyingObjectSystem::ClaimActionAdReward(game.Bonus(kNotes));
     game.host.Run(1'000);
-    EXPECT_EQ(notes.taps, 2);
-    addNote();
+    EXPECT_EQ(production::WorldSystem::GetRareItemCount(world), 0);
+    EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), start + paid);
+    paid += addNote();
     game.host.Run(1'000);
-    EXPECT_EQ(notes.taps, 3);
+    EXPECT_EQ(production::WorldSystem::GetRareItemCount(world), 0);
+    EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), start + paid);
     game.host.Run(8'000);
     addNote();
     game.host.Run(5'000);
-    EXPECT_EQ(notes.taps, 3) << "the bonus has ended";
-    production::NoteViews::Install(std::move(replaced));
+    EXPECT_DOUBLE_EQ(economy::NumericHelper::GetMoney(), start + paid) << "the bonus has ended";
 }
 
 // -- Save and load ------------------------------------------------------------------------------------------

@@ -21,10 +21,10 @@ namespace {
 
 using config::EFlyingObjectType;
 using ::testing::ElementsAre;
+using testing::FlightMs;
 using testing::FlyingGame;
 using testing::FlyingRows;
 using testing::kFirstFreeMs;
-using testing::kFlightMs;
 using testing::kIncome;
 using testing::kMoney;
 using testing::kNotes;
@@ -59,7 +59,7 @@ TEST(FlyingObjects, EveryRowIsABonusWithItsPlacementsAndNothingFliesBeforeItsSwi
     }
     game.host.Run(3 * kSpawnMs);
     EXPECT_TRUE(game.Component().tempFlyingObjects.empty());
-    EXPECT_TRUE(game.flights.prefabs.empty());
+    EXPECT_TRUE(game.flights->prefabs.empty());
 }
 
 TEST(FlyingObjects, BadRowsAreLoggedAndTheBonusesBeforeThemStay) {
@@ -95,61 +95,76 @@ TEST(FlyingObjects, ASwitchedOnBonusFliesOnceAfterTheSpawnDurationAndALeftGiftCo
     EXPECT_TRUE(game.Reappearing());
 
     game.host.Run(kSpawnMs - 250);
-    EXPECT_TRUE(game.flights.prefabs.empty());
+    EXPECT_TRUE(game.flights->prefabs.empty());
     game.host.Run(250);
-    EXPECT_THAT(game.flights.Flying(), ElementsAre(kMoney));
-    EXPECT_THAT(game.flights.prefabs, ElementsAre("Prefab_1"));
+    EXPECT_THAT(game.Flying(), ElementsAre(kMoney));
+    EXPECT_THAT(game.flights->prefabs, ElementsAre("Prefab_FlyingObject_FreeMoney"));
     EXPECT_FALSE(game.InPool(kMoney));
     EXPECT_FALSE(game.Reappearing()) << "the next gift waits for this one";
 
     // Untapped, the gift leaves the screen: back in the pool, and the next one a spawn duration later.
-    game.host.Run(kFlightMs);
-    EXPECT_EQ(game.flights.gone, 1);
+    game.host.Run(FlightMs() - 250);
+    EXPECT_THAT(game.Flying(), ElementsAre(kMoney)) << "still on its way off the screen";
+    EXPECT_FALSE(game.InPool(kMoney));
+    game.host.Run(250);
+    EXPECT_TRUE(game.Flying().empty());
     EXPECT_TRUE(game.InPool(kMoney));
     EXPECT_TRUE(game.Reappearing());
     game.host.Run(kSpawnMs);
-    EXPECT_EQ(game.flights.prefabs.size(), 2u);
+    EXPECT_EQ(game.flights->prefabs.size(), 2u);
 
     // Tapped, it stays out of the pool while its window is open.
-    ASSERT_TRUE(game.flights.Tap(kMoney));
-    EXPECT_EQ(game.flights.giftWindow.Get(), &game.Bonus(kMoney));
-    game.host.Run(kFlightMs + kSpawnMs);
+    ASSERT_TRUE(game.Tap(kMoney));
+    EXPECT_TRUE(game.Flying().empty());
+    game.host.Run(250);
+    EXPECT_EQ(game.GiftWindow(), &game.Bonus(kMoney));
+    game.host.Run(FlightMs() + kSpawnMs);
     EXPECT_FALSE(game.InPool(kMoney));
-    EXPECT_EQ(game.flights.prefabs.size(), 2u);
-    EXPECT_FALSE(game.flights.Tap(kMoney)) << "no gift in the air";
+    EXPECT_EQ(game.flights->prefabs.size(), 2u);
+    EXPECT_FALSE(game.Tap(kMoney)) << "no gift in the air";
 }
 
 TEST(FlyingObjects, TheGiftWindowsDeclineAndCloseSendTheBonusBackIntoThePool) {
     FlyingGame game;
     game.SwitchOn(kSpeedUp);
     game.host.Run(kSpawnMs);
-    ASSERT_TRUE(game.flights.Tap(kSpeedUp));
+    ASSERT_TRUE(game.Tap(kSpeedUp));
     FlyingObjectComponentSystem::AddTemp(game.Component(), game.Bonus(kSpeedUp)); // decline
     FlyingObjectComponentSystem::StartReappear(game.Component());                 // close
     EXPECT_TRUE(game.InPool(kSpeedUp));
     game.host.Run(kSpawnMs);
-    EXPECT_EQ(game.flights.prefabs.size(), 2u);
+    EXPECT_EQ(game.flights->prefabs.size(), 2u);
 }
 
 TEST(FlyingObjects, TheTickDrawsFromThePoolAndNeverSendsASecondGiftOfABonusInTheAir) {
-    // Gifts that stay in the air longer than the wait between two flights.
-    FlyingGame game({.spawnMs = 10'000});
+    // Gifts that stay on screen longer than the wait between two flights.
+    constexpr int64_t kTickMs = 10'000;
+    constexpr int64_t kNewDayMs = 2'000; // into the flight
+    FlyingGame game({.spawnMs = kTickMs});
+    const int64_t flight = FlightMs();
+    ASSERT_GT(flight, kNewDayMs + kTickMs) << "the draw after the new day finds the gift still on screen";
     game.SwitchOn(kMoney);
-    game.host.Run(10'000);
-    ASSERT_THAT(game.flights.Flying(), ElementsAre(kMoney));
+    game.host.Run(kTickMs);
+    ASSERT_THAT(game.Flying(), ElementsAre(kMoney));
 
     // A new day puts the flying bonus back in the pool; its draw is dropped, and the next gift goes up
     // only once the one in the air has left.
-    game.host.Run(2'000);
+    game.host.Run(kNewDayMs);
     game.NewDay();
     EXPECT_TRUE(game.InPool(kMoney));
-    game.host.Run(10'000);
-    EXPECT_EQ(game.flights.prefabs.size(), 1u);
+    game.host.Run(kTickMs);
+    EXPECT_EQ(game.flights->prefabs.size(), 1u);
     EXPECT_FALSE(game.InPool(kMoney));
-    game.host.Run(3'000);
-    EXPECT_EQ(game.flights.gone, 1);
-    game.host.Run(10'000);
-    EXPECT_EQ(game.flights.prefabs.size(), 2u);
+    game.host.Run(flight - kNewDayMs - kTickMs - 250);
+    EXPECT_THAT(game.Flying(), ElementsAre(kMoney));
+    game.host.Run(250);
+    EXPECT_TRUE(game.Flying().empty());
+    EXPECT_TRUE(game.InPool(kMoney));
+    // It left in the scene's part of that frame, so the wait for the next gift counts the model's part too.
+    game.host.Run(kTickMs - 2 * 250);
+    EXPECT_EQ(game.flights->prefabs.size(), 1u);
+    game.host.Run(250);
+    EXPECT_EQ(game.flights->prefabs.size(), 2u);
 }
 
 TEST(FlyingObjects, EachTickSendsOneWaitingBonusDrawnAtRandom) {
@@ -159,14 +174,16 @@ TEST(FlyingObjects, EachTickSendsOneWaitingBonusDrawnAtRandom) {
         all.SwitchOn(type);
     for (int flight = 0; flight < 4; ++flight) {
         all.host.Run(10'000);
-        const std::vector<EFlyingObjectType> flying = all.flights.Flying();
+        const std::vector<EFlyingObjectType> flying = all.Flying();
         ASSERT_FALSE(flying.empty());
-        ASSERT_TRUE(all.flights.Tap(flying.back()));
+        ASSERT_TRUE(all.Tap(flying.back()));
         FlyingObjectComponentSystem::StartReappear(all.Component()); // the window closes, declined
     }
-    std::vector<std::string> prefabs = all.flights.prefabs;
+    std::vector<std::string> prefabs = all.flights->prefabs;
     std::sort(prefabs.begin(), prefabs.end());
-    EXPECT_THAT(prefabs, ElementsAre("Prefab_1", "Prefab_2", "Prefab_3", "Prefab_4"));
+    EXPECT_THAT(prefabs,
+                ElementsAre("Prefab_FlyingObject_AutomaticCollection", "Prefab_FlyingObject_AutomaticCollectionNote",
+                            "Prefab_FlyingObject_FreeMoney", "Prefab_FlyingObject_SpeedUp"));
     EXPECT_TRUE(all.Component().tempFlyingObjects.empty());
     EXPECT_FALSE(all.Reappearing());
 }
@@ -220,7 +237,7 @@ TEST(FlyingObjects, EachClaimPaysOrRunsItsBonusAndCountsOnlyPlainClaimsAfterTheF
         FlyingGame game;
         game.SwitchOn(c.type);
         game.host.Run(kSpawnMs);
-        ASSERT_TRUE(game.flights.Tap(c.type)) << c.what;
+        ASSERT_TRUE(game.Tap(c.type)) << c.what;
         game.Bonus(c.type).firstTimeFreeAction = c.firstFreeUsed;
         const double before = economy::NumericHelper::GetMoney();
         if (c.claim == Claim::Plain)
@@ -242,7 +259,7 @@ TEST(FlyingObjects, TheAdButtonPaysOnceTheAdHasPlayedAndTheFirstClaimHasNoAdButt
     game.host.Run(1'000); // the bundle loads its ads
     game.SwitchOn(kMoney);
     game.host.Run(kSpawnMs);
-    ASSERT_TRUE(game.flights.Tap(kMoney));
+    ASSERT_TRUE(game.Tap(kMoney));
     FlyingObject& bonus = game.Bonus(kMoney);
     // The window's rule: the plain button while the first claim is free or rewarded ads are removed.
     EXPECT_FALSE(bonus.firstTimeFreeAction || !AdComponentSystem::IsRewardAdEnable(game.host.Ads()))
@@ -299,7 +316,7 @@ TEST(FlyingObjects, AClaimOnARunningBonusLengthensItWithoutASecondStart) {
     // A new day puts the running bonus back in the pool; it flies and is claimed again while it runs.
     game.NewDay();
     game.host.Run(kSpawnMs);
-    ASSERT_TRUE(game.flights.Tap(kSpeedUp));
+    ASSERT_TRUE(game.Tap(kSpeedUp));
     game.ClaimAfterAd(kSpeedUp);
     EXPECT_EQ(game.Left(kSpeedUp), 20'000 + 90'000);
     EXPECT_EQ(Recorded<FlyingObjectActionStartEvent>().size(), 1u);

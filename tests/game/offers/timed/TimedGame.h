@@ -22,8 +22,8 @@ constexpr int32_t kAnyProducer = 1'000;
 constexpr double kIncome = 3;
 
 /// The first producer of world 1, unlocked and acknowledged, as a new player gets it.
-inline production::Producer& WorkFirstProducer(testsupport::TimedOffersHost& host) {
-    production::World& world = host.production.WorldOf(1);
+inline production::Producer& WorkFirstProducer(testsupport::ProductionHost& production) {
+    production::World& world = production.WorldOf(1);
     production::WorldSystem::UnlockFirstChild(world);
     auto& lines = *world.GetComponent<production::ProductionLineComponent>();
     production::ProductionLine& line = *production::ProductionLineComponentSystem::GetChild(lines, 1);
@@ -31,6 +31,9 @@ inline production::Producer& WorkFirstProducer(testsupport::TimedOffersHost& hos
         *production::ProducerComponentSystem::GetChild(production::ProductionLineSystem::GetProducerComponent(line), 1);
     production::ProducerSystem::ManualAvailable(first);
     return first;
+}
+inline production::Producer& WorkFirstProducer(testsupport::TimedOffersHost& host) {
+    return WorkFirstProducer(host.production);
 }
 
 /// A value's bytes as the save writes them (little-endian), in hexadecimal.

@@ -14,11 +14,10 @@
 #include "game/framework/TimeScaleComponent.h"
 #include "game/offers/timed/FlyingObjectSystem.h"
 #include "game/scene/assets/SceneGlobal.h"
-#include "tests/support/ContentCopy.h"
+#include "tests/support/FlyingGiftWindow.h"
 #include "tests/support/SceneHost.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TestPaths.h"
-#include "tests/support/TestWindows.h"
 #include "tests/support/TimedOffersHost.h"
 #include "tests/support/WindowCapture.h"
 
@@ -26,25 +25,13 @@ namespace presentation {
 namespace {
 
 using config::EFlyingObjectType;
-using ui::UIWindowId;
 
 constexpr const char* kGiftKey = "Prefab_FlyingObject_FreeMoney";
-
-// The shipped content with a stand-in gift window, which records the kind it is shown for.
-std::filesystem::path WithGiftWindow() {
-    static const testsupport::ContentCopy copy("flying");
-    static const bool added = (copy.Add("UI_FlyingObjectGift", "ui/UI_FlyingObjectGift.json",
-                                        testsupport::TestLayout("UI_FlyingObjectGift", "#557733")),
-                               true);
-    static_cast<void>(added);
-    return copy.Path();
-}
 
 class FlyingGift : public ::testing::Test {
 protected:
     FlyingGift()
-        : host(WithGiftWindow(),
-               testsupport::TimedOfferClassesAnd(testsupport::TestWindowClasses<UIWindowId::UIFlyingObjectGift>())) {
+        : host(testsupport::WithGiftWindow(), testsupport::TimedOfferClassesAnd(testsupport::GiftWindowClasses())) {
         testsupport::TestWindows::Reset();
         host.NewGame();
         host.Frames(1);
@@ -145,10 +132,7 @@ TEST_F(FlyingGift, ATapOpensTheGiftWindowForItsKindAndEndsTheFlight) {
                                         host.engine, *view.templateObjTransform->Find("Gift/Button"), 0.5f, 0.5f));
     host.Frames(3);
     EXPECT_EQ(View(), nullptr);
-    const auto* window =
-        ui::UIComponentSystem::GetWindow<testsupport::TestWindow<UIWindowId::UIFlyingObjectGift>>(*host.windows);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->context, &Kind());
+    EXPECT_EQ(testsupport::GiftWindowKind(*host.windows), &Kind());
     const auto& stats = *host.Scene().GetComponent<economy::GameStatsComponent>();
     EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(stats, economy::GameStatsType::HasClickFlyingObjectBtn));
     // The exit it would have taken finds nothing to do; the window hands the kind back.
