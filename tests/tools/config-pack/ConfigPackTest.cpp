@@ -2,6 +2,7 @@
 
 #include "game/config/Tables.h"
 #include "game/config/json/ConfigJson.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,12 @@ using config::json::Json;
 class ConfigPackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("config-pack-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
         fs::create_directories(source());
         // A valid source for every table: no rows, or a default row for a one-row table.
         for (const auto& codec : config::json::AllTableCodecs()) {
             Write(std::string(codec.fileName) + ".json", codec.oneRow ? DefaultRowSource(codec.fileName) : "[]");
         }
     }
-    void TearDown() override { fs::remove_all(root_); }
-
     static std::string DefaultRowSource(std::string_view fileName) {
         std::string text;
         config::ConfigTableList::ForEach([&]<class Table>() {
@@ -54,7 +50,8 @@ protected:
     fs::path source() const { return root_ / "configs"; }
     fs::path output() const { return root_ / "out" / "Configs"; }
 
-    fs::path root_;
+    testsupport::TempFolder folder_{"config-pack"};
+    const fs::path root_ = folder_.Path();
 };
 
 TEST_F(ConfigPackTest, PacksEveryTableTheGameLoads) {

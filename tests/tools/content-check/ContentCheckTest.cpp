@@ -1,4 +1,5 @@
 #include "tools/content-check/ContentCheck.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include "game/config/TableConfigComponent.h"
@@ -395,9 +396,8 @@ INSTANTIATE_TEST_SUITE_P(EveryRuleFamily, BrokenSetTest, ::testing::ValuesIn(Bro
 /// A content root on disk: a copy of the built content, whose Configs folder holds the packed sources.
 class ContentFolderTest : public ::testing::Test {
 protected:
+    // Also called by a case for a fresh copy.
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("content-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::copy(MS_TEST_PATH(MS_STUDIO_CONTENT), root_, fs::copy_options::recursive);
         fs::remove_all(root_ / "Configs");
@@ -411,8 +411,6 @@ protected:
         std::ifstream in(root_ / path);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    void TearDown() override { fs::remove_all(root_); }
-
     void Write(const Sources& sources) const {
         for (const auto& asset : Pack(sources)) {
             std::ofstream out(root_ / "Configs" / (asset.name + ".bytes"), std::ios::binary);
@@ -427,7 +425,8 @@ protected:
         return contentcheck::Run(args, out_, err_);
     }
 
-    fs::path root_;
+    testsupport::TempFolder folder_{"content-check"};
+    const fs::path root_ = folder_.Path() / "content";
     std::ostringstream out_;
     std::ostringstream err_;
 };
