@@ -14,6 +14,7 @@ import windows_research
 import windows_generic
 import windows_turntable
 import windows_store
+import windows_timed
 import windows_worlds
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
@@ -60,6 +61,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 
 # The hosted widgets whose families give them their own nodes.
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_timed.MAIN_WIDGETS)
 
 
 def _hosted(name, placement, hud=None):
@@ -168,3 +170,4 @@ WINDOWS += windows_store.WINDOWS
 WINDOWS += windows_battlepass.WINDOWS
 WINDOWS += windows_research.WINDOWS
 WINDOWS += windows_worlds.WINDOWS
+WINDOWS += windows_timed.WINDOWS
