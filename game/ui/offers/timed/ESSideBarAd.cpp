@@ -76,7 +76,8 @@ void ESSideBarAdSystem::RefreshTimeText(ESSideBarAd& self) {
     const offers::SideBarAd* ad = self.data.Get();
     const economy::WrapRepeatedRestTimer* timer = ad ? ad->actionTimer.Get() : nullptr;
     ESProgressBar* bar = self.View()->ES_ProgressBar();
-    if (timer && bar) ESProgressBarSystem::SetFillAmount(*bar, economy::WrapRepeatedRestTimerSystem::GetProgress(*timer));
+    if (timer && bar)
+        ESProgressBarSystem::SetFillAmount(*bar, economy::WrapRepeatedRestTimerSystem::GetProgress(*timer));
 }
 
 void ESSideBarAdSystem::OnAdDouble(ESSideBarAd& self) {

@@ -25,9 +25,12 @@ void BackToPool(const offers::FlyingObject& bonus) {
         offers::FlyingObjectComponentSystem::AddTemp(*component, bonus);
 }
 
-void Close(const framework::Entity& window, const offers::FlyingObject* bonus, UIWindowId windowId) {
-    if (offers::FlyingObjectComponent* component = bonus ? offers::FlyingObjectSystem::GetComponent(*bonus) : nullptr)
+void StartReappear(const offers::FlyingObject& bonus) {
+    if (offers::FlyingObjectComponent* component = offers::FlyingObjectSystem::GetComponent(bonus))
         offers::FlyingObjectComponentSystem::StartReappear(*component);
+}
+
+void HideWindow(const framework::Entity& window, UIWindowId windowId) {
     const framework::EntityScene* scene = window.Domain();
     if (UIComponent* windows = scene ? scene->GetComponent<UIComponent>() : nullptr)
         UIComponentSystem::HideWindow(*windows, windowId);

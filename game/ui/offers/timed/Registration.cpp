@@ -20,8 +20,8 @@ void RegisterTimedOfferClasses(framework::ClassList& classes) {
     auto& windows = classes.Slots<WindowHandlers>();
     windows.Fill(UIWindowId::UIFlyingObjectGift,
                  {&NewHandler<UIFlyingObjectGiftEventHandler>, &NodesOf<UIFlyingObjectGiftViewComponent>});
-    windows.Fill(UIWindowId::UIFlyingObjectGiftExtend, {&NewHandler<UIFlyingObjectGiftExtendEventHandler>,
-                                                        &NodesOf<UIFlyingObjectGiftExtendViewComponent>});
+    windows.Fill(UIWindowId::UIFlyingObjectGiftExtend,
+                 {&NewHandler<UIFlyingObjectGiftExtendEventHandler>, &NodesOf<UIFlyingObjectGiftExtendViewComponent>});
 
     auto& hosted = classes.Slots<MainHostedWidgets>();
     const HostedWidget countDown = HostWidget<ESFlyingObjectCountDown>(

@@ -30,11 +30,21 @@ void ShowClaimButton(ESAdBtn* ad, ESGetBtn* get, bool byAd);
 /// The decline button binds to the window that holds `window` (a UIWindow's component) and fades in.
 void BindDecline(ESNoThanksBtn* button, const framework::Entity& window);
 
-/// The decline button's own handler first (one no-thanks counted, the window hidden), then `decline`.
-template <class W> void RegisterDecline(W& window, ESNoThanksBtn* button, void (*decline)(W&)) {
-    if (!button) return;
-    ESNoThanksBtnSystem::RegisterUIEvent(*button);
-    AddClick(window, button->View()->E_Button(), decline);
+/// The decline button's own handler first (one no-thanks counted, the window hidden), then `decline` with
+/// the offer the window showed at the tap: the hide may already have brought up the next offer waiting for
+/// the window.
+template <class W, class O> void RegisterDecline(W& window, ESNoThanksBtn* button, void (*decline)(W&, O&)) {
+    uikit::Button* control = button ? button->View()->E_Button() : nullptr;
+    if (!control) return;
+    control->OnClick().Add(
+        [target = framework::EntityRef<W>(window), own = framework::EntityRef<ESNoThanksBtn>(*button), decline] {
+            W* live = target.Get();
+            if (!live) return;
+            const framework::EntityRef<O> shown = live->data;
+            if (ESNoThanksBtn* declining = own.Get()) ESNoThanksBtnSystem::OnClose(*declining);
+            W* after = target.Get();
+            if (O* offer = shown.Get(); after && offer) decline(*after, *offer);
+        });
 }
 
 /// The scene's ad view; null before the game entry made it.
@@ -58,8 +68,7 @@ template <class W> void ClaimWithAd(W& window, std::string_view placement, AdCla
     auto* offer = window.data.Get();
     if (!view || !offer) return;
     offers::AdViewComponentSystem::ShowRewarded(
-        *view, placement,
-        [target = framework::EntityRef<W>(window), shown = window.data, claim = std::move(claim)] {
+        *view, placement, [target = framework::EntityRef<W>(window), shown = window.data, claim = std::move(claim)] {
             W* live = target.Get();
             if (!live || !shown.Get() || live->data.Get() != shown.Get()) return;
             claim.grant(*live);

@@ -115,13 +115,14 @@ void UIFlyingObjectGiftSystem::OnAd(UIFlyingObjectGift& self) {
             .then = &OnClose});
 }
 
-void UIFlyingObjectGiftSystem::OnCloseBtn(UIFlyingObjectGift& self) {
-    FlyingObjectPopups::BackToPool(Shown(self));
-    OnClose(self);
+void UIFlyingObjectGiftSystem::OnCloseBtn(UIFlyingObjectGift& self, offers::FlyingObject& declined) {
+    FlyingObjectPopups::BackToPool(declined);
+    FlyingObjectPopups::Close(self, declined, UIFlyingObjectGift::kWindowId);
 }
 
 void UIFlyingObjectGiftSystem::OnClose(UIFlyingObjectGift& self) {
-    FlyingObjectPopups::Close(self, self.data.Get(), UIFlyingObjectGift::kWindowId);
+    if (offers::FlyingObject* bonus = self.data.Get())
+        FlyingObjectPopups::Close(self, *bonus, UIFlyingObjectGift::kWindowId);
 }
 
 void UIFlyingObjectGiftSystem::ClaimGetReward(UIFlyingObjectGift& self) {

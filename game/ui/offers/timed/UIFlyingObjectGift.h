@@ -60,8 +60,8 @@ async::Task<> ShowWindowAsync(UIFlyingObjectGift& self, framework::Entity* conte
 async::Task<> Refresh(UIFlyingObjectGift& self);
 void OnGet(UIFlyingObjectGift& self);
 void OnAd(UIFlyingObjectGift& self);
-/// Back into the pool, then OnClose.
-void OnCloseBtn(UIFlyingObjectGift& self);
+/// The declined bonus back into the pool, and the next flight asked for; the pop-up is hidden by then.
+void OnCloseBtn(UIFlyingObjectGift& self, offers::FlyingObject& declined);
 /// Asks for the next flight and hides the pop-up.
 void OnClose(UIFlyingObjectGift& self);
 /// The plain claim by the bonus's type; a type outside the four throws std::out_of_range before any grant.

@@ -72,14 +72,13 @@ async::Task<> UIFlyingObjectGiftExtendSystem::Refresh(UIFlyingObjectGiftExtend& 
 
 void UIFlyingObjectGiftExtendSystem::OnAd(UIFlyingObjectGiftExtend& self) {
     const offers::FlyingObject& bonus = Shown(self);
-    TimedOffer::ClaimWithAd(
-        self, bonus.adRewardExtendEvent,
-        TimedOffer::AdClaim<UIFlyingObjectGiftExtend>{
-            .grant = &Extend,
-            .analyticsEvent =
-                std::string(economy::LoadedTables().Get<config::TbDesignEventConfig>()->FlyingObjectExtendAd),
-            .analyticsValue = static_cast<int32_t>(bonus.Type()),
-            .then = &OnClose});
+    TimedOffer::ClaimWithAd(self, bonus.adRewardExtendEvent,
+                            TimedOffer::AdClaim<UIFlyingObjectGiftExtend>{
+                                .grant = &Extend,
+                                .analyticsEvent = std::string(
+                                    economy::LoadedTables().Get<config::TbDesignEventConfig>()->FlyingObjectExtendAd),
+                                .analyticsValue = static_cast<int32_t>(bonus.Type()),
+                                .then = &OnClose});
 }
 
 void UIFlyingObjectGiftExtendSystem::OnGet(UIFlyingObjectGiftExtend& self) {
@@ -87,13 +86,14 @@ void UIFlyingObjectGiftExtendSystem::OnGet(UIFlyingObjectGiftExtend& self) {
     OnClose(self);
 }
 
-void UIFlyingObjectGiftExtendSystem::OnCloseBtn(UIFlyingObjectGiftExtend& self) {
-    FlyingObjectPopups::BackToPool(Shown(self));
-    OnClose(self);
+void UIFlyingObjectGiftExtendSystem::OnCloseBtn(UIFlyingObjectGiftExtend& self, offers::FlyingObject& declined) {
+    FlyingObjectPopups::BackToPool(declined);
+    FlyingObjectPopups::Close(self, declined, UIFlyingObjectGiftExtend::kWindowId);
 }
 
 void UIFlyingObjectGiftExtendSystem::OnClose(UIFlyingObjectGiftExtend& self) {
-    FlyingObjectPopups::Close(self, self.data.Get(), UIFlyingObjectGiftExtend::kWindowId);
+    if (offers::FlyingObject* bonus = self.data.Get())
+        FlyingObjectPopups::Close(self, *bonus, UIFlyingObjectGiftExtend::kWindowId);
 }
 
 void UIFlyingObjectGiftExtendEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {

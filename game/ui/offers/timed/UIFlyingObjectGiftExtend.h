@@ -59,8 +59,8 @@ async::Task<> Refresh(UIFlyingObjectGiftExtend& self);
 void OnAd(UIFlyingObjectGiftExtend& self);
 /// The extension without an ad, then OnClose.
 void OnGet(UIFlyingObjectGiftExtend& self);
-/// Back into the pool, then OnClose.
-void OnCloseBtn(UIFlyingObjectGiftExtend& self);
+/// The declined bonus back into the pool, and the next flight asked for; the pop-up is hidden by then.
+void OnCloseBtn(UIFlyingObjectGiftExtend& self, offers::FlyingObject& declined);
 /// Asks for the next flight and hides the pop-up.
 void OnClose(UIFlyingObjectGiftExtend& self);
 

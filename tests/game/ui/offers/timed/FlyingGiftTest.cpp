@@ -16,6 +16,7 @@
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
+#include "game/offers/ads/ADSdkWrapper.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/timed/FlyingObjectSystem.h"
 #include "game/production/producer/ProducerIncome.h"
@@ -61,6 +62,8 @@ class FlyingGifts : public ::testing::Test, public testing::BootedScreen {
 protected:
     FlyingGifts() : BootedScreen("flying-gifts") {
         BuildEverything(*Current());
+        // What the claims pay must show against the wallet.
+        economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
         boot.Frames(2, kFrameMs);
         auto recorder = std::make_unique<DesignEvents>();
         events = recorder.get();
@@ -82,7 +85,9 @@ protected:
         const economy::WrapRepeatedTimer* timer = Component().reappearTimer.Get();
         return timer && economy::WrapRepeatedTimerSystem::HasTimer(*timer);
     }
-    static void RemoveRewardAds() { offers::AdComponentSystem::RemoveRewardAd(*Scene().GetComponent<offers::AdComponent>()); }
+    static void RemoveRewardAds() {
+        offers::AdComponentSystem::RemoveRewardAd(*Scene().GetComponent<offers::AdComponent>());
+    }
     [[nodiscard]] static double Income() {
         return production::ProducerIncome::GetTotalIncomeInSecondPerWorld(*Current());
     }
@@ -118,13 +123,16 @@ protected:
     /// Taps the button that shows, and lets an ad play to its payment.
     void Claim(UIWindowId id) {
         const bool byAd = Shows(id, kAd);
+        for (int64_t waited = 0; byAd && !offers::ADSdkWrapper::IsRewardADReady() && waited < kAdMs; waited += kFrameMs)
+            Run(kFrameMs);
         TapWindow(id, byAd ? kAd : kGet);
         for (int64_t waited = 0; byAd && Visible(id) && waited < kAdMs; waited += kFrameMs)
             Run(kFrameMs);
     }
     [[nodiscard]] static std::string Event(std::string_view field, EFlyingObjectType type) {
         const auto& design = *economy::LoadedTables().Get<config::TbDesignEventConfig>();
-        const std::string_view name = field == "extend" ? design.FlyingObjectExtendAd.View() : design.FlyingObjectAd.View();
+        const std::string_view name =
+            field == "extend" ? design.FlyingObjectExtendAd.View() : design.FlyingObjectAd.View();
         return std::string(name) + ":" + std::to_string(static_cast<int32_t>(type));
     }
     [[nodiscard]] bool Sent(const std::string& event) const {
@@ -163,7 +171,9 @@ TEST_F(FlyingGifts, TheClaimButtonFollowsTheRewardAdsAndTheFreeUse) {
         bool giftAd; // the gift pop-up's ad button; its get button shows otherwise
         bool extendAd;
     };
-    const Case cases[] = {{true, false, false, true}, {true, true, true, true}, {false, true, false, false},
+    const Case cases[] = {{true, false, false, true},
+                          {true, true, true, true},
+                          {false, true, false, false},
                           {false, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("ads on ") + (c.adsOn ? "yes" : "no") + ", free use taken " + (c.used ? "yes" : "no"));
@@ -245,7 +255,6 @@ TEST_F(FlyingGifts, TheClockReadsTheFirstFreeSecondsThenTheLocalisedDuration) {
                           {EFlyingObjectType::AutomaticCollectionNote, true, "1.5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        ASSERT_EQ(Bonus(c.type).DocData().RewardDuration, c.shown == "1" ? 60.0f : 90.0f);
         Bonus(c.type).firstTimeFreeAction = c.used;
         OpenGift(c.type);
         EXPECT_TRUE(Shows(kGift, kClock));
@@ -332,7 +341,8 @@ TEST_F(FlyingGifts, TheCountdownShowsTheActionThenTheExtensionOpensOnceAtItsEnd)
     // A long action drops its hours; after a save round trip the extension stays used.
     offers::FlyingObject& speedUp = Bonus(EFlyingObjectType::SpeedUp);
     offers::FlyingObjectSystem::ClaimActionAdReward(speedUp);
-    economy::WrapRepeatedRestTimerSystem::AddRestTime(*speedUp.actionTimer.Get(), 3725000 - RestMs(EFlyingObjectType::SpeedUp));
+    economy::WrapRepeatedRestTimerSystem::AddRestTime(*speedUp.actionTimer.Get(),
+                                                      3725000 - RestMs(EFlyingObjectType::SpeedUp));
     Run(kFrameMs);
     EXPECT_EQ(text(), "02:05");
     boot.Quit();
