@@ -69,8 +69,8 @@ def shadow():
 REWARDS = {
     "FreeMoney": art_turntable.sack(1.0, [(12, 84), (88, 84)]),
     "SpeedUp": shadow() + rocket(52, 50, 1.05),
-    "AutomaticCollectionNote": shadow() + magnet(50, 34, 1.0) + pull_lines(50, 58, 1.0) + note(44, 74, 1.0),
-    "AutomaticCollection": shadow() + magnet(50, 30, 0.9) + pull_lines(50, 50, 0.9) + pot(50, 72, 1.0),
+    "AutomaticCollectionNote": shadow() + magnet(50, 44, 1.0) + pull_lines(50, 64, 1.0) + note(44, 78, 1.0),
+    "AutomaticCollection": shadow() + magnet(50, 38, 0.9) + pull_lines(50, 56, 0.9) + pot(50, 74, 1.0),
 }
 # The badge's colour per timed reward, as the flying gift's emblem shows it.
 BADGE_HUES = {"SpeedUp": "blue", "AutomaticCollectionNote": "purple", "AutomaticCollection": "green"}

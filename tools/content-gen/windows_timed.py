@@ -50,7 +50,8 @@ def _popup(key, title_key, ad_key, extend):
     return window(key, widgets.dimmed_screen(), node("Panel", at("center", 0, 0, *PANEL), children=[
         widgets.popup_bg(title_key),
         _middle(extend),
-        time_img(at("top", 40, -790, 380, 96)),
+        # Where the money bonus shows its sum: the clock is hidden for it.
+        time_img(at("top", 0, -660, 460, 96)),
         widgets.get_btn(claim),
         widgets.ad_btn(claim, ad_key),
         widgets.no_thanks_btn(at("bottom", 0, 60, 360, 100), name="ES_NothanksBtn"),
