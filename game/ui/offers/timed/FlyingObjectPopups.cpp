@@ -16,6 +16,12 @@ async::Task<std::shared_ptr<const assets::Sprite>> LoadPicture(const framework::
                                                                  bonus.DocData().SpritePath);
 }
 
+uikit::Text* ClockText(FlyingObjectPopupView& view) {
+    ESTimeImg* clock = view.ES_TimeImg();
+    ESTimeText* text = clock ? clock->View()->ES_TimeText() : nullptr;
+    return text ? text->View()->E_TimeText() : nullptr;
+}
+
 std::string StyleSix(double seconds) {
     return TimeFormat::Translate(ETimeFormatType::Six, seconds).value_or("");
 }

@@ -32,7 +32,22 @@ offers::FlyingObject& Shown(const UIFlyingObjectGift& self) {
     return *bonus;
 }
 
-[[noreturn]] void UnknownType(const offers::FlyingObject& bonus) {
+using Grant = void (*)(offers::FlyingObject&);
+
+// The money bonus pays (and its icons fly), the timed ones run; any other type fails before a grant.
+void ClaimByType(UIFlyingObjectGift& self, Grant money, Grant timed) {
+    offers::FlyingObject& bonus = Shown(self);
+    switch (bonus.Type()) {
+    case EFlyingObjectType::FreeMoney:
+        money(bonus);
+        UIFlyingObjectGiftSystem::FlyParticle(self);
+        return;
+    case EFlyingObjectType::SpeedUp:
+    case EFlyingObjectType::AutomaticCollectionNote:
+    case EFlyingObjectType::AutomaticCollection:
+        timed(bonus);
+        return;
+    }
     throw std::out_of_range("UIFlyingObjectGift: flying object type " +
                             std::to_string(static_cast<int32_t>(bonus.Type())) + " has no claim");
 }
@@ -47,15 +62,14 @@ void FillTexts(UIFlyingObjectGift& self, const offers::FlyingObject& bonus) {
     const config::DocFlyingObject& row = bonus.DocData();
     if (!row.UIDesc.empty()) RichTextHelper::SetTextL10N(view.E_Desc(), row.UIDesc);
 
-    if (ESTimeImg* clock = view.ES_TimeImg()) {
+    if (ESTimeImg* clock = view.ES_TimeImg())
         ESTimeImgSystem::SetActive(*clock, row.Type != EFlyingObjectType::FreeMoney);
-        uikit::Text* text = clock->View()->ES_TimeText() ? clock->View()->ES_TimeText()->View()->E_TimeText() : nullptr;
-        const std::string duration = FlyingObjectPopups::StyleSix(offers::FlyingObjectSystem::GetActionDuration(bonus));
-        if (bonus.firstTimeFreeAction) {
-            RichTextHelper::SetTextL10N(text, FlyingObjectPopups::kDurationKey, duration);
-        } else if (text) {
-            text->SetText(duration + "s");
-        }
+    uikit::Text* clockText = FlyingObjectPopups::ClockText(view);
+    const std::string duration = FlyingObjectPopups::StyleSix(offers::FlyingObjectSystem::GetActionDuration(bonus));
+    if (bonus.firstTimeFreeAction) {
+        RichTextHelper::SetTextL10N(clockText, FlyingObjectPopups::kDurationKey, duration);
+    } else if (clockText) {
+        clockText->SetText(duration + "s");
     }
 
     const double amount = ClaimsByAd(bonus) ? offers::FlyingObjectSystem::GetADReward(bonus)
@@ -126,37 +140,12 @@ void UIFlyingObjectGiftSystem::OnClose(UIFlyingObjectGift& self) {
 }
 
 void UIFlyingObjectGiftSystem::ClaimGetReward(UIFlyingObjectGift& self) {
-    offers::FlyingObject& bonus = Shown(self);
-    switch (bonus.Type()) {
-    case EFlyingObjectType::FreeMoney:
-        offers::FlyingObjectSystem::ClaimMoneyReward(bonus);
-        FlyParticle(self);
-        return;
-    case EFlyingObjectType::SpeedUp:
-    case EFlyingObjectType::AutomaticCollectionNote:
-    case EFlyingObjectType::AutomaticCollection:
-        offers::FlyingObjectSystem::ClaimGetReward(bonus);
-        return;
-    default:
-        UnknownType(bonus);
-    }
+    ClaimByType(self, &offers::FlyingObjectSystem::ClaimMoneyReward, &offers::FlyingObjectSystem::ClaimGetReward);
 }
 
 void UIFlyingObjectGiftSystem::ClaimAdReward(UIFlyingObjectGift& self) {
-    offers::FlyingObject& bonus = Shown(self);
-    switch (bonus.Type()) {
-    case EFlyingObjectType::FreeMoney:
-        offers::FlyingObjectSystem::ClaimMoneyAdReward(bonus);
-        FlyParticle(self);
-        return;
-    case EFlyingObjectType::SpeedUp:
-    case EFlyingObjectType::AutomaticCollectionNote:
-    case EFlyingObjectType::AutomaticCollection:
-        offers::FlyingObjectSystem::ClaimActionAdReward(bonus);
-        return;
-    default:
-        UnknownType(bonus);
-    }
+    ClaimByType(self, &offers::FlyingObjectSystem::ClaimMoneyAdReward,
+                &offers::FlyingObjectSystem::ClaimActionAdReward);
 }
 
 void UIFlyingObjectGiftSystem::FlyParticle(UIFlyingObjectGift& self) {

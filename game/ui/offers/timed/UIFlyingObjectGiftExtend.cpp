@@ -64,10 +64,9 @@ async::Task<> UIFlyingObjectGiftExtendSystem::Refresh(UIFlyingObjectGiftExtend& 
     UIFlyingObjectGiftExtendViewComponent& loaded = ViewOf(*live);
     if (uikit::Image* image = loaded.E_BigImage()) image->SetSprite(std::move(picture));
     RichTextHelper::SetTextL10N(loaded.E_Desc(), shown->DocData().UIExtendDesc);
-    if (ESTimeImg* clock = loaded.ES_TimeImg(); clock && clock->View()->ES_TimeText())
-        RichTextHelper::SetTextL10N(
-            clock->View()->ES_TimeText()->View()->E_TimeText(), FlyingObjectPopups::kDurationKey,
-            FlyingObjectPopups::StyleSix(offers::FlyingObjectSystem::GetActionExtendDuration(*shown.Get())));
+    RichTextHelper::SetTextL10N(
+        FlyingObjectPopups::ClockText(loaded), FlyingObjectPopups::kDurationKey,
+        FlyingObjectPopups::StyleSix(offers::FlyingObjectSystem::GetActionExtendDuration(*shown.Get())));
 }
 
 void UIFlyingObjectGiftExtendSystem::OnAd(UIFlyingObjectGiftExtend& self) {

@@ -6,36 +6,19 @@
 // another bonus waits its turn (ShowOrQueue), so that no bonus is left out of the pool.
 
 #include "engine/async/Task.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/framework/AEvent.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/offers/timed/FlyingObject.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
-#include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
-#include "game/ui/framework/widgets/ActionButtons.h"
-#include "game/ui/framework/widgets/AdButtons.h"
-#include "game/ui/framework/widgets/Bars.h"
-#include "game/ui/framework/widgets/WindowButtons.h"
+#include "game/ui/offers/timed/FlyingObjectPopups.h"
 
 namespace ui {
 
-class UIFlyingObjectGiftExtendViewComponent final : public UIView {
+class UIFlyingObjectGiftExtendViewComponent final : public FlyingObjectPopupView {
 public:
-    ESNode<ESAdBtn> ES_AdBtn{this, "Panel/ES_AdBtn"};
-    ESNode<ESGetBtn> ES_GetBtn{this, "Panel/ES_GetBtn"};
-    ESNode<ESNoThanksBtn> ES_NothanksBtn{this, "Panel/ES_NothanksBtn"};
-    ESNode<ESTimeImg> ES_TimeImg{this, "Panel/ES_TimeImg"};
-    ENode<uikit::Image> E_BigImage{this, "Panel/MiddleArea/E_UIIfnfo/E_BigImage"};
-    ENode<uikit::Text> E_Desc{this, "Panel/MiddleArea/E_UIIfnfo/E_Desc"};
-    ENode<uikit::Image> E_BlackBG{this, "E_BlackBG"};
-    ENode<uikit::Image> E_Bg2{this, "Panel/Bg/E_Bg2"};
-    ENode<uikit::Image> E_TitleBg{this, "Panel/Bg/E_TitleBg"};
-    ENode<uikit::Text> E_Title{this, "Panel/Bg/E_TitleBg/E_Title"};
     ENode<uikit::Image> E_AddTimeIcon{this, "Panel/MiddleArea/E_AddTimeIcon"};
-    ENode<uikit::Image> E_UIIfnfo{this, "Panel/MiddleArea/E_UIIfnfo"};
 };
 
 class UIFlyingObjectGiftExtend final : public framework::Entity {

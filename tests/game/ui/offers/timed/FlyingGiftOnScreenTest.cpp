@@ -78,7 +78,8 @@ TEST_F(FlyingGiftsOnScreen, TheMainScreenShowsTheRunningBonusesAndTheSideBarBoos
                                          EFlyingObjectType::AutomaticCollectionNote})
         offers::FlyingObjectSystem::ClaimActionAdReward(Bonus(type));
     auto& boosts = *testsupport::GameBoot::Scene().GetComponent<offers::SideBarAdComponent>();
-    for (const config::ESideBarAdType type : {config::ESideBarAdType::DoubleSpeed, config::ESideBarAdType::DoubleIncome}) {
+    for (const config::ESideBarAdType type :
+         {config::ESideBarAdType::DoubleSpeed, config::ESideBarAdType::DoubleIncome}) {
         offers::SideBarAd& ad = *offers::SideBarAdComponentSystem::GetChild(boosts, type);
         ad.featureComponent.Get()->active = true;
         if (type == config::ESideBarAdType::DoubleIncome) offers::SideBarAdSystem::StartAction(ad);
@@ -88,8 +89,8 @@ TEST_F(FlyingGiftsOnScreen, TheMainScreenShowsTheRunningBonusesAndTheSideBarBoos
         UIMainSystem::RefreshHosted(main, slot);
     boot.Frames(300);
     Draw("main_timed_offers.png");
-    EXPECT_TRUE(At(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_FlyingObjectSpeedUpCountDown", 0.08f, 0.45f)
-                    .Near(kBadgeBlue, 16));
+    EXPECT_TRUE(
+        At(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_FlyingObjectSpeedUpCountDown", 0.08f, 0.45f).Near(kBadgeBlue, 16));
     EXPECT_TRUE(At(UIWindowId::UIMain, "Panel/EG_RightGroup/ES_SideBarAdDoubleSpeed", 0.08f, 0.5f).Near(kTeal, 16));
 }
 

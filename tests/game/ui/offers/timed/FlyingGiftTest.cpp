@@ -11,6 +11,7 @@
 #include "game/config/AdConfig.h"
 #include "game/config/TimedOfferConfig.h"
 #include "game/economy/AnalyticsPort.h"
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/NumberUnitConversion.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/LoadedTables.h"
@@ -42,6 +43,7 @@ constexpr std::string_view kMoney = "Panel/MiddleArea/E_UIIfnfo/E_MoneyText";
 constexpr std::string_view kSpeedUpCountDown = "Panel/E_LeftGroup/ES_FlyingObjectSpeedUpCountDown";
 constexpr std::string_view kCountDownText = "E_CountDown/E_TimeCountDownText";
 constexpr int64_t kAdMs = 10000;
+constexpr int32_t kAdTicket = 201; // the backpack's ad-ticket pocket
 constexpr int64_t kDeclineReadyMs = 2500;
 
 constexpr UIWindowId kGift = UIWindowId::UIFlyingObjectGift;
@@ -302,11 +304,21 @@ TEST_F(FlyingGifts, AnAdClaimSendsItsTypeOnlyAfterTheModelGranted) {
     }
     EXPECT_EQ(FlyingObjectEvents(), 4u);
 
+    // An ad ticket pays at once, and counts as an ad.
+    economy::Pocket& tickets =
+        *economy::BackpackComponentSystem::GetChild(*Scene().GetComponent<economy::BackpackComponent>(), kAdTicket);
+    economy::PocketSystem::Add(tickets, 1);
+    OpenGift(EFlyingObjectType::SpeedUp);
+    TapWindow(kGift, kAd);
+    EXPECT_FALSE(Visible(kGift));
+    EXPECT_EQ(tickets.count, 0);
+    EXPECT_EQ(FlyingObjectEvents(), 5u);
+
     // With rewarded ads removed the get button claims, and no ad is counted.
     RemoveRewardAds();
     OpenGift(EFlyingObjectType::AutomaticCollection);
     Claim(kGift);
-    EXPECT_EQ(FlyingObjectEvents(), 4u);
+    EXPECT_EQ(FlyingObjectEvents(), 5u);
 }
 
 TEST_F(FlyingGifts, TheCountdownShowsTheActionThenTheExtensionOpensOnceAtItsEnd) {
