@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
@@ -18,7 +19,6 @@
 #include "game/ui/framework/widgets/ActionButtons.h"
 #include "game/ui/framework/widgets/AdButtons.h"
 #include "game/ui/framework/widgets/WindowButtons.h"
-#include "game/ui/main/WidgetSupport.h"
 
 namespace ui::TimedOffer {
 

@@ -7,10 +7,12 @@
 #include "game/economy/NumberUnitConversion.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityScene.h"
+#include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/offers/timed/FlyingObjectSystem.h"
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/core/UIUtil.h"
 #include "game/ui/framework/core/UIWindow.h"
+#include "game/ui/main/WidgetSupport.h"
 #include "game/ui/offers/timed/FlyingObjectPopups.h"
 #include "game/ui/offers/timed/TimedOffer.h"
 

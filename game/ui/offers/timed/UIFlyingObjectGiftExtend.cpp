@@ -11,6 +11,7 @@
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIWindow.h"
+#include "game/ui/main/WidgetSupport.h"
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "game/ui/offers/timed/FlyingObjectPopups.h"
 #include "game/ui/offers/timed/TimedOffer.h"
