@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace contentcheck::rules {
@@ -86,6 +87,42 @@ void BattlePassTaskLevels(const Tables& tables, Report& report) {
 
 // The window's ring has six sector objects, 60 degrees apart; a wheel of fewer entries leaves the rest empty.
 // Only money and gems have a sector look, and the daily free spins are a part of the daily spins.
+// The gift pop-up claims by type and the main window has one countdown per timed type.
+void FlyingObjectsCoverEveryType(const Tables& tables, Report& report) {
+    constexpr EFlyingObjectType kTypes[] = {EFlyingObjectType::FreeMoney, EFlyingObjectType::SpeedUp,
+                                            EFlyingObjectType::AutomaticCollectionNote,
+                                            EFlyingObjectType::AutomaticCollection};
+    for (const EFlyingObjectType type : kTypes) {
+        std::int64_t rows = 0;
+        for (const DocFlyingObject& row : Rows<TbFlyingObject>(tables))
+            rows += row.Type == type ? 1 : 0;
+        if (rows != 1) {
+            report.Fail(Whole<TbFlyingObject>(), "Type",
+                        std::string(*EnumValueName(type)) + " has " + Text(rows) + " rows; the game needs exactly one");
+        }
+    }
+}
+
+// The gift pop-up writes the first free time as seconds with an "s", and a claimed duration in the
+// localised format, which reads minutes.
+void FlyingObjectClocksReadTheirUnit(const Tables& tables, Report& report) {
+    const CommonConfig& common = Only<TbCommonConfig>(tables);
+    if (common.FeatureFirstFreeTime >= 60) {
+        report.Fail(Whole<TbCommonConfig>(), "FeatureFirstFreeTime",
+                    Text(common.FeatureFirstFreeTime) + " s; the gift pop-up shows it in seconds, below 60 only");
+    }
+    for (const DocFlyingObject& row : Rows<TbFlyingObject>(tables)) {
+        if (row.Type == EFlyingObjectType::FreeMoney) continue;
+        for (const auto& [field, seconds] :
+             {std::pair{"RewardDuration", row.RewardDuration}, std::pair{"ExtendDuration", row.ExtendDuration}}) {
+            if (seconds < 60) {
+                report.Fail(At<TbFlyingObject>(row), field,
+                            Text(static_cast<std::int64_t>(seconds)) + " s; the pop-ups' clocks read minutes");
+            }
+        }
+    }
+}
+
 void LuckyWheelFitsItsRing(const Tables& tables, Report& report) {
     constexpr std::size_t kRingSectors = 6;
     const DocTurntableConfig& config = Only<TbTurntableConfig>(tables);

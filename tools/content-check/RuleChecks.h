@@ -37,6 +37,8 @@ void StoreItemsHaveFirstReward(const Tables& tables, Report& report);
 void BattlePassTiersHaveBothRewards(const Tables& tables, Report& report);
 void BattlePassTaskLevels(const Tables& tables, Report& report);
 void LuckyWheelFitsItsRing(const Tables& tables, Report& report);
+void FlyingObjectsCoverEveryType(const Tables& tables, Report& report);
+void FlyingObjectClocksReadTheirUnit(const Tables& tables, Report& report);
 void FeatureSwitchesExist(const Tables& tables, Report& report);
 void FeatureSwitchesNameProducers(const Tables& tables, Report& report);
 

@@ -84,6 +84,8 @@ constexpr Rule AllRules[] = {
     {"musical-coin shop fits the store's slots", FitsItsSlots<TbMusicalCoinShop, SlotsOf(ui::StoreList::PropTrade)>},
     {"battle-pass currency packs fit 3 slots", FitsItsSlots<TbBattlePassCurrency, 3>},
     {"the lucky wheel", LuckyWheelFitsItsRing},
+    {"one flying object of each type", FlyingObjectsCoverEveryType},
+    {"the flying objects' clocks read their unit", FlyingObjectClocksReadTheirUnit},
     {"feature switches exist", FeatureSwitchesExist},
     {"feature switches name producers", FeatureSwitchesNameProducers},
     {"battle-pass tiers give experience, its packs give currencies", BattlePassTiersAndPacks},

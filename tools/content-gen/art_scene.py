@@ -26,7 +26,7 @@ to a world unit (a line is 16 units long, a station 4 wide), except the backdrop
   T_Live_Screen                     the live stage's screen in its frame, a red LIVE badge on top
   T_Live_Like                       a like heart
   T_Live_GiftBox                    a wrapped gift box
-  T_FlyingObject_<kind>             the winged gift of a flying offer: FreeMoney, SpeedUp,
+  T_FlyingGift_<kind>               the winged gift of a flying offer: FreeMoney, SpeedUp,
                                     AutomaticCollectionNote, AutomaticCollection
   T_RewardInEnvironment_Money, _Gem a scene pickup: a money sack, a gem on a cushion
 """
@@ -1077,7 +1077,7 @@ def gem_cushion(edge):
 LIVE = [art_sprite("T_Live_Screen", "live/screen", 640, 400, live_screen, 160, 100),
         art_sprite("T_Live_Like", "live/like", 120, 120, lambda e: heart(50, 52, 3)),
         art_sprite("T_Live_GiftBox", "live/gift_box", 160, 160, lambda e: gift_box(50, 60, 60, 44))]
-FLYING_GIFTS = [art_sprite(f"T_FlyingObject_{kind}", f"live/flying_{kind.lower()}", 220, 220, flying_gift(kind))
+FLYING_GIFTS = [art_sprite(f"T_FlyingGift_{kind}", f"live/flying_{kind.lower()}", 220, 220, flying_gift(kind))
                 for kind in EMBLEMS]
 PICKUPS = [art_sprite("T_RewardInEnvironment_Money", "pickup/money", 180, 180, money_sack),
            art_sprite("T_RewardInEnvironment_Gem", "pickup/gem", 180, 180, gem_cushion)]

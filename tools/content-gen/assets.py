@@ -18,6 +18,7 @@ import art_main
 import art_store
 import art_ui
 import art_turntable
+import art_timed
 import art_worlds
 import emoji
 import scenes
@@ -38,6 +39,7 @@ SPRITES = (art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES +
 SPRITES += art_research.SPRITES
 SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
+SPRITES += art_timed.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

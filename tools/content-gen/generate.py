@@ -945,7 +945,7 @@ def tb_flying_object():
     for ident, (kind, feature, duration, value) in enumerate(FLYING, start=1):
         desc, extend = texts.FLYING[kind]
         rows.append({"Id": ident, "PreId": 0, "NextId": 0, "FeatureId": FEATURE[feature], "Type": kind,
-                     "RewardDuration": duration, "ExtendDuration": 30.0, "RewardValue": value,
+                     "RewardDuration": duration, "ExtendDuration": 60.0, "RewardValue": value,
                      "PrefabPath": prefab("FlyingObject", kind), "SpritePath": sprite("FlyingObject", kind),
                      "UIDesc": L10N.add(f"飞行物/描述_{kind}", *desc),
                      "UIExtendDesc": L10N.add(f"飞行物/续时描述_{kind}", *extend),

@@ -18,7 +18,7 @@ PICKUP_SPOTS = [(-3.6, 2.6), (3.6, 3.2), (0.0, 4.2)]
 
 def flying_object(key, kind):
     """A winged present; the whole of it is its button, which holds the place of the tutorial finger."""
-    sprite = next(one for one in art_scene.FLYING_GIFTS if one.key == f"T_FlyingObject_{kind}")
+    sprite = next(one for one in art_scene.FLYING_GIFTS if one.key == f"T_FlyingGift_{kind}")
     return node(key, rect_transform(size=(GIFT_SIZE, GIFT_SIZE)), children=[
         node("Gift", rect_transform(size=(GIFT_SIZE, GIFT_SIZE)), children=[
             node("Button", rect_transform(size=(GIFT_SIZE, GIFT_SIZE)), image(sprite, raycast=True), button(),

@@ -14,8 +14,9 @@ import windows_research
 import windows_generic
 import windows_turntable
 import windows_store
+import windows_timed
 import windows_worlds
-from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
+from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, vertical_group, window
 
 
 def ui_loading():
@@ -60,6 +61,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 
 # The hosted widgets whose families give them their own nodes.
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_timed.MAIN_WIDGETS)
 
 
 def _hosted(name, placement, hud=None):
@@ -128,7 +130,8 @@ def ui_main():
             windows_research.research_btn(at("bottom", -260, 40, 150, 150)),
             windows_research.achievement_btn(at("bottom", 440, 40, 150, 150)),
         ]),
-        node("E_LeftGroup", at("topleft", 90, -420, 160, 1000), clear, children=_column("top", 0, [
+        node("E_LeftGroup", at("topleft", 90, -420, 160, 1000), clear, vertical_group(spacing=20, alignment="UpperCenter"),
+             children=_column("top", 0, [
             ("ES_NoAdBtn", "NoAds"), ("ES_SpecialAdSuperAdvertise", "Live"), ("ES_SpecialAdEasyLike", "Live"),
             ("ES_SpecialAdHotLive", "Live"), ("ES_SpecialAdConductor", "Gift"), ("ES_SideBarSelectFeatureCrazy", "Gift"),
             ("ES_SideBarSelectFeatureReduce", "Gift"), ("ES_FlyingObjectSpeedUpCountDown", None),
@@ -168,3 +171,4 @@ WINDOWS += windows_store.WINDOWS
 WINDOWS += windows_battlepass.WINDOWS
 WINDOWS += windows_research.WINDOWS
 WINDOWS += windows_worlds.WINDOWS
+WINDOWS += windows_timed.WINDOWS

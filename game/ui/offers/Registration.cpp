@@ -1,6 +1,7 @@
 #include "game/ui/offers/Registration.h"
 
 #include "game/ui/offers/ads/Registration.h"
+#include "game/ui/offers/timed/Registration.h"
 #include "game/ui/offers/turntable/Registration.h"
 
 namespace ui {
@@ -9,6 +10,7 @@ void RegisterOfferWindowClasses(framework::ClassList& classes) {
     RegisterAdNotReadyClasses(classes);
     RegisterInterstitialClasses(classes);
     RegisterLuckyTurntableClasses(classes);
+    RegisterTimedOfferClasses(classes);
 }
 
 } // namespace ui

@@ -84,6 +84,7 @@
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
+#include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
 
 namespace entry {
@@ -614,6 +615,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::TimeScaleRestartEventUIMainEffects>("TimeScaleRestartEvent", "TimeScaleRestartEventUIMainEffects"),
         Handler<ui::UnlockFirstProducerShowUI>("UnlockFirstProducer", "UnlockFirstProducerShowUI"),
         Handler<ui::HideWindowEventShowQueuedPopup>("HideWindowEvent", "HideWindowEventShowQueuedPopup"),
+        Handler<ui::FlyingObjectActionStopEventUICheckShow>("FlyingObjectActionStopEvent",
+                                                            "FlyingObjectActionStopEventUICheckShow"),
     };
     const framework::ClassList classes = FullGame();
 

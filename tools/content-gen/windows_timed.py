@@ -1,0 +1,114 @@
+"""The flying gifts' two pop-ups and the main screen's timed widgets.
+
+The gift pop-up ("UI_FlyingObjectGift") and its extension ("UI_FlyingObjectGiftExtend"): a dimmed screen and
+a panel under its ribbon, the reward's picture with its description (and, for money, the sum), the clock
+with the reward's duration, the claim buttons (the ad button and the plain one share a place: one shows) and
+the decline under them. The main screen's countdown badges of the three timed rewards, and the two side-bar
+boosts with their ad-count button and the bar that drains while the boost runs.
+"""
+
+import art
+import art_timed
+import art_ui
+import style as s
+import widgets
+from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
+
+PANEL = (880, 1160)
+PICTURE = 340
+
+TIMED = {sprite.key: sprite for sprite in art_timed.SPRITES}
+
+
+def time_img(placement):
+    """The clock and the duration beside it."""
+    return node("ES_TimeImg", placement, children=[
+        node("E_TimeIcon", at("left", 0, 0, 88, 88), image(art.CLOCK_ICON)),
+        node("ES_TimeText", inset(100, 0, 0, 0), children=[
+            node("E_TimeText", FILL, text("", 48, s.INK, "MiddleLeft", best_fit=(28, 48))),
+        ]),
+    ])
+
+
+def _middle(extend):
+    """The reward's picture, its description and (the gift only) the money it pays."""
+    info = [
+        node("E_BigImage", at("top", 0, 0, PICTURE, PICTURE), image()),
+        node("E_Desc", at("top", 0, -PICTURE - 20, 720, 110), text("", 44, s.INK, "MiddleCenter", best_fit=(26, 44))),
+    ]
+    if not extend:
+        info.append(node("E_MoneyText", at("top", 0, -PICTURE - 140, 640, 90),
+                         text("", 56, s.dark("gold"), "MiddleCenter", best_fit=(30, 56))))
+    children = [node("E_UIIfnfo", FILL, image(color=s.rgba(s.WHITE, 0)), children=info)]
+    if extend:
+        children.append(node("E_AddTimeIcon", at("top", 150, -20, 128, 128), image(TIMED["T_UI_Icon_AddTime"])))
+    return node("MiddleArea", at("top", 0, -170, 760, 590), children=children)
+
+
+def _popup(key, title_key, ad_key, extend):
+    claim = at("bottom", 0, 190, 460, 140)
+    return window(key, widgets.dimmed_screen(), node("Panel", at("center", 0, 0, *PANEL), children=[
+        widgets.popup_bg(title_key),
+        _middle(extend),
+        # Where the money bonus shows its sum: the clock is hidden for it.
+        time_img(at("top", 0, -660, 460, 96)),
+        widgets.get_btn(claim),
+        widgets.ad_btn(claim, ad_key),
+        widgets.no_thanks_btn(at("bottom", 0, 60, 360, 100), name="ES_NothanksBtn"),
+    ]))
+
+
+WINDOWS = [_popup("UI_FlyingObjectGift", "飞行物界面/标题", "飞行物界面/免费广告", extend=False),
+           _popup("UI_FlyingObjectGiftExtend", "飞行物界面/续时标题", "续时界面/广告按钮", extend=True)]
+
+
+# The main screen's widgets, in their places of "UI_Main" (hidden until a reward or a boost runs or offers).
+
+def _count_down(kind):
+    def place(placement):
+        return node(f"ES_FlyingObject{kind}CountDown", placement, children=[
+            node("E_CountDown", FILL, image(TIMED[f"T_UI_FlyingObject_Badge_{KINDS[kind]}"]), children=[
+                node("TimeBg", at("bottom", 0, -18, 150, 50), sliced(widgets.sprite("T_UI_Tooltip"),
+                                                                     art_ui.BORDERS["T_UI_Tooltip"])),
+                node("E_TimeCountDownText", at("bottom", 0, -18, 140, 50),
+                     text("", 36, s.INK, "MiddleCenter", best_fit=(20, 36))),
+            ]),
+        ], active=False)
+    return place
+
+
+# The badge of each countdown's node name.
+KINDS = {"SpeedUp": "SpeedUp", "AutoCollect": "AutomaticCollection", "AutoBigNotes": "AutomaticCollectionNote"}
+
+
+def _side_bar_ad(boost):
+    """The boost's button with its ad mark (or today's count), and the bar that drains over it while the
+    boost runs."""
+    face = TIMED[f"T_UI_SideBarAd_{boost}"]
+    track, fill = widgets.sprite("T_UI_Bar_Frame"), widgets.sprite("T_UI_Bar_Fill")
+
+    def place(placement):
+        return node(f"ES_SideBarAd{boost}", placement, children=[
+            node("ES_AdCountBtn1", FILL, children=[
+                node("E_AdCountButton", FILL, image(face, raycast=True), button(), children=[
+                    node("E_AdCountText", at("bottom", 0, -20, 120, 50),
+                         text("", 40, s.WHITE, "MiddleCenter", best_fit=(20, 40))),
+                    node("E_AdImg", at("topright", 16, 16, 64, 64), image(widgets.sprite("T_UI_Icon_Ad"))),
+                ]),
+            ]),
+            node("EG_TimeInfo", FILL, children=[
+                node("Bg", FILL, image(face), children=[
+                    node("E_Icon", at("topright", 16, 16, 64, 64), image(widgets.sprite("T_UI_Icon_Clock"))),
+                    node("E_TimeText", at("bottom", 0, -70, 150, 40), text("", 30, s.WHITE, "MiddleCenter")),
+                    node("ES_ProgressBar", at("bottom", 0, -30, 150, 36), children=[
+                        node("E_ProgressBg", FILL, sliced(track, art_ui.BORDERS[track.key])),
+                        node("E_Progress", inset(8, 6, 8, 6), filled(fill, amount=1.0)),
+                    ]),
+                ]),
+            ], active=False),
+        ], active=False)
+    return place
+
+
+MAIN_WIDGETS = {f"ES_FlyingObject{kind}CountDown": _count_down(kind) for kind in KINDS}
+MAIN_WIDGETS.update({f"ES_SideBarAd{boost}": _side_bar_ad(boost) for boost in ("DoubleSpeed", "DoubleIncome")})
