@@ -1,0 +1,257 @@
+#include "game/ui/store/StorePacks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/economy/PlayerInfoComponent.h"
+#include "game/framework/EntityEventSystem.h"
+#include "game/offers/store/InGameStoreComponent.h"
+#include "game/production/world/World.h"
+#include "tests/game/ui/store/StoreBoot.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScriptedPurchaseService.h"
+
+namespace ui {
+namespace {
+
+using platform::PurchaseOutcome;
+using testing::StoreBoot;
+
+economy::PlayerInfoComponent& Wallet() {
+    return *StoreBoot::Scene().GetComponent<economy::PlayerInfoComponent>();
+}
+
+template <class W> W& Pack(UIInGameStore& store, StoreList list, size_t k = 0) {
+    return static_cast<W&>(*store.lists[static_cast<size_t>(list)].at(k).Get());
+}
+
+template <class W> void Tap(StoreBoot& host, W& pack) {
+    pack.View()->ES_RealCurrencyBtn()->View()->E_RealCurrencyButton()->Press();
+    host.boot.Frames(1, StoreBoot::kFrameMs);
+}
+
+bool Shown(const uikit::Component* component) {
+    return component && component->Owner().ActiveInHierarchy();
+}
+bool Shown(UIView* view) {
+    return view && view->UITransform() && view->UITransform()->ActiveInHierarchy();
+}
+
+std::string TextOf(const uikit::Text* text) {
+    return text ? text->GetText() : "<none>";
+}
+
+/// The context the last reward popup opened with.
+const UIRewardImportData* PopupData() {
+    auto* popup = UIComponentSystem::GetWindow<testsupport::TestWindow<UIWindowId::UIReward>>(StoreBoot::Windows());
+    return popup ? dynamic_cast<const UIRewardImportData*>(popup->context) : nullptr;
+}
+
+/// What the popup lists, as "count type" with doubled counts doubled.
+std::vector<std::string> PopupList() {
+    std::vector<std::string> rows;
+    if (const UIRewardImportData* data = PopupData())
+        for (const config::DocReward& reward : data->RewardList)
+            rows.push_back(std::to_string(data->IsDouble ? 2 * reward.Count : reward.Count) + " " +
+                           std::to_string(static_cast<int>(reward.Type)));
+    return rows;
+}
+
+std::string Row(int32_t count, config::ERewardType type) {
+    return std::to_string(count) + " " + std::to_string(static_cast<int>(type));
+}
+
+struct StorePacks : ::testing::Test {
+    StoreBoot host;
+    testsupport::ScopedPurchaseService service;
+    UIInGameStore* store = nullptr;
+
+    void SetUp() override {
+        service.service.answerAtOnce = PurchaseOutcome::Confirmed;
+        store = &host.ShowStore();
+    }
+};
+
+TEST_F(StorePacks, AGemPackDoublesItsFirstGrantOnlyAndSaysSoBeforeAndAfter) {
+    auto& pack = Pack<ESGemTradePurchaseItem>(*store, StoreList::GemTrade);
+    const int32_t count = pack.data.Get()->DocData().RewardSet.GetFirstReward().Count;
+    auto* view = pack.View();
+    EXPECT_TRUE(Shown(view->ES_DiscountDoubleText()));
+    EXPECT_FALSE(Shown(view->E_Reward()));
+    EXPECT_EQ(TextOf(view->ES_DiscountDoubleText()->View()->E_DoubleText()), std::to_string(2 * count));
+    EXPECT_EQ(TextOf(view->ES_DiscountDoubleText()->View()->E_OriginText()), std::to_string(count));
+
+    struct Step {
+        int32_t gained;
+        bool doubled;
+    };
+    for (const Step step : {Step{2 * count, true}, Step{count, false}}) {
+        const int32_t before = Wallet().gem;
+        Tap(host, pack);
+        EXPECT_EQ(Wallet().gem - before, step.gained);
+        ASSERT_NE(PopupData(), nullptr);
+        EXPECT_EQ(PopupData()->IsDouble, step.doubled);
+        EXPECT_FALSE(Shown(view->ES_DiscountDoubleText()));
+        EXPECT_TRUE(Shown(view->E_Reward()));
+        EXPECT_EQ(TextOf(view->E_Reward()), std::to_string(count));
+    }
+    EXPECT_EQ(host.RewardPopups(), 2);
+}
+
+TEST_F(StorePacks, AMusicalCoinPackDoublesItsFirstGrantOnly) {
+    auto& pack = Pack<ESMusicalCoinTradePurchaseItem>(*store, StoreList::MusicalCoinTrade, 1);
+    const int32_t count = pack.data.Get()->DocData().RewardSet.GetFirstReward().Count;
+    for (const int32_t gained : {2 * count, count}) {
+        const int32_t before = Wallet().musicalCoin;
+        Tap(host, pack);
+        EXPECT_EQ(Wallet().musicalCoin - before, gained);
+        EXPECT_THAT(PopupList(), ::testing::ElementsAre(Row(gained, config::ERewardType::MusicalCoin)));
+    }
+    EXPECT_EQ(TextOf(pack.View()->E_Reward()), std::to_string(count));
+}
+
+TEST_F(StorePacks, AnAdTicketPackageCountsDownToItsCoverAndAskedAtTheLimitOnlyRefreshes) {
+    auto& pack = Pack<ESAdTicketPurchaseItem>(*store, StoreList::AdTicket);
+    offers::AdTicketPackageItem& item = *pack.data.Get();
+    const int32_t limit = item.GetComponent<economy::WrapDailyTimes>()->maxTimes;
+    ASSERT_EQ(limit, 2) << "the shipped limit";
+    const int32_t tickets = offers::AdTicketPackageItemSystem::GetRewardOneAmount(item);
+    auto* view = pack.View();
+    EXPECT_EQ(TextOf(view->E_PurchaseTimes()), "2/2");
+    EXPECT_EQ(TextOf(view->E_AdTicketCount()), "x" + std::to_string(tickets));
+    for (const char* left : {"1/2", "0/2"}) {
+        const int32_t gems = Wallet().gem;
+        Tap(host, pack);
+        EXPECT_EQ(TextOf(view->E_PurchaseTimes()), left);
+        // The grant adds the first reward's count as gems on top of the set, and the popup says so.
+        EXPECT_THAT(PopupList(), ::testing::ElementsAre(Row(tickets, config::ERewardType::AdTicket),
+                                                        Row(tickets, config::ERewardType::Gem)));
+        EXPECT_EQ(Wallet().gem - gems, tickets);
+    }
+    EXPECT_TRUE(Shown(view->EG_SoldOut()));
+    EXPECT_FALSE(Shown(view->E_ZheKou()));
+
+    testsupport::LogCapture log;
+    Tap(host, pack);
+    EXPECT_EQ(service.service.asked.size(), 2u) << "the service is not asked at the limit";
+    EXPECT_EQ(host.RewardPopups(), 2);
+    EXPECT_TRUE(log.Messages(platform::LogLevel::Error).empty());
+
+    offers::AdTicketPackageItemSystem::DailyTimesReset(item);
+    EXPECT_EQ(TextOf(view->E_PurchaseTimes()), "2/2");
+    EXPECT_FALSE(Shown(view->EG_SoldOut()));
+    EXPECT_FALSE(Shown(view->E_ZheKou())) << "the badge never comes back";
+}
+
+TEST_F(StorePacks, AGiftPackageBuildsOneCellPerRewardAtEachShowAndAtItsLimitATapDoesNothing) {
+    auto& pack = Pack<ESGiftPackageItem>(*store, StoreList::GiftPackage);
+    const size_t rewards = pack.data.Get()->DocData().RewardSet.RewardList.size();
+    host.HideStore();
+    host.ShowStore();
+    EXPECT_EQ(pack.esRewardItemList.size(), rewards);
+    EXPECT_EQ(pack.View()->EG_RewardGroup()->Owner().ChildCount(), rewards);
+
+    offers::GiftPackageItem& item = *pack.data.Get();
+    auto& daily = *item.GetComponent<economy::WrapDailyTimes>();
+    daily.times = daily.maxTimes;
+    const int32_t gems = Wallet().gem;
+    Tap(host, pack);
+    EXPECT_TRUE(service.service.asked.empty());
+    EXPECT_EQ(Wallet().gem, gems);
+    EXPECT_EQ(host.RewardPopups(), 0);
+}
+
+TEST_F(StorePacks, TheNewbiePackHidesForGoodOnceTaken) {
+    auto& pack = static_cast<ESNewbiePack&>(*UIInGameStoreSystem::FixedWidget(*store, StoreFixed::NewbiePack));
+    EXPECT_TRUE(Shown(pack.View()));
+    Tap(host, pack);
+    EXPECT_FALSE(Shown(pack.View()));
+    EXPECT_EQ(host.RewardPopups(), 1);
+    Tap(host, pack);
+    EXPECT_EQ(service.service.asked.size(), 1u);
+}
+
+TEST_F(StorePacks, AProductionLineShowsOnlyWhileItsConductorCanBeUpgradedAndItsPopupHasNoCells) {
+    const auto& lines = store->lists[static_cast<size_t>(StoreList::ProductionLine)];
+    for (const auto& line : lines) {
+        auto& pack = static_cast<ESProductionLinePurchaseItem&>(*line.Get());
+        EXPECT_EQ(Shown(pack.View()), offers::SpecialProductionLineItemSystem::CanShow(*pack.data.Get()));
+    }
+    auto* shown = [&]() -> ESProductionLinePurchaseItem* {
+        for (const auto& line : lines)
+            if (auto& pack = static_cast<ESProductionLinePurchaseItem&>(*line.Get()); Shown(pack.View())) return &pack;
+        return nullptr;
+    }();
+    if (!shown) GTEST_SKIP() << "no conductor is unlocked at the start";
+    Tap(host, *shown);
+    EXPECT_FALSE(Shown(shown->View()));
+    ASSERT_NE(PopupData(), nullptr);
+    EXPECT_TRUE(PopupData()->RewardList.empty());
+    EXPECT_FALSE(PopupData()->MainImage.empty());
+}
+
+TEST_F(StorePacks, ACancelledOrFailedPurchaseGrantsNothingAndOpensNothingAndAPendingOneEndsOnTheHiddenStore) {
+    service.service.answerAtOnce.reset();
+    struct Case {
+        const char* name;
+        PurchaseOutcome outcome;
+        bool closeFirst;
+        int popups;
+    };
+    const Case cases[] = {
+        {"cancelled", PurchaseOutcome::Cancelled, false, 0},
+        {"failed", PurchaseOutcome::Failed, false, 0},
+        {"confirmed after the store closed", PurchaseOutcome::Confirmed, true, 1},
+    };
+    auto& pack = Pack<ESGemTradePurchaseItem>(*store, StoreList::GemTrade, 2);
+    for (const Case& c : cases) {
+        const int32_t gems = Wallet().gem;
+        const bool first = pack.data.Get()->isFirstPurchase;
+        const int popups = host.RewardPopups();
+        Tap(host, pack);
+        if (c.closeFirst) host.HideStore();
+        service.service.Answer(c.outcome);
+        host.boot.Frames(1, StoreBoot::kFrameMs);
+        EXPECT_EQ(host.RewardPopups() - popups, c.popups) << c.name;
+        EXPECT_EQ(Wallet().gem > gems, c.popups == 1) << c.name;
+        EXPECT_EQ(pack.data.Get()->isFirstPurchase, first && c.popups == 0) << c.name;
+        EXPECT_EQ(Shown(pack.View()->E_Reward()), !pack.data.Get()->isFirstPurchase) << c.name;
+    }
+}
+
+TEST(StorePackGrants, AGrantBeforeTheStoreWasShownActsOnNothingAndFailsNothing) {
+    StoreBoot host;
+    testsupport::ScopedPurchaseService service;
+    service.service.answerAtOnce = PurchaseOutcome::Confirmed;
+    testsupport::LogCapture log;
+    auto& gems = *offers::InGameStoreComponentSystem::GetFamily<offers::GemTradeComponent>(host.Scene());
+    auto* item = offers::GemTradeComponentSystem::GetChildDict(gems).dict.begin()->second.Get();
+    const int32_t before = Wallet().gem;
+    offers::GemTradePurchaseItemSystem::Purchase(static_cast<offers::GemTradePurchaseItem&>(*item));
+    host.boot.Frames(1, StoreBoot::kFrameMs);
+    EXPECT_GT(Wallet().gem, before);
+    EXPECT_EQ(host.Store(), nullptr);
+    EXPECT_TRUE(log.Messages(platform::LogLevel::Error).empty());
+}
+
+TEST(StorePackGrants, TwoPacksOfOneRowOnlyTheFirstShowsTheGrant) {
+    StoreBoot host;
+    UIInGameStore& store = host.ShowStore();
+    auto& list = store.lists[static_cast<size_t>(StoreList::GemTrade)];
+    auto& first = static_cast<ESGemTradePurchaseItem&>(*list.at(0).Get());
+    auto& twin = static_cast<ESGemTradePurchaseItem&>(*list.at(1).Get());
+    twin.data = first.data;
+    auto& item = *first.data.Get();
+    offers::GemTradePurchaseItemSystem::Purchase(item);
+    host.boot.Frames(1, StoreBoot::kFrameMs);
+    EXPECT_TRUE(Shown(first.View()->E_Reward())) << "refreshed by the grant";
+    EXPECT_FALSE(Shown(twin.View()->E_Reward())) << "left as it was";
+}
+
+} // namespace
+} // namespace ui
