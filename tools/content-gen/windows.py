@@ -11,6 +11,7 @@ import windows_ads
 import windows_live
 import windows_generic
 import windows_store
+import windows_store_packs
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
 
@@ -56,6 +57,8 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 
 def _hosted(name, placement, hud=None):
     """A widget of a later family in its place: its button picture, inactive until its family comes."""
+    if name in FAMILY_WIDGETS:
+        return FAMILY_WIDGETS[name](placement)
     children = [node("Icon", FILL, image(widgets.sprite(f"T_UI_Hud_{hud}")))] if hud else []
     return node(name, placement, children=children, active=False)
 
@@ -78,6 +81,10 @@ def _sale_btn(placement):
 
 
 HUD_BUTTON = 150
+
+
+# The hosted widgets whose families have come, by node name.
+FAMILY_WIDGETS = {"ES_NoAdBtn": windows_store_packs.no_ad_btn}
 
 
 def _column(anchor, x, names, top=0, step=170):
@@ -143,3 +150,4 @@ WINDOWS += windows_ads.WINDOWS
 WINDOWS += windows_live.WINDOWS
 WINDOWS += windows_generic.WINDOWS
 WINDOWS += windows_store.WINDOWS
+WINDOWS += windows_store_packs.WINDOWS
