@@ -50,11 +50,10 @@ void FillPacks(framework::ClassList& classes) {
                    {.registerUIEvent = &ESMusicalCoinTradePurchaseItemSystem::RegisterUIEvent,
                     .showWindow = &ESMusicalCoinTradePurchaseItemSystem::ShowWindow,
                     .refresh = &ESMusicalCoinTradePurchaseItemSystem::Refresh}));
-    lists.Fill(StoreList::ProductionLine,
-               StoreListWidgetOf<ESProductionLinePurchaseItem>(
-                   {.registerUIEvent = &ESProductionLinePurchaseItemSystem::RegisterUIEvent,
-                    .showWindow = &ESProductionLinePurchaseItemSystem::ShowWindow,
-                    .refresh = &ESProductionLinePurchaseItemSystem::Refresh}));
+    lists.Fill(StoreList::ProductionLine, StoreListWidgetOf<ESProductionLinePurchaseItem>(
+                                              {.registerUIEvent = &ESProductionLinePurchaseItemSystem::RegisterUIEvent,
+                                               .showWindow = &ESProductionLinePurchaseItemSystem::ShowWindow,
+                                               .refresh = &ESProductionLinePurchaseItemSystem::Refresh}));
     lists.Fill(StoreList::GiftPackage,
                StoreListWidgetOf<ESGiftPackageItem>({.registerUIEvent = &ESGiftPackageItemSystem::RegisterUIEvent,
                                                      .showWindow = &ESGiftPackageItemSystem::ShowWindow,
@@ -69,8 +68,8 @@ void FillPacks(framework::ClassList& classes) {
                StoreWidgetOf<ESNewbiePack>({.registerUIEvent = &ESNewbiePackSystem::RegisterUIEvent,
                                             .showWindow = &ESNewbiePackSystem::ShowWindow,
                                             .refresh = &ESNewbiePackSystem::Refresh}));
-    fixed.Fill(StoreFixed::PermanentlyAdRemove, StoreWidgetOf<ESPermanentlyAdRemove>(
-                                                    {.registerUIEvent = &ESPermanentlyAdRemoveSystem::RegisterUIEvent,
+    fixed.Fill(StoreFixed::PermanentlyAdRemove,
+               StoreWidgetOf<ESPermanentlyAdRemove>({.registerUIEvent = &ESPermanentlyAdRemoveSystem::RegisterUIEvent,
                                                      .showWindow = &ESPermanentlyAdRemoveSystem::ShowWindow,
                                                      .refresh = &ESPermanentlyAdRemoveSystem::Refresh}));
     fixed.Fill(StoreFixed::RemoveInterstitialAd,
@@ -78,11 +77,10 @@ void FillPacks(framework::ClassList& classes) {
                                                       .showWindow = &ESRemoveInterstitialAdSystem::ShowWindow,
                                                       .refresh = &ESRemoveInterstitialAdSystem::Refresh}));
     fixed.Fill(StoreFixed::RemoveRewardAd,
-               StoreWidgetOf<ESRemoveRewardAd>({.registerUIEvent = &ESRemoveRewardAdSystem::RegisterUIEvent,
-                                                .showWindow = &ESRemoveRewardAdSystem::ShowWindow,
-                                                .refresh = [](ESRemoveRewardAd& offer) {
-                                                    ESRemoveRewardAdSystem::Refresh(offer);
-                                                }}));
+               StoreWidgetOf<ESRemoveRewardAd>(
+                   {.registerUIEvent = &ESRemoveRewardAdSystem::RegisterUIEvent,
+                    .showWindow = &ESRemoveRewardAdSystem::ShowWindow,
+                    .refresh = [](ESRemoveRewardAd& offer) { ESRemoveRewardAdSystem::Refresh(offer); }}));
     classes.AddEvent<GemTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo>();
     classes.AddEvent<MusicalCoinTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo>();
     classes.AddEvent<AdTicketPackagePurchaseEventHandleUIRewardInfo>();

@@ -32,7 +32,8 @@ template <class W, class Matches> W* FirstPack(const framework::EntityScene& sce
 }
 
 template <class W> W* FirstPackOfRow(const framework::EntityScene& scene, StoreList list, int32_t configId) {
-    return FirstPack<W>(scene, list, [configId](const framework::Entity& item) { return ConfigIdOf(item) == configId; });
+    return FirstPack<W>(scene, list,
+                        [configId](const framework::Entity& item) { return ConfigIdOf(item) == configId; });
 }
 
 void RefreshFixed(const framework::EntityScene& scene, StoreFixed slot) {
@@ -72,14 +73,17 @@ void StorePackGrants::OnNewbiePack(framework::EntityScene& scene, const offers::
 }
 
 // The event names the line's world, so the line is found by its row's world.
-void StorePackGrants::OnProductionLine(framework::EntityScene& scene, const offers::StoreSpecialProductionLineEvent& a) {
+void StorePackGrants::OnProductionLine(framework::EntityScene& scene,
+                                       const offers::StoreSpecialProductionLineEvent& a) {
     if (auto* pack = FirstPack<ESProductionLinePurchaseItem>(
-            scene, StoreList::ProductionLine,
-            [world = a.data](const offers::SpecialProductionLineItem& item) { return item.DocData().WorldId == world; }))
+            scene, StoreList::ProductionLine, [world = a.data](const offers::SpecialProductionLineItem& item) {
+                return item.DocData().WorldId == world;
+            }))
         ESProductionLinePurchaseItemSystem::Refresh(*pack);
 }
 
-void StorePackGrants::OnAllAdsRemoval(framework::EntityScene& scene, const offers::RemoveAllAdsPermanentlyPurchaseEvent&) {
+void StorePackGrants::OnAllAdsRemoval(framework::EntityScene& scene,
+                                      const offers::RemoveAllAdsPermanentlyPurchaseEvent&) {
     RefreshFixed(scene, StoreFixed::PermanentlyAdRemove);
 }
 

@@ -16,7 +16,8 @@ namespace StorePackGrants {
 /// The first gem pack of the row flies its gems.
 void OnGemPack(framework::EntityScene& scene, const offers::GemTradePurchaseItemPurchaseSuccessEvent& a);
 /// The first musical-coin pack of the row flies its coins.
-void OnMusicalCoinPack(framework::EntityScene& scene, const offers::MusicalCoinTradePurchaseItemPurchaseSuccessEvent& a);
+void OnMusicalCoinPack(framework::EntityScene& scene,
+                       const offers::MusicalCoinTradePurchaseItemPurchaseSuccessEvent& a);
 /// The first ad-ticket package of the granted package's row refreshes.
 void OnAdTicketPackage(framework::EntityScene& scene, const offers::AdTicketPackagePurchaseEvent& a);
 /// The first gift package of the granted package's row refreshes.
@@ -31,7 +32,8 @@ void OnInterstitialRemoval(framework::EntityScene& scene, const offers::RemoveIn
 void OnRewardAdRemoval(framework::EntityScene& scene, const offers::RemoveRewardAdPurchaseEvent& a);
 } // namespace StorePackGrants
 
-template <class E, void (*Act)(framework::EntityScene&, const E&)> class StoreGrantHandler : public framework::AEvent<E> {
+template <class E, void (*Act)(framework::EntityScene&, const E&)>
+class StoreGrantHandler : public framework::AEvent<E> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, E a) override {
         Act(scene, a);

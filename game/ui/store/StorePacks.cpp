@@ -59,12 +59,13 @@ template <class W> void ShowInSlot(W& self) {
 }
 
 /// Sets the set's picture; a key with no sprite leaves the layout's own.
-template <class W> void SetPicture(W& self, std::string_view key, ENode<uikit::Image> W::ViewType::*image, bool nativeSize) {
+template <class W>
+void SetPicture(W& self, std::string_view key, ENode<uikit::Image> W::ViewType::*image, bool nativeSize) {
     framework::EntityScene* scene = self.Domain();
     uikit::Image* target = scene ? (self.View()->*image)() : nullptr;
     if (!target) return;
-    std::shared_ptr<const assets::Sprite> sprite = presentation::ResourcesComponentSystem::LoadSprite(
-        presentation::AssetManagementHelper::Road(*scene), key);
+    std::shared_ptr<const assets::Sprite> sprite =
+        presentation::ResourcesComponentSystem::LoadSprite(presentation::AssetManagementHelper::Road(*scene), key);
     if (!sprite) return;
     target->SetSprite(std::move(sprite));
     if (nativeSize) target->SetNativeSize();
@@ -198,7 +199,8 @@ void ESAdTicketPurchaseItemSystem::Refresh(ESAdTicketPurchaseItem& self) {
     if (const auto* daily = item->GetComponent<economy::WrapDailyTimes>())
         SetText(view->E_PurchaseTimes(),
                 std::to_string(daily->maxTimes - daily->times) + "/" + std::to_string(daily->maxTimes));
-    SetText(view->E_AdTicketCount(), "x" + std::to_string(offers::AdTicketPackageItemSystem::GetRewardOneAmount(*item)));
+    SetText(view->E_AdTicketCount(),
+            "x" + std::to_string(offers::AdTicketPackageItemSystem::GetRewardOneAmount(*item)));
 }
 
 // Gift package
@@ -282,7 +284,8 @@ void ESProductionLinePurchaseItemSystem::RegisterUIEvent(ESProductionLinePurchas
         if (!item || !offers::SpecialProductionLineItemSystem::CanShow(*item)) return;
         PackPurchase::Buy(
             pack, offers::SpecialProductionLineItemSystem::GetOfferId(*item),
-            [widget = framework::EntityRef<ESProductionLinePurchaseItem>(pack)]() -> std::shared_ptr<framework::Entity> {
+            [widget =
+                 framework::EntityRef<ESProductionLinePurchaseItem>(pack)]() -> std::shared_ptr<framework::Entity> {
                 ESProductionLinePurchaseItem* live = widget.Get();
                 const offers::SpecialProductionLineItem* shown = live ? ItemOf(*live) : nullptr;
                 // The grant upgrades the world's conductor and credits nothing of the set.

@@ -234,7 +234,8 @@ void UIInGameStoreSystem::Refresh(UIInGameStore& store) {
                                              FamilyOf<offers::FirstChargePackageComponent>(scene)));
     SetActiveEx(NodeOf(view.EG_GiftPack()), production::WorldComponentSystem::IsLiveGiftUnlock(
                                                 Required(scene.GetComponent<production::WorldComponent>(), "worlds")));
-    for (const StoreFixed slot : kRefreshOrder) RefreshFixed(store, slot);
+    for (const StoreFixed slot : kRefreshOrder)
+        RefreshFixed(store, slot);
     Rebuild(view.EG_ConductorPack());
     Rebuild(view.EG_PackagesPage());
     Rebuild(view.EG_Content());

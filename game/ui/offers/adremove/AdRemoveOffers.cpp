@@ -23,11 +23,10 @@ template <class C> C* RemovalOf(const offers::RemoveAdComponent* removals) {
 
 /// Binds the widget's removal and shows the widget when `shown` holds for what is owned; writes the bonus
 /// gems on `bonus` when it has one.
-template <class W>
-void RefreshOffer(W& self, bool (*shown)(Owned), ENode<uikit::Text> W::ViewType::*bonus) {
+template <class W> void RefreshOffer(W& self, bool (*shown)(Owned), ENode<uikit::Text> W::ViewType::*bonus) {
     const framework::EntityScene* scene = self.Domain();
-    const auto* removals = scene ? offers::InGameStoreComponentSystem::GetFamily<offers::RemoveAdComponent>(*scene)
-                                 : nullptr;
+    const auto* removals =
+        scene ? offers::InGameStoreComponentSystem::GetFamily<offers::RemoveAdComponent>(*scene) : nullptr;
     auto* own = RemovalOf<typename W::Removal>(removals);
     if (!own) return;
     self.data = framework::EntityRef<typename W::Removal>(*own);
@@ -68,7 +67,8 @@ void ESPermanentlyAdRemoveSystem::ShowWindow(ESPermanentlyAdRemove& self, framew
 }
 
 void ESPermanentlyAdRemoveSystem::Refresh(ESPermanentlyAdRemove& self) {
-    RefreshOffer(self, [](Owned owned) { return !owned.interstitials; }, &ESPermanentlyAdRemoveViewComponent::E_GemText);
+    RefreshOffer(
+        self, [](Owned owned) { return !owned.interstitials; }, &ESPermanentlyAdRemoveViewComponent::E_GemText);
 }
 
 void ESRemoveInterstitialAdSystem::RegisterUIEvent(ESRemoveInterstitialAd& self) {
@@ -93,8 +93,8 @@ void ESRemoveRewardAdSystem::ShowWindow(ESRemoveRewardAd& self, framework::Entit
 }
 
 void ESRemoveRewardAdSystem::Refresh(ESRemoveRewardAd& self, framework::Entity*) {
-    RefreshOffer(self, [](Owned owned) { return owned.interstitials && !owned.allAds; },
-                 &ESRemoveRewardAdViewComponent::E_Text);
+    RefreshOffer(
+        self, [](Owned owned) { return owned.interstitials && !owned.allAds; }, &ESRemoveRewardAdViewComponent::E_Text);
 }
 
 } // namespace ui

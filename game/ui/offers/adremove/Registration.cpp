@@ -16,10 +16,10 @@ void RegisterAdRemoveClasses(framework::ClassList& classes) {
     classes.AddEvent<RemoveInterstitialAdPurchaseEventHideUIAdRemove>();
     classes.Slots<WindowHandlers>().Fill(UIWindowId::UIAdRemove,
                                          {&NewHandler<UIAdRemoveEventHandler>, &NodesOf<UIAdRemoveViewComponent>});
-    classes.Slots<MainHostedWidgets>().Fill(
-        MainSlot::NoAdBtn, HostWidget<ESNoAdBtn>({.registerUIEvent = &ESNoAdBtnSystem::RegisterUIEvent,
-                                                  .showWindow = &ESNoAdBtnSystem::ShowWindow,
-                                                  .refresh = &ESNoAdBtnSystem::Refresh}));
+    classes.Slots<MainHostedWidgets>().Fill(MainSlot::NoAdBtn,
+                                            HostWidget<ESNoAdBtn>({.registerUIEvent = &ESNoAdBtnSystem::RegisterUIEvent,
+                                                                   .showWindow = &ESNoAdBtnSystem::ShowWindow,
+                                                                   .refresh = &ESNoAdBtnSystem::Refresh}));
 }
 
 } // namespace ui

@@ -13,7 +13,8 @@ namespace ui {
 namespace {
 
 void HideAdRemove(framework::EntityScene& scene) {
-    if (auto* windows = scene.GetComponent<UIComponent>()) UIComponentSystem::HideWindow(*windows, UIWindowId::UIAdRemove);
+    if (auto* windows = scene.GetComponent<UIComponent>())
+        UIComponentSystem::HideWindow(*windows, UIWindowId::UIAdRemove);
 }
 
 } // namespace
@@ -55,13 +56,13 @@ async::Task<> UIAdRemoveEventHandler::OnShowWindowAsync(UIWindow& uiWindow, fram
 }
 
 async::Task<> RemoveAllAdsPermanentlyPurchaseEventHideUIAdRemove::Run(framework::EntityScene& scene,
-                                                                     offers::RemoveAllAdsPermanentlyPurchaseEvent) {
+                                                                      offers::RemoveAllAdsPermanentlyPurchaseEvent) {
     HideAdRemove(scene);
     co_return;
 }
 
 async::Task<> RemoveInterstitialAdPurchaseEventHideUIAdRemove::Run(framework::EntityScene& scene,
-                                                                  offers::RemoveInterstitialAdPurchaseEvent) {
+                                                                   offers::RemoveInterstitialAdPurchaseEvent) {
     HideAdRemove(scene);
     co_return;
 }

@@ -28,9 +28,8 @@ namespace PackPurchase {
 
 /// The popup's context, a child of `owner`: the set's picture, description and rewards (each doubled for
 /// `isDouble`), then, for `bonusGems` above 0, one more gem entry of that count.
-[[nodiscard]] std::shared_ptr<framework::Entity> RewardPopupData(framework::Entity& owner,
-                                                                 const config::DocRewardSet& set, bool isDouble,
-                                                                 int32_t bonusGems);
+[[nodiscard]] std::shared_ptr<framework::Entity>
+RewardPopupData(framework::Entity& owner, const config::DocRewardSet& set, bool isDouble, int32_t bonusGems);
 /// The set's picture and description with no reward cells, for a grant that credits none of the set.
 [[nodiscard]] std::shared_ptr<framework::Entity> PictureOnlyPopupData(framework::Entity& owner,
                                                                       const config::DocRewardSet& set);
@@ -56,8 +55,8 @@ void Buy(W& self, std::string offerId, std::function<std::shared_ptr<framework::
         after = [widget = framework::EntityRef<W>(self), refresh] {
             if (W* live = widget.Get()) refresh(*live);
         };
-    OfferBuyStep::Buy(*button, {.offerId = std::move(offerId), .rewardData = std::move(rewardData),
-                                .refresh = std::move(after)})
+    OfferBuyStep::Buy(*button,
+                      {.offerId = std::move(offerId), .rewardData = std::move(rewardData), .refresh = std::move(after)})
         .Forget();
 }
 

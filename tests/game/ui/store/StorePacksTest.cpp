@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/economy/PlayerInfoComponent.h"
@@ -30,16 +31,22 @@ template <class W> W& Pack(UIInGameStore& store, StoreList list, size_t k = 0) {
     return static_cast<W&>(*store.lists[static_cast<size_t>(list)].at(k).Get());
 }
 
+/// A tap on the pack's button; the popup of an earlier grant is closed first, as the player would.
 template <class W> void Tap(StoreBoot& host, W& pack) {
+    UIComponentSystem::HideWindow(StoreBoot::Windows(), UIWindowId::UIReward);
     pack.View()->ES_RealCurrencyBtn()->View()->E_RealCurrencyButton()->Press();
     host.boot.Frames(1, StoreBoot::kFrameMs);
 }
 
-bool Shown(const uikit::Component* component) {
-    return component && component->Owner().ActiveInHierarchy();
-}
-bool Shown(UIView* view) {
-    return view && view->UITransform() && view->UITransform()->ActiveInHierarchy();
+/// Whether a node, a view's node or a widget's node is switched on (its page may be another tab).
+template <class T> bool Shown(T* shown) {
+    if (!shown) return false;
+    if constexpr (std::is_base_of_v<UIView, T>)
+        return shown->UITransform() && shown->UITransform()->ActiveSelf();
+    else if constexpr (requires { shown->View(); })
+        return Shown(shown->View());
+    else
+        return shown->Owner().ActiveSelf();
 }
 
 std::string TextOf(const uikit::Text* text) {
@@ -78,6 +85,7 @@ struct StorePacks : ::testing::Test {
 };
 
 TEST_F(StorePacks, AGemPackDoublesItsFirstGrantOnlyAndSaysSoBeforeAndAfter) {
+    UIInGameStoreSystem::ShowTab(*store, StoreTab::Diamond);
     auto& pack = Pack<ESGemTradePurchaseItem>(*store, StoreList::GemTrade);
     const int32_t count = pack.data.Get()->DocData().RewardSet.GetFirstReward().Count;
     auto* view = pack.View();
@@ -104,6 +112,9 @@ TEST_F(StorePacks, AGemPackDoublesItsFirstGrantOnlyAndSaysSoBeforeAndAfter) {
 }
 
 TEST_F(StorePacks, AMusicalCoinPackDoublesItsFirstGrantOnly) {
+    UIInGameStoreSystem::ShowTab(*store, StoreTab::Diamond);
+    // The coin packs' section shows while a battle pass runs.
+    store->View()->EG_YueQiBiBoost()->Owner().SetActive(true);
     auto& pack = Pack<ESMusicalCoinTradePurchaseItem>(*store, StoreList::MusicalCoinTrade, 1);
     const int32_t count = pack.data.Get()->DocData().RewardSet.GetFirstReward().Count;
     for (const int32_t gained : {2 * count, count}) {
@@ -142,7 +153,9 @@ TEST_F(StorePacks, AnAdTicketPackageCountsDownToItsCoverAndAskedAtTheLimitOnlyRe
     EXPECT_EQ(host.RewardPopups(), 2);
     EXPECT_TRUE(log.Messages(platform::LogLevel::Error).empty());
 
+    // The store refreshes its packages on the midnight reset.
     offers::AdTicketPackageItemSystem::DailyTimesReset(item);
+    ESAdTicketPurchaseItemSystem::Refresh(pack);
     EXPECT_EQ(TextOf(view->E_PurchaseTimes()), "2/2");
     EXPECT_FALSE(Shown(view->EG_SoldOut()));
     EXPECT_FALSE(Shown(view->E_ZheKou())) << "the badge never comes back";
@@ -208,6 +221,7 @@ TEST_F(StorePacks, ACancelledOrFailedPurchaseGrantsNothingAndOpensNothingAndAPen
         {"failed", PurchaseOutcome::Failed, false, 0},
         {"confirmed after the store closed", PurchaseOutcome::Confirmed, true, 1},
     };
+    UIInGameStoreSystem::ShowTab(*store, StoreTab::Diamond);
     auto& pack = Pack<ESGemTradePurchaseItem>(*store, StoreList::GemTrade, 2);
     for (const Case& c : cases) {
         const int32_t gems = Wallet().gem;
@@ -230,7 +244,7 @@ TEST(StorePackGrants, AGrantBeforeTheStoreWasShownActsOnNothingAndFailsNothing) 
     service.service.answerAtOnce = PurchaseOutcome::Confirmed;
     testsupport::LogCapture log;
     auto& gems = *offers::InGameStoreComponentSystem::GetFamily<offers::GemTradeComponent>(host.Scene());
-    auto* item = offers::GemTradeComponentSystem::GetChildDict(gems).dict.begin()->second.Get();
+    auto* item = offers::GemTradeComponentSystem::GetChildDict(gems).dict.begin()->value.Get();
     const int32_t before = Wallet().gem;
     offers::GemTradePurchaseItemSystem::Purchase(static_cast<offers::GemTradePurchaseItem&>(*item));
     host.boot.Frames(1, StoreBoot::kFrameMs);
