@@ -61,14 +61,14 @@ def tab_icon(name, draw):
 
 
 # Where the gems of a pile lie, from the first to the sixth: the pile grows from the middle outwards.
-GEM_PILE = [(50, 58), (30, 64), (70, 64), (40, 42), (60, 42), (50, 26)]
+GEM_PILE = [(50, 60), (26, 68), (74, 68), (38, 40), (62, 40), (50, 20)]
 
 
 def gem_pile(count):
     def draw(edge):
         parts = []
         for x, y in sorted(GEM_PILE[:count], key=lambda p: p[1]):
-            parts += gem(x, y, 0.42, "teal" if (x + y) % 3 == 0 else "blue")
+            parts += gem(x, y, 0.56 if count > 1 else 0.8, "teal" if (x + y) % 3 == 0 else "blue")
         return parts + [sparkle(86, 18, 7)]
     return draw
 

@@ -31,10 +31,6 @@ def _title(name, key, placement, size=40, colour=s.dark("red")):
     return node(name, placement, *label(key, size, colour, "MiddleLeft", (20, size)))
 
 
-def _icon(key, placement):
-    return node("Icon", placement, image(widgets.sprite(key)))
-
-
 def _sold_out(name="EG_SoldOut"):
     """The cover of a package sold out for today: the card dimmed, the grey plate across it."""
     return node(name, FILL, children=[
@@ -47,11 +43,10 @@ def _sold_out(name="EG_SoldOut"):
 
 def gem_pack(name, n):
     return _cell(name, [
-        _glow("E_BgLightStore", at("left", 110, 0, 220, 220)),
+        _glow("E_BgLightStore", at("left", 20, 0, 200, 200)),
         node("E_Image", at("left", 40, 0, 160, 160), image(STORE[f"T_Store_GemPack{n}"])),
         _amount("E_Reward", at("center", -20, 0, 300, 80)),
         widgets.discount_double_text(at("center", -20, 0, 340, 80)),
-        _icon("T_UI_Icon_Gem", at("center", 180, 0, 64, 64)),
         widgets.real_currency_btn(BUTTON),
     ])
 
@@ -65,7 +60,6 @@ def musical_coin_pack(name, n):
             widgets.discount_double_text(at("center", 300, 0, 340, 80)),
         ]),
         _amount("E_Reward", at("center", -20, 0, 300, 80)),
-        _icon("T_UI_Icon_MusicalCoin", at("center", 180, 0, 64, 64)),
         widgets.real_currency_btn(BUTTON),
     ])
 
@@ -73,7 +67,7 @@ def musical_coin_pack(name, n):
 def ad_ticket_pack(name, n):
     return _cell(name, [
         node("MiddleArea", inset(0, 0, 300, 0), children=[
-            _glow("E_BgLightStore", at("left", 110, 0, 220, 220)),
+            _glow("E_BgLightStore", at("left", 20, 0, 200, 200)),
             node("E_BigImage", at("left", 40, 0, 160, 160), image(STORE[f"T_Store_AdTicketPack{n}"]), children=[
                 node("E_BigImage_1", at("bottomright", -10, 10, 56, 56), image(widgets.sprite("T_UI_Icon_AdTicket"))),
                 _amount("E_AdTicketCount", at("bottom", 0, -10, 160, 56), 44, s.dark("green")),
@@ -99,7 +93,7 @@ def ad_ticket_pack(name, n):
 def gift_package(name, n):
     return node(name, at("top", 0, 0, *CARD), children=[
         _cell("Bg", [
-            _glow("E_BgLightStore", at("left", 110, 0, 220, 220)),
+            _glow("E_BgLightStore", at("left", 20, 0, 200, 200)),
             node("E_BigImage", at("left", 40, 0, 160, 160), image(STORE[f"T_Store_GiftPackage{n}"])),
             _title("E_Title", f"商店/GiftPackage{n}", at("topleft", 230, -20, 400, 60)),
             node("E_Desc", at("topleft", 230, -76, 400, 40),
@@ -118,7 +112,7 @@ def gift_package(name, n):
 def newbie_pack(name):
     return node(name, at("top", 0, 0, *CARD), children=[
         _cell("Bg", [
-            _glow("E_Light", at("left", 110, 0, 220, 220)),
+            _glow("E_Light", at("left", 20, 0, 200, 200)),
             node("E_Picture", at("left", 40, 0, 160, 160), image(STORE["T_Store_NewbiePack"])),
             _title("E_Title", "商店界面/新手礼包", at("topleft", 230, -20, 400, 60)),
             node("E_Desc", at("topleft", 230, -76, 400, 40),
@@ -141,7 +135,7 @@ def production_line_pack(name, world):
     """A world's conductor upgrade: the conductor cat conducting, its name and what the upgrade gives."""
     return node(name, at("top", 0, 0, *CARD), children=[
         _cell("BG", [
-            _glow("E_Light", at("left", 110, 0, 220, 220)),
+            _glow("E_Light", at("left", 20, 0, 200, 200)),
             node("E_Conductor", at("left", 110, -90, 200, 200), component(
                 "SkeletonGraphic", skeleton=f"Skel_People_Cat{20 + world}", animation="Performance")),
             node("E_Badge", at("topleft", 20, -14, 64, 64), image(STORE[f"T_Store_SpecialLine{world}"])),
@@ -153,14 +147,14 @@ def production_line_pack(name, world):
     ], active=False)
 
 
-def _removal_card(name, picture, left, title):
+def _removal_card(name, picture, left, titles):
     """An ad removal: its badge and bonus on the left, what it removes written over them, its button."""
     return node(name, at("top", 0, 0, *CARD), children=[
         _cell("Bg", [
             node("LeftArea", at("left", 0, 0, 620, 220), children=[
                 node("E_Picture", at("left", 40, 0, 150, 150), image(STORE[picture])),
             ] + left),
-            title,
+            *titles,
             widgets.real_currency_btn(BUTTON),
         ], active=True, placement=FILL),
     ], active=False)
@@ -183,7 +177,7 @@ def _removal_title(name, key):
 
 def permanently_ad_remove(name="ES_PermanentlyAdRemove"):
     return _removal_card(name, "T_Store_RemoveAllAds", [
-        _glow("E_BgLight1", at("left", 115, 0, 200, 200)),
+        _glow("E_BgLight1", at("left", 15, 0, 200, 200)),
         node("ExrtraReward", at("topleft", 230, -90, 390, 100), children=[
             node("E_ExtraReward_1", at("left", 0, 0, 170, 90), children=[
                 node("E_Icon", at("left", 0, 0, 60, 60), image(widgets.sprite("T_UI_Icon_Ad"))),
@@ -194,12 +188,12 @@ def permanently_ad_remove(name="ES_PermanentlyAdRemove"):
             _plus("E_AddIcon", at("left", 176, 0, 40, 40)),
             _gem_bonus("E_ExtraReward_2", "E_GemText", at("left", 220, 0, 200, 90)),
         ]),
-    ], _removal_title("E_PermanentlyRemoveText", "去广告界面/永久去除"))
+    ], [_removal_title("E_PermanentlyRemoveText", "去广告界面/永久去除")])
 
 
 def remove_interstitial_ad(name="ES_RemoveInterstitialAd"):
     return _removal_card(name, "T_Store_RemoveInterstitialAds", [
-        _glow("E_BgLightStore", at("left", 115, 0, 200, 200)),
+        _glow("E_BgLightStore", at("left", 15, 0, 200, 200)),
         _plus("E_AddIcon", at("topleft", 230, -120, 40, 40)),
         node("ExtraReward", at("topleft", 280, -100, 330, 80), children=[
             node("E_ExtraRewardBg", FILL, sliced(widgets.sprite("T_UI_Tooltip"), widgets.art_ui.BORDERS["T_UI_Tooltip"])),
@@ -207,23 +201,21 @@ def remove_interstitial_ad(name="ES_RemoveInterstitialAd"):
                 node("E_Text", FILL, *label("去广告界面/插屏说明", 28, s.INK, "MiddleLeft", (16, 28))),
             ]),
         ]),
-    ], node("E_RemoveAdText", at("topleft", 230, -20, 400, 60), *label("去广告界面/去插屏", 40, s.dark("red"), "MiddleLeft",
-                                                                   (20, 40)), children=[
-        node("E_RemoveAdText_1", at("bottom", 0, -150, 400, 36),
-             *label("去广告界面/永久", 26, s.dark("grey"), "MiddleLeft", (14, 26))),
-    ]))
+    ], [_removal_title("E_RemoveAdText", "去广告界面/去插屏"),
+        node("E_RemoveAdText_1", at("bottomleft", 230, 14, 360, 36),
+             *label("去广告界面/永久", 26, s.dark("grey"), "MiddleLeft", (14, 26)))])
 
 
 def remove_reward_ad(name="ES_RemoveRewardAd"):
     return _removal_card(name, "T_Store_RemoveRewardAds", [
-        _glow("E_BgLightStore", at("left", 115, 0, 200, 200)),
+        _glow("E_BgLightStore", at("left", 15, 0, 200, 200)),
         _plus("E_AddIcon", at("topleft", 230, -120, 40, 40)),
         node("ExtraReward", at("topleft", 280, -100, 250, 80), children=[
             node("E_ExtraRewardBg", FILL, sliced(widgets.sprite("T_UI_Tooltip"), widgets.art_ui.BORDERS["T_UI_Tooltip"])),
             node("E_GemIcon", at("left", 10, 0, 60, 60), image(widgets.sprite("T_UI_Icon_Gem"))),
             _amount("E_Text", at("left", 76, 0, 160, 60), 44, s.dark("blue")),
         ]),
-    ], _removal_title("E_RemoveAdText", "去广告界面/去激励"))
+    ], [_removal_title("E_RemoveAdText", "去广告界面/去激励")])
 
 
 def ui_ad_remove():
