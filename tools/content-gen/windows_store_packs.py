@@ -11,6 +11,8 @@ from layout import FILL, at, button, component, image, inset, label, node, slice
 CARD = (920, 220)
 STORE = {sprite.key: sprite for sprite in art_store.SPRITES}
 BUTTON = at("right", -30, 0, 250, 110)
+# An image node that shows nothing of its own.
+CLEAR = image(color=s.rgba(s.WHITE, 0))
 
 
 def _cell(name, children, active=False, placement=None):
@@ -161,14 +163,14 @@ def _removal_card(name, picture, left, titles):
 
 
 def _gem_bonus(name, text_name, placement):
-    return node(name, placement, children=[
+    return node(name, placement, CLEAR, children=[
         node("E_GemIcon", at("left", 0, 0, 60, 60), image(widgets.sprite("T_UI_Icon_Gem"))),
         _amount(text_name, at("left", 64, 0, 130, 60), 44, s.dark("blue")),
     ])
 
 
 def _plus(name, placement):
-    return node(name, placement, *label("去广告界面/加", 44, s.dark("red"), "MiddleCenter"))
+    return node(name, placement, image(widgets.sprite("T_UI_Button_Plus")))
 
 
 def _removal_title(name, key):
@@ -179,9 +181,9 @@ def permanently_ad_remove(name="ES_PermanentlyAdRemove"):
     return _removal_card(name, "T_Store_RemoveAllAds", [
         _glow("E_BgLight1", at("left", 15, 0, 200, 200)),
         node("ExrtraReward", at("topleft", 230, -90, 390, 100), children=[
-            node("E_ExtraReward_1", at("left", 0, 0, 170, 90), children=[
+            node("E_ExtraReward_1", at("left", 0, 0, 170, 90), CLEAR, children=[
                 node("E_Icon", at("left", 0, 0, 60, 60), image(widgets.sprite("T_UI_Icon_Ad"))),
-                node("E_Desc", at("left", 64, 0, 110, 60), children=[
+                node("E_Desc", at("left", 64, 0, 110, 60), CLEAR, children=[
                     node("E_Text", FILL, *label("去广告界面/全部", 28, s.INK, "MiddleLeft", (16, 28))),
                 ]),
             ]),
@@ -197,7 +199,7 @@ def remove_interstitial_ad(name="ES_RemoveInterstitialAd"):
         _plus("E_AddIcon", at("topleft", 230, -120, 40, 40)),
         node("ExtraReward", at("topleft", 280, -100, 330, 80), children=[
             node("E_ExtraRewardBg", FILL, sliced(widgets.sprite("T_UI_Tooltip"), widgets.art_ui.BORDERS["T_UI_Tooltip"])),
-            node("E_ExtraRewardDesc", inset(16, 6, 16, 6), children=[
+            node("E_ExtraRewardDesc", inset(16, 6, 16, 6), CLEAR, children=[
                 node("E_Text", FILL, *label("去广告界面/插屏说明", 28, s.INK, "MiddleLeft", (16, 28))),
             ]),
         ]),
