@@ -33,7 +33,10 @@ template <class W> W& Pack(UIInGameStore& store, StoreList list, size_t k = 0) {
 
 /// A tap on the pack's button; the popup of an earlier grant is closed first, as the player would.
 template <class W> void Tap(StoreBoot& host, W& pack) {
-    UIComponentSystem::HideWindow(StoreBoot::Windows(), UIWindowId::UIReward);
+    if (StoreBoot::Visible(UIWindowId::UIReward)) {
+        UIComponentSystem::HideWindow(StoreBoot::Windows(), UIWindowId::UIReward);
+        host.boot.Frames(1, StoreBoot::kFrameMs);
+    }
     pack.View()->ES_RealCurrencyBtn()->View()->E_RealCurrencyButton()->Press();
     host.boot.Frames(1, StoreBoot::kFrameMs);
 }
