@@ -1,7 +1,7 @@
 // The whole model at run time, headless on the virtual clock, in states the test player plays to from a new
 // game (tests/support/PlaySession.h). The late game: three worlds unlocked, every producer of the third at
-// work, the live stream and the timed offers running, the operator and audience stand-ins of the views
-// included.
+// work, the live stream and the timed offers running, the scene's views of it (operators, notes, audience,
+// live clocks, flying gifts) included.
 // - LateGameFrame: one 16 ms frame of the late game, timed in turn with one frame of an engine with no game
 //   attached (PairedTiming.h); x_empty_frame is the one over the other.
 // - ProductTimeAndPrice: what an operator asks for each product it begins, its time and its item's price,

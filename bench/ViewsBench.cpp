@@ -21,8 +21,8 @@
 #include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/WorldView.h"
-#include "tests/support/ProductionDriver.h"
 #include "tests/support/SceneHost.h"
+#include "tests/support/WorldProducers.h"
 
 namespace {
 

@@ -68,10 +68,14 @@ function(ms_test name)
     target_link_libraries(${name} PRIVATE ${TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     ms_target_warnings(${name})
     set(environment)
+    set(timeout 300)
     if(MS_SANITIZE)
         set(environment ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+        # The sanitizers run the code several times slower; the long plays (the economy curve's six hours)
+        # need the room.
+        set(timeout 1500)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${environment})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout} ${environment})
 endfunction()
 
 # Names a place of the source tree or of the build (`path`, which may be a generator expression) for a test

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/ContentError.h"
 
@@ -91,6 +92,10 @@ void SkeletonData::ResolveSkinSprites() {
                 frames.push_back(InSkin(frame, skin));
         }
     }
+}
+
+SkeletonData SkeletonData::Decode(std::span<const uint8_t> bytes, std::string name, std::string_view fileName) {
+    return ParseSkeletonData(bytes, std::move(name), fileName);
 }
 
 std::shared_ptr<const SkeletonData> LoadSkeletonData(assets::ContentLibrary& content, std::string_view key) {

@@ -44,6 +44,10 @@ struct SkeletonData {
     [[nodiscard]] size_t SkinIndex(std::string_view skin) const;
     /// Makes `skinSprites` from the skins, the setup pose and the animations (the reader does).
     void ResolveSkinSprites();
+
+    /// The decoder of the game's asset road: ParseSkeletonData.
+    [[nodiscard]] static SkeletonData Decode(std::span<const uint8_t> bytes, std::string name,
+                                             std::string_view fileName);
 };
 
 /// Reads a skeleton asset; throws assets::ContentError naming `fileName` and what is wrong: not JSON, no

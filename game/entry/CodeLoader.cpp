@@ -22,11 +22,14 @@
 #include "game/scene/device/Registration.h"
 #include "game/scene/effects/Registration.h"
 #include "game/scene/views/Registration.h"
+#include "game/ui/battlepass/Registration.h"
 #include "game/ui/framework/core/Registration.h"
 #include "game/ui/framework/widgets/Registration.h"
 #include "game/ui/framework/windows/Registration.h"
 #include "game/ui/live/Registration.h"
 #include "game/ui/main/Registration.h"
+#include "game/ui/main/panels/Registration.h"
+#include "game/ui/main/windows/Registration.h"
 #include "game/ui/offers/Registration.h"
 #include "game/ui/store/Registration.h"
 
@@ -63,9 +66,12 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterWidgetClasses(classes);
     ui::RegisterWindowClasses(classes);
     ui::RegisterMainClasses(classes);
+    ui::RegisterMainPanelClasses(classes);
+    ui::RegisterMainPopupClasses(classes);
     ui::RegisterLiveClasses(classes);
     ui::RegisterStoreClasses(classes);
     ui::RegisterOfferWindowClasses(classes);
+    ui::RegisterBattlePassClasses(classes);
     return classes;
 }
 

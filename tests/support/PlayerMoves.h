@@ -4,13 +4,14 @@
 // sale pot, close the windows that announce what became available, move to the most recently unlocked
 // world, and unlock the next world once its offer is on. TestPlayer and GreedyPlayer are made of these.
 
+#include "game/economy/WindowPort.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
 #include "game/production/achievement/AchievementSystem.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/views/WorldView.h"
-#include "tests/support/ProductionDriver.h"
+#include "tests/support/WorldProducers.h"
 
 namespace testsupport::PlayerMoves {
 
@@ -23,6 +24,7 @@ inline void Collect(framework::EntityScene& rootScene, production::World& world)
 
 /// Closing the windows of the producers that became available (and of the world's first producer).
 inline void AcknowledgeProducers(production::World& world) {
+    economy::Windows::Get().HideWindow(economy::WindowType::UINewProducerUnlock);
     production::WorldSystem::CheckFirstChildManual(world);
     ForEachProducer(world, [](production::Producer& producer) {
         if (production::ProducerSystem::IsUnlock(producer) && production::ProducerSystem::IsAvailable(producer) &&

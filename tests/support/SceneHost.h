@@ -17,18 +17,23 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/app/Engine.h"
 #include "game/framework/ClassList.h"
 #include "game/framework/EngineFrame.h"
 #include "game/scene/device/AudioViewComponent.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/ItemView.h"
+#include "game/scene/views/PeopleView.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/Registration.h"
 #include "game/scene/views/WorldView.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "tests/support/PresentationHost.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WorldProducers.h"
 
 namespace testsupport {
 
@@ -37,6 +42,44 @@ inline framework::ClassList SceneClasses(const framework::ClassList& extra) {
     presentation::RegisterViewClasses(views);
     views.Append(extra);
     return PresentationClasses(views);
+}
+
+/// Every operator view of `world`'s producers, line by line.
+template <class Visit> void ForEachOperator(const production::World& world, Visit&& visit) {
+    ForEachProducer(world, [&](production::Producer& producer) {
+        const auto* station = producer.GetComponent<presentation::ProducerView>();
+        if (!station) return;
+        for (const framework::EntityRef<production::People>& cat : station->operatorList) {
+            if (production::People* people = cat.Get()) {
+                if (auto* view = people->GetComponent<presentation::PeopleView>()) visit(*view);
+            }
+        }
+    });
+}
+
+/// The notes `world`'s operators made since their production last began, the sold ones included.
+[[nodiscard]] inline size_t NotesMade(const production::World& world) {
+    size_t made = 0;
+    ForEachOperator(world, [&](const presentation::PeopleView& cat) { made += cat.itemList.size(); });
+    return made;
+}
+
+/// The notes of `world` still on the belt, in the order their operators made them.
+[[nodiscard]] inline std::vector<economy::Item*> NotesOnTheBelt(const production::World& world) {
+    std::vector<economy::Item*> notes;
+    ForEachOperator(world, [&](const presentation::PeopleView& cat) {
+        for (const framework::EntityRef<economy::Item>& note : cat.itemList) {
+            if (economy::Item* item = note.Get()) notes.push_back(item);
+        }
+    });
+    return notes;
+}
+
+/// Frames of `frameMs` that hold `note`'s whole ride and the frame its view loads in.
+[[nodiscard]] inline int RideFrames(const economy::Item& note, int64_t frameMs) {
+    const auto* view = note.GetComponent<presentation::ItemView>();
+    const int64_t ride = view ? presentation::ItemViewSystem::GetAnimationTime(*view) : 0;
+    return static_cast<int>((ride + frameMs - 1) / frameMs) + 1;
 }
 
 class SceneHost {

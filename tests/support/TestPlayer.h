@@ -1,8 +1,8 @@
 #pragma once
 
 // A headless player for the whole model: it plays through the model's public operations what a player
-// would tap, and runs the view driver that stands in for the scene (AdWindowsDriver); production, the audience
-// and the live stream's clocks run in the game's own views, and the player taps every rare note they show. Make
+// would tap, and plays the ad windows' part (AdWindowsDriver); production, the audience, the live stream's
+// and the flying gifts' clocks run in the game's own views, and the player taps every rare note they show. Make
 // one on the root scene of a running game, and call Frame after every frame of the game and Play as often as a
 // player would look at the screen; after a load, make a new one.
 //
@@ -44,12 +44,13 @@
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/research/ResearchSystem.h"
 #include "game/production/seat/SitSystem.h"
+#include "game/production/world/NoteViewPort.h"
 #include "game/production/world/ProductionLineConductor.h"
 #include "game/production/world/RewardedAdPort.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/AdWindowsDriver.h"
 #include "tests/support/PlayerMoves.h"
-#include "tests/support/ProductionDriver.h"
+#include "tests/support/WorldProducers.h"
 
 namespace testsupport {
 
@@ -62,7 +63,7 @@ public:
     TestPlayer(const TestPlayer&) = delete;
     TestPlayer& operator=(const TestPlayer&) = delete;
 
-    /// Taps the rare notes on screen; the drivers' clocks run on the game's own.
+    /// Taps the rare notes on screen.
     void Frame() const { TapRareNotes(); }
 
     /// One turn; the number of things bought.

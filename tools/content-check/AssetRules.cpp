@@ -13,11 +13,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <array>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/app/Engine.h"
 #include "engine/assets/ContentError.h"
@@ -33,12 +36,15 @@
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Scripts.h"
 #include "game/scene/views/RowTemplates.h"
+#include "game/scene/views/WorldView.h"
 #include "game/ui/framework/TextL10NScript.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/RichTextSettings.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIScripts.h"
 #include "game/ui/framework/widgets/RewardItems.h"
+#include "game/ui/main/panels/WorldPanelWidgets.h"
+#include "game/ui/main/windows/UIWorldUnlock.h"
 #include "game/ui/offers/ads/UIRest.h"
 #include "game/ui/store/StoreLayout.h"
 
@@ -157,6 +163,45 @@ void CheckRestReward(assets::ContentLibrary& content, const config::Tables& tabl
     if (text && text->GetText() != shown)
         problems.push_back(where + "'" + std::string(ui::kRestGemCountPath) + "' shows '" + text->GetText() +
                            "', but TbAdConfig.HaveARestRewardValue is " + shown);
+}
+
+// The world unlock window shows the picture at the world's UnlockUIIndex: every world needs one.
+void CheckWorldUnlockPictures(assets::ContentLibrary& content, const config::Tables& tables,
+                              std::vector<std::string>& problems) {
+    const std::string where = "window " + std::string(ui::WindowName(ui::UIWindowId::UIWorldUnlock)) + ": ";
+    const scene::SceneObject* root =
+        LoadTemplate(content, where, ui::LayoutKey(ui::UIWindowId::UIWorldUnlock), problems);
+    if (!root) return;
+    const scene::SceneObject* pictures = ui::UIFindHelper::FindDeepChild(*root, ui::kWorldUnlockPicturesPath);
+    const size_t count = pictures ? pictures->ChildCount() : 0;
+    for (const config::DocWorld& row : tables.Get<config::TbWorld>().DataList()) {
+        if (row.UnlockUIIndex < 0 || static_cast<size_t>(row.UnlockUIIndex) >= count)
+            problems.push_back(where + "worldconfig_tbworld row " + std::to_string(row.Id) + ": UnlockUIIndex " +
+                               std::to_string(row.UnlockUIIndex) + " has no picture under '" +
+                               std::string(ui::kWorldUnlockPicturesPath) + "' (" + std::to_string(count) + ")");
+    }
+}
+
+// The panels the families put on a world's canvas: the nodes their views bind, in every world's template.
+void CheckWorldPanels(assets::ContentLibrary& content, const config::Tables& tables,
+                      const ui::WorldPanelWidgets& panels, std::vector<std::string>& problems) {
+    using presentation::WorldSpacePanelKind;
+    constexpr std::array<std::pair<WorldSpacePanelKind, std::string_view>, 2> kOnCanvas{
+        {{WorldSpacePanelKind::UnlockFirstChild, presentation::kUnlockFirstChildNode},
+         {WorldSpacePanelKind::WorldResetInfo, presentation::kWorldResetInfoNode}}};
+    for (const config::DocWorld& row : tables.Get<config::TbWorld>().DataList()) {
+        const std::string where = "world panels of worldconfig_tbworld row " + std::to_string(row.Id) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, row.PrefabPath.View(), problems);
+        const scene::SceneObject* canvas = root ? presentation::FindNode(*root, presentation::kWorldCanvas) : nullptr;
+        if (!canvas) continue; // the world's own node table reports it
+        for (const auto& [kind, name] : kOnCanvas) {
+            const ui::HostedWidget* entry = panels.Find(kind);
+            const scene::SceneObject* node = canvas->Find(name);
+            if (!entry || !entry->nodes || !node) continue;
+            for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
+                problems.push_back(where + "'" + std::string(name) + "' " + missing);
+        }
+    }
 }
 
 void CheckRichTextSettings(const assets::ContentLibrary& content, std::vector<std::string>& problems) {
@@ -340,6 +385,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckRewardImages(content, tables, problems);
     CheckStoreLayout(content, problems);
     CheckMusicLengths(content, tables, problems);
+    CheckWorldUnlockPictures(content, tables, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
@@ -356,6 +402,8 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
                               nodes->nodes, problems);
         });
     }
+    if (const auto* panels = classes.FindSlots<ui::WorldPanelWidgets>())
+        CheckWorldPanels(content, tables, *panels, problems);
     if (const auto* rows = classes.FindSlots<presentation::RowTemplates>()) {
         rows->ForEach([&](presentation::RowTemplate slot, const presentation::RowTemplateKind* kind) {
             if (kind) CheckRowTemplates(content, tables, slot, *kind, problems);

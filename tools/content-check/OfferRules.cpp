@@ -84,19 +84,25 @@ void BattlePassTaskLevels(const Tables& tables, Report& report) {
     }
 }
 
-// The window's wheel has six sector objects, laid out 60 degrees apart.
-void LuckyWheelHasSixSectors(const Tables& tables, Report& report) {
+// The window's ring has six sector objects, 60 degrees apart; a wheel of fewer entries leaves the rest empty.
+// Only money and gems have a sector look, and the daily free spins are a part of the daily spins.
+void LuckyWheelFitsItsRing(const Tables& tables, Report& report) {
+    constexpr std::size_t kRingSectors = 6;
     const DocTurntableConfig& config = Only<TbTurntableConfig>(tables);
+    if (config.DailyMaxTimes < config.DailyFreeTimes) {
+        report.Fail(Whole<TbTurntableConfig>(), "DailyMaxTimes",
+                    Text(config.DailyMaxTimes) + ", below DailyFreeTimes " + Text(config.DailyFreeTimes));
+    }
     if (!Exists<TbTurntableReward>(tables, report, Whole<TbTurntableConfig>(), "LuckyTurntableId",
                                    config.LuckyTurntableId)) {
         return;
     }
     const DocTurntable& wheel = tables.Get<TbTurntableReward>().Get(config.LuckyTurntableId);
     const Where where = At<TbTurntableReward>(wheel);
-    if (wheel.Rewards.size() != 6) {
+    if (wheel.Rewards.empty() || wheel.Rewards.size() > kRingSectors) {
         report.Fail(where, "Rewards",
-                    "the wheel has 6 sectors; the row has " + Text(static_cast<std::int64_t>(wheel.Rewards.size())) +
-                        " rewards");
+                    "the wheel has 1 to " + Text(static_cast<std::int64_t>(kRingSectors)) + " sectors; the row has " +
+                        Text(static_cast<std::int64_t>(wheel.Rewards.size())) + " rewards");
     }
     for (std::size_t i = 0; i < wheel.Rewards.size(); ++i) {
         const auto& sector = wheel.Rewards[i];

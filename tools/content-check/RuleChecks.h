@@ -36,7 +36,7 @@ void StoreKeysExist(const Tables& tables, Report& report);
 void StoreItemsHaveFirstReward(const Tables& tables, Report& report);
 void BattlePassTiersHaveBothRewards(const Tables& tables, Report& report);
 void BattlePassTaskLevels(const Tables& tables, Report& report);
-void LuckyWheelHasSixSectors(const Tables& tables, Report& report);
+void LuckyWheelFitsItsRing(const Tables& tables, Report& report);
 void FeatureSwitchesExist(const Tables& tables, Report& report);
 void FeatureSwitchesNameProducers(const Tables& tables, Report& report);
 

@@ -83,7 +83,7 @@ constexpr Rule AllRules[] = {
     {"alarm clocks fit the store's slots", FitsItsSlots<TbAlarmClockPurchase, SlotsOf(ui::StoreList::AlarmClockTrade)>},
     {"musical-coin shop fits the store's slots", FitsItsSlots<TbMusicalCoinShop, SlotsOf(ui::StoreList::PropTrade)>},
     {"battle-pass currency packs fit 3 slots", FitsItsSlots<TbBattlePassCurrency, 3>},
-    {"the lucky wheel", LuckyWheelHasSixSectors},
+    {"the lucky wheel", LuckyWheelFitsItsRing},
     {"feature switches exist", FeatureSwitchesExist},
     {"feature switches name producers", FeatureSwitchesNameProducers},
     {"battle-pass tiers give experience, its packs give currencies", BattlePassTiersAndPacks},

@@ -17,6 +17,8 @@ import art_live
 import art_main
 import art_store
 import art_ui
+import art_turntable
+import art_worlds
 import emoji
 import scenes
 import sounds
@@ -24,14 +26,18 @@ import templates
 import test_layouts
 import windows
 import windows_generic
+import art_research
 
 # The settings of the rich text: the inline pictures a text may name with <sprite name=...>.
 RICH_TEXT_SETTINGS = "RichTextSettings"
 
 # Every sprite: the windows' and the world scene's.
 SPRITES = (art.SPRITES + art_scene.SPRITES + art_ui.SPRITES + art_main.SPRITES + art_ads.SPRITES + art_live.SPRITES +
-           emoji.SPRITES + art_store.SPRITES)
+           emoji.SPRITES + art_store.SPRITES +
+           art_worlds.SPRITES)
+SPRITES += art_research.SPRITES
 SPRITES += windows_generic.SPRITES
+SPRITES += art_turntable.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

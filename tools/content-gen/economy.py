@@ -7,6 +7,9 @@ model, and its run writes the curve tables of content/README.md.
 
 import math
 
+# The battle pass's tiers: the rows of TbBattlePass, one node each on the window's reward track.
+BATTLE_PASS_TIERS = 20
+
 COMMON = {
     "OriginMoney": 100,
     "BaseUnlockCost": 3.4,

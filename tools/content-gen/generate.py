@@ -19,6 +19,7 @@ import offers_scene
 import stations
 import test_layouts
 import texts
+import windows_worlds
 import world
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -857,7 +858,7 @@ TIER_REWARDS = [
     (("Star", 1, 0), ("Star", 3, 0)),
     (("AudieceLimit", 100, 0), ("Gem", 100, 0)),
 ]
-TIER_COUNT = 20
+TIER_COUNT = eco.BATTLE_PASS_TIERS
 
 
 def tb_battle_pass():
@@ -1219,7 +1220,7 @@ def main():
                          offers_scene.row_templates(built["tbflyingobject"], built["tbrewardinenvironment"],
                                                     built["worldconfig_tbworld"]) +
                          emoji.row_templates(built["tbemoji"]),
-                         skeletons,
+                         skeletons + windows_worlds.portrait_skeletons(built["tbproducer"], built["tbconductor"]),
                          layers.producer_clips(built["tbproducer"]) + layers.conductor_clips(built["tbconductor"]))
     print(f"wrote {files} asset files and the reference map to content", file=sys.stderr)
     files = assets.write_test_layouts(ROOT)

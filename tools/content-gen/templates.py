@@ -8,6 +8,7 @@ import style as s
 import widgets
 import windows_live
 import windows_generic
+import windows_battlepass
 from layout import FILL, at, canvas, component, image, node, rect_transform
 
 
@@ -110,7 +111,7 @@ def item_click_particle():
 # named after its key until its owner draws it, so that every key of the code resolves from the start.
 PLACEHOLDERS = [
     "ES_UpgradeItem",
-    "ES_ConductorInfo", "ES_BattlePassRewardItem", "ES_BattlePassTaskItem", "ES_BattlePassTaskRewardItem",
+    "ES_ConductorInfo",
     "ES_IllustratedItem", "ES_StarIllustrated", "ES_LiveLikeTipBtn",
     "ES_LiveGiftTipBtn", "ES_NewGiftTipBtn", "ES_LiveTipBtn", "ES_GiftItem", "ES_HighGiftItem",
     "ES_ExtraGiftItem", "ES_LiveLikeItem", "ES_SelectiveFeatureItem",
@@ -124,3 +125,4 @@ TEMPLATES = ([three_d_canvas(), guide_ui(), guide_three_d_ui()] + [sound(key, cl
              EFFECTS + windows_live.CELL_TEMPLATES + [node(key) for key in PLACEHOLDERS])
 TEMPLATES += windows_generic.TEMPLATES
 TEMPLATES += console.TEMPLATES
+TEMPLATES += windows_battlepass.TEMPLATES

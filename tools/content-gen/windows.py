@@ -8,10 +8,14 @@ import art_main
 import style as s
 import widgets
 import windows_ads
+import windows_battlepass
 import windows_live
+import windows_research
 import windows_generic
+import windows_turntable
 import windows_store
 import windows_store_packs
+import windows_worlds
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
 
 
@@ -55,6 +59,10 @@ def ui_currency_not_enough():
 MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 
 
+# The hosted widgets whose families give them their own nodes.
+FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
+
+
 def _hosted(name, placement, hud=None):
     """A widget of a later family in its place: its button picture, inactive until its family comes."""
     if name in FAMILY_WIDGETS:
@@ -93,6 +101,16 @@ def _column(anchor, x, names, top=0, step=170):
             for i, (name, hud) in enumerate(names)]
 
 
+# The upper bar's six buttons stand in a row from the right edge; a little smaller than the other HUD buttons,
+# so that the row ends before the settings cog.
+UPPER_BAR_BUTTON = 130
+UPPER_BAR_STEP = 140
+
+
+def _upper_bar_place(i):
+    return at("right", -i * UPPER_BAR_STEP, 0, UPPER_BAR_BUTTON, UPPER_BAR_BUTTON)
+
+
 def ui_main():
     """The heads-up display over the scene: the settings cog under the currency bar, the shelf along the
     foot with the sale button in its middle, and the places of every other family's buttons and panels
@@ -102,9 +120,9 @@ def ui_main():
     return window("UI_Main", node("Panel", FILL, children=[
         widgets.setting_btn(at("topleft", 90, -250, 130, 130)),
         _hosted("ES_NewProductionLineUnlockInfo", at("bottom", 0, 520, 420, 140)),
-        _hosted("ES_PreWorldBtn", at("left", 80, 0, 120, 120)),
-        _hosted("ES_NextWorldBtn", at("right", -80, 0, 120, 120)),
-        _hosted("ES_NextNewWorldBtn", at("right", -80, -150, 120, 120)),
+        windows_worlds.pre_world_btn(at("left", 80, 0, 130, 130)),
+        windows_worlds.next_world_btn(at("right", -80, 0, 130, 130)),
+        windows_worlds.next_new_world_btn(at("right", -80, -160, 130, 130)),
         _hosted("ES_LiveLike", at("right", -110, 300, 200, 120), "Live"),
         _hosted("ES_LikeCombo", at("center", 0, 200, 400, 120)),
         node("Bottom", at("bottom", 0, 0, 1080, 300), children=[
@@ -112,16 +130,16 @@ def ui_main():
             _sale_btn(at("bottom", 0, 30, 300, 260)),
             _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200), "Research"),
             windows_store.store_btn(at("bottom", -420, 40, 150, 150)),
-            _hosted("ES_ResearchBtn", at("bottom", -260, 40, 150, 150), "Research"),
-            _hosted("ES_AchievementBtn", at("bottom", 440, 40, 150, 150), "Achievement"),
+            windows_research.research_btn(at("bottom", -260, 40, 150, 150)),
+            windows_research.achievement_btn(at("bottom", 440, 40, 150, 150)),
         ]),
         node("E_LeftGroup", at("topleft", 90, -420, 160, 1000), clear, children=_column("top", 0, [
             ("ES_NoAdBtn", "NoAds"), ("ES_SpecialAdSuperAdvertise", "Live"), ("ES_SpecialAdEasyLike", "Live"),
             ("ES_SpecialAdHotLive", "Live"), ("ES_SpecialAdConductor", "Gift"), ("ES_SideBarSelectFeatureCrazy", "Gift"),
             ("ES_SideBarSelectFeatureReduce", "Gift"), ("ES_FlyingObjectSpeedUpCountDown", None),
             ("ES_FlyingObjectAutoCollectCountDown", None), ("ES_FlyingObjectAutoBigNotesCountDown", None),
-            ("ES_TurnTableTipBtn", "Turntable"), ("ES_ResearchTipBtn", "Research"),
-        ], top=80, step=0)),
+            ("ES_TurnTableTipBtn", "Turntable"),
+        ], top=80, step=0) + [windows_research.research_tip_btn(at("top", 0, -80, HUD_BUTTON, HUD_BUTTON))]),
         node("EG_DownBarAd", at("bottom", 0, 330, 1000, 160), children=[
             _hosted("ES_StoreAdGem", at("left", 100, 0, 150, 150), "Store"),
             _hosted("ES_IllustratedBtn", at("right", -100, 0, 150, 150), "Collection"),
@@ -130,11 +148,12 @@ def ui_main():
         node("EG_RightGroup", at("topright", -90, -420, 160, 400), children=_column("top", 0, [
             ("ES_SideBarAdDoubleSpeed", "Gift"), ("ES_SideBarAdDoubleIncome", "Gift"),
         ], top=80)),
-        node("EG_RightUpperBar", at("topright", -90, -250, 160, 160), children=[
-            _hosted(name, at("center", 0, 0, HUD_BUTTON, HUD_BUTTON), hud) for name, hud in (
+        node("EG_RightUpperBar", at("topright", -20, -250, 6 * UPPER_BAR_STEP, UPPER_BAR_BUTTON), children=[
+            _hosted(name, _upper_bar_place(i), hud) for i, (name, hud) in enumerate((
                 ("ES_NumberOneBtn", "NumberOne"), ("ES_SlewingBtn", "Turntable"), ("ES_PiggyBankBtn", "PiggyBank"),
-                ("ES_DiamondPigBtn", "DiamondBank"), ("ES_BattlePassBtn", "BattlePass"))
-        ] + [windows_live.backpack_btn(at("center", 0, 0, HUD_BUTTON, HUD_BUTTON))]),
+                ("ES_DiamondPigBtn", "DiamondBank")))
+        ] + [windows_battlepass.battle_pass_btn(_upper_bar_place(4))]
+          + [windows_live.backpack_btn(_upper_bar_place(5))]),
         node("EG_Live", at("top", 0, -420, 600, 500), children=[
             _hosted("ES_Live", FILL),
             _hosted("ES_LiveGift", inset(0, 0, 0, 200)),
@@ -149,5 +168,9 @@ WINDOWS = [ui_loading(), ui_currency_bar(), ui_currency_not_enough(), ui_main()]
 WINDOWS += windows_ads.WINDOWS
 WINDOWS += windows_live.WINDOWS
 WINDOWS += windows_generic.WINDOWS
+WINDOWS += windows_turntable.WINDOWS
 WINDOWS += windows_store.WINDOWS
 WINDOWS += windows_store_packs.WINDOWS
+WINDOWS += windows_battlepass.WINDOWS
+WINDOWS += windows_research.WINDOWS
+WINDOWS += windows_worlds.WINDOWS

@@ -13,6 +13,7 @@ under the last one.
 """
 
 import art_scene
+import windows_worlds
 from layout import canvas, flipbook, node, rect_transform, sprite_renderer, transform
 
 LINE_SPACING = 4
@@ -92,9 +93,10 @@ def world(key, world_id, lines):
         node("生产线"),
         node("3DCanvas", rect_transform(position=CANVAS_CENTRE, size=CANVAS_SIZE, scale=(0.01, 0.01, 1)),
              canvas(mode="WorldSpace"), children=[
-                 node("ES_UnlockFirstChild", rect_transform(position=_canvas_point(line_y(0) + 2), size=(800, 300))),
-                 node("ES_WorldResetInfo", rect_transform(position=_canvas_point(line_y(lines - 1) - 3),
-                                                          size=(900, 300))),
+                 windows_worlds.unlock_first_child(rect_transform(position=_canvas_point(line_y(0) + 2.8),
+                                                                  size=(800, 300))),
+                 windows_worlds.world_reset_info(rect_transform(position=_canvas_point(line_y(lines - 1) - 3),
+                                                                size=(900, 300))),
              ]),
     ])
 

@@ -4,6 +4,7 @@
 #include "game/ui/live/AutoLikeMachine.h"
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/backpack/Registration.h"
+#include "game/ui/live/research/Registration.h"
 #include "game/ui/main/MainHostedWidgets.h"
 
 namespace ui {
@@ -27,6 +28,7 @@ void RegisterAutoLikeMachineClasses(framework::ClassList& classes) {
 void RegisterLiveClasses(framework::ClassList& classes) {
     RegisterAutoLikeMachineClasses(classes);
     RegisterBackpackClasses(classes);
+    RegisterResearchClasses(classes);
 }
 
 } // namespace ui

@@ -12,22 +12,13 @@
 #include "game/scene/device/AudioViewComponent.h"
 #include "game/scene/effects/ParticleUtil.h"
 #include "game/ui/framework/core/UIUtil.h"
+#include "game/ui/main/WidgetSupport.h"
 
 namespace ui {
 namespace {
 
 using economy::GameStatsType;
 using framework::ScriptBehaviourExtension::SetActive;
-
-economy::GameStatsComponent* Stats(const ESSaleBtn& self) {
-    const framework::EntityScene* scene = self.Domain();
-    return scene ? scene->GetComponent<economy::GameStatsComponent>() : nullptr;
-}
-
-bool Flag(const ESSaleBtn& self, GameStatsType type) {
-    const economy::GameStatsComponent* stats = Stats(self);
-    return stats && economy::GameStatsComponentSystem::GetBool(*stats, type);
-}
 
 production::World* CurrentWorld(const ESSaleBtn& self) {
     const framework::EntityScene* scene = self.Domain();

@@ -14,6 +14,7 @@
 #include "game/ui/main/ESSaleBtn.h"
 #include "game/ui/main/MainBindings.h"
 #include "game/ui/main/UIMain.h"
+#include "game/ui/main/WorldArrows.h"
 
 namespace ui {
 namespace {
@@ -50,6 +51,9 @@ void PlayLiveLikeEffect(framework::EntityScene& rootScene, int32_t count) {
 void RegisterMainWindowClasses(framework::ClassList& classes) {
     AddView<UIMainViewComponent>(classes);
     AddView<ESSaleBtnViewComponent>(classes);
+    AddView<ESPreWorldBtnViewComponent>(classes);
+    AddView<ESNextWorldBtnViewComponent>(classes);
+    AddView<ESNextNewWorldBtnViewComponent>(classes);
     classes.Slots<WindowHandlers>().Fill(UIWindowId::UIMain, {&NewHandler<UIMainEventHandler>, &MainWindowNodes});
 }
 
@@ -135,6 +139,18 @@ void FillOwnHostedWidgets(MainHostedWidgets& hosted) {
     hosted.Fill(MainSlot::SaleBtn, HostWidget<ESSaleBtn>({.registerUIEvent = &ESSaleBtnSystem::RegisterUIEvent,
                                                           .showWindow = &ESSaleBtnSystem::ShowWindow,
                                                           .refresh = &ESSaleBtnSystem::Refresh}));
+    hosted.Fill(MainSlot::PreWorldBtn,
+                HostWidget<ESPreWorldBtn>({.registerUIEvent = &ESPreWorldBtnSystem::RegisterUIEvent,
+                                           .showWindow = &ESPreWorldBtnSystem::ShowWindow,
+                                           .refresh = &ESPreWorldBtnSystem::Refresh}));
+    hosted.Fill(MainSlot::NextWorldBtn,
+                HostWidget<ESNextWorldBtn>({.registerUIEvent = &ESNextWorldBtnSystem::RegisterUIEvent,
+                                            .showWindow = &ESNextWorldBtnSystem::ShowWindow,
+                                            .refresh = &ESNextWorldBtnSystem::Refresh}));
+    hosted.Fill(MainSlot::NextNewWorldBtn,
+                HostWidget<ESNextNewWorldBtn>({.registerUIEvent = &ESNextNewWorldBtnSystem::RegisterUIEvent,
+                                               .showWindow = &ESNextNewWorldBtnSystem::ShowWindow,
+                                               .refresh = &ESNextNewWorldBtnSystem::Refresh}));
 }
 
 void RegisterMainClasses(framework::ClassList& classes) {

@@ -15,7 +15,8 @@ void RegisterMainWindowClasses(framework::ClassList& classes);
 /// The main window's event bindings, in their order.
 void RegisterMainBindings(framework::ClassList& classes);
 
-/// The slots of the widgets this module and the shared framework provide: the settings and sale buttons.
+/// The slots of the widgets this module and the shared framework provide: the settings and sale buttons and
+/// the world arrows.
 void FillOwnHostedWidgets(MainHostedWidgets& hosted);
 
 } // namespace ui

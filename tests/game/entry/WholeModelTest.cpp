@@ -73,13 +73,19 @@
 #include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/SitViewHandlers.h"
 #include "game/scene/views/WorldViewHandlers.h"
+#include "game/ui/battlepass/UIBattlePass.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/backpack/UIBackPack.h"
+#include "game/ui/live/research/ResearchButtons.h"
+#include "game/ui/live/research/UIResearch.h"
 #include "game/ui/main/MainBindings.h"
+#include "game/ui/main/windows/ShowOrQueue.h"
+#include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/offers/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
+#include "game/ui/offers/turntable/TurntableButtons.h"
 #include "game/ui/store/StorePackHandlers.h"
 
 namespace entry {
@@ -159,10 +165,9 @@ int CountOf(const Entries& entries, const HandlerRow& row, Create create, std::s
 TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
     using namespace framework::TimerInvokeType;
     // The keys without a handler: none is armed by anything (UnitAI, StatusEffectTimer, ProductionOnce), or
-    // their handler is a window's (ESTimeImg, ESTurntableTipTimer, ESResearchTipTimer), or a gift-sender
-    // ranking the game does not have (AddScoreTimer).
-    const std::vector<int32_t> unhandled = {UnitAI,        StatusEffectTimer,   ProductionOnce,    ESTimeImg,
-                                            AddScoreTimer, ESTurntableTipTimer, ESResearchTipTimer};
+    // their handler is a window's (ESTimeImg), or a gift-sender ranking the game does not have
+    // (AddScoreTimer).
+    const std::vector<int32_t> unhandled = {UnitAI, StatusEffectTimer, ProductionOnce, ESTimeImg, AddScoreTimer};
     const std::vector<std::pair<int32_t, HandlerRow>> rows = {
         {SaveFile, Handler<framework::SaveFileTimer>("SaveFile", "SaveFileTimer")},
         {DailyMidnightCycle,
@@ -220,11 +225,13 @@ TEST(WholeModel, EveryTimerKeyOfTheModelReachesItsHandler) {
         {AutoLikeMachineSpawn,
          Handler<production::AutoLikeComponentTimer>("AutoLikeMachineSpawn", "AutoLikeComponentTimer")},
         {GetStarsTimer, Handler<production::WorldReappearTimer>("GetStarsTimer", "WorldReappearTimer")},
+        {ESTurntableTipTimer, Handler<ui::ESTurnTableTipBtnTimer>("ESTurntableTipTimer", "ESTurnTableTipBtnTimer")},
         {Live, Handler<presentation::LiveComponentViewReappearTimer>("Live", "LiveComponentViewReappearTimer")},
         {LiveLike,
          Handler<presentation::LiveLikeComponentViewReappearTimer>("LiveLike", "LiveLikeComponentViewReappearTimer")},
         {LiveGift,
          Handler<presentation::LiveGiftComponentViewReappearTimer>("LiveGift", "LiveGiftComponentViewReappearTimer")},
+        {ESResearchTipTimer, Handler<ui::ESResearchTipBtnTimer>("ESResearchTipTimer", "ESResearchTipBtnTimer")},
     };
     const framework::ClassList classes = FullGame();
 
@@ -416,6 +423,23 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::LiveGiftClearMoneyEventUIBackpackRefresh>("LiveGiftClearMoneyEvent",
                                                               "LiveGiftClearMoneyEventUIBackpackRefresh"),
         Handler<ui::PocketUseEventUIBackpackRefresh>("PocketUseEvent", "PocketUseEventUIBackpackRefresh"),
+        Handler<ui::BattlePassAddExpEventUIBattlePassRefresh>("BattlePassAddExpEvent",
+                                                              "BattlePassAddExpEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassLevelUpEventUIBattlePassRefresh>("BattlePassLevelUpEvent",
+                                                               "BattlePassLevelUpEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassPurchaseEventUIBattlePassRefresh>("BattlePassPurchaseEvent",
+                                                                "BattlePassPurchaseEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassTaskAddExpEventUIBattlePassRefresh>("BattlePassTaskAddExpEvent",
+                                                                  "BattlePassTaskAddExpEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassTaskLevelUpEventUIBattlePassRefresh>("BattlePassTaskLevelUpEvent",
+                                                                   "BattlePassTaskLevelUpEventUIBattlePassRefresh"),
+        Handler<ui::GemRefreshEventUIBattlePassRefresh>("GemRefreshEvent", "GemRefreshEventUIBattlePassRefresh"),
+        Handler<ui::MusicalCoinRefreshEventUIBattlePassRefresh>("MusicalCoinRefreshEvent",
+                                                                "MusicalCoinRefreshEventUIBattlePassRefresh"),
+        Handler<ui::GemRefreshEventUIResearchRefresh>("GemRefreshEvent", "GemRefreshEventUIResearchRefresh"),
+        Handler<ui::MoneyRefreshEventUIResearchRefresh>("MoneyRefreshEvent", "MoneyRefreshEventUIResearchRefresh"),
+        Handler<ui::ResearchUpgradeEventUIResearchRefresh>("ResearchUpgradeEvent",
+                                                           "ResearchUpgradeEventUIResearchRefresh"),
         Handler<presentation::LiveManualAvailableEventStartLiveAudienceRepeater>(
             "LiveManualAvailableEvent", "LiveManualAvailableEventStartLiveAudienceRepeater"),
         Handler<presentation::LiveLikeComponentManualAvailableEventStartLike>(
@@ -613,6 +637,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::AutoLikeLevelUpEventUIMainRefresh>("AutoLikeLevelUpEvent", "AutoLikeLevelUpEventUIMainRefresh"),
         Handler<ui::TimeScalePauseEventUIMainEffects>("TimeScalePauseEvent", "TimeScalePauseEventUIMainEffects"),
         Handler<ui::TimeScaleRestartEventUIMainEffects>("TimeScaleRestartEvent", "TimeScaleRestartEventUIMainEffects"),
+        Handler<ui::UnlockFirstProducerShowUI>("UnlockFirstProducer", "UnlockFirstProducerShowUI"),
+        Handler<ui::HideWindowEventShowQueuedPopup>("HideWindowEvent", "HideWindowEventShowQueuedPopup"),
     };
     const framework::ClassList classes = FullGame();
 

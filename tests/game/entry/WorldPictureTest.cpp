@@ -20,6 +20,7 @@
 #include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "tests/support/ScenePictureProbes.h"
+#include "game/ui/framework/core/UIComponent.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/WindowBoot.h"
 
@@ -35,12 +36,15 @@ using testsupport::SpritePixel;
 const Rgba kBeltPurple = Rgba::Of("#8C5CE0");
 const Rgba kPadlockGold = Rgba::Of("#FFC43D");
 
-// A new game in the window, started up, its first line and producer unlocked by the model.
+// A new game in the window, started up, its first line and producer unlocked by the model and the producer's
+// pop-up answered.
 struct WorldOne {
     explicit WorldOne(const char* name) : sandbox(name), boot(sandbox) {
         boot.Frames(30);
-        world = production::WorldSystem::GetCurrentWorld(testsupport::GameBoot::Scene());
+        framework::EntityScene& scene = testsupport::GameBoot::Scene();
+        world = production::WorldSystem::GetCurrentWorld(scene);
         if (world) production::WorldSystem::UnlockFirstChild(*world);
+        ui::UIComponentSystem::HideWindow(*scene.GetComponent<ui::UIComponent>(), ui::UIWindowId::UINewProducerUnlock);
     }
 
     testsupport::GameSandbox sandbox;

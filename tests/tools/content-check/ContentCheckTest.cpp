@@ -281,8 +281,20 @@ const BrokenSet BrokenSets[] = {
          s["tbgempurchase"].push_back(extra);
      },
      "tbgempurchase: 7 rows, but the store shows at most 6"},
-    {"WheelWithFiveSectors", [](Sources& s) { s["tbturntablereward"][0]["Rewards"].erase(5); },
-     "tbturntablereward row 1 field Rewards: the wheel has 6 sectors; the row has 5 rewards"},
+    {"WheelWithSevenSectors",
+     [](Sources& s) {
+         auto& rewards = s["tbturntablereward"][0]["Rewards"];
+         rewards.push_back(rewards[0]);
+     },
+     "tbturntablereward row 1 field Rewards: the wheel has 1 to 6 sectors; the row has 7 rewards"},
+    {"WheelWithoutSectors", [](Sources& s) { s["tbturntablereward"][0]["Rewards"] = Json::array(); },
+     "tbturntablereward row 1 field Rewards: the wheel has 1 to 6 sectors; the row has 0 rewards"},
+    {"FewerDailySpinsThanFreeOnes",
+     [](Sources& s) {
+         s["tbturntableconfig"]["DailyMaxTimes"] = 1;
+         s["tbturntableconfig"]["DailyFreeTimes"] = 2;
+     },
+     "tbturntableconfig field DailyMaxTimes: 1, below DailyFreeTimes 2"},
     {"SectorWithoutWeight", [](Sources& s) { s["tbturntablereward"][0]["Rewards"][3]["Weight"] = 0; },
      "tbturntablereward row 1 field Rewards[3].Weight: must be above 0"},
     {"SectorOfProps", [](Sources& s) { s["tbturntablereward"][0]["Rewards"][3]["Reward"]["Type"] = "Prop"; },
@@ -587,6 +599,24 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
         {"a rich-text picture that is not mapped",
          [this] { WriteFile("settings/RichTextSettings.json", R"({"sprites": ["T_钱", "T_Nope"]})"); },
          "RichTextSettings: the picture 'T_Nope' is not in references.json"},
+        {"a world without its picture on the unlock window",
+         [this] {
+             Json tree = Json::parse(ReadFile("ui/UI_WorldUnlock.json"));
+             for (Json& child : tree["children"])
+                 if (child["name"] == "Panel")
+                     for (Json& part : child["children"])
+                         if (part["name"] == "EG_UnlockUI") part["children"].erase(part["children"].size() - 1);
+             WriteFile("ui/UI_WorldUnlock.json", tree.dump());
+         },
+         "window UIWorldUnlock: worldconfig_tbworld row 3: UnlockUIIndex 2 has no picture under 'Panel/EG_UnlockUI' "
+         "(2)"},
+        {"a world's start panel without its finger's anchor",
+         [this] {
+             std::string world = ReadFile("templates/Prefab_World_1.json");
+             world.replace(world.find("\"EG_Guide\""), 10, "\"EG_Guido\"");
+             WriteFile("templates/Prefab_World_1.json", world);
+         },
+         "world panels of worldconfig_tbworld row 1: 'ES_UnlockFirstChild' has no node 'E_UnlockBtn/EG_Guide'"},
     };
     for (const Case& c : cases) {
         SetUp();

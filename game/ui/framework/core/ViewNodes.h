@@ -22,6 +22,10 @@ class CanvasGroup;
 class RectTransform;
 } // namespace uikit
 
+namespace anim {
+class SkeletonGraphic;
+} // namespace anim
+
 namespace ui {
 
 /// The name layouts give a component type: a game script's kTypeName, the UI kit's own names.
@@ -33,6 +37,7 @@ template <> inline constexpr std::string_view kLayoutName<uikit::Toggle> = "Togg
 template <> inline constexpr std::string_view kLayoutName<uikit::ScrollRect> = "ScrollRect";
 template <> inline constexpr std::string_view kLayoutName<uikit::CanvasGroup> = "CanvasGroup";
 template <> inline constexpr std::string_view kLayoutName<uikit::RectTransform> = "RectTransform";
+template <> inline constexpr std::string_view kLayoutName<anim::SkeletonGraphic> = "SkeletonGraphic";
 
 struct ViewNodes {
     struct Node {

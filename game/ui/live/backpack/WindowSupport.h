@@ -1,41 +1,22 @@
 #pragma once
 
-// What the live-stream and backpack windows share: taking a show context of the expected type, hiding and
-// opening windows from an entity of the scene, setting an item's sprite and flying reward icons out of a
-// text widget.
+// What the live-stream and backpack windows share beyond the main screen's (WidgetSupport.h: taking a show
+// context of the expected type, binding clicks): hiding and opening windows from an entity of the scene,
+// setting an item's sprite and flying reward icons out of a text widget.
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "game/config/SharedRecords.h"
 #include "game/framework/Entity.h"
-#include "game/framework/EntityRef.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
 #include "game/ui/framework/widgets/WindowButtons.h"
+#include "game/ui/main/WidgetSupport.h"
 
 namespace ui {
-
-/// The context as a T, or null when it is absent or of another type: a window stores only a context of
-/// the kind its show step expects, and keeps what it had for any other.
-template <class T> [[nodiscard]] T* ContextAs(framework::Entity* contextData) {
-    return contextData && framework::IsA<T>(*contextData) ? static_cast<T*>(contextData) : nullptr;
-}
-
-/// `action` on `self`, as a listener of a click: it does nothing once `self` is gone.
-template <class T> [[nodiscard]] std::function<void()> Bound(T& self, void (*action)(T&)) {
-    return [target = framework::EntityRef<T>(self), action] {
-        if (T* live = target.Get()) action(*live);
-    };
-}
-
-/// Adds `action` on `self` to the button's click; nothing for a null button.
-template <class T> void AddClick(T& self, uikit::Button* button, void (*action)(T&)) {
-    if (button) button->OnClick().Add(Bound(self, action));
-}
 
 /// The button of a nested close button; null while there is none.
 [[nodiscard]] inline uikit::Button* CloseButton(ESCloseBtn* close) {

@@ -249,17 +249,16 @@ TEST_F(WeightlessKinds, AWheelWithoutWeightGivesNoRandomGift) {
 
 TEST_F(WeightlessKinds, TheGiftClockSendsNothingFromAWheelWithoutWeight) {
     LiveGiftComponentSystem::ManualAvailable(Gifts());
-    host.Play(60'000);
-    EXPECT_GT(testsupport::LiveDriver::ViewOf(Gifts())->clock.ticks, 0);
+    EXPECT_GT(host.PlayCountingGiftTicks(60'000, Gifts()), 0);
     EXPECT_TRUE(Recorded<SendLiveGiftEvent>().empty());
 }
 
 TEST_F(LiveGifts, OnceTheWorldIsShownGiftsFlowBeforeTheAcknowledgement) {
-    EXPECT_FALSE(testsupport::LiveDriver::ViewOf(Gifts())->clock.Runs());
+    EXPECT_FALSE(testing::ClockRuns(Gifts()));
     World& world = host.production.WorldOf(1);
     WorldSystem::Hide(world);
     WorldSystem::Show(world);
-    ASSERT_TRUE(testsupport::LiveDriver::ViewOf(Gifts())->clock.Runs());
+    ASSERT_TRUE(testing::ClockRuns(Gifts()));
     ASSERT_FALSE(LiveGiftComponentSystem::IsManualAvailable(Gifts()));
     host.Play(60'000);
     EXPECT_FALSE(Recorded<SendLiveGiftEvent>().empty());
@@ -278,9 +277,8 @@ TEST_F(HighGifts, TheGiftClockShowsOneHighGiftAtATime) {
     SetGems(50);
     LiveGiftComponentSystem::UnlockChild(Gifts(), kHighLevel);
     LiveGiftComponentSystem::ManualAvailable(Gifts());
-    host.Play(30'000);
     // Each high gift stays on screen for 8 s: at 3, 12, 21 and 30 s.
-    EXPECT_EQ(testsupport::LiveDriver::ViewOf(Gifts())->clock.ticks, 10);
+    EXPECT_EQ(host.PlayCountingGiftTicks(30'000, Gifts()), 10);
     ASSERT_EQ(Recorded<SendLiveGiftEvent>().size(), 4u);
     for (const SendLiveGiftEvent& send : Recorded<SendLiveGiftEvent>()) {
         EXPECT_EQ(send.data.Get(), &Kind(kHighLevel));

@@ -1,8 +1,9 @@
 #pragma once
 
-// The live-stream tests' host: the production host with the live views' driver, the income calculation,
-// recording window ports and a record of every live event. Enter() starts a new game as the game entry
-// does: the saved top-level components, a view for every world, the first world shown.
+// The live-stream tests' host: the scene host (the production model under the scene's views, whose live
+// views run the stream's clocks), the income calculation, recording window ports and a record of every live
+// event. Enter() starts a new game as the game entry does: the saved top-level components, then the world
+// views, which show the first world.
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,14 @@
 #include "game/production/live/LiveLikeSystem.h"
 #include "game/production/live/LiveWindowPort.h"
 #include "game/production/research/ResearchSystem.h"
+#include "game/production/world/WorldEvents.h"
 #include "game/production/world/WorldSystem.h"
-#include "tests/support/LiveDriver.h"
+#include "game/scene/views/LiveViews.h"
 #include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/RecordingPorts.h"
+#include "tests/support/SceneHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace production::testing {
 
@@ -67,16 +71,33 @@ using LiveEvents = testsupport::RecordsOf<
 
 inline framework::ClassList LiveTestClasses(const framework::ClassList& extra) {
     LiveEvents::Clear();
-    framework::ClassList classes = testsupport::LiveDriver::Classes();
-    classes.Append(LiveEvents::Classes());
+    framework::ClassList classes = LiveEvents::Classes();
     classes.Append(extra);
     return classes;
+}
+
+/// The live views of a stream's three parts; null for a part whose world's view was not built.
+[[nodiscard]] inline presentation::LiveComponentView* ViewOf(const LiveComponent& live) {
+    return live.GetComponent<presentation::LiveComponentView>();
+}
+[[nodiscard]] inline presentation::LiveLikeComponentView* ViewOf(const LiveLikeComponent& likes) {
+    return likes.GetComponent<presentation::LiveLikeComponentView>();
+}
+[[nodiscard]] inline presentation::LiveGiftComponentView* ViewOf(const LiveGiftComponent& gifts) {
+    return gifts.GetComponent<presentation::LiveGiftComponentView>();
+}
+
+/// Whether the view of a stream's part runs its clock.
+template <class Part> [[nodiscard]] bool ClockRuns(const Part& part) {
+    const auto* view = ViewOf(part);
+    const economy::WrapRepeatedTimer* timer = view ? view->timer.Get() : nullptr;
+    return timer && economy::WrapRepeatedTimerSystem::HasTimer(*timer);
 }
 
 class LiveHost {
 public:
     explicit LiveHost(const testsupport::FeatureConfig& config = {}, const framework::ClassList& extra = {})
-        : production(config, LiveTestClasses(extra)) {
+        : scene(MS_TEST_PATH(MS_STUDIO_CONTENT), LiveTestClasses(extra), config) {
         auto installed = std::make_unique<RecordingLiveWindows>();
         liveWindows = installed.get();
         replacedWindows_ = LiveWindows::Install(std::move(installed));
@@ -93,12 +114,16 @@ public:
 
     [[nodiscard]] framework::EntityScene& Scene() const { return production.Scene(); }
 
-    /// A new game as the game entry starts it: the saved top-level components, a view for every world and
-    /// the current (first) world shown.
+    /// A new game as the game entry starts it: the saved top-level components, then the world views.
     void Enter() {
         production.NewGame();
-        testsupport::LiveDriver::LoadAll(Scene());
-        WorldSystem::Show(*WorldSystem::GetCurrentWorld(Scene()));
+        LoadViews();
+    }
+    /// The game entry's step of the world views, as after a load; the streams' views come with them.
+    void LoadViews() {
+        const testsupport::SceneHost::Outcome loaded = scene.Run(scene.EnterWorlds());
+        EXPECT_TRUE(loaded.done);
+        EXPECT_EQ(loaded.failure, "");
     }
 
     /// Unlocks world `id` (paying for it) and shows it in place of the current world.
@@ -148,15 +173,32 @@ public:
     /// `ms` of play in frames of 100 ms.
     void Play(int64_t ms) {
         for (int64_t played = 0; played < ms; played += kFrameMs)
-            production.feature.Frame(kFrameMs);
+            scene.Frames(1, kFrameMs);
+    }
+
+    /// `ms` of play, counting the ticks of the clock of `gifts`' view: every tick arms its repeater anew,
+    /// with a timer of its own.
+    int32_t PlayCountingGiftTicks(int64_t ms, const LiveGiftComponent& gifts) {
+        const auto armed = [&gifts]() -> int64_t {
+            const auto* view = ViewOf(gifts);
+            const economy::WrapRepeatedTimer* timer = view ? view->timer.Get() : nullptr;
+            return timer ? timer->timerId : 0;
+        };
+        int32_t ticks = 0;
+        for (int64_t played = 0; played < ms; played += kFrameMs) {
+            const int64_t before = armed();
+            scene.Frames(1, kFrameMs);
+            if (before != 0 && armed() != before) ++ticks;
+        }
+        return ticks;
     }
 
     static constexpr int64_t kFrameMs = 100;
 
-    testsupport::ProductionHost production;
+    testsupport::SceneHost scene;
+    testsupport::ProductionHost& production = scene.production;
     economy::NumericalCalculationComponent& calculation =
         Scene().AddComponent<economy::NumericalCalculationComponent>();
-    testsupport::LiveDriver driver;
     testsupport::RecordingPorts ports;
     RecordingLiveWindows* liveWindows = nullptr;
     /// A test that provokes logged failures says so; every other test fails on one.

@@ -181,12 +181,12 @@ TEST_F(LiveSave, ALoadedStreamHasItsStateItsIndexesAndItsLimitsAgain) {
 
 TEST_F(LiveSave, TheViewsOfALoadedStreamStartWhatIsAcknowledged) {
     host.production.feature.RoundTrip<WorldComponent>();
-    testsupport::LiveDriver::LoadAll(host.Scene());
-    EXPECT_TRUE(testsupport::LiveDriver::ViewOf(live())->clock.Runs());
-    EXPECT_FLOAT_EQ(testsupport::LiveDriver::ViewOf(live())->liveTime, 60); // the first minute again
-    EXPECT_TRUE(testsupport::LiveDriver::ViewOf(likes())->clock.Runs());
-    EXPECT_TRUE(testsupport::LiveDriver::ViewOf(gifts())->clock.Runs());
-    EXPECT_FALSE(testsupport::LiveDriver::ViewOf(host.Live(2))->clock.Runs());
+    host.LoadViews();
+    EXPECT_TRUE(testing::ClockRuns(live()));
+    EXPECT_FLOAT_EQ(testing::ViewOf(live())->liveTime, 60); // the first minute again
+    EXPECT_TRUE(testing::ClockRuns(likes()));
+    EXPECT_TRUE(testing::ClockRuns(gifts()));
+    EXPECT_FALSE(testing::ClockRuns(host.Live(2)));
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST(LiveStreamRun, HalfAnHourOfTheFirstWorldsStreamFromItsUnlock) {
     ASSERT_GT(expected.giftsFrom, expected.likesFrom);
 
     host.BuyUnlockLive();
-    host.Play(kRunMs);
+    const int32_t giftTicks = host.PlayCountingGiftTicks(kRunMs, host.Gifts(1));
 
     // The audience: one tick a second, up to its limit and the last step past it.
     LiveComponent& live = host.Live(1);
@@ -145,7 +145,7 @@ TEST(LiveStreamRun, HalfAnHourOfTheFirstWorldsStreamFromItsUnlock) {
     // The gifts: one tick per interval of the audience of the moment; each sends one to four of the one
     // unlocked kind, or nothing when it draws a high gift (none is unlocked).
     const LiveGiftComponent& gifts = host.Gifts(1);
-    EXPECT_EQ(testsupport::LiveDriver::ViewOf(gifts)->clock.ticks, expected.giftTicks);
+    EXPECT_EQ(giftTicks, expected.giftTicks);
     const std::vector<SendLiveGiftEvent>& sends = Recorded<SendLiveGiftEvent>();
     ASSERT_GT(sends.size(), static_cast<size_t>(expected.giftTicks) * 8 / 10);
     ASSERT_LE(sends.size(), static_cast<size_t>(expected.giftTicks));

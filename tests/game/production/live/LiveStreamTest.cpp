@@ -24,8 +24,8 @@ constexpr int32_t kLikeUnlock = 50;
 constexpr int32_t kGiftUnlock = 200;
 constexpr int32_t kLimit = 1000;
 
-testsupport::LiveViewClock& ViewOf(LiveComponent& live) {
-    return *live.GetComponent<testsupport::LiveViewClock>();
+presentation::LiveComponentView& ViewOf(const LiveComponent& live) {
+    return *testing::ViewOf(live);
 }
 
 class LiveStream : public ::testing::Test {
@@ -160,9 +160,8 @@ TEST_F(LiveStream, HidingTheWorldStopsItsThreeClocksAndShowingItStartsThem) {
     LiveLikeComponentSystem::ManualAvailable(host.Likes(1));
     LiveGiftComponentSystem::ManualAvailable(host.Gifts(1));
     const auto runs = [&] {
-        return std::vector<bool>{ViewOf(live).clock.Runs(),
-                                 testsupport::LiveDriver::ViewOf(host.Likes(1))->clock.Runs(),
-                                 testsupport::LiveDriver::ViewOf(host.Gifts(1))->clock.Runs()};
+        return std::vector<bool>{testing::ClockRuns(live), testing::ClockRuns(host.Likes(1)),
+                                 testing::ClockRuns(host.Gifts(1))};
     };
     EXPECT_EQ(runs(), std::vector<bool>({true, true, true}));
 

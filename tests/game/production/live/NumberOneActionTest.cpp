@@ -183,7 +183,7 @@ TEST_F(NumberOne, ARunGoesOnAfterASaveAndLoadFromItsRestTime) {
     host.Scene().RemoveComponent<economy::NumericalCalculationComponent>();
     host.production.feature.Load(bytes);
     host.Scene().AddComponent<economy::NumericalCalculationComponent>();
-    testsupport::LiveDriver::LoadAll(host.Scene());
+    host.LoadViews();
     EXPECT_TRUE(host.production.feature.Errors().empty());
 
     EXPECT_EQ(Recorded<NumberOneActionStartEvent>().size(), 1u);

@@ -13,20 +13,19 @@
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
-#include "tests/support/ProductionDriver.h"
-#include "tests/support/ProductionHost.h"
+#include "tests/support/SceneHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace production {
 namespace {
 
 constexpr int64_t kFrameMs = 125;
-constexpr float kFrameSeconds = 0.125f;
 
 class ProducerRun : public ::testing::Test {
 protected:
     ProducerRun() {
         host.NewGame();
-        WorldSystem::Show(World1());
+        EXPECT_TRUE(host.Run(host.EnterWorlds()).done);
     }
 
     [[nodiscard]] World& World1() const { return host.WorldOf(1); }
@@ -36,11 +35,13 @@ protected:
             ProductionLineSystem::GetProducerComponent(*ProductionLineComponentSystem::GetFirstChild(lines)));
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            host.feature.Frame(kFrameMs);
-            driver.Frame(kFrameSeconds);
-        }
+    void Frames(int count) { host.Frames(count, kFrameMs); }
+    [[nodiscard]] size_t Made() const { return testsupport::NotesMade(World1()); }
+    // The frames of the ride of the first note on the belt.
+    [[nodiscard]] int Ride() const {
+        const std::vector<economy::Item*> notes = testsupport::NotesOnTheBelt(World1());
+        EXPECT_FALSE(notes.empty());
+        return notes.empty() ? 0 : testsupport::RideFrames(*notes.front(), kFrameMs);
     }
 
     /// Sells what the pot holds and keeps the expected balance: the pot keeps fractions, the wallet rounds
@@ -49,12 +50,13 @@ protected:
         const double pot = World1().saleMoney;
         EXPECT_EQ(WorldSystem::ClearMoney(World1()), pot);
         expected = std::nearbyint(expected + pot);
+        sold += pot;
         ASSERT_EQ(economy::NumericHelper::GetMoney(), expected);
     }
 
-    testsupport::ProductionHost host{{}, testsupport::ViewHandlers()};
-    testsupport::ProductionDriver driver{host.Scene()};
+    testsupport::SceneHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
     double expected = 100; // TbCommonConfig.OriginMoney
+    double sold = 0;       // what the pot held when it was sold
 };
 
 TEST_F(ProducerRun, TheFirstProducerIsUnlockedMakesItemsLevelsThroughThreeStarsAndIsReset) {
@@ -67,14 +69,21 @@ TEST_F(ProducerRun, TheFirstProducerIsUnlockedMakesItemsLevelsThroughThreeStarsA
 
     // Nothing is made before the new-producer window is closed.
     Frames(8);
-    EXPECT_EQ(driver.itemsMade, 0);
+    EXPECT_EQ(Made(), 0);
     ASSERT_TRUE(ProducerSystem::ManualAvailable(first));
 
-    // The game's first product takes 0.6 s, every later one 1 s at level 1; each sells for 3.
+    // The game's first product takes 0.6 s, every later one 1 s at level 1; each sells for 3 at the end
+    // of its ride.
     Frames(5);
-    EXPECT_EQ(driver.itemsSold, 1);
-    Frames(8 * 9);
-    EXPECT_EQ(driver.itemsSold, 10);
+    EXPECT_EQ(Made(), 1);
+    const int ride = Ride();
+    ASSERT_LT(ride, 8 * 9);
+    Frames(ride);
+    EXPECT_EQ(World1().saleTimes, 1);
+    Frames(8 * 9 - ride);
+    EXPECT_EQ(Made(), 10);
+    Frames(ride);
+    EXPECT_EQ(World1().saleTimes, 10);
     EXPECT_EQ(World1().saleMoney, 30);
     EXPECT_EQ(World1().saleTimes, 10);
     Sell();
@@ -84,7 +93,7 @@ TEST_F(ProducerRun, TheFirstProducerIsUnlockedMakesItemsLevelsThroughThreeStarsA
     };
     const Star stars[] = {{5, 2, 2, 1}, {15, 3, 4, 2}, {30, 4, 6, 3}};
     size_t next = 0;
-    double made = driver.moneyIntoPot;
+    const double made = sold;
     while (ProducerSystem::GetLevel(first) < 40) {
         const double cost = ProducerSystem::GetLevelUpCost(first).doubleValue;
         ASSERT_EQ(cost, 3.0 * ProducerSystem::GetLevel(first));
@@ -104,7 +113,7 @@ TEST_F(ProducerRun, TheFirstProducerIsUnlockedMakesItemsLevelsThroughThreeStarsA
     }
     EXPECT_EQ(next, std::size(stars));
     // Every cat works: the pot got what the items were worth when they were made.
-    EXPECT_GT(driver.moneyIntoPot, made);
+    EXPECT_GT(sold + World1().saleMoney, made);
     EXPECT_EQ(ProducerSystem::GetLevelUpCost(first).doubleValue, 120);
     EXPECT_FLOAT_EQ(static_cast<float>(ProducerIncome::GetIncome(first)), 3.0f + 0.6f * 39);
 
@@ -127,12 +136,12 @@ TEST_F(ProducerRun, TheFirstProducerIsUnlockedMakesItemsLevelsThroughThreeStarsA
     EXPECT_EQ(ProducerSystem::GetLevelUpCost(first).doubleValue, 6);
 
     // One cat again, selling at twice the old price.
-    const int32_t sold = driver.itemsSold;
+    const int32_t sales = World1().saleTimes;
     const double pot = World1().saleMoney;
-    Frames(8);
-    EXPECT_EQ(driver.itemsSold, sold + 1);
+    Frames(8 + ride);
+    EXPECT_EQ(World1().saleTimes, sales + 1);
     EXPECT_EQ(World1().saleMoney, pot + 6);
-    EXPECT_EQ(host.feature.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(host.production.feature.Errors(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The production clock of the operator views (the production driver until the scene replaces it) on the
-// shipped content: a product's time is fixed as it begins, the first products of a game are quick, and a
-// long frame makes every product whose time it holds, so the studio earns the same at any frame rate.
+// The production clock of the operator views on the shipped content: a product's time is fixed as it begins, the first
+// products of a game are quick, and a long frame makes every product whose time it holds, so the studio earns the same
+// at any frame rate.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
-#include "tests/support/ProductionDriver.h"
-#include "tests/support/ProductionHost.h"
+#include "tests/support/SceneHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace production {
 namespace {
@@ -31,7 +31,7 @@ class ProductionClock {
 public:
     ProductionClock() {
         host.NewGame();
-        WorldSystem::Show(World1());
+        EXPECT_TRUE(host.Run(host.EnterWorlds()).done);
     }
 
     [[nodiscard]] World& World1() const { return host.WorldOf(1); }
@@ -43,21 +43,20 @@ public:
 
     /// `ms` of game time in frames of `frameMs`.
     void Run(int64_t ms, int64_t frameMs) {
-        for (int64_t done = 0; done < ms; done += frameMs) {
-            host.feature.Frame(frameMs);
-            driver.Frame(static_cast<float>(frameMs) / 1000.0f);
-        }
+        for (int64_t done = 0; done < ms; done += frameMs)
+            host.Frames(1, frameMs);
     }
+    [[nodiscard]] size_t Made() const { return testsupport::NotesMade(World1()); }
 
-    testsupport::ProductionHost host{WithoutRareNotes(), testsupport::ViewHandlers()};
-    testsupport::ProductionDriver driver{host.Scene()};
+    testsupport::SceneHost host{MS_TEST_PATH(MS_STUDIO_CONTENT), {}, WithoutRareNotes()};
 };
 
 /// Every producer of world 1 at work, levelled apart so that their products take different times, many of
-/// them shorter than the longest frame below; what two minutes of production in frames of `frameMs` sell for.
+/// them shorter than the longest frame below; what two minutes of production in frames of `frameMs` sell for:
+/// the pot, and the notes still on the belt at their price.
 double TwoMinutesOfWorldOne(int64_t frameMs) {
     ProductionClock clock;
-    clock.host.AcquireEverything(1);
+    clock.host.production.AcquireEverything(1);
     int32_t rank = 0;
     testsupport::ForEachProducer(clock.World1(), [&](Producer& producer) {
         const int32_t level = 5 + 9 * rank++;
@@ -65,8 +64,11 @@ double TwoMinutesOfWorldOne(int64_t frameMs) {
         }
     });
     clock.Run(2 * 60 * 1000, frameMs);
-    EXPECT_EQ(clock.host.feature.Errors(), std::vector<std::string>{});
-    return clock.driver.moneyIntoPot;
+    EXPECT_EQ(clock.host.production.feature.Errors(), std::vector<std::string>{});
+    double worth = clock.World1().saleMoney;
+    for (const economy::Item* note : testsupport::NotesOnTheBelt(clock.World1()))
+        worth += note->price;
+    return worth;
 }
 
 TEST(ProductionClockRun, LongFramesEarnWhatSixtyFramesASecondEarn) {
@@ -92,7 +94,7 @@ TEST_F(ProductionClockTest, AProductKeepsTheTimeItBeganWithAndALevelCountsFromTh
 
     // The game's first product takes 0.6 s, the next one 1 s at level 1.
     Run(625);
-    ASSERT_EQ(driver.itemsMade, 1);
+    ASSERT_EQ(Made(), 1);
     Run(500);
     // Half way through it, level 4 makes products take 1 / 1.12 s; this one still takes its second.
     while (ProducerSystem::GetLevel(first) < 4)
@@ -100,27 +102,27 @@ TEST_F(ProductionClockTest, AProductKeepsTheTimeItBeganWithAndALevelCountsFromTh
     ASSERT_EQ(ProducerSystem::GetPeopleCount(first), 1);
     ASSERT_FLOAT_EQ(ProducerIncome::GetAProductFinishTime(first), 1.0f / 1.12f);
     Run(375);
-    EXPECT_EQ(driver.itemsMade, 1);
+    EXPECT_EQ(Made(), 1);
     Run(125);
-    EXPECT_EQ(driver.itemsMade, 2);
+    EXPECT_EQ(Made(), 2);
     // The next one takes the new time.
     Run(750);
-    EXPECT_EQ(driver.itemsMade, 2);
+    EXPECT_EQ(Made(), 2);
     Run(125);
-    EXPECT_EQ(driver.itemsMade, 3);
+    EXPECT_EQ(Made(), 3);
 }
 
 TEST_F(ProductionClockTest, EveryProductBegunBeforeTheGamesFirstOneIsFinishedTakesItsTime) {
-    host.AcquireEverything(1);
+    host.production.AcquireEverything(1);
     // Every cat of the world begins at once, and each first product takes 0.6 s.
     Run(500);
-    EXPECT_EQ(driver.itemsMade, 0);
+    EXPECT_EQ(Made(), 0);
     Run(125);
-    const int32_t operators = driver.itemsMade;
+    const size_t operators = Made();
     EXPECT_GE(operators, 10);
     // After that each product takes a second or more.
     Run(875);
-    EXPECT_EQ(driver.itemsMade, operators);
+    EXPECT_EQ(Made(), operators);
 }
 
 TEST_F(ProductionClockTest, AFrameLongerThanSeveralProductsMakesThemAllAndCarriesTheRest) {
@@ -128,10 +130,18 @@ TEST_F(ProductionClockTest, AFrameLongerThanSeveralProductsMakesThemAllAndCarrie
     ASSERT_TRUE(ProducerSystem::ManualAvailable(ProducerOf(1, 1)));
     // 0.6 s for the first product, then 1 s each: 4.5 s hold four products and nine tenths of the fifth.
     ProductionClock::Run(4500, 4500);
-    EXPECT_EQ(driver.itemsMade, 4);
-    EXPECT_EQ(driver.itemsSold, 4);
+    EXPECT_EQ(Made(), 4);
+    const std::vector<economy::Item*> riding = testsupport::NotesOnTheBelt(World1());
+    ASSERT_EQ(riding.size(), 4u);
+    const int ride = testsupport::RideFrames(*riding.front(), kFrameMs);
+    ASSERT_GT(ride, 4);
     Run(250);
-    EXPECT_EQ(driver.itemsMade, 5);
+    EXPECT_EQ(Made(), 5);
+    // Each note rides its whole way from the frame it was made in: the four of the long frame are sold
+    // together, and the fifth a frame later.
+    Run((ride - 4) * kFrameMs);
+    EXPECT_EQ(World1().saleTimes, 0);
+    Run(2 * kFrameMs);
     EXPECT_EQ(World1().saleTimes, 5);
 }
 

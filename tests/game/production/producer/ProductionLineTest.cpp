@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "game/economy/NumericHelper.h"
+#include "game/economy/feature/FeatureGroup.h"
 #include "game/production/producer/ProducerEvents.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/world/WorldSystem.h"
-#include "tests/support/ProductionDriver.h"
-#include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
+#include "tests/support/SceneHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace production {
 namespace {
@@ -26,15 +27,14 @@ using LineRecords = testsupport::RecordsOf<ProductionLineUnlockEvent, Production
                                            ProductionLineAvailableFinishEvent>;
 
 framework::ClassList LineClasses() {
-    framework::ClassList classes = testsupport::ViewHandlers();
-    classes.Append(LineRecords::Classes());
-    return classes;
+    return LineRecords::Classes();
 }
 
 class Lines : public ::testing::Test {
 protected:
     Lines() {
         host.NewGame();
+        EXPECT_TRUE(host.Run(host.EnterWorlds()).done);
         Clear();
     }
     ~Lines() override { Clear(); }
@@ -66,7 +66,7 @@ protected:
         ProducerSystem::ManualAvailable(ProducerOf(line, id));
     }
 
-    testsupport::ProductionHost host{{}, LineClasses()};
+    testsupport::SceneHost host{MS_TEST_PATH(MS_STUDIO_CONTENT), LineClasses()};
 };
 
 TEST_F(Lines, PricesGrowWithTheWorldsMultiplier) {
@@ -107,7 +107,7 @@ TEST_F(Lines, TheLastProducerOfALineUnlocksTheNextLineWhenItsPriceCanBePaid) {
     Give(1e6);
     Acquire(2, 3);
     EXPECT_FALSE(economy::FeatureGroup::IsManualAvailable(Line(2)));
-    host.feature.Frames(30, kSecond);
+    host.Frames(30, kSecond);
     EXPECT_TRUE(ProductionLineSystem::IsAvailable(Line(2)));
     EXPECT_EQ(Recorded<ProductionLineAvailableFinishEvent>().size(), 1u);
 }
@@ -129,7 +129,7 @@ TEST_F(Lines, AnUnpaidNextLineWaitsUntilItsPredecessorIsDone) {
     EXPECT_FALSE(ProductionLineComponentSystem::CanUnlockChild(List(), 3));
     EXPECT_FALSE(ProductionLineComponentSystem::UnlockChild(List(), 3));
     EXPECT_FALSE(ProductionLineComponentSystem::CanUnlockChild(List(), 4));
-    host.feature.Frames(30, kSecond);
+    host.Frames(30, kSecond);
     EXPECT_TRUE(ProductionLineComponentSystem::CanUnlockChild(List(), 3));
     EXPECT_TRUE(ProductionLineComponentSystem::UnlockChild(List(), 3));
     // Its own countdown runs now: no second unlock.
@@ -209,16 +209,16 @@ TEST_F(Lines, ASavedLineKeepsItsStagesAndItsWaitGoesOn) {
     WorldSystem::UnlockFirstChild(host.WorldOf(1));
     Give(1'000);
     ASSERT_TRUE(ProducerComponentSystem::UnlockChild(ProducersOf(1), 2));
-    host.feature.Frames(20, kSecond);
-    host.feature.RoundTrip<WorldComponent>();
+    host.Frames(20, kSecond);
+    host.production.feature.RoundTrip<WorldComponent>();
     EXPECT_TRUE(ProductionLineSystem::IsUnlock(Line(2)));
     EXPECT_TRUE(ProductionLineSystem::IsManualAvailable(Line(2)));
     EXPECT_EQ(ProductionLineComponentSystem::GetLastUnlockChild(List()), &Line(2));
-    host.feature.Frames(9, kSecond);
+    host.Frames(9, kSecond);
     EXPECT_FALSE(ProductionLineSystem::IsAvailable(Line(2)));
-    host.feature.Frame(kSecond);
+    host.Frames(1, kSecond);
     EXPECT_TRUE(ProductionLineSystem::IsAvailable(Line(2)));
-    EXPECT_EQ(host.feature.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(host.production.feature.Errors(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// A headless run of a new game through world 1 with the shipped content and the view drivers: a greedy
+// A headless run of a new game through world 1 with the shipped content and the scene's views: a greedy
 // player sells the pot, acknowledges what becomes available, buys the next producer or line as soon as it
 // is offered and affordable, and otherwise levels up the cheapest producer. Every line must open, in
 // order, well within the time the content expects, so nothing in the content soft-locks the first world.
@@ -17,14 +17,13 @@
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/seat/SitSystem.h"
 #include "game/production/world/WorldSystem.h"
-#include "tests/support/ProductionDriver.h"
-#include "tests/support/ProductionHost.h"
+#include "tests/support/SceneHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace production {
 namespace {
 
 constexpr int64_t kFrameMs = 250;
-constexpr float kFrameSeconds = 0.25f;
 constexpr int kFramesPerSecond = 4;
 constexpr int kSecondsAllowed = 30 * 60;
 
@@ -52,7 +51,7 @@ protected:
 };
 
 framework::ClassList RunClasses() {
-    framework::ClassList classes = testsupport::ViewHandlers();
+    framework::ClassList classes;
     classes.AddEvent<ProducerUnlocks>();
     classes.AddEvent<LineUnlocks>();
     return classes;
@@ -64,7 +63,7 @@ protected:
         framework::RandomGenerator::Seed(19);
         Unlocks().clear();
         host.NewGame();
-        WorldSystem::Show(World1());
+        EXPECT_TRUE(host.Run(host.EnterWorlds()).done);
     }
 
     [[nodiscard]] World& World1() const { return host.WorldOf(1); }
@@ -73,7 +72,7 @@ protected:
 
     /// One decision of the player; true when it bought something.
     bool Play() {
-        WorldSystem::ClearMoney(World1());
+        collected += WorldSystem::ClearMoney(World1());
         bool bought = false;
         Producer* cheapest = nullptr;
         double cheapestCost = std::numeric_limits<double>::infinity();
@@ -114,19 +113,23 @@ protected:
         return all;
     }
 
-    testsupport::ScopedAudienceDriver audience;
-    testsupport::ProductionHost host{{}, RunClasses()};
-    testsupport::ProductionDriver driver{host.Scene()};
+    /// A second of frames. Only the audience pays into the wallet meanwhile: the notes pay into the pot.
+    void Second() {
+        const double wallet = Money();
+        host.Frames(kFramesPerSecond, kFrameMs);
+        audiencePaid += Money() - wallet;
+    }
+
+    testsupport::SceneHost host{MS_TEST_PATH(MS_STUDIO_CONTENT), RunClasses()};
+    double collected = 0;    // what the player sold the pot for
+    double audiencePaid = 0; // what the audience paid into the wallet
 };
 
 TEST_F(WorldOneRun, EveryLineOpensInOrderFromANewGame) {
     WorldSystem::UnlockFirstChild(World1());
     int seconds = 0;
     for (; seconds < kSecondsAllowed && !EveryLineUnlocked(); ++seconds) {
-        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
-            host.feature.Frame(kFrameMs);
-            driver.Frame(kFrameSeconds);
-        }
+        Second();
         while (Play()) {
         }
     }
@@ -139,16 +142,13 @@ TEST_F(WorldOneRun, EveryLineOpensInOrderFromANewGame) {
                                             "producer 3", "producer 4", "line 3",     "producer 5",
                                             "producer 6", "producer 7", "line 4"};
     EXPECT_EQ(Unlocks(), expected);
-    EXPECT_GT(driver.itemsSold, 0);
-    EXPECT_GT(audience.driver->roundsPaid, 0);
-    EXPECT_EQ(host.feature.Errors(), std::vector<std::string>{});
+    EXPECT_GT(collected, 0);
+    EXPECT_GT(audiencePaid, 0);
+    EXPECT_EQ(host.production.feature.Errors(), std::vector<std::string>{});
 
     // And every producer of the world opens after it.
     for (; seconds < kSecondsAllowed && Unlocks().size() < expected.size() + 3; ++seconds) {
-        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
-            host.feature.Frame(kFrameMs);
-            driver.Frame(kFrameSeconds);
-        }
+        Second();
         while (Play()) {
         }
     }

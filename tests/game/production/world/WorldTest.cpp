@@ -11,15 +11,16 @@
 #include "game/economy/NumericHelper.h"
 #include "game/economy/TimeCycleComponent.h"
 #include "game/economy/feature/AccumulateSecondComponent.h"
+#include "game/economy/feature/FeatureClock.h"
 #include "game/economy/feature/WrapResetComponent.h"
 #include "game/economy/feature/WrapStarComponent.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/NoteViewPort.h"
 #include "game/production/world/WorldEvents.h"
-#include "tests/support/ProductionDriver.h"
-#include "tests/support/ProductionHost.h"
 #include "tests/support/RecordedEvents.h"
+#include "tests/support/SceneHost.h"
+#include "tests/support/TestPaths.h"
 
 namespace production {
 namespace {
@@ -45,7 +46,7 @@ using WorldRecords =
                            HideWorldEvent, WorldResetEvent, GetStarsSpawnEvent, StarAdDailyTimesResetEvent>;
 
 framework::ClassList WorldClasses() {
-    framework::ClassList classes = testsupport::ViewHandlers();
+    framework::ClassList classes;
     classes.AddEvent<SlowWorldResetHandler>();
     classes.Append(WorldRecords::Classes());
     return classes;
@@ -55,6 +56,7 @@ class Worlds : public ::testing::Test {
 protected:
     Worlds() {
         host.NewGame();
+        EXPECT_TRUE(host.Run(host.EnterWorlds()).done);
         slowHandlerDone = 0;
         Clear();
     }
@@ -73,7 +75,7 @@ protected:
         economy::NumericHelper::AddCurrency({CurrencyType::Money, money, 0});
         economy::NumericHelper::AddCurrency({CurrencyType::Gem, 0, gems});
     }
-    testsupport::ProductionHost host{{}, WorldClasses()};
+    testsupport::SceneHost host{MS_TEST_PATH(MS_STUDIO_CONTENT), WorldClasses()};
 };
 
 // -- The list, unlocking and switching ---------------------------------------------------------------------
@@ -94,32 +96,32 @@ TEST_F(Worlds, TheMultiplierGrowsWithTheWorldAndItsResets) {
 TEST_F(Worlds, AWorldUnlocksForItsPriceWithoutItsFirstLine) {
     EXPECT_EQ(WorldSystem::GetUnlockCost(WorldOf(2)).doubleValue, 4e7);
     EXPECT_EQ(WorldSystem::GetUnlockCost(WorldOf(3)).doubleValue, 2e12);
-    EXPECT_FALSE(WorldComponentSystem::UnlockChild(host.Worlds(), 2));
+    EXPECT_FALSE(WorldComponentSystem::UnlockChild(host.production.Worlds(), 2));
     EXPECT_TRUE(Recorded<WorldUnlockEvent>().empty());
-    EXPECT_EQ(WorldComponentSystem::GetNextUnlockChild(host.Worlds()), &WorldOf(2));
-    EXPECT_FALSE(WorldComponentSystem::CanSwitchToNextWorld(host.Worlds()));
+    EXPECT_EQ(WorldComponentSystem::GetNextUnlockChild(host.production.Worlds()), &WorldOf(2));
+    EXPECT_FALSE(WorldComponentSystem::CanSwitchToNextWorld(host.production.Worlds()));
 
     Give(4e7);
-    ASSERT_TRUE(WorldComponentSystem::UnlockChild(host.Worlds(), 2));
+    ASSERT_TRUE(WorldComponentSystem::UnlockChild(host.production.Worlds(), 2));
     EXPECT_EQ(economy::NumericHelper::GetMoney(), 100);
     EXPECT_EQ(Recorded<WorldUnlockEvent>().size(), 1u);
-    EXPECT_FALSE(WorldComponentSystem::UnlockChild(host.Worlds(), 2));
+    EXPECT_FALSE(WorldComponentSystem::UnlockChild(host.production.Worlds(), 2));
     EXPECT_FALSE(ProductionLineSystem::IsUnlock(*ProductionLineComponentSystem::GetFirstChild(Lines(2))));
-    EXPECT_EQ(WorldComponentSystem::GetLastUnlockChild(host.Worlds()), &WorldOf(2));
+    EXPECT_EQ(WorldComponentSystem::GetLastUnlockChild(host.production.Worlds()), &WorldOf(2));
 
     // The unlock window moves to the new world; its first producer is then free.
-    EXPECT_TRUE(WorldComponentSystem::CanSwitchToNextWorld(host.Worlds()));
+    EXPECT_TRUE(WorldComponentSystem::CanSwitchToNextWorld(host.production.Worlds()));
     WorldSystem::Hide(WorldOf(1));
-    WorldComponentSystem::SetLastUnlockAsCurrent(host.Worlds());
+    WorldComponentSystem::SetLastUnlockAsCurrent(host.production.Worlds());
     WorldSystem::Show(WorldOf(2));
     EXPECT_TRUE(WorldSystem::IsCurrent(WorldOf(2)));
     EXPECT_EQ(ProducerSystem::GetUnlockCost(First(2)).doubleValue, 0);
     WorldSystem::UnlockFirstChild(WorldOf(2));
     EXPECT_TRUE(ProducerSystem::IsUnlock(First(2)));
-    EXPECT_TRUE(WorldComponentSystem::CanSwitchToPreWorld(host.Worlds()));
-    EXPECT_FALSE(WorldComponentSystem::CanSwitchToNextWorld(host.Worlds()));
-    EXPECT_TRUE(WorldComponentSystem::SetNextAsCurrent(host.Worlds()));
-    EXPECT_FALSE(WorldComponentSystem::SetNextAsCurrent(host.Worlds()));
+    EXPECT_TRUE(WorldComponentSystem::CanSwitchToPreWorld(host.production.Worlds()));
+    EXPECT_FALSE(WorldComponentSystem::CanSwitchToNextWorld(host.production.Worlds()));
+    EXPECT_TRUE(WorldComponentSystem::SetNextAsCurrent(host.production.Worlds()));
+    EXPECT_FALSE(WorldComponentSystem::SetNextAsCurrent(host.production.Worlds()));
     EXPECT_TRUE(WorldSystem::IsCurrent(WorldOf(3)));
 }
 
@@ -131,7 +133,7 @@ TEST_F(Worlds, AHiddenWorldIsPaidItsIncomeForTheSecondsItWasHidden) {
 
     WorldSystem::Hide(WorldOf(1));
     EXPECT_EQ(Recorded<HideWorldEvent>().size(), 1u);
-    host.feature.Frames(90, kSecond);
+    host.Frames(90, kSecond);
     WorldSystem::Show(WorldOf(1));
     // Producer 1 at level 1: 3 money a second.
     EXPECT_EQ(WorldOf(1).saleMoney, 90 * 3);
@@ -163,16 +165,16 @@ TEST_F(Worlds, ThePotKeepsFractionsAndIsPaidIntoTheWalletRounded) {
 
 TEST_F(Worlds, ALoadStartsInTheFirstWorldWithEmptyPotsAndTheOffersState) {
     Give(4e7);
-    WorldComponentSystem::UnlockChild(host.Worlds(), 2);
-    WorldComponentSystem::SetNextAsCurrent(host.Worlds());
+    WorldComponentSystem::UnlockChild(host.production.Worlds(), 2);
+    WorldComponentSystem::SetNextAsCurrent(host.production.Worlds());
     WorldSystem::AddMoney(WorldOf(2), 50);
     WorldSystem::GetAddStar(WorldOf(2));
-    ASSERT_TRUE(WorldComponentSystem::WorldUnlockFeatureActivate(host.Worlds(), 10, 5));
+    ASSERT_TRUE(WorldComponentSystem::WorldUnlockFeatureActivate(host.production.Worlds(), 10, 5));
 
-    host.feature.RoundTrip<WorldComponent>();
+    host.production.feature.RoundTrip<WorldComponent>();
     EXPECT_TRUE(WorldSystem::IsCurrent(WorldOf(1)));
     EXPECT_TRUE(WorldSystem::IsUnlock(WorldOf(2)));
-    EXPECT_EQ(WorldComponentSystem::GetLastUnlockChild(host.Worlds()), &WorldOf(2));
+    EXPECT_EQ(WorldComponentSystem::GetLastUnlockChild(host.production.Worlds()), &WorldOf(2));
     EXPECT_EQ(WorldOf(2).saleMoney, 0);
     EXPECT_EQ(WorldSystem::GetStar(WorldOf(2)), 3);
     EXPECT_EQ(WorldOf(2).starDailyTimes->times, 1);
@@ -180,22 +182,22 @@ TEST_F(Worlds, ALoadStartsInTheFirstWorldWithEmptyPotsAndTheOffersState) {
     EXPECT_NE(WorldOf(2).uiUpgradeGetStarsFeatureComponent.Get(), nullptr);
     // No reappear wait runs after a load.
     EXPECT_FALSE(economy::WrapRepeatedTimerSystem::HasTimer(*WorldOf(2).getStarsRepeatedTimer.Get()));
-    EXPECT_TRUE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.Worlds(), 2));
-    EXPECT_FALSE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.Worlds(), 3));
+    EXPECT_TRUE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.production.Worlds(), 2));
+    EXPECT_FALSE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.production.Worlds(), 3));
     EXPECT_NE(WorldOf(2).GetComponent<economy::AccumulateSecondComponent>(), nullptr);
-    EXPECT_EQ(host.feature.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(host.production.feature.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(Worlds, TheSecondWorldsOfferOpensBeforeTheThirdsOnALaterCall) {
     // Rows 29 (producer 10, level 5) and 32 (producer 20, level 10).
-    EXPECT_FALSE(WorldComponentSystem::WorldUnlockFeatureActivate(host.Worlds(), 9, 50));
-    EXPECT_TRUE(WorldComponentSystem::WorldUnlockFeatureActivate(host.Worlds(), 20, 10));
-    EXPECT_FALSE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.Worlds(), 3));
-    EXPECT_TRUE(WorldComponentSystem::WorldUnlockFeatureActivate(host.Worlds(), 20, 10));
-    EXPECT_TRUE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.Worlds(), 3));
-    EXPECT_FALSE(WorldComponentSystem::WorldUnlockFeatureActivate(host.Worlds(), 20, 10));
+    EXPECT_FALSE(WorldComponentSystem::WorldUnlockFeatureActivate(host.production.Worlds(), 9, 50));
+    EXPECT_TRUE(WorldComponentSystem::WorldUnlockFeatureActivate(host.production.Worlds(), 20, 10));
+    EXPECT_FALSE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.production.Worlds(), 3));
+    EXPECT_TRUE(WorldComponentSystem::WorldUnlockFeatureActivate(host.production.Worlds(), 20, 10));
+    EXPECT_TRUE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.production.Worlds(), 3));
+    EXPECT_FALSE(WorldComponentSystem::WorldUnlockFeatureActivate(host.production.Worlds(), 20, 10));
     EXPECT_EQ(Recorded<WorldUnlockFeatureEvent>().size(), 2u);
-    EXPECT_FALSE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.Worlds(), 1));
+    EXPECT_FALSE(WorldComponentSystem::IsWorldUnlockFeatureActivate(host.production.Worlds(), 1));
 }
 
 // -- Rare notes ---------------------------------------------------------------------------------------------
@@ -236,7 +238,7 @@ TEST_F(Worlds, AutoCollectTapsEveryShownNoteOnceAndPaysItsPriceTenTimes) {
     WorldSystem::AutoCollectNote(WorldOf(1));
     EXPECT_EQ(notes.taps, 2);
     EXPECT_FALSE(WorldOf(1).isAutoCollectNote);
-    host.feature.Frame(100);
+    host.Frames(1, 100);
     EXPECT_EQ(WorldSystem::GetRareItemCount(WorldOf(1)), 1);
     // Each note priced 3 pays 30.
     EXPECT_EQ(economy::NumericHelper::GetMoney(), 100 + 2 * 30);
@@ -261,7 +263,7 @@ TEST_F(Worlds, AResetNeedsEveryLineAndProducerAndItsPrice) {
 }
 
 TEST_F(Worlds, AResetRebuildsTheWorldAndWaitsForEveryHandlerBeforeItsFirstLineOpens) {
-    host.AcquireEverything(1);
+    host.production.AcquireEverything(1);
     WorldSystem::Show(WorldOf(1));
     WorldSystem::GetAddStar(WorldOf(1));
     const framework::EntityRef<ProductionLineComponent> oldLines(Lines(1));
@@ -279,10 +281,10 @@ TEST_F(Worlds, AResetRebuildsTheWorldAndWaitsForEveryHandlerBeforeItsFirstLineOp
     EXPECT_EQ(WorldSystem::GetStar(WorldOf(1)), 0);
     EXPECT_EQ(Recorded<WorldResetEvent>().size(), 1u);
 
-    host.feature.Frames(2, 100);
+    host.Frames(2, 100);
     EXPECT_FALSE(reset.IsCompleted());
     EXPECT_FALSE(ProducerSystem::IsUnlock(First()));
-    host.feature.Frame(100);
+    host.Frames(1, 100);
     ASSERT_TRUE(reset.IsCompleted());
     EXPECT_TRUE(std::move(reset).operator co_await().await_resume());
     EXPECT_EQ(slowHandlerDone, 1);
@@ -292,7 +294,7 @@ TEST_F(Worlds, AResetRebuildsTheWorldAndWaitsForEveryHandlerBeforeItsFirstLineOp
     EXPECT_EQ(WorldOf(1).starDailyTimes->times, 1);
     // The next reset costs more.
     EXPECT_EQ(WorldSystem::GetResetCost(WorldOf(1)).doubleValue, 1e8);
-    EXPECT_EQ(host.feature.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(host.production.feature.Errors(), std::vector<std::string>{});
 }
 
 // -- Stars and the get-stars offer ----------------------------------------------------------------------
@@ -307,9 +309,9 @@ TEST_F(Worlds, TheGetStarsOfferAddsThreeStarsCountsItsDailyUsesAndHidesForItsWai
         EXPECT_EQ(WorldSystem::GetStar(world), 3 * use);
         EXPECT_TRUE(economy::WrapRepeatedTimerSystem::HasTimer(wait));
         // A use while the wait runs does not start it again.
-        host.feature.Frames(100, kSecond);
+        host.Frames(100, kSecond);
         WorldSystem::StartGetStarsTimeReappear(world);
-        host.feature.Frames(200, kSecond);
+        host.Frames(200, kSecond);
         EXPECT_FALSE(economy::WrapRepeatedTimerSystem::HasTimer(wait)) << use;
         EXPECT_EQ(Recorded<GetStarsSpawnEvent>().size(), static_cast<size_t>(use));
     }

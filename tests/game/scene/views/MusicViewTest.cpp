@@ -19,10 +19,10 @@
 #include "game/scene/views/PeopleView.h"
 #include "game/scene/views/ProducerView.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ProductionDriver.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/RecordingPorts.h"
 #include "tests/support/SceneHost.h"
+#include "tests/support/WorldProducers.h"
 
 namespace presentation {
 namespace {

@@ -17,17 +17,18 @@
 #include "game/production/producer/ProducerIncome.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
+#include "game/production/world/NoteViewPort.h"
 #include "game/production/world/WorldEvents.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/effects/SkeletonViewComponent.h"
 #include "game/scene/views/ItemView.h"
 #include "game/scene/views/PeopleView.h"
-#include "tests/support/ProductionDriver.h"
 #include "tests/support/RecordedEvents.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/RecordingPorts.h"
 #include "tests/support/SceneHost.h"
 #include "tests/support/ScreenProbes.h"
+#include "tests/support/WorldProducers.h"
 
 namespace presentation {
 namespace {
@@ -458,7 +459,7 @@ bool Reported(const testsupport::RecordingPorts& ports, const std::string& call)
     return std::find(ports.calls.begin(), ports.calls.end(), call) != ports.calls.end();
 }
 
-TEST(ProducerViewHandlers, ReportTheirAnalyticsWithTheNewState) {
+TEST(ProducerViewReactions, ReportTheirAnalyticsWithTheNewState) {
     StationWorld test;
     const config::DocDesignEventConfig& events = *economy::LoadedTables().Get<config::TbDesignEventConfig>();
     test.Work();
@@ -476,7 +477,7 @@ TEST(ProducerViewHandlers, ReportTheirAnalyticsWithTheNewState) {
     EXPECT_TRUE(Reported(test.ports, Analytics(events.ProducerReset, {kFirstProducer, 1})));
 }
 
-TEST(ProducerViewHandlers, AShownWorldGreetsWithItsWorkingCatsOnly) {
+TEST(ProducerViewReactions, AShownWorldGreetsWithItsWorkingCatsOnly) {
     StationWorld test;
     test.Work();
     test.host.Frames(100);
@@ -489,7 +490,7 @@ TEST(ProducerViewHandlers, AShownWorldGreetsWithItsWorkingCatsOnly) {
     EXPECT_TRUE(test.ViewOf(kSecondProducer).operatorList.empty());
 }
 
-TEST(ProducerViewHandlers, MoneyBeforeTheWorldViewsChangesNothing) {
+TEST(ProducerViewReactions, MoneyBeforeTheWorldViewsChangesNothing) {
     testsupport::SceneHost host;
     host.NewGame();
     economy::NumericHelper::AddCurrency({config::CurrencyType::Money, 10, 0});

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -297,10 +298,11 @@ TEST_F(GenericWindows, AGuideHidesAtOnceOnGoOrCloseAndTheBackgroundDoesNothing) 
     struct Case {
         UIWindowId guide;
         const char* button;
+        std::optional<UIWindowId> opens;
     };
     const Case cases[] = {
-        {UIWindowId::UIGuideResearch, "Panel/ES_CloseBtn1/E_CloseButton"},
-        {UIWindowId::UIGuideSpin, "Panel/ES_GetBtn/E_GetButton"},
+        {UIWindowId::UIGuideResearch, "Panel/ES_CloseBtn1/E_CloseButton", std::nullopt},
+        {UIWindowId::UIGuideSpin, "Panel/ES_GetBtn/E_GetButton", UIWindowId::UILuckyTurntable},
     };
     for (const Case& c : cases) {
         for (int opening = 0; opening < 2; ++opening) {
@@ -310,6 +312,11 @@ TEST_F(GenericWindows, AGuideHidesAtOnceOnGoOrCloseAndTheBackgroundDoesNothing) 
             EXPECT_TRUE(Visible(c.guide)) << "the background does nothing";
             Tap(c.guide, c.button);
             EXPECT_FALSE(Visible(c.guide));
+            // The window the go opens would cover the guide's next opening.
+            if (c.opens) {
+                EXPECT_TRUE(Visible(*c.opens)) << WindowName(c.guide);
+                UIComponentSystem::HideWindow(*host.windows, *c.opens);
+            }
             for (const std::string& asked : Asked())
                 EXPECT_FALSE(asked.starts_with("restart ")) << WindowName(c.guide) << " opening " << opening;
         }

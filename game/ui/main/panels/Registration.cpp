@@ -1,0 +1,29 @@
+#include "game/ui/main/panels/Registration.h"
+
+#include <memory>
+
+#include "game/ui/main/panels/ESUnlockFirstChild.h"
+#include "game/ui/main/panels/ESWorldResetInfo.h"
+
+namespace ui {
+
+void FillWorldPanels(WorldPanelWidgets& panels) {
+    using presentation::WorldSpacePanelKind;
+    panels.Fill(WorldSpacePanelKind::UnlockFirstChild,
+                HostWidget<ESUnlockFirstChild>({.registerUIEvent = &ESUnlockFirstChildSystem::RegisterUIEvent,
+                                                .showWindow = &ESUnlockFirstChildSystem::ShowWindow,
+                                                .refresh = &ESUnlockFirstChildSystem::Refresh}));
+    panels.Fill(WorldSpacePanelKind::WorldResetInfo,
+                HostWidget<ESWorldResetInfo>({.registerUIEvent = &ESWorldResetInfoSystem::RegisterUIEvent,
+                                              .showWindow = &ESWorldResetInfoSystem::ShowWindow,
+                                              .refresh = &ESWorldResetInfoSystem::Refresh}));
+}
+
+void RegisterMainPanelClasses(framework::ClassList& classes) {
+    AddView<ESUnlockFirstChildViewComponent>(classes);
+    AddView<ESWorldResetInfoViewComponent>(classes);
+    FillWorldPanels(classes.Slots<WorldPanelWidgets>());
+    presentation::WorldSpacePanels::Install(std::make_unique<WorldPanelBinder>());
+}
+
+} // namespace ui

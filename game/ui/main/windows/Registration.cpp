@@ -1,0 +1,26 @@
+#include "game/ui/main/windows/Registration.h"
+
+#include "game/ui/framework/core/IAUIEventHandler.h"
+#include "game/ui/main/windows/ShowOrQueue.h"
+#include "game/ui/main/windows/UINewProducerUnlock.h"
+#include "game/ui/main/windows/UIUnlockConductor.h"
+#include "game/ui/main/windows/UIWorldUnlock.h"
+
+namespace ui {
+
+void RegisterMainPopupClasses(framework::ClassList& classes) {
+    AddView<UIWorldUnlockViewComponent>(classes);
+    AddView<UINewProducerUnlockViewComponent>(classes);
+    AddView<UIUnlockConductorViewComponent>(classes);
+    classes.AddEvent<UnlockFirstProducerShowUI>();
+    classes.AddEvent<HideWindowEventShowQueuedPopup>();
+    auto& windows = classes.Slots<WindowHandlers>();
+    windows.Fill(UIWindowId::UIWorldUnlock,
+                 {&NewHandler<UIWorldUnlockEventHandler>, &NodesOf<UIWorldUnlockViewComponent>});
+    windows.Fill(UIWindowId::UINewProducerUnlock,
+                 {&NewHandler<UINewProducerUnlockEventHandler>, &NodesOf<UINewProducerUnlockViewComponent>});
+    windows.Fill(UIWindowId::UIUnlockConductor,
+                 {&NewHandler<UIUnlockConductorEventHandler>, &NodesOf<UIUnlockConductorViewComponent>});
+}
+
+} // namespace ui

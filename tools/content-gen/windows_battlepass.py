@@ -1,0 +1,173 @@
+"""The battle-pass window's layout, its three pooled templates (the tier node, the task row, the task's reward
+cell) and the main window's battle-pass button. Node names are the ones the window's and widgets' views look
+up.
+
+The reward track lays the tiers left to right from tier 1, one node per tier, after a lead-in that keeps the
+first tiers in view while the track scrolls to the progress. The progress bar lies beside the nodes (a
+sibling of the content, so the window moves it with the content); it begins half a node before tier 1, so
+the fill reaches a node's centre when that node's share of the pass is full (the nodes are evenly spaced, so
+this holds exactly for tiers of equal exp).
+"""
+
+import economy
+import style as s
+import widgets
+from layout import (FILL, at, button, component, filled, horizontal_group, image, inset, label, node, rect_mask,
+                    rect_transform, scroll_rect, sliced, text, vertical_group, window)
+
+CLEAR = image(color=s.rgba(s.WHITE, 0))
+PANEL = (1000, 1720)
+NODE = (240, 520)
+CELL = (190, 150)
+TRACK_HEIGHT = 560
+ROW = (900, 230)
+TASK_CELL = (96, 96)
+TRACK_LEAD = 360
+
+
+def _sliced(key, raycast=False):
+    sprite = widgets.sprite(key)
+    return sliced(sprite, widgets.art_ui.BORDERS[sprite.key], raycast=raycast)
+
+
+def _red_dot():
+    return node("E_RedDot", at("topright", 6, 6, 48, 48), image(widgets.sprite("T_UI_Badge_RedDot")), active=False)
+
+
+# ---- the main window's button ----------------------------------------------------------------------------
+
+def battle_pass_btn(placement):
+    """The crowned shield on the upper bar, with its red dot; hidden until the battle pass is switched on."""
+    return node("ES_BattlePassBtn", placement, active=False, children=[
+        node("E_BattlePassButton", FILL, widgets.face("T_UI_Hud_BattlePass"), button(), children=[_red_dot()]),
+    ])
+
+
+# ---- the tier node ---------------------------------------------------------------------------------------
+
+def _cell(name, track, placement, locked):
+    """A reward cell: the glow behind the reward while it waits, the reward's picture and count, the tick once
+    it was taken and, on the pass cell, the lock over it while the pass is not owned."""
+    button_name = f"E_{track}RewardButton"
+    children = [
+        node(button_name, FILL, _sliced("T_UI_Cell", raycast=True), button(), children=[
+            node(f"E_{track}Reward", inset(-26), image(widgets.sprite("T_UI_Reward_Glow")), active=False),
+            node("E_Icon", inset(40, 40, 40, 14), image()),
+            node("E_Count", at("bottom", 0, 6, 170, 40), text("", 34, s.INK, "MiddleCenter", best_fit=(20, 34))),
+        ]),
+        node("EG_AlreadyGain", FILL, image(color=s.rgba(s.INK, 0.45)), active=False, children=[
+            node("Tick", at("center", 0, 0, 96, 96), image(widgets.sprite("T_UI_Icon_Check"))),
+        ]),
+    ]
+    if locked:
+        children.append(node("EG_Lock", FILL, active=False, children=[
+            node("E_LockBtn", FILL, image(color=s.rgba(s.INK, 0.35), raycast=True), button(), children=[
+                node("E_LockIcon", at("topright", -8, -8, 64, 64), image(widgets.sprite("T_UI_Icon_Lock"))),
+            ]),
+        ]))
+    return node(name, placement, children=children)
+
+
+def reward_item():
+    """A tier: the pass cell above, the numbered node icon on the bar's line, the free cell below."""
+    return node("ES_BattlePassRewardItem", rect_transform(size=NODE), children=[
+        _cell("ES_PassReward", "Pass", at("top", 0, -10, *CELL), locked=True),
+        node("E_NodeIcon", at("center", 0, 0, 96, 96), image(widgets.sprite("T_UI_Badge_RedDot")), children=[
+            node("E_LevelText", inset(10), text("", 44, s.WHITE, "MiddleCenter", best_fit=(24, 44))),
+        ]),
+        _cell("ES_FreeReward", "Free", at("bottom", 0, 10, *CELL), locked=False),
+    ])
+
+
+# ---- the task row and its reward cell --------------------------------------------------------------------
+
+def task_reward_item():
+    """A reward of the task's next claim. The icon takes its sprite's own size, scaled down to the cell."""
+    icon_scale = 64 / 160
+    return node("ES_BattlePassTaskRewardItem", rect_transform(size=TASK_CELL), children=[
+        node("E_Bg", FILL, _sliced("T_UI_Cell")),
+        node("E_RewardIcon", rect_transform(position=(0, 8), size=(160, 160), scale=(icon_scale, icon_scale, 1)),
+             image()),
+        node("E_RewardNumber", at("bottom", 0, 2, 90, 30), text("", 26, s.INK, "MiddleCenter", best_fit=(16, 26))),
+    ])
+
+
+def _bar(name, placement, components=()):
+    frame, fill = widgets.sprite("T_UI_Bar_Frame"), widgets.sprite("T_UI_Bar_FillGold")
+    return node(name, placement, *components, children=[
+        node("E_ProgressBg", FILL, sliced(frame, widgets.art_ui.BORDERS[frame.key])),
+        node("E_Progress", inset(8, 8, 8, 8), filled(fill)),
+    ])
+
+
+def task_item():
+    """A task: its icon, title, description and bar on the left, the rewards of its next claim and the one
+    button of its state on the right."""
+    return node("ES_BattlePassTaskItem", rect_transform(size=ROW), children=[
+        node("E_Bg", FILL, _sliced("T_UI_Window_Frame")),
+        node("LeftArea", inset(20, 20, 330, 20), children=[
+            node("E_Icon", at("left", 0, 0, 120, 120), image()),
+            node("E_TitleBg", at("topleft", 136, 0, 400, 60), image(color=s.rgba(s.INK, 0)), children=[
+                node("E_Title", FILL, text("", 40, s.INK, "MiddleLeft", best_fit=(24, 40))),
+            ]),
+            node("E_Desc", at("left", 136, 6, 400, 56), text("", 30, s.dark("grey"), "MiddleLeft", best_fit=(18, 30))),
+            _bar("ES_ProgressBar", at("bottomleft", 136, 0, 400, 48)),
+        ]),
+        node("E_ProgressText", at("bottomleft", 156, 24, 360, 48),
+             text("", 30, s.WHITE, "MiddleCenter", best_fit=(18, 30))),
+        node("EG_RewardGroup", at("topright", -110, -24, 210, TASK_CELL[1]),
+             horizontal_group(spacing=12, alignment="MiddleCenter")),
+        widgets.get_btn(at("bottomright", -110, 20, 210, 80)),
+        widgets.gray_get_btn(at("bottomright", -110, 20, 210, 80)),
+        widgets.max_btn(at("bottomright", -110, 20, 210, 80)),
+    ])
+
+
+# ---- the window ------------------------------------------------------------------------------------------
+
+def _track():
+    """The reward track: a horizontal scroll over the tier nodes, the bar along the node icons' line."""
+    tiers = economy.BATTLE_PASS_TIERS
+    width = tiers * NODE[0]
+    # The bar's left end, from the content's: the pivots differ by it, as the window copies the content's x.
+    bar_start = TRACK_LEAD - NODE[0] / 2
+    content = node("EG_BPContent", rect_transform((0, 0.5), (0, 0.5), pivot=(0, 0.5), size=(TRACK_LEAD + width, NODE[1])),
+                   component("HorizontalLayoutGroup", spacing=0, childAlignment="MiddleLeft",
+                             padding=[TRACK_LEAD, 0, 0, 0]))
+    bar = _bar("ES_ProgressBarBp", rect_transform((0, 0.5), (0, 0.5), pivot=(-bar_start / width, 0.5), size=(width, 40)))
+    return node("E_ScrollView", inset(20, 20, 20, 20), CLEAR, scroll_rect("Viewport/EG_BPContent", "Viewport",
+                                                                          vertical=False, horizontal=True),
+                children=[node("Viewport", FILL, rect_mask(), children=[bar, content])])
+
+
+def ui_battle_pass():
+    """The pass on one screen: the track above, the offer panels beside its foot, the tasks below."""
+    return window("UI_BattlePass", widgets.dimmed_screen(), node("Panel", at("center", 0, -40, *PANEL), children=[
+        widgets.popup_bg("通行证界面/标题"),
+        node("Bp", at("top", 0, -120, 960, 800), children=[
+            node("Reward", at("top", 0, 0, 960, TRACK_HEIGHT + 40), children=[
+                node("E_Bg", FILL, _sliced("T_UI_Popup_Panel"), children=[
+                    node("E_DiWen", inset(16), image(color=s.rgba(s.light("gold"), 0.25))),
+                ]),
+                _track(),
+                node("EG_FlyPoint", at("top", 0, -40, 10, 10)),
+            ]),
+            node("ES_BattlePassPurchase", at("bottomleft", 0, 0, 470, 180), active=False),
+            node("ES_BattlePassPointPurchase", at("bottomright", 0, 0, 470, 180), active=False),
+        ]),
+        node("Task", inset(40, 40, 40, 940), children=[
+            node("TaskTitle", at("top", 0, 0, 600, 60), *label("通行证界面/任务", 44, s.INK, "MiddleCenter", (24, 44))),
+            node("Scroll View", inset(0, 0, 0, 70), CLEAR, scroll_rect("Viewport/EG_BPTaskContent", "Viewport"),
+                 children=[node("Viewport", FILL, rect_mask(), children=[
+                     node("EG_BPTaskContent", at("top", 0, 0, ROW[0], 0),
+                          vertical_group(spacing=16, fit_height=True)),
+                 ])]),
+        ]),
+        node("ES_BpShopBtn", at("topleft", 30, 30, 128, 128), active=False),
+        widgets.close_btn(at("topright", 30, 30, 128, 128)),
+        node("EG_Backpack", at("bottomleft", 90, 90, 10, 10)),
+    ]))
+
+
+WINDOWS = [ui_battle_pass()]
+TEMPLATES = [reward_item(), task_item(), task_reward_item()]
