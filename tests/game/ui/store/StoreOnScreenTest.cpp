@@ -16,6 +16,9 @@ namespace {
 class StoreOnScreen : public ::testing::Test {
 protected:
     StoreOnScreen() { window.Start(host.boot.Engine()); }
+    // The window's start took the engine's game over with none, so the booted game is quit here, as the
+    // engine would have at its quit, for the next test of the process to boot a new one.
+    ~StoreOnScreen() override { host.boot.Launcher().Quit(); }
 
     void Draw(const std::string& name) {
         window.Step();

@@ -5,14 +5,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "game/economy/PlayerInfoComponent.h"
+#include "game/economy/feature/LoadedTables.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/offers/battlepass/BattlePassComponent.h"
 #include "game/offers/store/InGameStoreComponent.h"
+#include "game/production/world/ProductionLineConductor.h"
 #include "game/production/world/World.h"
+#include "game/production/world/WorldSystem.h"
 #include "tests/game/ui/store/StoreBoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedPurchaseService.h"
@@ -115,9 +121,14 @@ TEST_F(StorePacks, AGemPackDoublesItsFirstGrantOnlyAndSaysSoBeforeAndAfter) {
 }
 
 TEST_F(StorePacks, AMusicalCoinPackDoublesItsFirstGrantOnly) {
+    // The coin packs' section shows while a battle pass runs; the first grant activates the first-charge
+    // package, which refreshes the whole store, so the pass must run in the model, not only on screen.
+    StoreBoot::Scene()
+        .GetComponent<offers::BattlePassComponent>()
+        ->GetComponent<economy::WrapFeatureComponent>()
+        ->active = true;
+    UIInGameStoreSystem::Refresh(*store);
     UIInGameStoreSystem::ShowTab(*store, StoreTab::Diamond);
-    // The coin packs' section shows while a battle pass runs.
-    store->View()->EG_YueQiBiBoost()->Owner().SetActive(true);
     auto& pack = Pack<ESMusicalCoinTradePurchaseItem>(*store, StoreList::MusicalCoinTrade, 1);
     const int32_t count = pack.data.Get()->DocData().RewardSet.GetFirstReward().Count;
     for (const int32_t gained : {2 * count, count}) {
@@ -194,20 +205,34 @@ TEST_F(StorePacks, TheNewbiePackHidesForGoodOnceTaken) {
 
 TEST_F(StorePacks, AProductionLineShowsOnlyWhileItsConductorCanBeUpgradedAndItsPopupHasNoCells) {
     const auto& lines = store->lists[static_cast<size_t>(StoreList::ProductionLine)];
-    for (const auto& line : lines) {
-        auto& pack = static_cast<ESProductionLinePurchaseItem&>(*line.Get());
-        EXPECT_EQ(Shown(pack.View()), offers::SpecialProductionLineItemSystem::CanShow(*pack.data.Get()));
-    }
-    auto* shown = [&]() -> ESProductionLinePurchaseItem* {
+    const auto lineOf = [&lines](int32_t world) -> ESProductionLinePurchaseItem& {
         for (const auto& line : lines)
-            if (auto& pack = static_cast<ESProductionLinePurchaseItem&>(*line.Get()); Shown(pack.View())) return &pack;
-        return nullptr;
-    }();
-    if (!shown) GTEST_SKIP() << "no conductor is unlocked at the start";
-    Tap(host, *shown);
-    EXPECT_FALSE(Shown(shown->View()));
+            if (auto& pack = static_cast<ESProductionLinePurchaseItem&>(*line.Get());
+                pack.data.Get()->DocData().WorldId == world)
+                return pack;
+        throw std::invalid_argument("no line of world " + std::to_string(world));
+    };
+    production::World& world = *production::WorldSystem::GetCurrentWorld(StoreBoot::Scene());
+    const int32_t worldId = world.DocData().Id;
+    auto& conductor = *world.GetComponent<production::ProductionLineConductor>();
+    ASSERT_FALSE(conductor.isUnlock) << "a new game's conductor is locked";
+    for (const auto& line : lines)
+        EXPECT_FALSE(Shown(static_cast<ESProductionLinePurchaseItem&>(*line.Get()).View()));
+
+    // The research that unlocks the conductor, as the player buys it; the store refreshes at its next show.
+    production::ProductionLineConductorSystem::Unlock(conductor);
+    host.HideStore();
+    host.ShowStore();
+    ESProductionLinePurchaseItem& pack = lineOf(worldId);
+    ASSERT_TRUE(Shown(pack.View()));
+    const float before = production::ProductionLineConductorSystem::GetAdditionalConductMultiplier(conductor);
+
+    Tap(host, pack);
+    EXPECT_FALSE(Shown(pack.View()));
+    EXPECT_FLOAT_EQ(production::ProductionLineConductorSystem::GetAdditionalConductMultiplier(conductor) - before,
+                    economy::LoadedTables().Get<config::TbStoreConfig>()->SpecialProductionLineMul);
     ASSERT_NE(PopupData(), nullptr);
-    EXPECT_TRUE(PopupData()->RewardList.empty());
+    EXPECT_TRUE(PopupData()->RewardList.empty()) << "the grant credits none of the set";
     EXPECT_FALSE(PopupData()->MainImage.empty());
 }
 
