@@ -61,6 +61,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 
 # The hosted widgets whose families give them their own nodes.
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_store_packs.MAIN_WIDGETS)
 
 
 def _hosted(name, placement, hud=None):
@@ -89,10 +90,6 @@ def _sale_btn(placement):
 
 
 HUD_BUTTON = 150
-
-
-# The hosted widgets whose families have come, by node name.
-FAMILY_WIDGETS = {"ES_NoAdBtn": windows_store_packs.no_ad_btn}
 
 
 def _column(anchor, x, names, top=0, step=170):

@@ -74,7 +74,7 @@ def ad_ticket_pack(name, n):
                 node("E_BigImage_1", at("bottomright", -10, 10, 56, 56), image(widgets.sprite("T_UI_Icon_AdTicket"))),
                 _amount("E_AdTicketCount", at("bottom", 0, -10, 160, 56), 44, s.dark("green")),
             ]),
-            node("E_TitleBg", at("topleft", 240, -30, 360, 70), children=[
+            node("E_TitleBg", at("topleft", 240, -30, 360, 70), image(color=s.rgba(s.WHITE, 0)), children=[
                 _title("E_TitleText", "商店界面/广告券礼包", FILL),
             ]),
             node("E_RewardDi", at("bottomleft", 240, 30, 260, 64),
@@ -245,3 +245,7 @@ def no_ad_btn(placement):
 
 
 WINDOWS = [ui_ad_remove()]
+
+
+# The main screen's widgets of this family, by node name.
+MAIN_WIDGETS = {"ES_NoAdBtn": no_ad_btn}
