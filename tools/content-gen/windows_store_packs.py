@@ -138,8 +138,9 @@ def production_line_pack(name, world):
     return node(name, at("top", 0, 0, *CARD), children=[
         _cell("BG", [
             _glow("E_Light", at("left", 20, 0, 200, 200)),
-            node("E_Conductor", at("left", 110, -90, 200, 200), component(
-                "SkeletonGraphic", skeleton=f"Skel_People_Cat{20 + world}", animation="Performance")),
+            # The world's conductor in the skin the upgrade gives it, framed by the glow.
+            node("E_Conductor", at("left", 40, 0, 160, 200),
+                 component("SkeletonGraphic", skeleton=f"Skel_Conductor_{world}", skin="03")),
             node("E_Badge", at("topleft", 20, -14, 64, 64), image(STORE[f"T_Store_SpecialLine{world}"])),
             _title("E_Name", f"指挥/名称_{world}", at("topleft", 230, -20, 400, 60)),
             node("E_Desc", at("topleft", 230, -80, 400, 110),
@@ -149,11 +150,13 @@ def production_line_pack(name, world):
     ], active=False)
 
 
-def _removal_card(name, picture, left, titles):
-    """An ad removal: its badge and bonus on the left, what it removes written over them, its button."""
+def _removal_card(name, picture, glow, left, titles):
+    """An ad removal: its badge on its glow and its bonus on the left, what it removes written over them, its
+    button."""
     return node(name, at("top", 0, 0, *CARD), children=[
         _cell("Bg", [
             node("LeftArea", at("left", 0, 0, 620, 220), children=[
+                _glow(glow, at("left", 15, 0, 200, 200)),
                 node("E_Picture", at("left", 40, 0, 150, 150), image(STORE[picture])),
             ] + left),
             *titles,
@@ -178,8 +181,7 @@ def _removal_title(name, key):
 
 
 def permanently_ad_remove(name="ES_PermanentlyAdRemove"):
-    return _removal_card(name, "T_Store_RemoveAllAds", [
-        _glow("E_BgLight1", at("left", 15, 0, 200, 200)),
+    return _removal_card(name, "T_Store_RemoveAllAds", "E_BgLight1", [
         node("ExrtraReward", at("topleft", 230, -90, 390, 100), children=[
             node("E_ExtraReward_1", at("left", 0, 0, 170, 90), CLEAR, children=[
                 node("E_Icon", at("left", 0, 0, 60, 60), image(widgets.sprite("T_UI_Icon_Ad"))),
@@ -194,10 +196,10 @@ def permanently_ad_remove(name="ES_PermanentlyAdRemove"):
 
 
 def remove_interstitial_ad(name="ES_RemoveInterstitialAd"):
-    return _removal_card(name, "T_Store_RemoveInterstitialAds", [
-        _glow("E_BgLightStore", at("left", 15, 0, 200, 200)),
-        _plus("E_AddIcon", at("topleft", 230, -120, 40, 40)),
-        node("ExtraReward", at("topleft", 280, -100, 330, 80), children=[
+    return _removal_card(name, "T_Store_RemoveInterstitialAds", "E_BgLightStore", [
+        # Above the line that says it is for good.
+        _plus("E_AddIcon", at("topleft", 230, -104, 40, 40)),
+        node("ExtraReward", at("topleft", 280, -84, 330, 80), children=[
             node("E_ExtraRewardBg", FILL, sliced(widgets.sprite("T_UI_Tooltip"), widgets.art_ui.BORDERS["T_UI_Tooltip"])),
             node("E_ExtraRewardDesc", inset(16, 6, 16, 6), CLEAR, children=[
                 node("E_Text", FILL, *label("去广告界面/插屏说明", 28, s.INK, "MiddleLeft", (16, 28))),
@@ -209,8 +211,7 @@ def remove_interstitial_ad(name="ES_RemoveInterstitialAd"):
 
 
 def remove_reward_ad(name="ES_RemoveRewardAd"):
-    return _removal_card(name, "T_Store_RemoveRewardAds", [
-        _glow("E_BgLightStore", at("left", 15, 0, 200, 200)),
+    return _removal_card(name, "T_Store_RemoveRewardAds", "E_BgLightStore", [
         _plus("E_AddIcon", at("topleft", 230, -120, 40, 40)),
         node("ExtraReward", at("topleft", 280, -100, 250, 80), children=[
             node("E_ExtraRewardBg", FILL, sliced(widgets.sprite("T_UI_Tooltip"), widgets.art_ui.BORDERS["T_UI_Tooltip"])),

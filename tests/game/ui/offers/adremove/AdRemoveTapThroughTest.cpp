@@ -45,7 +45,8 @@ TEST(AdRemoveTapThrough, EachButtonOfTheOpenedWindowTakesItsRoad) {
          true, true, true},
         {"interstitials", "Panel/ES_RemoveInterstitialAd/Bg/ES_RealCurrencyBtn/E_RealCurrencyButton",
          [] {
-             return static_cast<offers::RemoveAdItem*>(Removals().GetComponent<offers::RemoveInterstitialAdComponent>());
+             return static_cast<offers::RemoveAdItem*>(
+                 Removals().GetComponent<offers::RemoveInterstitialAdComponent>());
          },
          false, true, false},
     };
