@@ -223,7 +223,7 @@ def remove_reward_ad(name="ES_RemoveRewardAd"):
 
 def ui_ad_remove():
     """The ad-removal window: the all-ads and interstitial offers one over the other on a pop-up panel."""
-    return window("UI_AdRemove", widgets.dimmed_screen(), node("Panel", at("center", 0, 0, 1000, 820), children=[
+    return window("UI_AdRemove", widgets.dimmed_screen(), node("Panel", at("center", 0, 0, 1000, 700), children=[
         widgets.popup_bg("去广告界面/标题"),
         widgets.close_btn(at("topright", 10, 40, 128, 128)),
         _placed(permanently_ad_remove(), at("top", 0, -170, *CARD)),
