@@ -16,9 +16,13 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/offers/battlepass/BattlePassComponent.h"
 #include "game/offers/store/InGameStoreComponent.h"
+#include "game/production/live/LiveComponent.h"
+#include "game/production/live/LiveComponentSystem.h"
+#include "game/production/live/LiveGiftSystem.h"
 #include "game/production/world/ProductionLineConductor.h"
 #include "game/production/world/World.h"
 #include "game/production/world/WorldSystem.h"
+#include "game/ui/offers/adremove/AdRemoveOffers.h"
 #include "tests/game/ui/store/StoreBoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedPurchaseService.h"
@@ -82,6 +86,29 @@ std::string Row(int32_t count, config::ERewardType type) {
     return std::to_string(count) + " " + std::to_string(static_cast<int>(type));
 }
 
+/// The live stream's gifts unlocked in the current world, as the player's progress brings them: the store
+/// shows its gift packages from then on.
+void UnlockLiveGifts() {
+    production::LiveComponent* live = production::LiveComponentSystem::OfCurrentWorld(StoreBoot::Scene());
+    production::LiveGiftComponentSystem::Unlock(*live->GetComponent<production::LiveGiftComponent>());
+}
+
+/// The battle pass running in the model: the store shows its musical-coin packs only then.
+void RunBattlePass() {
+    StoreBoot::Scene()
+        .GetComponent<offers::BattlePassComponent>()
+        ->GetComponent<economy::WrapFeatureComponent>()
+        ->active = true;
+}
+
+/// The current world's conductor unlocked, as its research does: the store offers its special line.
+production::ProductionLineConductor& UnlockConductor() {
+    production::World& world = *production::WorldSystem::GetCurrentWorld(StoreBoot::Scene());
+    auto& conductor = *world.GetComponent<production::ProductionLineConductor>();
+    production::ProductionLineConductorSystem::Unlock(conductor);
+    return conductor;
+}
+
 struct StorePacks : ::testing::Test {
     StoreBoot host;
     testsupport::ScopedPurchaseService service;
@@ -123,10 +150,7 @@ TEST_F(StorePacks, AGemPackDoublesItsFirstGrantOnlyAndSaysSoBeforeAndAfter) {
 TEST_F(StorePacks, AMusicalCoinPackDoublesItsFirstGrantOnly) {
     // The coin packs' section shows while a battle pass runs; the first grant activates the first-charge
     // package, which refreshes the whole store, so the pass must run in the model, not only on screen.
-    StoreBoot::Scene()
-        .GetComponent<offers::BattlePassComponent>()
-        ->GetComponent<economy::WrapFeatureComponent>()
-        ->active = true;
+    RunBattlePass();
     UIInGameStoreSystem::Refresh(*store);
     UIInGameStoreSystem::ShowTab(*store, StoreTab::Diamond);
     auto& pack = Pack<ESMusicalCoinTradePurchaseItem>(*store, StoreList::MusicalCoinTrade, 1);
@@ -176,10 +200,13 @@ TEST_F(StorePacks, AnAdTicketPackageCountsDownToItsCoverAndAskedAtTheLimitOnlyRe
 }
 
 TEST_F(StorePacks, AGiftPackageBuildsOneCellPerRewardAtEachShowAndAtItsLimitATapDoesNothing) {
+    UnlockLiveGifts();
     auto& pack = Pack<ESGiftPackageItem>(*store, StoreList::GiftPackage);
     const size_t rewards = pack.data.Get()->DocData().RewardSet.RewardList.size();
     host.HideStore();
     host.ShowStore();
+    ASSERT_TRUE(pack.View()->ES_RealCurrencyBtn()->View()->E_RealCurrencyButton()->IsInteractable())
+        << "the tap reaches the pack";
     EXPECT_EQ(pack.esRewardItemList.size(), rewards);
     EXPECT_EQ(pack.View()->EG_RewardGroup()->Owner().ChildCount(), rewards);
 
@@ -212,15 +239,13 @@ TEST_F(StorePacks, AProductionLineShowsOnlyWhileItsConductorCanBeUpgradedAndItsP
                 return pack;
         throw std::invalid_argument("no line of world " + std::to_string(world));
     };
-    production::World& world = *production::WorldSystem::GetCurrentWorld(StoreBoot::Scene());
-    const int32_t worldId = world.DocData().Id;
-    auto& conductor = *world.GetComponent<production::ProductionLineConductor>();
-    ASSERT_FALSE(conductor.isUnlock) << "a new game's conductor is locked";
+    const int32_t worldId = production::WorldSystem::GetCurrentWorld(StoreBoot::Scene())->DocData().Id;
     for (const auto& line : lines)
-        EXPECT_FALSE(Shown(static_cast<ESProductionLinePurchaseItem&>(*line.Get()).View()));
+        EXPECT_FALSE(Shown(static_cast<ESProductionLinePurchaseItem&>(*line.Get()).View()))
+            << "a new game's conductors are locked";
 
-    // The research that unlocks the conductor, as the player buys it; the store refreshes at its next show.
-    production::ProductionLineConductorSystem::Unlock(conductor);
+    // The store refreshes at its next show.
+    production::ProductionLineConductor& conductor = UnlockConductor();
     host.HideStore();
     host.ShowStore();
     ESProductionLinePurchaseItem& pack = lineOf(worldId);
@@ -264,6 +289,95 @@ TEST_F(StorePacks, ACancelledOrFailedPurchaseGrantsNothingAndOpensNothingAndAPen
         EXPECT_EQ(pack.data.Get()->isFirstPurchase, first && c.popups == 0) << c.name;
         EXPECT_EQ(Shown(pack.View()->E_Reward()), !pack.data.Get()->isFirstPurchase) << c.name;
     }
+}
+
+// The gem pack's purchase road above, for one pack of every other kind: only a confirmed purchase grants and
+// opens the popup, also when it comes after the store closed.
+TEST_F(StorePacks, EveryKindOfPackIsGrantedOnlyByAConfirmedPurchase) {
+    service.service.answerAtOnce.reset();
+    RunBattlePass();
+    UnlockLiveGifts();
+    UnlockConductor();
+    // Each kind's round opens the store anew, which shows what the model now offers.
+    host.HideStore();
+    const auto fixed = [](UIInGameStore& s, StoreFixed slot) -> framework::Entity& {
+        return *UIInGameStoreSystem::FixedWidget(s, slot);
+    };
+    const auto daily = [](const framework::Entity& item) -> int64_t {
+        return item.GetComponent<economy::WrapDailyTimes>()->times;
+    };
+    struct Kind {
+        const char* name;
+        StoreTab tab;
+        std::function<void(StoreBoot&, UIInGameStore&)> tap;
+        /// Grows by one with each grant.
+        std::function<int64_t(UIInGameStore&)> grants;
+    };
+    const Kind kinds[] = {
+        {"musical-coin pack", StoreTab::Diamond,
+         [](StoreBoot& h, UIInGameStore& s) {
+             Tap(h, Pack<ESMusicalCoinTradePurchaseItem>(s, StoreList::MusicalCoinTrade));
+         },
+         [](UIInGameStore& s) -> int64_t {
+             return !Pack<ESMusicalCoinTradePurchaseItem>(s, StoreList::MusicalCoinTrade).data.Get()->isFirstPurchase;
+         }},
+        {"ad-ticket package", StoreTab::Package,
+         [](StoreBoot& h, UIInGameStore& s) { Tap(h, Pack<ESAdTicketPurchaseItem>(s, StoreList::AdTicket)); },
+         [&](UIInGameStore& s) { return daily(*Pack<ESAdTicketPurchaseItem>(s, StoreList::AdTicket).data.Get()); }},
+        {"gift package", StoreTab::Package,
+         [](StoreBoot& h, UIInGameStore& s) { Tap(h, Pack<ESGiftPackageItem>(s, StoreList::GiftPackage)); },
+         [&](UIInGameStore& s) { return daily(*Pack<ESGiftPackageItem>(s, StoreList::GiftPackage).data.Get()); }},
+        {"newbie pack", StoreTab::Package,
+         [&](StoreBoot& h, UIInGameStore& s) { Tap(h, static_cast<ESNewbiePack&>(fixed(s, StoreFixed::NewbiePack))); },
+         [&](UIInGameStore& s) -> int64_t {
+             return static_cast<ESNewbiePack&>(fixed(s, StoreFixed::NewbiePack)).data.Get()->hasPurchased;
+         }},
+        {"special production line", StoreTab::Package,
+         [](StoreBoot& h, UIInGameStore& s) {
+             Tap(h, Pack<ESProductionLinePurchaseItem>(s, StoreList::ProductionLine));
+         },
+         [](UIInGameStore& s) -> int64_t {
+             return Pack<ESProductionLinePurchaseItem>(s, StoreList::ProductionLine).data.Get()->hasPurchased;
+         }},
+        {"all-ads removal", StoreTab::Package,
+         [&](StoreBoot& h, UIInGameStore& s) {
+             Tap(h, static_cast<ESPermanentlyAdRemove&>(fixed(s, StoreFixed::PermanentlyAdRemove)));
+         },
+         [&](UIInGameStore& s) -> int64_t {
+             return static_cast<ESPermanentlyAdRemove&>(fixed(s, StoreFixed::PermanentlyAdRemove))
+                 .data.Get()
+                 ->hasPurchased;
+         }},
+    };
+    struct Outcome {
+        const char* name;
+        PurchaseOutcome answer;
+        bool closeFirst;
+        int granted;
+    };
+    const Outcome outcomes[] = {
+        {"cancelled", PurchaseOutcome::Cancelled, false, 0},
+        {"failed", PurchaseOutcome::Failed, false, 0},
+        {"confirmed after the store closed", PurchaseOutcome::Confirmed, true, 1},
+    };
+    testsupport::LogCapture log;
+    for (const Kind& kind : kinds) {
+        UIInGameStore& shown = host.ShowStore();
+        UIInGameStoreSystem::ShowTab(shown, kind.tab);
+        for (const Outcome& outcome : outcomes) {
+            const int64_t grants = kind.grants(shown);
+            const int popups = host.RewardPopups();
+            const size_t asked = service.service.asked.size();
+            kind.tap(host, shown);
+            ASSERT_EQ(service.service.asked.size(), asked + 1) << kind.name << " " << outcome.name;
+            if (outcome.closeFirst) host.HideStore();
+            service.service.Answer(outcome.answer);
+            host.boot.Frames(1, StoreBoot::kFrameMs);
+            EXPECT_EQ(kind.grants(shown) - grants, outcome.granted) << kind.name << " " << outcome.name;
+            EXPECT_EQ(host.RewardPopups() - popups, outcome.granted) << kind.name << " " << outcome.name;
+        }
+    }
+    EXPECT_TRUE(log.Messages(platform::LogLevel::Error).empty());
 }
 
 TEST(StorePackGrants, AGrantBeforeTheStoreWasShownActsOnNothingAndFailsNothing) {
