@@ -228,6 +228,17 @@ TEST_F(StorePacks, TheNewbiePackHidesForGoodOnceTaken) {
     EXPECT_EQ(host.RewardPopups(), 1);
     Tap(host, pack);
     EXPECT_EQ(service.service.asked.size(), 1u);
+
+    // The flag is saved: the next start of the game keeps the pack hidden.
+    host.boot.Quit();
+    testsupport::GameBoot again(host.sandbox);
+    again.Frames(40, StoreBoot::kFrameMs);
+    UIComponentSystem::ShowWindow(StoreBoot::Windows(), UIWindowId::UIInGameStore).Forget();
+    again.Frames(1, StoreBoot::kFrameMs);
+    ASSERT_NE(StoreBoot::Store(), nullptr);
+    EXPECT_FALSE(
+        Shown(static_cast<ESNewbiePack&>(*UIInGameStoreSystem::FixedWidget(*StoreBoot::Store(), StoreFixed::NewbiePack))
+                  .View()));
 }
 
 TEST_F(StorePacks, AProductionLineShowsOnlyWhileItsConductorCanBeUpgradedAndItsPopupHasNoCells) {
