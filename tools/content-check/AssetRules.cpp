@@ -4,7 +4,8 @@
 // templates), every static label of a layout or template names a text of the localisation table, the
 // rich-text settings name mapped pictures, every asset key of the code's own leads to the kind of asset
 // its road needs, the reward cells have the nodes their views bind, every reward row names a sprite, the
-// store's layout has the toggle group and the slots its window fills, and the music layers of one world are
+// store's layout has the toggle group and the slots its window fills with the nodes its families bind, the
+// main window's hosted widgets have theirs, and the music layers of one world are
 // all one length, so that they stay in step.
 
 #include "tools/content-check/ContentCheck.h"
@@ -43,10 +44,12 @@
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIScripts.h"
 #include "game/ui/framework/widgets/RewardItems.h"
+#include "game/ui/main/MainHostedWidgets.h"
 #include "game/ui/main/panels/WorldPanelWidgets.h"
 #include "game/ui/main/windows/UIWorldUnlock.h"
 #include "game/ui/offers/ads/UIRest.h"
 #include "game/ui/store/StoreLayout.h"
+#include "game/ui/store/StoreWidgets.h"
 
 namespace contentcheck {
 namespace {
@@ -295,34 +298,75 @@ void CheckRewardImages(const assets::ContentLibrary& content, const config::Tabl
 }
 
 // The store's layout as its window reads it beyond its view: the fixed widgets' nodes, the tab toggles in
-// their one group, and each list family's group with the slots the window fills (the tables' rule keeps
-// each family's rows within them).
-void CheckStoreLayout(assets::ContentLibrary& content, std::vector<std::string>& problems) {
+// their one group, each list family's group with the slots the window fills (the tables' rule keeps each
+// family's rows within them), and in every fixed node and every slot the nodes its family's view binds.
+void CheckStoreLayout(assets::ContentLibrary& content, const framework::ClassList& classes,
+                      std::vector<std::string>& problems) {
     const std::string key = ui::LayoutKey(ui::UIWindowId::UIInGameStore);
     const std::string where = "window UIInGameStore: '" + key + "' ";
     const scene::SceneObject* root = LoadTemplate(content, where, key, problems);
     if (!root) return;
+    const auto checkFamily = [&](const ui::StoreWidget* entry, const scene::SceneObject& node,
+                                 const std::string& path) {
+        if (!entry || !entry->nodes) return;
+        for (const std::string& missing : ui::MissingNodes(node, entry->nodes()))
+            problems.push_back(where + "'" + path + "' " + missing);
+    };
+    const auto* fixedFamilies = classes.FindSlots<ui::StoreFixedWidgets>();
     for (size_t i = 0; i < ui::StoreFixedWidgets::kSize; ++i) {
-        const std::string_view path = ui::StoreFixedWidgets::Name(ui::StoreFixedWidgets::SlotAt(i));
-        if (!ui::UIFindHelper::FindDeepChild(*root, path))
+        const ui::StoreFixed slot = ui::StoreFixedWidgets::SlotAt(i);
+        const std::string_view path = ui::StoreFixedWidgets::Name(slot);
+        const scene::SceneObject* node = ui::UIFindHelper::FindDeepChild(*root, path);
+        if (!node)
             problems.push_back(where + "has no node '" + std::string(path) + "' for its fixed widget");
+        else if (fixedFamilies)
+            checkFamily(fixedFamilies->Find(slot), *node, std::string(path));
     }
     const auto* group = ui::UIFindHelper::FindDeepChild<uikit::ToggleGroup>(*root, ui::StoreLayout::kToggleGroup);
     if (!group)
         problems.push_back(where + "has no toggle group on '" + std::string(ui::StoreLayout::kToggleGroup) + "'");
     for (const std::string_view path : ui::StoreLayout::kTabToggles) {
         const auto* toggle = ui::UIFindHelper::FindDeepChild<uikit::Toggle>(*root, path);
-        if (group && toggle && toggle->Group() != group)
+        if (!toggle || !group || toggle->Group() != group)
             problems.push_back(where + "'" + std::string(path) + "' is not a member of the tabs' toggle group");
     }
+    const auto* listFamilies = classes.FindSlots<ui::StoreListWidgets>();
     for (const ui::StoreLayout::ListPlace& place : ui::StoreLayout::kListPlaces) {
         const scene::SceneObject* slots = ui::UIFindHelper::FindDeepChild(*root, place.group);
-        if (!slots)
+        if (!slots) {
             problems.push_back(where + "has no group '" + std::string(place.group) + "'");
-        else if (slots->ChildCount() < place.firstSlot + place.slots)
+            continue;
+        }
+        if (slots->ChildCount() < place.firstSlot + place.slots) {
             problems.push_back(where + "'" + std::string(place.group) + "' has " + std::to_string(slots->ChildCount()) +
                                " children; the store fills " + std::to_string(place.firstSlot + place.slots));
+            continue;
+        }
+        if (!listFamilies) continue;
+        for (size_t k = place.firstSlot; k < place.firstSlot + place.slots; ++k) {
+            const scene::SceneObject& node = slots->Child(k);
+            checkFamily(listFamilies->Find(place.list), node, std::string(place.group) + "/" + node.Name());
+        }
     }
+}
+
+// The widgets other families host on the main window: the nodes their views bind below their slots (the
+// window's own widgets are checked with its view).
+void CheckMainHostedWidgets(assets::ContentLibrary& content, const framework::ClassList& classes,
+                            std::vector<std::string>& problems) {
+    const auto* hosted = classes.FindSlots<ui::MainHostedWidgets>();
+    if (!hosted) return;
+    const std::string key = ui::LayoutKey(ui::UIWindowId::UIMain);
+    const std::string where = "window UIMain: '" + key + "' ";
+    const scene::SceneObject* root = LoadTemplate(content, where, key, problems);
+    if (!root) return;
+    hosted->ForEach([&](ui::MainSlot slot, const ui::HostedWidget* entry) {
+        const std::string_view path = ui::MainHostedWidgets::Name(slot);
+        const scene::SceneObject* node = ui::UIFindHelper::FindDeepChild(*root, path);
+        if (!entry || !entry->nodes || !node) return; // the window's own node table reports a missing slot
+        for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
+            problems.push_back(where + "'" + std::string(path) + "' " + missing);
+    });
 }
 
 } // namespace
@@ -383,12 +427,13 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckRestReward(content, tables, problems);
     CheckRewardCells(content, problems);
     CheckRewardImages(content, tables, problems);
-    CheckStoreLayout(content, problems);
     CheckMusicLengths(content, tables, problems);
     CheckWorldUnlockPictures(content, tables, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
+    CheckStoreLayout(content, classes, problems);
+    CheckMainHostedWidgets(content, classes, problems);
     if (const auto* windows = classes.FindSlots<ui::WindowHandlers>()) {
         windows->ForEach([&](ui::UIWindowId id, const ui::WindowRegistration* registration) {
             if (registration)

@@ -15,6 +15,7 @@ import windows_generic
 import windows_turntable
 import windows_store
 import windows_timed
+import windows_store_packs
 import windows_worlds
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, vertical_group, window
 
@@ -62,6 +63,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 # The hosted widgets whose families give them their own nodes.
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_timed.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_store_packs.MAIN_WIDGETS)
 
 
 def _hosted(name, placement, hud=None):
@@ -168,6 +170,7 @@ WINDOWS += windows_live.WINDOWS
 WINDOWS += windows_generic.WINDOWS
 WINDOWS += windows_turntable.WINDOWS
 WINDOWS += windows_store.WINDOWS
+WINDOWS += windows_store_packs.WINDOWS
 WINDOWS += windows_battlepass.WINDOWS
 WINDOWS += windows_research.WINDOWS
 WINDOWS += windows_worlds.WINDOWS

@@ -4,6 +4,7 @@ there (a list's slots are found by position in their group, so their order is th
 """
 
 import art_store
+import windows_store_packs as packs
 import style as s
 import widgets
 from layout import (FILL, at, button, image, inset, label, node, rect_mask, scroll_rect, sliced, toggle, toggle_group,
@@ -90,7 +91,7 @@ def _packages_page():
                     vertical_group(spacing=16, alignment="UpperCenter", fit_height=True), children=[
                         node("EG_RemoveAdsTitle", at("top", 0, 0, WIDTH - 40, 80),
                              *label("商店界面/去广告", 48, s.dark("red"), "MiddleLeft", (28, 48))),
-                        *_slots("", 0, ["ES_PermanentlyAdRemove", "ES_RemoveInterstitialAd", "ES_RemoveRewardAd"]),
+                        packs.permanently_ad_remove(), packs.remove_interstitial_ad(), packs.remove_reward_ad(),
                     ])
     other = node("EG_OtherPack", at("top", 0, 0, WIDTH, 100),
                  vertical_group(spacing=16, alignment="UpperCenter", fit_height=True), children=[
@@ -98,15 +99,18 @@ def _packages_page():
                           *label("商店界面/其他礼包", 48, s.dark("red"), "MiddleLeft", (28, 48))),
                      node("EG_AdTicketGroup", at("top", 0, 0, WIDTH - 40, 100),
                           vertical_group(spacing=16, alignment="UpperCenter", fit_height=True),
-                          children=_slots("", 0, ["ES_NewbiePack"]) + _slots("ES_AdTicketPurchaseItem", 3)),
+                          children=[packs.newbie_pack("ES_NewbiePack")] + [
+                              packs.ad_ticket_pack(f"ES_AdTicketPurchaseItem{n}", n) for n in range(1, 4)]),
                      node("EG_Other", at("top", 0, 0, WIDTH - 40, 100),
                           vertical_group(alignment="UpperCenter", fit_height=True),
                           children=_slots("", 0, ["ES_FirstPurchasePack"])),
                  ])
     return _page("EG_PackagesPage", [
         removals,
-        _section("EG_ConductorPack", "商店界面/指挥礼包", "EG_ConductorGroup", _slots("ES_ProductionLinePurchaseItem", 3)),
-        _section("EG_GiftPack", "商店界面/礼物礼包", "EG_GiftGroup", _slots("ES_GiftPackageItem", 3)),
+        _section("EG_ConductorPack", "商店界面/指挥礼包", "EG_ConductorGroup", [
+            packs.production_line_pack(f"ES_ProductionLinePurchaseItem{n}", n) for n in range(1, 4)]),
+        _section("EG_GiftPack", "商店界面/礼物礼包", "EG_GiftGroup",
+                 [packs.gift_package(f"ES_GiftPackageItem{n}", n) for n in range(1, 4)]),
         other,
     ], True)
 
@@ -114,9 +118,11 @@ def _packages_page():
 def _diamond_page():
     return _page("EG_DiamondPage", [
         _section("EG_GemTrade", "商店界面/宝石", "EG_GemTradeGroup",
-                 _slots("", 0, ["ES_GemTradeAdItem"]) + _slots("ES_GemTradePurchaseItem", 6)),
+                 _slots("", 0, ["ES_GemTradeAdItem"]) + [
+                     packs.gem_pack(f"ES_GemTradePurchaseItem{n}", n) for n in range(1, 7)]),
         _section("EG_YueQiBiBoost", "商店界面/乐器币", "EG_MusicalCoiniGroup",
-                 _slots("", 0, ["ES_MusicalCoinTradeAdItem"]) + _slots("ES_MusicalCoinTradePurchaseItem", 3)),
+                 _slots("", 0, ["ES_MusicalCoinTradeAdItem"]) + [
+                     packs.musical_coin_pack(f"ES_MusicalCoinTradePurchaseItem{n}", n) for n in range(1, 4)]),
     ], False)
 
 

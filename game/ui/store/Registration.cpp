@@ -7,7 +7,11 @@
 #include "game/ui/framework/widgets/WindowButtons.h"
 #include "game/ui/main/CollectionStoreJump.h"
 #include "game/ui/main/MainHostedWidgets.h"
+#include "game/ui/offers/adremove/AdRemoveOffers.h"
+#include "game/ui/offers/adremove/Registration.h"
 #include "game/ui/store/ESStoreBtn.h"
+#include "game/ui/store/StorePackHandlers.h"
+#include "game/ui/store/StorePacks.h"
 #include "game/ui/store/StoreWidgets.h"
 #include "game/ui/store/UIInGameStore.h"
 #include "game/ui/store/UIInGameStoreSystemHelper.h"
@@ -28,6 +32,66 @@ public:
     void ToTeShuXiaoHao(framework::Entity& entity) override { UIInGameStoreSystemHelper::ToTeShuXiaoHao(entity); }
 };
 
+// The packs sold for real money, in their slots.
+void FillPacks(framework::ClassList& classes) {
+    AddView<ESGemTradePurchaseItemViewComponent>(classes);
+    AddView<ESMusicalCoinTradePurchaseItemViewComponent>(classes);
+    AddView<ESAdTicketPurchaseItemViewComponent>(classes);
+    AddView<ESGiftPackageItemViewComponent>(classes);
+    AddView<ESNewbiePackViewComponent>(classes);
+    AddView<ESProductionLinePurchaseItemViewComponent>(classes);
+    auto& lists = classes.Slots<StoreListWidgets>();
+    lists.Fill(StoreList::GemTrade, StoreListWidgetOf<ESGemTradePurchaseItem>(
+                                        {.registerUIEvent = &ESGemTradePurchaseItemSystem::RegisterUIEvent,
+                                         .showWindow = &ESGemTradePurchaseItemSystem::ShowWindow,
+                                         .refresh = &ESGemTradePurchaseItemSystem::Refresh}));
+    lists.Fill(StoreList::MusicalCoinTrade,
+               StoreListWidgetOf<ESMusicalCoinTradePurchaseItem>(
+                   {.registerUIEvent = &ESMusicalCoinTradePurchaseItemSystem::RegisterUIEvent,
+                    .showWindow = &ESMusicalCoinTradePurchaseItemSystem::ShowWindow,
+                    .refresh = &ESMusicalCoinTradePurchaseItemSystem::Refresh}));
+    lists.Fill(StoreList::ProductionLine, StoreListWidgetOf<ESProductionLinePurchaseItem>(
+                                              {.registerUIEvent = &ESProductionLinePurchaseItemSystem::RegisterUIEvent,
+                                               .showWindow = &ESProductionLinePurchaseItemSystem::ShowWindow,
+                                               .refresh = &ESProductionLinePurchaseItemSystem::Refresh}));
+    lists.Fill(StoreList::GiftPackage,
+               StoreListWidgetOf<ESGiftPackageItem>({.registerUIEvent = &ESGiftPackageItemSystem::RegisterUIEvent,
+                                                     .showWindow = &ESGiftPackageItemSystem::ShowWindow,
+                                                     .refresh = &ESGiftPackageItemSystem::Refresh,
+                                                     .hideWindow = &ESGiftPackageItemSystem::HideWindow}));
+    lists.Fill(StoreList::AdTicket, StoreListWidgetOf<ESAdTicketPurchaseItem>(
+                                        {.registerUIEvent = &ESAdTicketPurchaseItemSystem::RegisterUIEvent,
+                                         .showWindow = &ESAdTicketPurchaseItemSystem::ShowWindow,
+                                         .refresh = &ESAdTicketPurchaseItemSystem::Refresh}));
+    auto& fixed = classes.Slots<StoreFixedWidgets>();
+    fixed.Fill(StoreFixed::NewbiePack,
+               StoreWidgetOf<ESNewbiePack>({.registerUIEvent = &ESNewbiePackSystem::RegisterUIEvent,
+                                            .showWindow = &ESNewbiePackSystem::ShowWindow,
+                                            .refresh = &ESNewbiePackSystem::Refresh}));
+    fixed.Fill(StoreFixed::PermanentlyAdRemove,
+               StoreWidgetOf<ESPermanentlyAdRemove>({.registerUIEvent = &ESPermanentlyAdRemoveSystem::RegisterUIEvent,
+                                                     .showWindow = &ESPermanentlyAdRemoveSystem::ShowWindow,
+                                                     .refresh = &ESPermanentlyAdRemoveSystem::Refresh}));
+    fixed.Fill(StoreFixed::RemoveInterstitialAd,
+               StoreWidgetOf<ESRemoveInterstitialAd>({.registerUIEvent = &ESRemoveInterstitialAdSystem::RegisterUIEvent,
+                                                      .showWindow = &ESRemoveInterstitialAdSystem::ShowWindow,
+                                                      .refresh = &ESRemoveInterstitialAdSystem::Refresh}));
+    fixed.Fill(StoreFixed::RemoveRewardAd,
+               StoreWidgetOf<ESRemoveRewardAd>(
+                   {.registerUIEvent = &ESRemoveRewardAdSystem::RegisterUIEvent,
+                    .showWindow = &ESRemoveRewardAdSystem::ShowWindow,
+                    .refresh = [](ESRemoveRewardAd& offer) { ESRemoveRewardAdSystem::Refresh(offer); }}));
+    classes.AddEvent<GemTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo>();
+    classes.AddEvent<MusicalCoinTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo>();
+    classes.AddEvent<AdTicketPackagePurchaseEventHandleUIRewardInfo>();
+    classes.AddEvent<GiftPackagePurchaseEventHandleUIRewardInfo>();
+    classes.AddEvent<NewbiePackagePurchaseEventHandleUIRewardInfo>();
+    classes.AddEvent<StoreSpecialProductionLineEventHandleUIRewardInfo>();
+    classes.AddEvent<RemoveAllAdsPermanentlyPurchaseEventHandleUIRewardInfo>();
+    classes.AddEvent<RemoveInterstitialAdPurchaseEventHandleUIRewardInfo>();
+    classes.AddEvent<RemoveRewardAdPurchaseEventHandleUIRewardInfo>();
+}
+
 } // namespace
 
 void RegisterStoreClasses(framework::ClassList& classes) {
@@ -44,6 +108,8 @@ void RegisterStoreClasses(framework::ClassList& classes) {
         MainSlot::StoreBtn, HostWidget<ESStoreBtn>({.registerUIEvent = &ESStoreBtnSystem::RegisterUIEvent,
                                                     .showWindow = &ESStoreBtnSystem::ShowWindow,
                                                     .refresh = &ESStoreBtnSystem::Refresh}));
+    FillPacks(classes);
+    RegisterAdRemoveClasses(classes);
     CurrencyBarStore::Install(std::make_unique<StoreShortcuts>());
     CollectionStoreJump::Install(std::make_unique<StoreJumps>());
 }

@@ -235,9 +235,7 @@ void UIInGameStoreSystem::Refresh(UIInGameStore& store) {
     SetActiveEx(NodeOf(view.EG_GiftPack()), production::WorldComponentSystem::IsLiveGiftUnlock(
                                                 Required(scene.GetComponent<production::WorldComponent>(), "worlds")));
     for (const StoreFixed slot : kRefreshOrder)
-        ForFixed(store, slot, [](const StoreWidget& entry, framework::Entity& widget) {
-            if (entry.refresh) entry.refresh(widget);
-        });
+        RefreshFixed(store, slot);
     Rebuild(view.EG_ConductorPack());
     Rebuild(view.EG_PackagesPage());
     Rebuild(view.EG_Content());
@@ -308,6 +306,12 @@ framework::Entity* UIInGameStoreSystem::FixedWidget(UIInGameStore& store, StoreF
     framework::Entity& widget = entry->add(view, UIFindHelper::FindDeepChild(*root, StoreFixedWidgets::Name(slot)));
     made = widget;
     return &widget;
+}
+
+void UIInGameStoreSystem::RefreshFixed(UIInGameStore& store, StoreFixed slot) {
+    ForFixed(store, slot, [](const StoreWidget& entry, framework::Entity& widget) {
+        if (entry.refresh) entry.refresh(widget);
+    });
 }
 
 void UIInGameStoreEventHandler::OnInitWindowData(UIWindow& uiWindow) {

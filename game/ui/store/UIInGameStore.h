@@ -111,6 +111,8 @@ void ScrollTo(UIInGameStore& store, float position, float seconds);
 
 /// The fixed widget of `slot`, made on first use; null while its slot is empty.
 framework::Entity* FixedWidget(UIInGameStore& store, StoreFixed slot);
+/// The refresh of the fixed widget of `slot` alone, when its family has one.
+void RefreshFixed(UIInGameStore& store, StoreFixed slot);
 
 } // namespace UIInGameStoreSystem
 

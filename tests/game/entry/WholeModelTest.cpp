@@ -83,9 +83,11 @@
 #include "game/ui/main/MainBindings.h"
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "game/ui/main/windows/UINewProducerUnlock.h"
+#include "game/ui/offers/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
+#include "game/ui/store/StorePackHandlers.h"
 
 namespace entry {
 namespace {
@@ -396,6 +398,29 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::TimeScaleRestartEventUIAdInterstitialTipRefresh>("TimeScaleRestartEvent",
                                                                      "TimeScaleRestartEventUIAdInterstitialTipRefresh"),
         Handler<ui::GemRefreshEventUIAutoMachineRefresh>("GemRefreshEvent", "GemRefreshEventUIAutoMachineRefresh"),
+        Handler<ui::GemTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo>(
+            "GemTradePurchaseItemPurchaseSuccessEvent", "GemTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo"),
+        Handler<ui::MusicalCoinTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo>(
+            "MusicalCoinTradePurchaseItemPurchaseSuccessEvent",
+            "MusicalCoinTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo"),
+        Handler<ui::AdTicketPackagePurchaseEventHandleUIRewardInfo>("AdTicketPackagePurchaseEvent",
+                                                                    "AdTicketPackagePurchaseEventHandleUIRewardInfo"),
+        Handler<ui::GiftPackagePurchaseEventHandleUIRewardInfo>("GiftPackagePurchaseEvent",
+                                                                "GiftPackagePurchaseEventHandleUIRewardInfo"),
+        Handler<ui::NewbiePackagePurchaseEventHandleUIRewardInfo>("NewbiePackagePurchaseEvent",
+                                                                  "NewbiePackagePurchaseEventHandleUIRewardInfo"),
+        Handler<ui::StoreSpecialProductionLineEventHandleUIRewardInfo>(
+            "StoreSpecialProductionLineEvent", "StoreSpecialProductionLineEventHandleUIRewardInfo"),
+        Handler<ui::RemoveAllAdsPermanentlyPurchaseEventHandleUIRewardInfo>(
+            "RemoveAllAdsPermanentlyPurchaseEvent", "RemoveAllAdsPermanentlyPurchaseEventHandleUIRewardInfo"),
+        Handler<ui::RemoveInterstitialAdPurchaseEventHandleUIRewardInfo>(
+            "RemoveInterstitialAdPurchaseEvent", "RemoveInterstitialAdPurchaseEventHandleUIRewardInfo"),
+        Handler<ui::RemoveRewardAdPurchaseEventHandleUIRewardInfo>("RemoveRewardAdPurchaseEvent",
+                                                                   "RemoveRewardAdPurchaseEventHandleUIRewardInfo"),
+        Handler<ui::RemoveAllAdsPermanentlyPurchaseEventHideUIAdRemove>(
+            "RemoveAllAdsPermanentlyPurchaseEvent", "RemoveAllAdsPermanentlyPurchaseEventHideUIAdRemove"),
+        Handler<ui::RemoveInterstitialAdPurchaseEventHideUIAdRemove>("RemoveInterstitialAdPurchaseEvent",
+                                                                     "RemoveInterstitialAdPurchaseEventHideUIAdRemove"),
         Handler<ui::LiveGiftClearMoneyEventUIBackpackRefresh>("LiveGiftClearMoneyEvent",
                                                               "LiveGiftClearMoneyEventUIBackpackRefresh"),
         Handler<ui::PocketUseEventUIBackpackRefresh>("PocketUseEvent", "PocketUseEventUIBackpackRefresh"),

@@ -642,7 +642,7 @@ Json& LayoutNode(Json& node, std::string_view path) {
     throw std::invalid_argument("no node " + std::string(name));
 }
 
-TEST_F(ContentFolderTest, NamesWhatTheStoreLayoutLacks) {
+TEST_F(ContentFolderTest, NamesWhatTheStoreAndMainLayoutsLackOfTheirWidgets) {
     const std::string layoutFile = "ui/UI_InGameStore.json";
     const auto editLayout = [this, layoutFile](const std::function<void(Json&)>& edit) {
         Json layout = Json::parse(ReadFile(layoutFile));
@@ -676,6 +676,30 @@ TEST_F(ContentFolderTest, NamesWhatTheStoreLayoutLacks) {
         {"a list group with a slot too few",
          [&] { editLayout([&](Json& layout) { LayoutNode(layout, gemGroup)["children"].erase(6); }); },
          "'" + gemGroup + "' has 6 children; the store fills 7"},
+        {"a pack's slot without a node its view binds",
+         [&] {
+             editLayout([&](Json& layout) {
+                 LayoutNode(layout, gemGroup + "/ES_GemTradePurchaseItem3/E_Reward")["name"] = "E_Rewards";
+             });
+         },
+         "'" + gemGroup + "/ES_GemTradePurchaseItem3' has no node 'E_Reward' with a Text"},
+        {"a fixed offer without its action button",
+         [&] {
+             editLayout([](Json& layout) {
+                 LayoutNode(layout, "Panel/E_ScrollView/Viewport/EG_Content/EG_PackagesPage/EG_RemoveAds/"
+                                    "ES_RemoveRewardAd/Bg/ES_RealCurrencyBtn")["name"] = "ES_RealCurrency";
+             });
+         },
+         "EG_RemoveAds/ES_RemoveRewardAd' has no node 'Bg/ES_RealCurrencyBtn'"},
+        {"the main screen's no-ads button without its button",
+         [this] {
+             Json layout = Json::parse(ReadFile("ui/UI_Main.json"));
+             Json& components = LayoutNode(layout, "Panel/E_LeftGroup/ES_NoAdBtn/E_NoAdButton")["components"];
+             for (size_t i = 0; i < components.size(); ++i)
+                 if (components[i]["type"] == "Button") components.erase(i);
+             WriteFile("ui/UI_Main.json", layout.dump());
+         },
+         "window UIMain: 'UI_Main' 'Panel/E_LeftGroup/ES_NoAdBtn' has no node 'E_NoAdButton' with a Button"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -5,6 +5,8 @@
 // "refresh" and "hide" with the slot's name and the node the widget sits on, and showing that node as the
 // family's widget would), and a stand-in reward popup that counts its openings.
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,7 +75,8 @@ class StoreBoot {
 public:
     static constexpr int64_t kFrameMs = 50;
 
-    StoreBoot() {
+    /// `recordedLists`: lists whose families' widgets a recorder stands in for too, for the window's own tests.
+    explicit StoreBoot(std::initializer_list<StoreList> recordedLists = {}) {
         StoreJournal().clear();
         testsupport::TestWindows::Reset();
         boot.Frames(40, kFrameMs);
@@ -81,10 +84,14 @@ public:
         framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
         AddView<RecordedStoreView>(classes);
         auto& lists = classes.Slots<StoreListWidgets>();
+        StoreListWidgets recorded;
         for (size_t i = 0; i < StoreListWidgets::kSize; ++i) {
             const StoreList slot = StoreListWidgets::SlotAt(i);
-            if (!lists.Find(slot)) lists.Fill(slot, Recorder(std::string(StoreListWidgets::Name(slot))));
+            const StoreWidget* family = lists.Find(slot);
+            const bool standsIn = !family || std::ranges::find(recordedLists, slot) != recordedLists.end();
+            recorded.Fill(slot, standsIn ? Recorder(std::string(StoreListWidgets::Name(slot))) : *family);
         }
+        lists = recorded;
         auto& fixed = classes.Slots<StoreFixedWidgets>();
         for (size_t i = 0; i < StoreFixedWidgets::kSize; ++i) {
             const StoreFixed slot = StoreFixedWidgets::SlotAt(i);

@@ -62,7 +62,8 @@ std::vector<bool> Pages(const testing::StoreBoot& host) {
 
 class StoreWindow : public ::testing::Test {
 protected:
-    testing::StoreBoot host;
+    // The gem packs' list stands for any list the window fills.
+    testing::StoreBoot host{{StoreList::GemTrade}};
 };
 
 TEST_F(StoreWindow, ListWidgetsTakeTheirSlotsByPositionOnceAndShowAtEveryShow) {
