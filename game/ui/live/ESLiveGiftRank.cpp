@@ -72,7 +72,7 @@ void ESLiveGiftRankSystem::RefreshTimeText(ESLiveGiftRank& self) {
 }
 
 std::string_view ESLiveGiftRankSystem::RandomIconPath(const ESLiveGiftRank&) {
-    return RandomSender().SenderIconPath.Str();
+    return RandomSender().SenderIconPath.View();
 }
 
 void ESLiveGiftRankUpdateSystem::Update(ESLiveGiftRank& self) {

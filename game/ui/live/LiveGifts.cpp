@@ -140,8 +140,10 @@ async::Task<> ESGiftItemSystem::Load(ESGiftItem& self, production::LiveGift& liv
     }
     item->obj = fetched;
     item->AddComponent<ESGiftItemViewComponent>(fetched);
+    // At the centre of its place: the canvas's world origin is the screen's corner, so its world x would put
+    // the bubble half a screen to the right.
     scene::Transform& transform = fetched->GetTransform();
-    transform.SetLocalPosition({transform.Position().x, 0, 0});
+    transform.SetLocalPosition({0, 0, 0});
     transform.SetLocalScale({1, 1, 1});
     if (auto* animator = fetched->GetComponent<anim::Animator>()) animator->SetTrigger(anim::StringToHash("Init"));
     RegisterUIEvent(*item);
@@ -161,11 +163,11 @@ async::Task<> ESGiftItemSystem::Refresh(ESGiftItem& self) {
     const config::DocGiftSender& sender = RandomSender();
     gift->senderData = &sender;
     ESGiftItemViewComponent& view = *self.View();
-    SetSprite(self, view.E_Avatar(), sender.SenderIconPath.Str());
-    SetText(view.E_CharacterName(), sender.SenderName.Str());
+    SetSprite(self, view.E_Avatar(), sender.SenderIconPath.View());
+    SetText(view.E_CharacterName(), sender.SenderName.View());
     const config::DocLiveGift& row = gift->DocData();
-    SetSprite(self, view.E_GiftImage(), row.SpritePath.Str());
-    SetText(view.E_CharacterContent(), row.Desc.Str());
+    SetSprite(self, view.E_GiftImage(), row.SpritePath.View());
+    SetText(view.E_CharacterContent(), row.Desc.View());
     SetText(view.E_GiftCount(), framework::StringFormat::Format("X{0}", self.giftCount));
 
     if (IsHigh(*gift)) {
@@ -210,7 +212,7 @@ void ESGiftItemSystem::OnGiftBtn(ESGiftItem& self) {
 void ESGiftItemUpdateSystem::Update(ESGiftItem& self) {
     if (!self.startTimer) return;
     const framework::TimeScaleComponent* scale = framework::TimeScaleComponent::Instance;
-    if (scale) self.currentTime += framework::TimeScaleComponentSystem::GetDeltaTime(*scale);
+    if (scale && !scale->isTimePause) self.currentTime += framework::TimeScaleComponentSystem::GetDeltaTime(*scale);
     // A bar of no length is full at once, rather than dividing by zero.
     const float duration = ESGiftItemSystem::Duration();
     if (uikit::Image* bar = self.View() ? self.View()->E_ProgressBar() : nullptr)

@@ -20,6 +20,7 @@
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/SystemTypes.h"
+#include "game/framework/TypeOf.h"
 #include "game/production/live/LiveComponent.h"
 #include "game/ui/framework/core/UIView.h"
 
@@ -78,7 +79,7 @@ public:
 };
 
 /// Its view is added once its scene object has come from the pool.
-class ESGiftItem final : public UIWidget<ESGiftItemViewComponent> {
+class ESGiftItem final : public UIWidget<ESGiftItemViewComponent>, public framework::IDestroy {
 public:
     /// The scene object lent by the pool; it goes back when the bubble is destroyed.
     scene::ObjectRef obj;

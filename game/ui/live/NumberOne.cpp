@@ -173,11 +173,11 @@ void UILiveNumberOneSystem::OnGet(UILiveNumberOne& self) {
 
 void UILiveNumberOneSystem::OnAd(UILiveNumberOne& self) {
     const framework::EntityRef<UILiveNumberOne> window(self);
-    offers::ShowRewardedFor(self, AdEvents().LiveNumberOneAdReward.Str(), [window] {
+    offers::ShowRewardedFor(self, AdEvents().LiveNumberOneAdReward.View(), [window] {
         UILiveNumberOne* live = window.Get();
         if (production::LiveGiftComponent* gifts = live ? live->data.Get() : nullptr)
             Gifts::StartNumberOneAction(*gifts);
-        offers::ADSdkWrapper::TrackCustomEvent(DesignEvents().NumberOneAd.Str());
+        offers::ADSdkWrapper::TrackCustomEvent(DesignEvents().NumberOneAd.View());
         if (live) OnClose(*live);
     });
 }
@@ -230,11 +230,11 @@ void UILiveNumberOneExtendSystem::Refresh(UILiveNumberOneExtend& self) {
 
 void UILiveNumberOneExtendSystem::OnAd(UILiveNumberOneExtend& self) {
     const framework::EntityRef<UILiveNumberOneExtend> window(self);
-    offers::ShowRewardedFor(self, AdEvents().LiveNumberOneAdRewardExtend.Str(), [window] {
+    offers::ShowRewardedFor(self, AdEvents().LiveNumberOneAdRewardExtend.View(), [window] {
         UILiveNumberOneExtend* live = window.Get();
         if (production::LiveGiftComponent* gifts = live ? live->data.Get() : nullptr)
             Gifts::StartExtendNumberOneAction(*gifts);
-        offers::ADSdkWrapper::TrackCustomEvent(DesignEvents().NumberOneExtendAd.Str());
+        offers::ADSdkWrapper::TrackCustomEvent(DesignEvents().NumberOneExtendAd.View());
         if (live) OnClose(*live);
     });
 }
@@ -252,8 +252,7 @@ void UILiveNumberOneExtendEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {
         UILiveNumberOneExtendSystem::RegisterUIEvent(*window);
 }
 
-async::Task<> UILiveNumberOneExtendEventHandler::OnShowWindowAsync(UIWindow& uiWindow,
-                                                                   framework::Entity* contextData) {
+async::Task<> UILiveNumberOneExtendEventHandler::OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) {
     if (UILiveNumberOneExtend* window = uiWindow.GetComponent<UILiveNumberOneExtend>())
         co_await UILiveNumberOneExtendSystem::ShowWindowAsync(*window, contextData);
 }

@@ -57,10 +57,10 @@ void UIHighGiftSystem::Refresh(UIHighGift& self) {
     if (!gift) return;
     UIHighGiftViewComponent& view = ViewOf(self);
     const config::DocLiveGift& row = gift->DocData();
-    const std::string_view sender = gift->senderData ? gift->senderData->SenderName.Str() : std::string_view();
-    RichTextHelper::SetTextL10N(view.E_Desc(), kDescKey, sender, row.Desc.Str());
+    const std::string_view sender = gift->senderData ? gift->senderData->SenderName.View() : std::string_view();
+    RichTextHelper::SetTextL10N(view.E_Desc(), kDescKey, sender, row.Desc.View());
     try {
-        SetSprite(self, view.E_GiftIcon(), row.SpritePath.Str());
+        SetSprite(self, view.E_GiftIcon(), row.SpritePath.View());
     } catch (const std::exception& e) {
         framework::LogPrinter::Error(e.what());
     }
@@ -68,8 +68,8 @@ void UIHighGiftSystem::Refresh(UIHighGift& self) {
     if (ESGemText* gems = view.ES_GemText()) ESGemTextSystem::SetText(*gems, amount);
     if (ESAdCurrencyValueBtn* ad = view.ES_AdCurrencyValueBtn()) {
         if (uikit::Text* value = ad->View()->E_AdRewardValue())
-            value->SetText(RichTextHelper::GetGemFormat(economy::NumberUnitConversion::ToUnit(
-                static_cast<double>(amount) * UIHighGift::kAdMultiple, 1000, 3)));
+            value->SetText(RichTextHelper::GetGemFormat(
+                economy::NumberUnitConversion::ToUnit(static_cast<double>(amount) * UIHighGift::kAdMultiple, 1000, 3)));
         RichTextHelper::SetTextL10N(ad->View()->E_AdText(), kAdCaptionKey);
         ESAdCurrencyValueBtnSystem::SetActive(*ad, offers::IsRewardAdEnable(self));
     }
@@ -82,7 +82,7 @@ void UIHighGiftSystem::OnGet(UIHighGift& self) {
 
 void UIHighGiftSystem::OnAd(UIHighGift& self) {
     const framework::EntityRef<UIHighGift> window(self);
-    offers::ShowRewardedFor(self, economy::LoadedTables().Get<config::TbAdEventConfig>()->HighGiftGemAdReward.Str(),
+    offers::ShowRewardedFor(self, economy::LoadedTables().Get<config::TbAdEventConfig>()->HighGiftGemAdReward.View(),
                             [window] {
                                 if (UIHighGift* live = window.Get())
                                     Grant(*live, RewardAmount() * UIHighGift::kAdMultiple);
