@@ -38,9 +38,8 @@ size_t Queued(const LiveStreamHost& live) {
 }
 
 bool InQueue(const LiveStreamHost& live, const ESGiftItem& bubble) {
-    return std::ranges::any_of(live.generator->normalGiftQueue, [&](const presentation::GiftBubble& queued) {
-        return queued.widget.Get() == &bubble;
-    });
+    return std::ranges::any_of(live.generator->normalGiftQueue,
+                               [&](const presentation::GiftBubble& queued) { return queued.widget.Get() == &bubble; });
 }
 
 // -- The live panel and the gift area --------------------------------------------------------------------------
@@ -169,8 +168,9 @@ TEST_F(GiftBubbles, TheSenderIsAnyRowOfTheTableAndTheGiftKeepsTheLastOnesSender)
         const config::DocGiftSender* sender = live.Gift(kNormalGift).senderData;
         ASSERT_NE(sender, nullptr);
         drawn.insert(sender->Id);
-        EXPECT_EQ(live.Text(UIWindowId::UIMain, "Panel/EG_Live/ES_LiveGift/E_LiveNormalGift/ES_GiftItem/E_CharacterName"),
-                  sender->SenderName.Str());
+        EXPECT_EQ(
+            live.Text(UIWindowId::UIMain, "Panel/EG_Live/ES_LiveGift/E_LiveNormalGift/ES_GiftItem/E_CharacterName"),
+            sender->SenderName.Str());
         bubble.Dispose();
     }
     EXPECT_EQ(drawn.size(), rows.size()) << "the last row too";

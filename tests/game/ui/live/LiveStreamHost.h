@@ -58,7 +58,8 @@ public:
     void OpenStream() {
         production::LiveComponentSystem::Unlock(Live());
         production::LiveComponentSystem::ManualAvailable(Live());
-        if (!production::LiveGiftComponentSystem::IsUnlock(Gifts())) production::LiveGiftComponentSystem::Unlock(Gifts());
+        if (!production::LiveGiftComponentSystem::IsUnlock(Gifts()))
+            production::LiveGiftComponentSystem::Unlock(Gifts());
         production::LiveGiftComponentSystem::ManualAvailable(Gifts());
         UIMainSystem::RefreshLive(*main);
     }
