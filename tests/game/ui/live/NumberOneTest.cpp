@@ -50,8 +50,8 @@ TEST(NumberOneTexts, TheCountdownShowsItsHoursAndADurationItsUnit) {
         const char* countdown;
         const char* duration;
     };
-    const Case cases[] = {{30000, "00:30", "30s"},     {59000, "00:59", "59s"},     {60000, "01:00", "1m"},
-                          {90000, "01:30", "1.5m"},    {120000, "02:00", "2m"},     {3600000, "1:00:00", "60m"},
+    const Case cases[] = {{30000, "00:30", "30s"},      {59000, "00:59", "59s"}, {60000, "01:00", "1m"},
+                          {90000, "01:30", "1.5m"},     {120000, "02:00", "2m"}, {3600000, "1:00:00", "60m"},
                           {7380000, "2:03:00", "123m"}, {0, "00:00", "0s"}};
     for (const auto& c : cases) {
         EXPECT_EQ(NumberOneCountdownText(c.ms), c.countdown) << c.ms;
