@@ -11,7 +11,7 @@
   T_UI_AutoLike_Paw            the cat's paw tapping the screen (E_MaoZhua); the three share one canvas
   T_UI_Hud_AutoLike            the machine whole, for its main-window button and its window (176)
   T_Avatar_01 .. T_Avatar_08   the gift senders: a cat's head on a round plate of its own colour (160)
-  T_UI_Live_Bubble             a normal gift bubble: a cream speech plate with a tail at its left (sliced)
+  T_UI_Live_Bubble             a normal gift bubble: a cream plate with a grey rim (sliced)
   T_UI_Live_BubbleHigh         a high gift bubble: the same plate in gold with a red rim (sliced)
   T_UI_Live_AudiencePlate      the dark plate under the audience count (sliced)
   T_UI_Live_Audience           the audience icon: two cat heads, one behind the other (128)
@@ -135,10 +135,9 @@ AVATARS = [ui(f"T_Avatar_{i:02d}", f"live/avatar_{i:02d}", 160, 160, avatar(fur,
 
 
 def bubble(fill, rim):
-    """A speech plate over the whole canvas but its tail, which pokes out at the lower left."""
+    """A round-cornered plate over the whole canvas, its rim thick enough to read at phone size."""
     def draw(edge):
-        return [s.shape("M 14 62 L 2 78 L 24 70 Z", fill), s.rect(8, 8, 84, 62, rim, radius=18),
-                s.rect(13, 13, 74, 52, fill, radius=14, outline=False)]
+        return [s.rect(4, 6, 92, 88, rim, radius=26), s.rect(10, 12, 80, 76, fill, radius=20, outline=False)]
     return draw
 
 
@@ -172,9 +171,9 @@ def extend_clock(edge):
 
 
 LIVE_STREAM = AVATARS + [
-    ui("T_UI_Live_Bubble", "live/bubble", 240, 160, bubble(CREAM, s.base("grey")), border=[60, 56, 60, 40]),
+    ui("T_UI_Live_Bubble", "live/bubble", 240, 160, bubble(CREAM, s.base("grey")), border=[56, 56, 56, 56]),
     ui("T_UI_Live_BubbleHigh", "live/bubble_high", 240, 160, bubble(s.light("gold"), s.base("red")),
-       border=[60, 56, 60, 40]),
+       border=[56, 56, 56, 56]),
     ui("T_UI_Live_AudiencePlate", "live/audience_plate", 160, 96,
        [s.rect(4, 8, 92, 84, INK, radius=30, outline=False, opacity=0.7)], border=[48, 40, 48, 40]),
     ui("T_UI_Live_Audience", "live/audience", 128, 128, audience),

@@ -102,7 +102,7 @@ UI = [
     ("飞行物界面/倒计时", "持续 {0}", "Lasts {0}"),
     ("飞行物界面/免费广告", "<sprite name=T_广告> 领取", "<sprite name=T_广告> Claim"),
     ("续时界面/广告按钮", "<sprite name=T_广告> 延长", "<sprite name=T_广告> Extend"),
-    ("高级礼物界面/描述", "{0} 送出了 {1}！", "{0} sent {1}!"),
+    ("高级礼物界面/描述", "{0} 送出了礼物：{1}", "{0} sent you a gift: {1}"),
     ("高级礼物界面/广告按钮", "<sprite name=T_广告> 三倍领取", "<sprite name=T_广告> Collect triple"),
     ("点赞界面/直播每分钟增加点赞", "+{0} 赞/分钟", "+{0} likes/min"),
     ("点赞界面/总点赞", "总点赞 {0}", "Total likes {0}"),

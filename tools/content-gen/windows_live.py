@@ -70,10 +70,11 @@ def live_panel(placement):
 
 
 def gift_area(placement):
-    """Where the bubbles appear: the high gift's place at the top, the normal gifts' at the foot, from which
-    they rise; hidden until the gifts are acknowledged."""
+    """Where the bubbles appear, reaching below the live area over the middle of the screen: the high gift's
+    place at the top, the normal gifts' at the foot, from which they rise as new ones come; hidden until the
+    gifts are acknowledged."""
     return node("ES_LiveGift", placement, active=False, children=[
-        node("E_HighLevelGift", at("top", 0, -80, 560, 140), CLEAR),
+        node("E_HighLevelGift", at("top", 0, -10, 560, 140), CLEAR),
         node("E_LiveNormalGift", at("bottom", 0, 70, 560, 120), CLEAR, children=[
             node("E_PopMoney", at("right", 0, 0, 60, 60), CLEAR),
         ]),
@@ -120,14 +121,15 @@ MAIN_WIDGETS = {"ES_Live": live_panel, "ES_LiveGift": gift_area, "ES_LiveGiftRan
 
 # ---- the gift bubbles --------------------------------------------------------------------------------------
 
-BUBBLE = (540, 130)
+BUBBLE = (560, 140)
 
 
 def _bubble(key, plate, high):
-    """A bubble: the sender's avatar at the left, name over the gift's description, the gift's picture and
-    count at the right; a high bubble's plate is a button with its timer bar along the foot. It comes in
-    ("Init") and fades out in a second ("Fade"); a bubble taken from the pool starts again from "Init"."""
-    bar = [node("E_ProgressBar", at("bottom", 0, 14, 420, 16), filled(widgets.sprite("T_UI_Bar_FillGold")))]
+    """A bubble: the sender's avatar at the left, the name over the gift's description, the gift's picture at
+    the right with the count under it; a high bubble's plate is a button with its timer bar along the foot. It
+    comes in ("Init") and fades out in a second ("Fade"); a bubble taken from the pool starts again from
+    "Init"."""
+    bar = [node("E_ProgressBar", at("bottom", -20, 14, 380, 16), filled(widgets.sprite("T_UI_Bar_FillGold")))]
     return node(key, rect_transform(size=BUBBLE), component("CanvasGroup"),
                 component("Animator", defaultState="Idle", states=[
                     {"name": "Idle", "length": 1.0, "loop": True},
@@ -141,14 +143,14 @@ def _bubble(key, plate, high):
                 children=[
         node("E_BGButton", FILL, _sliced(plate, raycast=high), *([button()] if high else []),
              children=bar if high else []),
-        node("E_Avatar", at("left", 22, 4, 96, 96), image(LIVE["T_Avatar_01"])),
-        node("E_CharacterName", inset(130, 66, 150, 14), text("", 36, s.dark("purple"), "MiddleLeft",
+        node("E_Avatar", at("left", 14, 0, 108, 108), image(LIVE["T_Avatar_01"])),
+        node("E_CharacterName", inset(132, 80, 124, 14), text("", 36, s.dark("purple"), "MiddleLeft",
                                                              best_fit=(20, 36))),
-        node("E_CharacterContent", inset(130, 30 if high else 18, 150, 62),
-             text("", 30, s.INK, "MiddleLeft", best_fit=(18, 30))),
-        node("E_GiftImage", at("right", -56, 6, 92, 92), image()),
-        node("E_GiftCount", at("right", -8, -30, 80, 50), text("", 38, s.base("red"), "MiddleCenter",
-                                                               best_fit=(20, 38))),
+        node("E_CharacterContent", inset(132, 34 if high else 16, 124, 58),
+             text("", 26, s.INK, "UpperLeft", best_fit=(16, 26))),
+        node("E_GiftImage", at("right", -22, 10, 92, 92), image()),
+        node("E_GiftCount", at("bottomright", -14, 4, 80, 40), text("", 34, s.base("red"), "MiddleCenter",
+                                                                    best_fit=(20, 34))),
     ])
 
 
@@ -338,10 +340,10 @@ def ui_live_number_one_extend():
     return _popup("UI_LiveNumberOneExtend", "续时界面/标题", (860, 1100),
                   node("MiddleArea", inset(60, 300, 60, 140), children=[
                       node("E_BigImage", at("top", 0, 0, 300, 300), image(LIVE["T_UI_Live_Extend"])),
-                      node("E_AddTimeIcon", at("top", 130, -210, 90, 90), image(widgets.sprite("T_UI_Icon_Clock"))),
                       node("E_Desc", at("top", 0, -310, 740, 120),
                            *label("续时界面/描述", 40, s.INK, "MiddleCenter", (22, 40))),
-                      node("E_Time", at("bottom", 0, 0, 380, 90), _sliced("T_UI_Live_AudiencePlate"), children=[
+                      node("E_AddTimeIcon", at("bottom", -170, 5, 80, 80), image(widgets.sprite("T_UI_Icon_Clock"))),
+                      node("E_Time", at("bottom", 30, 0, 320, 90), _sliced("T_UI_Live_AudiencePlate"), children=[
                           node("E_Text", inset(20, 0, 20, 0), text("", 44, s.WHITE, "MiddleCenter", best_fit=(24, 44))),
                       ]),
                   ]),

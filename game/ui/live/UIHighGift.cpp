@@ -70,6 +70,7 @@ void UIHighGiftSystem::Refresh(UIHighGift& self) {
         if (uikit::Text* value = ad->View()->E_AdRewardValue())
             value->SetText(RichTextHelper::GetGemFormat(
                 economy::NumberUnitConversion::ToUnit(static_cast<double>(amount) * UIHighGift::kAdMultiple, 1000, 3)));
+        ESAdCurrencyValueBtnSystem::SetMulText(*ad, UIHighGift::kAdMultiple);
         RichTextHelper::SetTextL10N(ad->View()->E_AdText(), kAdCaptionKey);
         ESAdCurrencyValueBtnSystem::SetActive(*ad, offers::IsRewardAdEnable(self));
     }
