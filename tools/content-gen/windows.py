@@ -152,7 +152,7 @@ def ui_main():
           + [windows_live.backpack_btn(_upper_bar_place(5))]),
         node("EG_Live", at("top", 0, -420, 600, 500), children=[
             _hosted("ES_Live", FILL),
-            _hosted("ES_LiveGift", at("top", 0, -150, 600, 760)),
+            _hosted("ES_LiveGift", at("top", 0, -200, 600, 760)),
             _hosted("ES_LiveGiftRank", at("topright", 0, 0, 330, 130)),
             windows_live.auto_like_machine(at("bottomright", -60, 60, 120, 120)),
             node("E_AutoLikeEffect", FILL, clear),
