@@ -126,10 +126,12 @@ BUBBLE = (560, 140)
 
 def _bubble(key, plate, high):
     """A bubble: the sender's avatar at the left, the name over the gift's description, the gift's picture at
-    the right with the count under it; a high bubble's plate is a button with its timer bar along the foot. It
+    the right with the count under it. Only a high bubble's plate takes taps and shows its timer bar along the
+    foot; a normal one lets the taps through to the scene beneath. It
     comes in ("Init") and fades out in a second ("Fade"); a bubble taken from the pool starts again from
     "Init"."""
-    bar = [node("E_ProgressBar", at("bottom", -20, 14, 380, 16), filled(widgets.sprite("T_UI_Bar_FillGold")))]
+    bar = node("E_ProgressBar", at("bottom", -20, 14, 380, 16), filled(widgets.sprite("T_UI_Bar_FillGold")),
+               active=high)
     return node(key, rect_transform(size=BUBBLE), component("CanvasGroup"),
                 component("Animator", defaultState="Idle", states=[
                     {"name": "Idle", "length": 1.0, "loop": True},
@@ -141,8 +143,7 @@ def _bubble(key, plate, high):
                 component("TweenAnimation", id="Init", kind="Fade", to=1, duration=0.25, autoPlay=False),
                 component("TweenAnimation", id="Fade", kind="Fade", to=0, duration=1.0, autoPlay=False),
                 children=[
-        node("E_BGButton", FILL, _sliced(plate, raycast=high), *([button()] if high else []),
-             children=bar if high else []),
+        node("E_BGButton", FILL, _sliced(plate, raycast=high), button(), children=[bar]),
         node("E_Avatar", at("left", 14, 0, 108, 108), image(LIVE["T_Avatar_01"])),
         node("E_CharacterName", inset(132, 80, 124, 14), text("", 36, s.dark("purple"), "MiddleLeft",
                                                              best_fit=(20, 36))),

@@ -76,6 +76,7 @@
 #include "game/ui/battlepass/UIBattlePass.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
+#include "game/ui/live/NumberOne.h"
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/backpack/UIBackPack.h"
 #include "game/ui/live/research/ResearchButtons.h"
@@ -395,6 +396,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::TimeScaleRestartEventUIAdInterstitialTipRefresh>("TimeScaleRestartEvent",
                                                                      "TimeScaleRestartEventUIAdInterstitialTipRefresh"),
         Handler<ui::GemRefreshEventUIAutoMachineRefresh>("GemRefreshEvent", "GemRefreshEventUIAutoMachineRefresh"),
+        Handler<ui::NumberOneActionStopEventUICheckShow>("NumberOneActionStopEvent",
+                                                         "NumberOneActionStopEventUICheckShow"),
         Handler<ui::LiveGiftClearMoneyEventUIBackpackRefresh>("LiveGiftClearMoneyEvent",
                                                               "LiveGiftClearMoneyEventUIBackpackRefresh"),
         Handler<ui::PocketUseEventUIBackpackRefresh>("PocketUseEvent", "PocketUseEventUIBackpackRefresh"),
