@@ -23,6 +23,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/ContentError.h"
 #include "engine/audio/AudioClip.h"
@@ -44,6 +45,7 @@
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIScripts.h"
 #include "game/ui/framework/widgets/RewardItems.h"
+#include "game/ui/live/LiveGifts.h"
 #include "game/ui/main/MainHostedWidgets.h"
 #include "game/ui/main/panels/WorldPanelWidgets.h"
 #include "game/ui/main/windows/UIWorldUnlock.h"
@@ -278,6 +280,38 @@ void CheckRewardCells(assets::ContentLibrary& content, std::vector<std::string>&
     }
 }
 
+// The gift bubbles come from the pool, bind their nodes and are shown with the trigger "Init" and faded with
+// "Fade"; a fade must play for the whole second the gift view waits before the bubble goes.
+void CheckGiftBubbles(assets::ContentLibrary& content, std::vector<std::string>& problems) {
+    constexpr float kFadeSeconds = 1.0f;
+    for (const std::string_view key :
+         {presentation::ResourcesPathWrap::ESGiftItem(), presentation::ResourcesPathWrap::ESHighGiftItem()}) {
+        const std::string where = "gift bubble " + std::string(key) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, key, problems);
+        if (!root) continue;
+        for (const std::string& missing : ui::MissingNodes(*root, ui::NodesOf<ui::ESGiftItemViewComponent>()))
+            problems.push_back(where + "'" + std::string(key) + "' " + missing);
+        const auto* animator = root->GetComponent<anim::Animator>();
+        if (!animator) {
+            problems.push_back(where + "no Animator on its root");
+            continue;
+        }
+        for (const std::string_view trigger : {"Init", "Fade"}) {
+            anim::Animator played(*animator);
+            played.SetTrigger(anim::StringToHash(trigger));
+            played.Advance(0.0f);
+            if (played.CurrentStateName() != trigger)
+                problems.push_back(where + "the trigger \"" + std::string(trigger) +
+                                   "\" leads to no state of its name");
+        }
+        anim::Animator fading(*animator);
+        fading.SetTrigger(anim::StringToHash("Fade"));
+        fading.Advance(0.0f);
+        if (fading.CurrentStateName() == "Fade" && fading.CurrentStateLength() < kFadeSeconds)
+            problems.push_back(where + "its \"Fade\" state is shorter than the 1 s fade");
+    }
+}
+
 // A reward cell shows the sprite its row names; a row naming none would show an empty cell.
 void CheckRewardImages(const assets::ContentLibrary& content, const config::Tables& tables,
                        std::vector<std::string>& problems) {
@@ -426,6 +460,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckLabels(content, tables, problems);
     CheckRestReward(content, tables, problems);
     CheckRewardCells(content, problems);
+    CheckGiftBubbles(content, problems);
     CheckRewardImages(content, tables, problems);
     CheckMusicLengths(content, tables, problems);
     CheckWorldUnlockPictures(content, tables, problems);

@@ -10,11 +10,20 @@
   T_UI_AutoLike_Stand          the stand it sits on (E_DiZuo)
   T_UI_AutoLike_Paw            the cat's paw tapping the screen (E_MaoZhua); the three share one canvas
   T_UI_Hud_AutoLike            the machine whole, for its main-window button and its window (176)
+  T_Avatar_01 .. T_Avatar_08   the gift senders: a cat's head on a round plate of its own colour (160)
+  T_UI_Live_Bubble             a normal gift bubble: a cream plate with a grey rim (sliced)
+  T_UI_Live_BubbleHigh         a high gift bubble: the same plate in gold with a red rim (sliced)
+  T_UI_Live_AudiencePlate      the dark plate under the audience count (sliced)
+  T_UI_Live_Audience           the audience icon: two cat heads, one behind the other (128)
+  T_UI_Live_Crown              the number one's gold crown (128)
+  T_UI_Live_Ring               the number one's ring, filled round as the action runs (200)
+  T_UI_Live_NumberOne          the start window's picture: the number one's cat on a podium under a crown
+  T_UI_Live_Extend             the extension pop-up's picture: an alarm clock with a green plus (320)
 """
 
 import art
 import style as s
-from art_scene import heart, tube
+from art_scene import FURS, Fur, head, heart, number, sparkle, tube
 from art_ui import round_button, ui
 
 INK, CREAM, WHITE = s.INK, s.CREAM, s.WHITE
@@ -106,4 +115,72 @@ MACHINE = [ui("T_UI_AutoLike_Phone", "live/auto_like_phone", 240, 240, phone),
            ui("T_UI_AutoLike_Paw", "live/auto_like_paw", 240, 240, paw),
            ui("T_UI_Hud_AutoLike", "hud/auto_like", 176, 176, machine)]
 
-SPRITES = ITEMS + GIFTS + COUNT_BUTTONS + MACHINE
+# ---- the live stream's widgets and windows -------------------------------------------------------------------
+
+# Each sender: the cat's fur and its plate's colour, in TbGiftSender order.
+SENDERS = [(FURS["orange"], "teal"), (FURS["grey"], "pink"), (FURS["cream"], "purple"), (FURS["black"], "gold"),
+           (FURS["white"], "blue"), (FURS["calico"], "green"), (Fur(*s.HUES["brown"], marks="tabby"), "orange"),
+           (Fur(*s.HUES["gold"], marks="tabby"), "red")]
+
+
+def avatar(fur, plate):
+    def draw(edge):
+        return [s.circle(50, 50, 46, s.base(plate)), s.circle(50, 50, 38, s.light(plate), outline=False),
+                *head(fur, 50, 58)]
+    return draw
+
+
+AVATARS = [ui(f"T_Avatar_{i:02d}", f"live/avatar_{i:02d}", 160, 160, avatar(fur, plate))
+           for i, (fur, plate) in enumerate(SENDERS, start=1)]
+
+
+def bubble(fill, rim):
+    """A round-cornered plate over the whole canvas, its rim thick enough to read at phone size."""
+    def draw(edge):
+        return [s.rect(4, 6, 92, 88, rim, radius=26), s.rect(10, 12, 80, 76, fill, radius=20, outline=False)]
+    return draw
+
+
+def audience(edge):
+    return head(FURS["grey"], 62, 50) + head(FURS["orange"], 40, 62)
+
+
+def crown(edge):
+    return [s.polygon([(12, 78), (8, 30), (32, 52), (50, 18), (68, 52), (92, 30), (88, 78)], s.base("gold")),
+            s.rect(12, 72, 76, 14, s.dark("gold"), radius=4),
+            *[s.circle(x, y, 5, hue) for x, y, hue in ((8, 28, s.base("red")), (50, 16, s.base("blue")),
+                                                        (92, 28, s.base("red")))],
+            s.circle(50, 62, 6, s.base("red")), sparkle(30, 64, 5)]
+
+
+def ring(edge):
+    return [s.ring(50, 50, 42, s.base("gold"), 12)]
+
+
+def podium(edge):
+    return [s.rect(10, 70, 80, 26, s.dark("purple"), radius=6), s.rect(28, 58, 44, 38, s.base("purple"), radius=6),
+            *number("1", 50, 78, 20, s.light("gold")),
+            *head(FURS["orange"], 50, 40),
+            *[s.polygon([(32, 18), (30, 4), (40, 12), (50, 0), (60, 12), (70, 4), (68, 18)], s.base("gold"))],
+            sparkle(16, 30, 6), sparkle(86, 22, 5)]
+
+
+def extend_clock(edge):
+    return alarm_clock("teal") + [s.circle(78, 78, 16, s.base("green")),
+                                  s.line("M 78 70 L 78 86 M 70 78 L 86 78", WHITE, 5)]
+
+
+LIVE_STREAM = AVATARS + [
+    ui("T_UI_Live_Bubble", "live/bubble", 240, 160, bubble(CREAM, s.base("grey")), border=[56, 56, 56, 56]),
+    ui("T_UI_Live_BubbleHigh", "live/bubble_high", 240, 160, bubble(s.light("gold"), s.base("red")),
+       border=[56, 56, 56, 56]),
+    ui("T_UI_Live_AudiencePlate", "live/audience_plate", 160, 96,
+       [s.rect(4, 8, 92, 84, INK, radius=30, outline=False, opacity=0.7)], border=[48, 40, 48, 40]),
+    ui("T_UI_Live_Audience", "live/audience", 128, 128, audience),
+    ui("T_UI_Live_Crown", "live/crown", 128, 128, crown),
+    ui("T_UI_Live_Ring", "live/ring", 200, 200, ring),
+    ui("T_UI_Live_NumberOne", "live/number_one", 320, 320, podium),
+    ui("T_UI_Live_Extend", "live/extend", 320, 320, extend_clock),
+]
+
+SPRITES = ITEMS + GIFTS + COUNT_BUTTONS + MACHINE + LIVE_STREAM

@@ -64,6 +64,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_timed.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_store_packs.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_live.MAIN_WIDGETS)
 
 
 def _hosted(name, placement, hud=None):
@@ -156,8 +157,8 @@ def ui_main():
           + [windows_live.backpack_btn(_upper_bar_place(5))]),
         node("EG_Live", at("top", 0, -420, 600, 500), children=[
             _hosted("ES_Live", FILL),
-            _hosted("ES_LiveGift", inset(0, 0, 0, 200)),
-            _hosted("ES_LiveGiftRank", at("top", 0, 0, 400, 120)),
+            _hosted("ES_LiveGift", at("top", 0, -200, 600, 760)),
+            _hosted("ES_LiveGiftRank", at("topright", 0, 0, 330, 130)),
             windows_live.auto_like_machine(at("bottomright", -60, 60, 120, 120)),
             node("E_AutoLikeEffect", FILL, clear),
         ]),

@@ -1,11 +1,13 @@
-"""The live-stream and backpack windows' layouts, the backpack's two cell templates and the main window's
-backpack and auto-like widgets. Node names are the ones the windows' and widgets' views look up.
+"""The live-stream and backpack windows' layouts, the backpack's two cell templates, the gift bubbles and the
+main window's live-stream, Number One, backpack and auto-like widgets. Node names are the ones the windows'
+and widgets' views look up.
 """
 
 import art_live
 import style as s
 import widgets
-from layout import FILL, at, button, component, image, inset, label, node, rect_mask, text, window
+from layout import (FILL, at, button, canvas, component, filled, image, inset, label, node, rect_mask, rect_transform,
+                    sliced, text, window)
 
 LIVE = {sprite.key: sprite for sprite in art_live.SPRITES}
 CLEAR = image(color=s.rgba(s.WHITE, 0))
@@ -45,6 +47,116 @@ def auto_like_machine_btn(placement):
             _red_dot(),
         ]),
     ])
+
+
+# ---- the live stream on the main window ----------------------------------------------------------------------
+
+def _sliced(key, raycast=False):
+    return sliced(LIVE[key], widgets.art_ui.BORDERS[key], raycast=raycast)
+
+
+def live_panel(placement):
+    """The audience on its dark plate at the top left of the live area: the icon, the count and its growth a
+    minute; hidden until the stream is acknowledged."""
+    return node("ES_Live", placement, active=False, children=[
+        node("E_Live", at("topleft", 0, 0, 250, 120), _sliced("T_UI_Live_AudiencePlate"), children=[
+            node("E_Icon", at("left", 10, 8, 76, 76), image(LIVE["T_UI_Live_Audience"])),
+            node("E_AudienceNum", inset(92, 50, 14, 8), text("", 46, s.WHITE, "MiddleLeft", best_fit=(24, 46))),
+            node("E_AudiencePerMin", inset(92, 10, 14, 70), text("", 30, s.light("green"), "MiddleLeft",
+                                                                 best_fit=(18, 30))),
+            node("E_Arrow", at("right", -6, 28, 36, 36), image(widgets.sprite("T_UI_Icon_Arrow")), active=False),
+        ]),
+    ])
+
+
+def gift_area(placement):
+    """Where the bubbles appear, reaching below the live area over the middle of the screen: the high gift's
+    place at the top, the normal gifts' at the foot, from which they rise as new ones come; hidden until the
+    gifts are acknowledged."""
+    return node("ES_LiveGift", placement, active=False, children=[
+        node("E_HighLevelGift", at("top", 0, -10, 560, 140), CLEAR),
+        node("E_LiveNormalGift", at("bottom", 0, 70, 560, 120), CLEAR, children=[
+            node("E_PopMoney", at("right", 0, 0, 60, 60), CLEAR),
+        ]),
+    ])
+
+
+def rank_panel(placement):
+    """The three top gifters at the top right of the live area: places three and two small, the number one
+    large with its ring and, while the action runs, the money it sent under its crown."""
+    return node("ES_LiveGiftRank", placement, active=False, children=[
+        node("E_Audiens", FILL, CLEAR, children=[
+            node("E_RankThree", at("left", 0, 0, 80, 80), image(LIVE["T_Avatar_01"])),
+            node("E_RankTwo", at("left", 86, 0, 90, 90), image(LIVE["T_Avatar_02"])),
+            node("E_RankNumberOne", at("right", 0, 10, 120, 120), children=[
+                node("E_Icon", inset(10), image(LIVE["T_Avatar_03"])),
+                node("E_No1Circle", FILL, filled(LIVE["T_UI_Live_Ring"], "Radial360", "Top"), active=False),
+                node("E_No1Bg", at("bottom", 0, -44, 150, 52), _sliced("T_UI_Live_AudiencePlate"), active=False,
+                     children=[
+                         node("E_MoneyNum", inset(10, 4, 10, 4), text("0", 34, s.light("gold"), "MiddleCenter",
+                                                                       best_fit=(18, 34))),
+                         node("E_Crown", at("top", 0, 120, 64, 64), image(LIVE["T_UI_Live_Crown"])),
+                     ]),
+            ]),
+        ]),
+    ])
+
+
+def number_one_btn(placement):
+    """The Number One medal on the upper bar; while the action runs, its countdown on a plate instead."""
+    return node("ES_NumberOneBtn", placement, active=False, children=[
+        node("E_NumberOneBtn", FILL, widgets.face("T_UI_Hud_NumberOne"), button()),
+        node("EG_TimeCountDown", FILL, active=False, children=[
+            node("E_Icon", inset(10, 30, 10, 0), image(widgets.sprite("T_UI_Hud_NumberOne"), raycast=True), button()),
+            node("Plate", at("bottom", 0, -6, 150, 52), _sliced("T_UI_Live_AudiencePlate")),
+            node("E_TimeCountDown", at("bottom", 0, -6, 140, 48), text("", 36, s.WHITE, "MiddleCenter",
+                                                                       best_fit=(20, 36))),
+        ]),
+    ])
+
+
+MAIN_WIDGETS = {"ES_Live": live_panel, "ES_LiveGift": gift_area, "ES_LiveGiftRank": rank_panel,
+                "ES_NumberOneBtn": number_one_btn}
+
+
+# ---- the gift bubbles --------------------------------------------------------------------------------------
+
+BUBBLE = (560, 140)
+
+
+def _bubble(key, plate, high):
+    """A bubble: the sender's avatar at the left, the name over the gift's description, the gift's picture at
+    the right with the count under it. Only a high bubble's plate takes taps and shows its timer bar along the
+    foot; a normal one lets the taps through to the scene beneath. It
+    comes in ("Init") and fades out in a second ("Fade"); a bubble taken from the pool starts again from
+    "Init"."""
+    bar = node("E_ProgressBar", at("bottom", -20, 14, 380, 16), filled(widgets.sprite("T_UI_Bar_FillGold")),
+               active=high)
+    return node(key, rect_transform(size=BUBBLE), component("CanvasGroup"),
+                component("Animator", defaultState="Idle", states=[
+                    {"name": "Idle", "length": 1.0, "loop": True},
+                    {"name": "Init", "length": 0.25, "next": "Shown", "tween": "Init"},
+                    {"name": "Shown", "length": 1.0, "loop": True},
+                    {"name": "Fade", "length": 1.0, "tween": "Fade", "next": "Gone"},
+                    {"name": "Gone", "length": 1.0, "loop": True},
+                ], transitions=[{"trigger": "Init", "to": "Init"}, {"trigger": "Fade", "to": "Fade"}]),
+                component("TweenAnimation", id="Init", kind="Fade", to=1, duration=0.25, autoPlay=False),
+                component("TweenAnimation", id="Fade", kind="Fade", to=0, duration=1.0, autoPlay=False),
+                children=[
+        node("E_BGButton", FILL, _sliced(plate, raycast=high), button(), children=[bar]),
+        node("E_Avatar", at("left", 14, 0, 108, 108), image(LIVE["T_Avatar_01"])),
+        node("E_CharacterName", inset(132, 80, 124, 14), text("", 36, s.dark("purple"), "MiddleLeft",
+                                                             best_fit=(20, 36))),
+        node("E_CharacterContent", inset(132, 34 if high else 16, 124, 58),
+             text("", 26, s.INK, "UpperLeft", best_fit=(16, 26))),
+        node("E_GiftImage", at("right", -22, 10, 92, 92), image()),
+        node("E_GiftCount", at("bottomright", -14, 4, 80, 40), text("", 34, s.base("red"), "MiddleCenter",
+                                                                    best_fit=(20, 34))),
+    ])
+
+
+BUBBLE_TEMPLATES = [_bubble("ES_GiftItem", "T_UI_Live_Bubble", False),
+                    _bubble("ES_HighGiftItem", "T_UI_Live_BubbleHigh", True)]
 
 
 # ---- the backpack's cells ----------------------------------------------------------------------------------
@@ -194,5 +306,69 @@ def ui_auto_machine():
                   _close())
 
 
-WINDOWS = [ui_auto_machine(), ui_back_pack(), ui_backpack_goods_instruction(), ui_backpack_use_goods(),
+def _time_img(placement):
+    """The clock with the duration beside it (ES_TimeImg with its nested ES_TimeText)."""
+    return node("ES_TimeImg", placement, _sliced("T_UI_Live_AudiencePlate"), children=[
+        node("E_TimeIcon", at("left", 16, 0, 72, 72), image(widgets.sprite("T_UI_Icon_Clock"))),
+        node("ES_TimeText", inset(100, 0, 20, 0), children=[
+            node("E_TimeText", FILL, text("", 44, s.WHITE, "MiddleCenter", best_fit=(24, 44)))]),
+    ])
+
+
+def _offer_buttons(ad_key):
+    """The free and the ad button in one place (one shows at a time) over the decline button."""
+    return [widgets.get_btn(at("bottom", 0, 170, 400, 128), "通用/免费"),
+            widgets.ad_btn(at("bottom", 0, 170, 400, 128), ad_key),
+            widgets.no_thanks_btn(at("bottom", 0, 50, 360, 100), "ES_NothanksBtn")]
+
+
+def ui_live_number_one():
+    """The Number One start: the top fan on the podium, what the action does and for how long, then free,
+    by ad or no thanks."""
+    return _popup("UI_LiveNumberOne", "榜一大佬界面/标题", (880, 1180),
+                  node("MiddleArea", inset(60, 320, 60, 140), children=[
+                      node("E_BigImage", at("top", 0, 0, 340, 340), image(LIVE["T_UI_Live_NumberOne"])),
+                      node("E_Desc", at("top", 0, -350, 760, 150),
+                           *label("榜一大佬界面/描述", 40, s.INK, "MiddleCenter", (22, 40))),
+                  ]),
+                  _time_img(at("bottom", 0, 330, 360, 96)),
+                  *_offer_buttons("榜一大佬界面/广告按钮"))
+
+
+def ui_live_number_one_extend():
+    """The extension at the action's end: the clock with its plus, the extra time, then extend or no
+    thanks. The close button stays hidden: nothing binds it, and no thanks is the way out."""
+    return _popup("UI_LiveNumberOneExtend", "续时界面/标题", (860, 1100),
+                  node("MiddleArea", inset(60, 300, 60, 140), children=[
+                      node("E_BigImage", at("top", 0, 0, 300, 300), image(LIVE["T_UI_Live_Extend"])),
+                      node("E_Desc", at("top", 0, -310, 740, 120),
+                           *label("续时界面/描述", 40, s.INK, "MiddleCenter", (22, 40))),
+                      node("E_AddTimeIcon", at("bottom", -170, 5, 80, 80), image(widgets.sprite("T_UI_Icon_Clock"))),
+                      node("E_Time", at("bottom", 30, 0, 320, 90), _sliced("T_UI_Live_AudiencePlate"), children=[
+                          node("E_Text", inset(20, 0, 20, 0), text("", 44, s.WHITE, "MiddleCenter", best_fit=(24, 44))),
+                      ]),
+                  ]),
+                  *_offer_buttons("续时界面/广告按钮"),
+                  node("ES_CloseBtn", at("topright", 30, 30, 128, 128), active=False, children=[
+                      node("E_CloseButton", FILL, widgets.face("T_UI_Button_Close"), button())]))
+
+
+def ui_high_gift():
+    """A high gift: the gift in its glow, who sent it, the gems, and claim or triple by ad."""
+    return _popup("UI_HighGift", "高级礼物界面/标题", (860, 1160),
+                  node("MiddleArea", inset(60, 330, 60, 140), children=[
+                      node("GiftBg", at("top", 0, 0, 320, 320), widgets.face("T_UI_Cell", raycast=False), children=[
+                          node("E_Sparkling", at("center", 0, 0, 480, 480), image(widgets.sprite("T_UI_Reward_Glow"))),
+                          node("E_GiftIcon", inset(50), image()),
+                      ]),
+                      node("E_Desc", at("top", 0, -340, 740, 110), text("", 44, s.INK, "MiddleCenter", best_fit=(24, 44))),
+                      node("ES_GemText", at("bottom", 0, 0, 360, 90), widgets.face("T_UI_CurrencyBar_Panel", raycast=False),
+                           children=[node("E_GemValueText", inset(20, 0, 20, 0),
+                                          text("", 48, s.WHITE, "MiddleCenter", best_fit=(24, 48)))]),
+                  ]),
+                  widgets.ad_currency_value_btn(at("bottom", 0, 190, 420, 140), "高级礼物界面/广告按钮"),
+                  widgets.get_btn(at("bottom", 0, 50, 360, 120)))
+
+
+WINDOWS = [ui_live_number_one(), ui_live_number_one_extend(), ui_high_gift(), ui_auto_machine(), ui_back_pack(), ui_backpack_goods_instruction(), ui_backpack_use_goods(),
            ui_gift_instruction()]

@@ -72,4 +72,9 @@ std::optional<std::string> Translate(ETimeFormatType type, double seconds) {
     throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'type')");
 }
 
+std::string SixWithUnit(double seconds) {
+    constexpr double kSecondsPerMinute = 60;
+    return Translate(ETimeFormatType::Six, seconds).value_or("") + (seconds < kSecondsPerMinute ? "s" : "m");
+}
+
 } // namespace ui::TimeFormat

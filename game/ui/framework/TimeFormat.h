@@ -16,6 +16,10 @@ namespace TimeFormat {
 /// the enumeration throws std::out_of_range naming the argument "type".
 [[nodiscard]] std::optional<std::string> Translate(ETimeFormatType type, double seconds);
 
+/// `seconds` in style `Six` with its unit mark, for the texts that say how long a bonus lasts: "s" on the
+/// seconds branch, "m" on the minutes branch.
+[[nodiscard]] std::string SixWithUnit(double seconds);
+
 } // namespace TimeFormat
 
 } // namespace ui

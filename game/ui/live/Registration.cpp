@@ -1,13 +1,64 @@
 #include "game/ui/live/Registration.h"
 
+#include <memory>
+
+#include "game/scene/views/LiveViews.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/live/AutoLikeMachine.h"
+#include "game/ui/live/ESLiveGiftRank.h"
+#include "game/ui/live/LiveGifts.h"
+#include "game/ui/live/NumberOne.h"
 #include "game/ui/live/UIAutoMachine.h"
+#include "game/ui/live/UIHighGift.h"
 #include "game/ui/live/backpack/Registration.h"
 #include "game/ui/live/research/Registration.h"
 #include "game/ui/main/MainHostedWidgets.h"
 
 namespace ui {
+namespace {
+
+// The high gift's bubble lets the next high gift come itself, when its bar ends or it is tapped.
+class BubbleEndsHighGift final : public presentation::HighGiftBubblePort {
+public:
+    void OnHighGiftSent(presentation::LiveGiftComponentView&) override {}
+};
+
+template <class Handler, class View> void FillWindow(framework::ClassList& classes, UIWindowId id) {
+    AddView<View>(classes);
+    classes.Slots<WindowHandlers>().Fill(id, {&NewHandler<Handler>, &NodesOf<View>});
+}
+
+} // namespace
+
+void RegisterLiveStreamClasses(framework::ClassList& classes) {
+    AddView<ESLiveViewComponent>(classes);
+    AddView<ESLiveGiftViewComponent>(classes);
+    AddView<ESGiftItemViewComponent>(classes);
+    classes.AddSystem<ESGiftItemUpdateSystem>();
+    classes.AddSystem<ESGiftItemDestroySystem>();
+    AddView<ESLiveGiftRankViewComponent>(classes);
+    classes.AddSystem<ESLiveGiftRankUpdateSystem>();
+    AddView<ESNumberOneBtnViewComponent>(classes);
+    classes.AddSystem<ESNumberOneBtnUpdateSystem>();
+    FillWindow<UILiveNumberOneEventHandler, UILiveNumberOneViewComponent>(classes, UIWindowId::UILiveNumberOne);
+    FillWindow<UILiveNumberOneExtendEventHandler, UILiveNumberOneExtendViewComponent>(
+        classes, UIWindowId::UILiveNumberOneExtend);
+    classes.AddEvent<NumberOneActionStopEventUICheckShow>();
+    FillWindow<UIHighGiftEventHandler, UIHighGiftViewComponent>(classes, UIWindowId::UIHighGift);
+
+    auto& hosted = classes.Slots<MainHostedWidgets>();
+    hosted.Fill(MainSlot::Live,
+                HostWidget<ESLive>({.showWindow = &ESLiveSystem::ShowWindow, .refresh = &ESLiveSystem::Refresh}));
+    hosted.Fill(MainSlot::LiveGift, HostWidget<ESLiveGift>({.showWindow = &ESLiveGiftSystem::ShowWindow,
+                                                            .refresh = &ESLiveGiftSystem::Refresh}));
+    hosted.Fill(MainSlot::LiveGiftRank, HostWidget<ESLiveGiftRank>({.showWindow = &ESLiveGiftRankSystem::ShowWindow,
+                                                                    .refresh = &ESLiveGiftRankSystem::Refresh}));
+    hosted.Fill(MainSlot::NumberOneBtn,
+                HostWidget<ESNumberOneBtn>({.registerUIEvent = &ESNumberOneBtnSystem::RegisterUIEvent,
+                                            .showWindow = &ESNumberOneBtnSystem::ShowWindow,
+                                            .refresh = &ESNumberOneBtnSystem::Refresh}));
+    presentation::HighGiftBubbles::Install(std::make_unique<BubbleEndsHighGift>());
+}
 
 void RegisterAutoLikeMachineClasses(framework::ClassList& classes) {
     AddView<ESAutoLikeMachineViewComponent>(classes);
@@ -26,6 +77,7 @@ void RegisterAutoLikeMachineClasses(framework::ClassList& classes) {
 }
 
 void RegisterLiveClasses(framework::ClassList& classes) {
+    RegisterLiveStreamClasses(classes);
     RegisterAutoLikeMachineClasses(classes);
     RegisterBackpackClasses(classes);
     RegisterResearchClasses(classes);

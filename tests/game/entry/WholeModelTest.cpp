@@ -76,6 +76,7 @@
 #include "game/ui/battlepass/UIBattlePass.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
+#include "game/ui/live/NumberOne.h"
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/backpack/UIBackPack.h"
 #include "game/ui/live/research/ResearchButtons.h"
@@ -421,6 +422,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "RemoveAllAdsPermanentlyPurchaseEvent", "RemoveAllAdsPermanentlyPurchaseEventHideUIAdRemove"),
         Handler<ui::RemoveInterstitialAdPurchaseEventHideUIAdRemove>("RemoveInterstitialAdPurchaseEvent",
                                                                      "RemoveInterstitialAdPurchaseEventHideUIAdRemove"),
+        Handler<ui::NumberOneActionStopEventUICheckShow>("NumberOneActionStopEvent",
+                                                         "NumberOneActionStopEventUICheckShow"),
         Handler<ui::LiveGiftClearMoneyEventUIBackpackRefresh>("LiveGiftClearMoneyEvent",
                                                               "LiveGiftClearMoneyEventUIBackpackRefresh"),
         Handler<ui::PocketUseEventUIBackpackRefresh>("PocketUseEvent", "PocketUseEventUIBackpackRefresh"),

@@ -587,6 +587,22 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
              WriteFile("templates/ES_RewardItem1.json", cell);
          },
          "reward cell ES_RewardItem1: 'ES_RewardItem1' has no node 'E_RewardText' with a Text"},
+        {"a gift bubble whose fade ends before the bubble goes",
+         [this] {
+             std::string bubble = ReadFile("templates/ES_HighGiftItem.json");
+             const std::string fade = R"({"name": "Fade", "length": 1.0)";
+             bubble.replace(bubble.find(fade), fade.size(), R"({"name": "Fade", "length": 0.5)");
+             WriteFile("templates/ES_HighGiftItem.json", bubble);
+         },
+         "gift bubble ES_HighGiftItem: its \"Fade\" state is shorter than the 1 s fade"},
+        {"a gift bubble without its trigger \"Init\"",
+         [this] {
+             std::string bubble = ReadFile("templates/ES_GiftItem.json");
+             const std::string init = R"({"trigger": "Init")";
+             bubble.replace(bubble.find(init), init.size(), R"({"trigger": "Start")");
+             WriteFile("templates/ES_GiftItem.json", bubble);
+         },
+         "gift bubble ES_GiftItem: the trigger \"Init\" leads to no state of its name"},
         {"a reward row naming no sprite",
          [this] {
              Sources sources = ShippedSources();

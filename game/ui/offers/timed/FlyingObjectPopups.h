@@ -41,7 +41,7 @@ public:
 
 namespace ui::FlyingObjectPopups {
 
-/// The localised clock text of a claimed bonus: "飞行物界面/倒计时" around the seconds in style Six.
+/// The localised clock text of a claimed bonus: "飞行物界面/倒计时" around its duration in style Six with its unit.
 inline constexpr std::string_view kDurationKey = "飞行物界面/倒计时";
 
 /// The bonus's SpritePath picture from the resources folder, in the scene of `owner`; null when the scene or

@@ -10,6 +10,7 @@
 #include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/offers/timed/FlyingObjectSystem.h"
 #include "game/ui/framework/RichTextHelper.h"
+#include "game/ui/framework/TimeFormat.h"
 #include "game/ui/framework/core/UIUtil.h"
 #include "game/ui/framework/core/UIWindow.h"
 #include "game/ui/main/WidgetSupport.h"
@@ -67,11 +68,11 @@ void FillTexts(UIFlyingObjectGift& self, const offers::FlyingObject& bonus) {
     if (ESTimeImg* clock = view.ES_TimeImg())
         ESTimeImgSystem::SetActive(*clock, row.Type != EFlyingObjectType::FreeMoney);
     uikit::Text* clockText = FlyingObjectPopups::ClockText(view);
-    const std::string duration = FlyingObjectPopups::StyleSix(offers::FlyingObjectSystem::GetActionDuration(bonus));
+    const double duration = offers::FlyingObjectSystem::GetActionDuration(bonus);
     if (bonus.firstTimeFreeAction) {
-        RichTextHelper::SetTextL10N(clockText, FlyingObjectPopups::kDurationKey, duration);
+        RichTextHelper::SetTextL10N(clockText, FlyingObjectPopups::kDurationKey, TimeFormat::SixWithUnit(duration));
     } else if (clockText) {
-        clockText->SetText(duration + "s");
+        clockText->SetText(FlyingObjectPopups::StyleSix(duration) + "s");
     }
 
     const double amount = ClaimsByAd(bonus) ? offers::FlyingObjectSystem::GetADReward(bonus)

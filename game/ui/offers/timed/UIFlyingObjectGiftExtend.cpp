@@ -9,6 +9,7 @@
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/timed/FlyingObjectSystem.h"
 #include "game/ui/framework/RichTextHelper.h"
+#include "game/ui/framework/TimeFormat.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIWindow.h"
 #include "game/ui/main/WidgetSupport.h"
@@ -67,7 +68,7 @@ async::Task<> UIFlyingObjectGiftExtendSystem::Refresh(UIFlyingObjectGiftExtend& 
     RichTextHelper::SetTextL10N(loaded.E_Desc(), shown->DocData().UIExtendDesc);
     RichTextHelper::SetTextL10N(
         FlyingObjectPopups::ClockText(loaded), FlyingObjectPopups::kDurationKey,
-        FlyingObjectPopups::StyleSix(offers::FlyingObjectSystem::GetActionExtendDuration(*shown.Get())));
+        TimeFormat::SixWithUnit(offers::FlyingObjectSystem::GetActionExtendDuration(*shown.Get())));
 }
 
 void UIFlyingObjectGiftExtendSystem::OnAd(UIFlyingObjectGiftExtend& self) {

@@ -19,16 +19,17 @@
 
 namespace ui::testing {
 
-inline framework::ClassList LiveWindowClasses() {
+inline framework::ClassList LiveWindowClasses(const framework::ClassList& extra = {}) {
     framework::ClassList classes = ShippedMainClasses();
     RegisterLiveClasses(classes);
+    classes.Append(extra);
     return classes;
 }
 
 class LiveWindowsHost {
 public:
-    explicit LiveWindowsHost(const testsupport::FeatureConfig& config = {})
-        : host(MS_TEST_PATH(MS_STUDIO_CONTENT), config, LiveWindowClasses()) {}
+    explicit LiveWindowsHost(const testsupport::FeatureConfig& config = {}, const framework::ClassList& extra = {})
+        : host(MS_TEST_PATH(MS_STUDIO_CONTENT), config, LiveWindowClasses(extra)) {}
 
     [[nodiscard]] framework::EntityScene& Scene() const { return host.Scene(); }
     template <class T> [[nodiscard]] T& Component() const {

@@ -253,8 +253,8 @@ TEST_F(FlyingGifts, TheClockReadsTheFirstFreeSecondsThenTheLocalisedDuration) {
         std::string shown; // the value in the localised format, or the whole text before the first claim
     };
     const Case cases[] = {{EFlyingObjectType::SpeedUp, false, "30s"},
-                          {EFlyingObjectType::SpeedUp, true, "1"},
-                          {EFlyingObjectType::AutomaticCollectionNote, true, "1.5"}};
+                          {EFlyingObjectType::SpeedUp, true, "1m"},
+                          {EFlyingObjectType::AutomaticCollectionNote, true, "1.5m"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         Bonus(c.type).firstTimeFreeAction = c.used;
@@ -262,7 +262,7 @@ TEST_F(FlyingGifts, TheClockReadsTheFirstFreeSecondsThenTheLocalisedDuration) {
         EXPECT_TRUE(Shows(kGift, kClock));
         const std::string text = TextOf(kGift, kClockText);
         if (c.used) {
-            EXPECT_NE(text.find(" " + c.shown + " "), std::string::npos) << text << ": the duration in its format";
+            EXPECT_NE(text.find(" " + c.shown), std::string::npos) << text << ": the duration in its format";
         } else {
             EXPECT_EQ(text, c.shown);
         }

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "game/offers/ads/AdViewComponent.h"
+#include "game/ui/live/ESLiveGiftRank.h"
+#include "tests/game/ui/live/LiveStreamHost.h"
+#include "tests/support/AdBundleRig.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowCapture.h"
+
+namespace ui {
+namespace {
+
+using testing::LiveStreamHost;
+
+// The live stream's widgets and windows drawn by the window's renderer, probed at their nodes. With
+// MS_SCREENSHOT_DIR set, each picture is also written there as a PNG for a person to look at.
+class LiveStreamOnScreen : public ::testing::Test {
+protected:
+    LiveStreamOnScreen() {
+        static_cast<void>(offers::AdViewComponentSystem::AddStep(live.Scene()));
+        window.Start(live.host.engine);
+        live.Show(UIWindowId::UICurrencyBar);
+        live.Run(1000);
+    }
+
+    void Draw(const char* name) {
+        window.Step();
+        window.Capture();
+        if (const char* shots = std::getenv("MS_SCREENSHOT_DIR"))
+            static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(shots) / name));
+    }
+    [[nodiscard]] testsupport::Rgba At(UIWindowId id, std::string_view path, float fx = 0.5f, float fy = 0.5f) {
+        return window.At(testsupport::ScreenPointIn(live.host.engine, live.Node(id, path), fx, fy));
+    }
+
+    testsupport::TempFolder folder{"live-on-screen"};
+    testsupport::AdBundleRig bundle{testsupport::AdBundleRig::TestSettings(), folder.Path() / "prefs.txt"};
+    LiveStreamHost live;
+    testsupport::WindowCapture window;
+};
+
+const testsupport::Rgba kGold = testsupport::Rgba::Of("#FFC43D");
+
+TEST_F(LiveStreamOnScreen, TheMainWindowShowsTheAudienceTheBubblesAndTheTopGifters) {
+    // The gift view lifts the bubbles on screen for each new one.
+    for (const auto& [gift, count] : {std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 1}}) {
+        for (const presentation::GiftBubble& queued : live.generator->normalGiftQueue) {
+            scene::Transform& transform = queued.root->GetTransform();
+            transform.SetLocalPosition(transform.LocalPosition() + scene::Vec3{0, 150, 0});
+        }
+        live.Bubble(gift, count);
+        live.Run(300);
+    }
+    live.Bubble(7);
+    live.Run(2000);
+    Draw("UI_Main_Live.png");
+    constexpr std::string_view kHigh = "Panel/EG_Live/ES_LiveGift/E_HighLevelGift/ES_HighGiftItem/E_BGButton";
+    EXPECT_TRUE(At(UIWindowId::UIMain, std::string(kHigh) + "/E_ProgressBar", 0.1f, 0.5f).Near(kGold, 40));
+}
+
+TEST_F(LiveStreamOnScreen, TheNumberOneWindowsAndTheHighGiftWindow) {
+    live.Tap(UIWindowId::UIMain, "Panel/EG_RightUpperBar/ES_NumberOneBtn/E_NumberOneBtn");
+    live.Run(3000);
+    Draw("UI_LiveNumberOne.png");
+    EXPECT_TRUE(At(UIWindowId::UILiveNumberOne, "Panel/ES_GetBtn/E_GetButton", 0.1f, 0.5f)
+                    .Near(testsupport::Rgba::Of("#4CC77A"), 24));
+    live.Hide(UIWindowId::UILiveNumberOne);
+
+    live.Show(UIWindowId::UILiveNumberOneExtend, &live.Gifts());
+    live.Run(3000);
+    Draw("UI_LiveNumberOneExtend.png");
+    live.Hide(UIWindowId::UILiveNumberOneExtend);
+
+    ESGiftItemSystem::OnGiftBtn(live.Bubble(7));
+    live.Run(500);
+    Draw("UI_HighGift.png");
+    EXPECT_TRUE(live.IsShown(UIWindowId::UIHighGift));
+}
+
+} // namespace
+} // namespace ui
