@@ -19,6 +19,8 @@
   T_UI_Live_Ring               the number one's ring, filled round as the action runs (200)
   T_UI_Live_NumberOne          the start window's picture: the number one's cat on a podium under a crown
   T_UI_Live_Extend             the extension pop-up's picture: an alarm clock with a green plus (320)
+  T_UI_Live_Heart              the like panel's pink heart, which the like level stands on (128)
+  T_UI_Live_LikePlate          the like panel's pink plate under the likes and the reward (sliced)
 """
 
 import art
@@ -181,6 +183,9 @@ LIVE_STREAM = AVATARS + [
     ui("T_UI_Live_Ring", "live/ring", 200, 200, ring),
     ui("T_UI_Live_NumberOne", "live/number_one", 320, 320, podium),
     ui("T_UI_Live_Extend", "live/extend", 320, 320, extend_clock),
+    ui("T_UI_Live_Heart", "live/heart", 128, 128, lambda edge: heart(50, 52, 3.2)),
+    ui("T_UI_Live_LikePlate", "live/like_plate", 160, 96,
+       [s.rect(4, 8, 92, 84, s.dark("pink"), radius=30, outline=False, opacity=0.85)], border=[48, 40, 48, 40]),
 ]
 
 SPRITES = ITEMS + GIFTS + COUNT_BUTTONS + MACHINE + LIVE_STREAM

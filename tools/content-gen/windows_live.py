@@ -115,8 +115,46 @@ def number_one_btn(placement):
     ])
 
 
+def live_like(placement):
+    """The like panel: the heart with the collecting level on it and the likes in all under it, the bar of
+    the level's progress, and on a plate the likes a minute and the level's reward; the red dot while a
+    reward waits and, over the heart, the place of the emoji of a like wave. Hidden until the likes are
+    acknowledged."""
+    bar_track, bar_fill = widgets.sprite("T_UI_Bar_Frame"), widgets.sprite("T_UI_Bar_FillGold")
+    return node("ES_LiveLike", placement, active=False, children=[
+        node("E_liveLikeBtn", FILL, image(color=s.rgba(s.WHITE, 0), raycast=True), button(), children=[
+            node("LevelBg", at("left", 0, 20, 120, 120), image(LIVE["T_UI_Live_Heart"]), children=[
+                node("E_Level", inset(20, 30, 20, 24), text("", 44, s.WHITE, "MiddleCenter", best_fit=(20, 44))),
+                node("E_LikeNum", at("bottom", 0, -30, 200, 40),
+                     text("", 28, s.WHITE, "MiddleCenter", best_fit=(14, 28))),
+            ]),
+            node("ES_ProgressBar_Like", at("bottomleft", 0, 0, 200, 28), children=[
+                node("E_ProgressBg", FILL, sliced(bar_track, widgets.art_ui.BORDERS[bar_track.key])),
+                node("E_Progress", inset(6, 5, 6, 5), filled(bar_fill)),
+            ]),
+            node("PriseBg", at("right", 0, 20, 150, 110), _sliced("T_UI_Live_LikePlate"), children=[
+                node("E_PriseIcon", at("top", -30, -8, 48, 48), image(widgets.sprite("T_UI_Icon_Gem"))),
+                node("E_PriseNum", at("top", 30, -8, 70, 48), text("", 34, s.WHITE, "MiddleLeft", best_fit=(16, 34))),
+                node("E_PerMinLikeNum", at("bottom", 0, 10, 140, 40),
+                     text("", 26, s.light("pink"), "MiddleCenter", best_fit=(12, 26))),
+            ]),
+            _red_dot(),
+            node("E_Icon", at("left", 60, 40, 10, 10), CLEAR),
+        ]),
+    ])
+
+
+def like_combo(placement):
+    """The tap combo's two layers over the screen: the popups above, the tap emoji under them. It takes no
+    touch: the taps reach it from the touch input."""
+    return node("ES_LikeCombo", placement, children=[
+        node("EG_ComboEmoji", FILL),
+        node("EG_ComboText", FILL),
+    ])
+
+
 MAIN_WIDGETS = {"ES_Live": live_panel, "ES_LiveGift": gift_area, "ES_LiveGiftRank": rank_panel,
-                "ES_NumberOneBtn": number_one_btn}
+                "ES_NumberOneBtn": number_one_btn, "ES_LiveLike": live_like, "ES_LikeCombo": like_combo}
 
 
 # ---- the gift bubbles --------------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "game/ui/live/AutoLikeMachine.h"
 #include "game/ui/live/ESLiveGiftRank.h"
 #include "game/ui/live/LiveGifts.h"
+#include "game/ui/live/LiveLikes.h"
+#include "game/ui/live/LiveStreamBindings.h"
 #include "game/ui/live/NumberOne.h"
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/UIHighGift.h"
@@ -76,8 +78,31 @@ void RegisterAutoLikeMachineClasses(framework::ClassList& classes) {
                 HostWidget<ESAutoLikeMachine>({.refresh = &ESAutoLikeMachineSystem::Refresh}));
 }
 
+void RegisterLiveLikeClasses(framework::ClassList& classes) {
+    AddView<ESLiveLikeViewComponent>(classes);
+    classes.AddSystem<ESLiveLikeDestroySystem>();
+    AddView<ESLikeComboViewComponent>(classes);
+    classes.AddSystem<ESLikeComboAwakeSystem>();
+    classes.AddSystem<ESLikeComboUpdateSystem>();
+    auto& hosted = classes.Slots<MainHostedWidgets>();
+    hosted.Fill(MainSlot::LiveLike, HostWidget<ESLiveLike>({.registerUIEvent = &ESLiveLikeSystem::RegisterUIEvent,
+                                                            .showWindow = &ESLiveLikeSystem::ShowWindow,
+                                                            .refresh = &ESLiveLikeSystem::Refresh}));
+    hosted.Fill(MainSlot::LikeCombo, HostWidget<ESLikeCombo>({}));
+}
+
+void RegisterLiveStreamBindings(framework::ClassList& classes) {
+    classes.AddEvent<NumberOneActionStartEventUIMainRefresh>();
+    classes.AddEvent<NumberOneActionStopEventUIMainRefresh>();
+    classes.AddEvent<LiveLikeAddEventUIMainRefresh>();
+    classes.AddEvent<SendLiveGiftEventUIMainRefresh>();
+    classes.AddEvent<TouchFingerDownEventUIMainRefresh>();
+}
+
 void RegisterLiveClasses(framework::ClassList& classes) {
     RegisterLiveStreamClasses(classes);
+    RegisterLiveLikeClasses(classes);
+    RegisterLiveStreamBindings(classes);
     RegisterAutoLikeMachineClasses(classes);
     RegisterBackpackClasses(classes);
     RegisterResearchClasses(classes);

@@ -12,6 +12,13 @@ void RegisterLiveClasses(framework::ClassList& classes);
 /// high gift window.
 void RegisterLiveStreamClasses(framework::ClassList& classes);
 
+/// The like panel and the tap combo on the main window.
+void RegisterLiveLikeClasses(framework::ClassList& classes);
+
+/// The main window's bindings that drive the live stream's widgets; after the main window's own, so that the
+/// backpack button hears of a sent gift before its bubble is made.
+void RegisterLiveStreamBindings(framework::ClassList& classes);
+
 /// The auto-like machine's picture and button on the main window and its level-up window.
 void RegisterAutoLikeMachineClasses(framework::ClassList& classes);
 
