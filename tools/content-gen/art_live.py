@@ -21,6 +21,7 @@
   T_UI_Live_Extend             the extension pop-up's picture: an alarm clock with a green plus (320)
   T_UI_Live_Heart              the like panel's pink heart, which the like level stands on (128)
   T_UI_Live_LikePlate          the like panel's pink plate under the likes and the reward (sliced)
+  T_UI_Live_Finish             a like level's claimed mark: a green ring with a tick over a heart (160)
 """
 
 import art
@@ -184,6 +185,9 @@ LIVE_STREAM = AVATARS + [
     ui("T_UI_Live_NumberOne", "live/number_one", 320, 320, podium),
     ui("T_UI_Live_Extend", "live/extend", 320, 320, extend_clock),
     ui("T_UI_Live_Heart", "live/heart", 128, 128, lambda edge: heart(50, 52, 3.2)),
+    ui("T_UI_Live_Finish", "live/finish", 160, 160,
+       lambda edge: [s.ring(50, 50, 40, s.base("green"), 8), *heart(50, 50, 1.6, outline=False),
+                     s.line("M 30 52 L 44 66 L 72 36", WHITE, 9)]),
     ui("T_UI_Live_LikePlate", "live/like_plate", 160, 96,
        [s.rect(4, 8, 92, 84, s.dark("pink"), radius=30, outline=False, opacity=0.85)], border=[48, 40, 48, 40]),
 ]

@@ -106,6 +106,7 @@ UI = [
     ("高级礼物界面/广告按钮", "<sprite name=T_广告> 三倍领取", "<sprite name=T_广告> Collect triple"),
     ("点赞界面/直播每分钟增加点赞", "+{0} 赞/分钟", "+{0} likes/min"),
     ("点赞界面/总点赞", "总点赞 {0}", "Total likes {0}"),
+    ("点赞界面/标题", "点赞奖励", "Like rewards"),
     ("侧边选择界面/广告按钮", "<sprite name=T_广告> 启动", "<sprite name=T_广告> Activate"),
     ("新礼物界面/额外奖励项等级", "升到 {0} 级", "Up to level {0}"),
     ("特殊广告界面/广告按钮", "<sprite name=T_广告> 启动", "<sprite name=T_广告> Activate"),

@@ -7,7 +7,7 @@ import art_live
 import style as s
 import widgets
 from layout import (FILL, at, button, canvas, component, filled, image, inset, label, node, rect_mask, rect_transform,
-                    sliced, text, window)
+                    scroll_rect, sliced, text, vertical_group, window)
 
 LIVE = {sprite.key: sprite for sprite in art_live.SPRITES}
 CLEAR = image(color=s.rgba(s.WHITE, 0))
@@ -115,13 +115,13 @@ def number_one_btn(placement):
     ])
 
 
-def live_like(placement):
+def live_like(placement, active=False):
     """The like panel: the heart with the collecting level on it and the likes in all under it, the bar of
     the level's progress, and on a plate the likes a minute and the level's reward; the red dot while a
     reward waits and, over the heart, the place of the emoji of a like wave. Hidden until the likes are
     acknowledged."""
     bar_track, bar_fill = widgets.sprite("T_UI_Bar_Frame"), widgets.sprite("T_UI_Bar_FillGold")
-    return node("ES_LiveLike", placement, active=False, children=[
+    return node("ES_LiveLike", placement, active=active, children=[
         node("E_liveLikeBtn", FILL, image(color=s.rgba(s.WHITE, 0), raycast=True), button(), children=[
             node("LevelBg", at("left", 0, 20, 120, 120), image(LIVE["T_UI_Live_Heart"]), children=[
                 node("E_Level", inset(20, 30, 20, 24), text("", 44, s.WHITE, "MiddleCenter", best_fit=(20, 44))),
@@ -211,6 +211,36 @@ def _cell(name):
 
 
 CELL_TEMPLATES = [_cell("ES_BackPackItem"), _cell("ES_BackPackGiftItem")]
+
+
+# ---- the like rewards ----------------------------------------------------------------------------------------
+
+LIKE_ROW = (760, 180)
+
+
+def live_like_item():
+    """One like level's row: the heart with its level, the likes a minute it adds, and the claim button with
+    its reward, red dot and tick; the finish mark over the row once the reward is taken."""
+    return node("ES_LiveLikeItem", at("top", 0, 0, *LIKE_ROW), widgets.face("T_UI_Cell", raycast=False), children=[
+        node("LevelBg", at("left", 30, 0, 130, 130), image(LIVE["T_UI_Live_Heart"]), children=[
+            node("E_Level", inset(24, 34, 24, 28), text("", 44, s.WHITE, "MiddleCenter", best_fit=(20, 44))),
+        ]),
+        node("EG_Info", at("left", 180, 0, 280, 120), children=[
+            node("E_AddNum", FILL, text("", 36, s.INK, "MiddleLeft", best_fit=(18, 36))),
+        ]),
+        node("EG_Prise", at("right", -30, 0, 240, 128), children=[
+            node("E_RewardBtn", FILL, widgets.face("T_UI_Button_Green"), button(), children=[
+                node("E_PriseIcon", at("left", 24, 0, 72, 72), image(widgets.sprite("T_UI_Icon_Gem"))),
+                node("E_PriseNum", inset(100, 10, 20, 10), text("", 40, s.WHITE, "MiddleLeft", best_fit=(20, 40))),
+                node("E_Tick", at("right", -10, 0, 64, 64), image(widgets.sprite("T_UI_Icon_Check")), active=False),
+                _red_dot(),
+            ]),
+        ]),
+        node("E_Finish", at("center", 60, 0, 140, 140), image(LIVE["T_UI_Live_Finish"]), active=False),
+    ])
+
+
+LIKE_TEMPLATES = [live_like_item()]
 
 
 # ---- the windows -------------------------------------------------------------------------------------------
@@ -408,5 +438,19 @@ def ui_high_gift():
                   widgets.get_btn(at("bottom", 0, 50, 360, 120)))
 
 
+def ui_live_likes():
+    """The like rewards: the like panel at the top, then every level's row in a list that scrolls."""
+    return _popup("UI_LiveLikes", "点赞界面/标题", (880, 1500),
+                  live_like(at("top", 0, -150, 300, 180), active=True),
+                  node("E_ScrollView", inset(40, 40, 40, 400), image(color=s.rgba(s.WHITE, 0), raycast=True),
+                       scroll_rect("Viewport/E_Content", "Viewport"), children=[
+                           node("Viewport", FILL, rect_mask(), children=[
+                               node("E_Content", at("top", 0, 0, LIKE_ROW[0], 100), CLEAR,
+                                    vertical_group(spacing=16, alignment="UpperCenter", fit_height=True)),
+                           ]),
+                       ]),
+                  _close())
+
+
 WINDOWS = [ui_live_number_one(), ui_live_number_one_extend(), ui_high_gift(), ui_auto_machine(), ui_back_pack(), ui_backpack_goods_instruction(), ui_backpack_use_goods(),
-           ui_gift_instruction()]
+           ui_gift_instruction(), ui_live_likes()]

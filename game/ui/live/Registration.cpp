@@ -12,6 +12,7 @@
 #include "game/ui/live/NumberOne.h"
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/UIHighGift.h"
+#include "game/ui/live/UILiveLikes.h"
 #include "game/ui/live/backpack/Registration.h"
 #include "game/ui/live/research/Registration.h"
 #include "game/ui/main/MainHostedWidgets.h"
@@ -89,6 +90,9 @@ void RegisterLiveLikeClasses(framework::ClassList& classes) {
                                                             .showWindow = &ESLiveLikeSystem::ShowWindow,
                                                             .refresh = &ESLiveLikeSystem::Refresh}));
     hosted.Fill(MainSlot::LikeCombo, HostWidget<ESLikeCombo>({}));
+    AddView<ESLiveLikeItemViewComponent>(classes);
+    FillWindow<UILiveLikesEventHandler, UILiveLikesViewComponent>(classes, UIWindowId::UILiveLikes);
+    classes.AddEvent<LiveLikeGetRewardEventUILiveLikesRefresh>();
 }
 
 void RegisterLiveStreamBindings(framework::ClassList& classes) {

@@ -12,7 +12,7 @@ void RegisterLiveClasses(framework::ClassList& classes);
 /// high gift window.
 void RegisterLiveStreamClasses(framework::ClassList& classes);
 
-/// The like panel and the tap combo on the main window.
+/// The like panel and the tap combo on the main window, and the like rewards window.
 void RegisterLiveLikeClasses(framework::ClassList& classes);
 
 /// The main window's bindings that drive the live stream's widgets; after the main window's own, so that the

@@ -8,8 +8,8 @@
 #include "game/config/CommonConfig.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityEventSystem.h"
-#include "game/production/live/LiveLikeSystem.h"
 #include "game/offers/ads/AdViewComponent.h"
+#include "game/production/live/LiveLikeSystem.h"
 #include "game/scene/device/InputViewComponent.h"
 #include "game/ui/live/ESLiveGiftRank.h"
 #include "game/ui/live/LiveLikes.h"
@@ -83,8 +83,8 @@ TEST_F(Likes, ASentGiftMakesOneBubbleAfterTheBackpackButtonHeardOfIt) {
         if (dynamic_cast<ESGiftItem*>(child.get())) ++bubbles;
     EXPECT_EQ(bubbles, 1u);
 
-    const auto handlers = framework::EntityEventSystem::Instance()->HandlerTypesOf(
-        framework::TypeOf<production::SendLiveGiftEvent>());
+    const auto handlers =
+        framework::EntityEventSystem::Instance()->HandlerTypesOf(framework::TypeOf<production::SendLiveGiftEvent>());
     ASSERT_GE(handlers.size(), 2u);
     EXPECT_EQ(handlers[handlers.size() - 2]->ShortName(), "SendLiveGiftEventUIMainBackpackBtnRefresh");
     EXPECT_EQ(handlers.back()->ShortName(), "SendLiveGiftEventUIMainRefresh");
@@ -92,10 +92,15 @@ TEST_F(Likes, ASentGiftMakesOneBubbleAfterTheBackpackButtonHeardOfIt) {
 
 TEST_F(Likes, TheStartAndTheStopOfNumberOneGiveTheTopGiftersNewFaces) {
     const std::vector<std::pair<std::string, std::function<void()>>> events = {
-        {"start", [&] { framework::EntityEventSystem::Instance()->Publish(live.Scene(),
-                                                                          production::NumberOneActionStartEvent{}); }},
-        {"stop", [&] { framework::EntityEventSystem::Instance()->Publish(
-                           live.Scene(), production::NumberOneActionStopEvent{live.Gifts()}); }},
+        {"start",
+         [&] {
+             framework::EntityEventSystem::Instance()->Publish(live.Scene(), production::NumberOneActionStartEvent{});
+         }},
+        {"stop",
+         [&] {
+             framework::EntityEventSystem::Instance()->Publish(live.Scene(),
+                                                               production::NumberOneActionStopEvent{live.Gifts()});
+         }},
     };
     ESLiveGiftRankViewComponent& rank = *live.Hosted<ESLiveGiftRank>(MainSlot::LiveGiftRank).View();
     for (const auto& [name, publish] : events) {
@@ -185,10 +190,8 @@ TEST_F(Likes, AComboArmsOnItsFirstTapAndEachFurtherTapWithinTheIntervalAddsOneLi
         int32_t likesAdded;
     };
     const std::vector<Step> steps = {
-        {"the first tap only arms", 0, 0},
-        {"half an interval later", interval / 2, 1},
-        {"and again", interval / 2, 1},
-        {"after a pause longer than the interval it arms again", interval * 1.5f, 0},
+        {"the first tap only arms", 0, 0}, {"half an interval later", interval / 2, 1},
+        {"and again", interval / 2, 1},    {"after a pause longer than the interval it arms again", interval * 1.5f, 0},
         {"then counts", interval / 2, 1},
     };
     for (const Step& step : steps) {
@@ -254,9 +257,9 @@ TEST(ComboBand, HoldsOnlyPointsStrictlyInsideTwoFractions) {
         bool inside;
     };
     const std::vector<Case> cases = {
-        {{0.2f, 0.8f}, 500, true},   {{0.2f, 0.8f}, 200, false},  {{0.2f, 0.8f}, 800, false},
-        {{0.2f, 0.8f}, 100, false},  {{0.2f, 0.8f}, 900, false},  {{}, 500, false},
-        {{0.5f}, 500, false},        {{0.5f}, 600, false},        {{0.1f, 0.5f, 0.9f}, 300, false},
+        {{0.2f, 0.8f}, 500, true},  {{0.2f, 0.8f}, 200, false}, {{0.2f, 0.8f}, 800, false},
+        {{0.2f, 0.8f}, 100, false}, {{0.2f, 0.8f}, 900, false}, {{}, 500, false},
+        {{0.5f}, 500, false},       {{0.5f}, 600, false},       {{0.1f, 0.5f, 0.9f}, 300, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InComboBand(c.band, 1000, c.y), c.inside) << c.band.size() << " fractions, y " << c.y;
