@@ -112,8 +112,8 @@ def item_click_particle():
 PLACEHOLDERS = [
     "ES_UpgradeItem",
     "ES_ConductorInfo",
-    "ES_IllustratedItem", "ES_StarIllustrated", "ES_LiveLikeTipBtn",
-    "ES_LiveGiftTipBtn", "ES_NewGiftTipBtn", "ES_LiveTipBtn",
+    "ES_IllustratedItem", "ES_StarIllustrated",
+    "ES_NewGiftTipBtn", "ES_LiveTipBtn",
     "ES_ExtraGiftItem", "ES_SelectiveFeatureItem",
 ]
 

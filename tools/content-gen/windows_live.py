@@ -240,7 +240,48 @@ def live_like_item():
     ])
 
 
-LIKE_TEMPLATES = [live_like_item()]
+def _tip_btn(key, hud):
+    """A tip of the left column: the plate with the feature's picture."""
+    return node(key, at("top", 0, 0, 150, 150), children=[
+        node("E_Button", FILL, widgets.face("T_UI_Hud_Plate"), button(), children=[
+            node("E_Icon", inset(14), image(widgets.sprite(hud))),
+        ]),
+    ])
+
+
+LIKE_TEMPLATES = [live_like_item(), _tip_btn("ES_LiveLikeTipBtn", "T_UI_Hud_Live"),
+                  _tip_btn("ES_LiveGiftTipBtn", "T_UI_Hud_Gift")]
+
+
+# ---- the live stream's instructions ------------------------------------------------------------------------
+
+def _instruction(key, texts, picture, light_in):
+    """A feature's introduction: its title and subtitle, its picture, three lines (one on a light band) and the
+    get button that acknowledges it."""
+    def line(name, n, bottom):
+        light = [node("E_BgLight1", FILL, image(color=s.rgba(s.light("gold"), 0.5)))] if n == light_in else []
+        return node(name, at("bottom", 0, bottom, 760, 90), children=light + [
+            node(f"E_Instruction{n}", inset(20, 0, 20, 0),
+                 *label(f"{texts}/说明{n}", 36, s.INK, "MiddleCenter", (18, 36))),
+        ])
+    return _popup(key, f"{texts}/标题", (880, 1300),
+                  node("E_Title", at("top", 0, -40, 700, 90), *label(f"{texts}/标题", 52, s.WHITE, "MiddleCenter", (26, 52))),
+                  node("E_Title2", at("top", 0, -150, 760, 70), *label(f"{texts}/副标题", 40, s.INK, "MiddleCenter", (20, 40))),
+                  node("E_Picture", at("top", 0, -230, 300, 300), image(picture)),
+                  line("Desc1", 1, 440), line("Desc2", 2, 340), line("Desc3", 3, 240),
+                  widgets.get_btn(at("bottom", 0, 60, 360, 128), key="通用/确定"))
+
+
+def ui_like_instruction():
+    return _instruction("UI_LikeInstruction", "点赞说明界面", LIVE["T_UI_Live_Heart"], 2)
+
+
+def ui_live_instruction():
+    return _instruction("UI_LiveInstruction", "直播说明界面", LIVE["T_UI_Live_Audience"], 3)
+
+
+def ui_rank_instruction():
+    return _instruction("UI_RankInstruction", "排行说明界面", LIVE["T_UI_Live_Crown"], 2)
 
 
 # ---- the windows -------------------------------------------------------------------------------------------
@@ -453,4 +494,4 @@ def ui_live_likes():
 
 
 WINDOWS = [ui_live_number_one(), ui_live_number_one_extend(), ui_high_gift(), ui_auto_machine(), ui_back_pack(), ui_backpack_goods_instruction(), ui_backpack_use_goods(),
-           ui_gift_instruction(), ui_live_likes()]
+           ui_gift_instruction(), ui_live_likes(), ui_like_instruction(), ui_live_instruction(), ui_rank_instruction()]

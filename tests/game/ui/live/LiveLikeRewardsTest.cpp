@@ -36,7 +36,9 @@ public:
         return *live.Window<UILiveLikes>();
     }
     [[nodiscard]] float ScrollPosition() const {
-        return live.Node(UIWindowId::UILiveLikes, "Panel/E_ScrollView").GetComponent<uikit::ScrollRect>()->VerticalNormalizedPosition();
+        return live.Node(UIWindowId::UILiveLikes, "Panel/E_ScrollView")
+            .GetComponent<uikit::ScrollRect>()
+            ->VerticalNormalizedPosition();
     }
     [[nodiscard]] ESLiveLikeItem& Row(UILiveLikes& window, size_t i) const { return *window.items.at(i).Get(); }
 
@@ -91,13 +93,15 @@ TEST(LikeRewardsWindow, AClaimGrantsTheRewardInItsOwnCurrencyOnce) {
         UIMainSystem::Refresh(*rewards.live.main);
         EXPECT_TRUE(rewards.live.MainShows("Panel/ES_LiveLike/E_liveLikeBtn/E_RedDot"));
         for (int tap = 0; tap < 2; ++tap)
-            rewards.live.Tap(UIWindowId::UILiveLikes, "Panel/E_ScrollView/Viewport/E_Content/ES_LiveLikeItem/EG_Prise/E_RewardBtn");
+            rewards.live.Tap(UIWindowId::UILiveLikes,
+                             "Panel/E_ScrollView/Viewport/E_Content/ES_LiveLikeItem/EG_Prise/E_RewardBtn");
         const int32_t value = first.DocData().RewardValue;
         const bool money = type == config::CurrencyType::Money;
         EXPECT_EQ(economy::NumericHelper::GetMoney() - moneyBefore, money ? value : 0);
         EXPECT_EQ(economy::NumericHelper::GetGem() - gemsBefore, money ? 0 : value);
         EXPECT_TRUE(first.hasGetReward);
-        EXPECT_TRUE(rewards.live.Active(UIWindowId::UILiveLikes, "Panel/E_ScrollView/Viewport/E_Content/ES_LiveLikeItem/E_Finish"));
+        EXPECT_TRUE(rewards.live.Active(UIWindowId::UILiveLikes,
+                                        "Panel/E_ScrollView/Viewport/E_Content/ES_LiveLikeItem/E_Finish"));
         EXPECT_FALSE(rewards.live.MainShows("Panel/ES_LiveLike/E_liveLikeBtn/E_RedDot"))
             << "nothing else waits, so the main window's red dot is off";
     }
