@@ -37,13 +37,14 @@ template class UIInstructionEventHandler<UILikeInstruction>;
 
 // -- The tips --------------------------------------------------------------------------------------------------
 
-template <class T> async::Task<> InstructionTipBtnSystem::Load(T& self, framework::Entity* data, scene::SceneObject* parent) {
+template <class T>
+async::Task<> InstructionTipBtnSystem::Load(T& self, framework::Entity* data, scene::SceneObject* parent) {
     if (auto* feature = ContextAs<typename T::DataType>(data)) self.data = *feature;
     const framework::EntityRef<T> tip(self);
     const scene::ObjectRef under(parent);
     framework::EntityScene* scene = self.Domain();
-    scene::SceneObject* obj = co_await presentation::AssetManagementHelper::InstantiateAsync(
-        *scene, std::string(T::kTemplate), under.Get());
+    scene::SceneObject* obj =
+        co_await presentation::AssetManagementHelper::InstantiateAsync(*scene, std::string(T::kTemplate), under.Get());
     if (!tip) {
         presentation::AssetManagementHelper::ReleaseInstance(*scene, obj);
         co_return;

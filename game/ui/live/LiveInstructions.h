@@ -41,15 +41,15 @@ public:
     framework::EntityRef<Data> data;
 };
 
-class UILiveInstruction final : public UIInstruction<production::LiveComponent,
-                                                     &production::LiveComponentSystem::ManualAvailable,
-                                                     UIWindowId::UILiveInstruction> {};
-class UIRankInstruction final : public UIInstruction<production::LiveGiftComponent,
-                                                     &production::LiveGiftComponentSystem::ManualAvailable,
-                                                     UIWindowId::UIRankInstruction> {};
-class UILikeInstruction final : public UIInstruction<production::LiveLikeComponent,
-                                                     &production::LiveLikeComponentSystem::ManualAvailable,
-                                                     UIWindowId::UILikeInstruction> {};
+class UILiveInstruction final
+    : public UIInstruction<production::LiveComponent, &production::LiveComponentSystem::ManualAvailable,
+                           UIWindowId::UILiveInstruction> {};
+class UIRankInstruction final
+    : public UIInstruction<production::LiveGiftComponent, &production::LiveGiftComponentSystem::ManualAvailable,
+                           UIWindowId::UIRankInstruction> {};
+class UILikeInstruction final
+    : public UIInstruction<production::LiveLikeComponent, &production::LiveLikeComponentSystem::ManualAvailable,
+                           UIWindowId::UILikeInstruction> {};
 
 /// The texts and pictures come with the layout; only the get button acts.
 class UIInstructionViewComponent final : public UIView {
@@ -80,9 +80,8 @@ public:
 
 /// A tip over the feature `Data`, opening `Opens`; each names its own template. Its view is added once its
 /// object has come.
-template <class Data, UIWindowId Opens> class InstructionTipBtn
-    : public UIWidget<ESInstructionTipBtnViewComponent>,
-      public framework::IDestroy {
+template <class Data, UIWindowId Opens>
+class InstructionTipBtn : public UIWidget<ESInstructionTipBtnViewComponent>, public framework::IDestroy {
 public:
     using DataType = Data;
     static constexpr UIWindowId kOpens = Opens;
