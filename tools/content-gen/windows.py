@@ -13,6 +13,7 @@ import windows_live
 import windows_research
 import windows_generic
 import windows_turntable
+import windows_upgrade
 import windows_store
 import windows_worlds
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, window
@@ -60,6 +61,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 
 # The hosted widgets whose families give them their own nodes.
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_upgrade.MAIN_WIDGETS)
 
 
 def _hosted(name, placement, hud=None):
@@ -123,7 +125,7 @@ def ui_main():
         node("Bottom", at("bottom", 0, 0, 1080, 300), children=[
             node("E_BottonBar", inset(0, 0, 0, 80), sliced(bar, widgets.art_ui.BORDERS[bar.key])),
             _sale_btn(at("bottom", 0, 30, 300, 260)),
-            _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200), "Research"),
+            _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200)),
             windows_store.store_btn(at("bottom", -420, 40, 150, 150)),
             windows_research.research_btn(at("bottom", -260, 40, 150, 150)),
             windows_research.achievement_btn(at("bottom", 440, 40, 150, 150)),
@@ -168,3 +170,4 @@ WINDOWS += windows_store.WINDOWS
 WINDOWS += windows_battlepass.WINDOWS
 WINDOWS += windows_research.WINDOWS
 WINDOWS += windows_worlds.WINDOWS
+WINDOWS += windows_upgrade.WINDOWS
