@@ -67,14 +67,6 @@ void RestartTween(const UIUpgrade& self, std::string_view id) {
         if (animation->Id() == id) animation->ReStart();
 }
 
-/// The first producer of the world's first line, as both windows' tutorials name it.
-production::Producer* TutorialProducer(const production::World& world) {
-    const auto* lines = world.GetComponent<production::ProductionLineComponent>();
-    production::ProductionLine* line = lines ? production::ProductionLineComponentSystem::GetFirstChild(*lines) : nullptr;
-    if (!line) return nullptr;
-    return production::ProducerComponentSystem::GetFirstChild(production::ProductionLineSystem::GetProducerComponent(*line));
-}
-
 scene::SceneObject* GuideAnchor(UIUpgrade& self) {
     uikit::RectTransform* guide = ViewOf(self).EG_Guide();
     return guide ? &guide->Owner() : nullptr;
@@ -192,7 +184,8 @@ void ESUpgradeItemSystem::ShowWindow(ESUpgradeItem& self, framework::Entity* con
     self.data = *producer;
     ESUpgradeItemViewComponent& view = *self.View();
     const HostedWidget* bar = Parts().Find(UpgradePart::UpgradeBar);
-    if (framework::Entity* made = self.upgradeBar.Get(); made && bar && bar->showWindow) bar->showWindow(*made, producer);
+    if (framework::Entity* made = self.upgradeBar.Get(); made && bar && bar->showWindow)
+        bar->showWindow(*made, producer);
     if (ESUpgradeUnlock* unlock = view.ES_UpgradeUnlock()) ESUpgradeUnlockSystem::ShowWindow(*unlock, producer);
     if (ESUpgradePreparingInfo* preparing = view.ES_UpgradePreparingInfo())
         ESUpgradePreparingInfoSystem::ShowWindow(*preparing, producer);
@@ -210,7 +203,8 @@ void ESUpgradeItemSystem::Refresh(ESUpgradeItem& self) {
     }
     SetActiveEx(view.uiTransform, true);
     // The bar's place shows with a working producer, whether or not its family drew the bar.
-    SetActive(view.ES_UpgradeBar(), economy::FeatureGroup::IsManualAvailable(*producer));
+    if (uikit::RectTransform* barNode = view.ES_UpgradeBar())
+        SetActiveEx(&barNode->Owner(), economy::FeatureGroup::IsManualAvailable(*producer));
     const HostedWidget* bar = Parts().Find(UpgradePart::UpgradeBar);
     if (framework::Entity* made = self.upgradeBar.Get(); made && bar && bar->refresh) bar->refresh(*made);
     if (ESUpgradeUnlock* unlock = view.ES_UpgradeUnlock()) ESUpgradeUnlockSystem::Refresh(*unlock);
@@ -251,7 +245,8 @@ void UIUpgradeSystem::Refresh(UIUpgrade& self) {
         SetActive(view.E_Get5Stars(),
                   GetStarsOffered(feature && economy::WrapFeatureComponentSystem::IsActivate(*feature),
                                   reappear && economy::WrapRepeatedTimerSystem::HasTimer(*reappear),
-                                  offers::IsRewardAdEnable(self), daily && economy::WrapDailyTimesSystem::IsMax(*daily)));
+                                  offers::IsRewardAdEnable(self),
+                                  daily && economy::WrapDailyTimesSystem::IsMax(*daily)));
         if (uikit::Text* stars = view.E_StarCountValue())
             stars->SetText(std::to_string(production::WorldSystem::GetTotalStar(*world)));
     }
@@ -319,7 +314,8 @@ void UIUpgradeEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {
 }
 
 async::Task<> UIUpgradeEventHandler::OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) {
-    if (auto* window = uiWindow.GetComponent<UIUpgrade>()) co_await UIUpgradeSystem::ShowWindowAsync(*window, contextData);
+    if (auto* window = uiWindow.GetComponent<UIUpgrade>())
+        co_await UIUpgradeSystem::ShowWindowAsync(*window, contextData);
 }
 
 void UIUpgradeEventHandler::OnHideWindow(UIWindow& uiWindow) {

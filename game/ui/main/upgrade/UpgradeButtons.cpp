@@ -25,13 +25,15 @@ production::ProductionLineComponent* CurrentLines(const framework::Entity& self)
 }
 
 production::Producer* FirstProducerOf(const production::ProductionLine& line) {
-    return production::ProducerComponentSystem::GetFirstChild(production::ProductionLineSystem::GetProducerComponent(line));
+    return production::ProducerComponentSystem::GetFirstChild(
+        production::ProductionLineSystem::GetProducerComponent(line));
 }
 
 // The first producer of the current world's first line: the one the tutorial levels.
 bool FirstProducerCanLevel(const framework::Entity& self) {
     const production::ProductionLineComponent* lines = CurrentLines(self);
-    const production::ProductionLine* line = lines ? production::ProductionLineComponentSystem::GetFirstChild(*lines) : nullptr;
+    const production::ProductionLine* line =
+        lines ? production::ProductionLineComponentSystem::GetFirstChild(*lines) : nullptr;
     const production::Producer* first = line ? FirstProducerOf(*line) : nullptr;
     return first && production::ProducerSystem::CanLevelUp(*first);
 }
@@ -76,10 +78,11 @@ void ESUpgradeBtnSystem::ShowWindow(ESUpgradeBtn& self, framework::Entity*) {
 void ESUpgradeBtnSystem::Refresh(ESUpgradeBtn& self) {
     ESUpgradeBtnViewComponent& view = *self.View();
     const bool opened = Flag(self, GameStatsType::HasClickOpenUpgradeBtn);
-    SetActiveEx(view.uiTransform, opened || (Flag(self, GameStatsType::HasClickSaleBtn) && FirstProducerCanLevel(self)));
+    SetActiveEx(view.uiTransform,
+                opened || (Flag(self, GameStatsType::HasClickSaleBtn) && FirstProducerCanLevel(self)));
     const production::ProductionLineComponent* lines = CurrentLines(self);
-    framework::ScriptBehaviourExtension::SetActive(view.E_RedDotImage(),
-                                                   lines && production::ProductionLineComponentSystem::HasRedDot(*lines));
+    framework::ScriptBehaviourExtension::SetActive(
+        view.E_RedDotImage(), lines && production::ProductionLineComponentSystem::HasRedDot(*lines));
     RefreshGuide(self);
     RefreshGuide1(self);
 }

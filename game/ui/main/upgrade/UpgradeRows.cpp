@@ -92,12 +92,13 @@ void ESUpgradeUnlockSystem::Refresh(ESUpgradeUnlock& self) {
     ESUpgradeUnlockViewComponent& view = *self.View();
     UIButtonGroupHelper::SetMoneyBtnActive(view.ES_MoneyBtn(), view.ES_MoneyGrayBtn(),
                                            production::ProducerSystem::CanUnlock(*producer),
-                                           production::ProducerSystem::GetUnlockCost(*producer).value);
+                                           production::ProducerSystem::GetUnlockCost(*producer).doubleValue);
 }
 
 void ESUpgradeUnlockSystem::OnMoney(ESUpgradeUnlock& self) {
     production::Producer* producer = self.data.Get();
-    production::ProducerComponent* line = producer ? production::ProducerSystem::GetProducerComponent(*producer) : nullptr;
+    production::ProducerComponent* line =
+        producer ? production::ProducerSystem::GetProducerComponent(*producer) : nullptr;
     if (!line || !production::ProducerComponentSystem::UnlockChild(*line, producer->DocData().Id)) return;
     PlayUpgradeSound(*producer);
 }
