@@ -17,7 +17,7 @@ from layout import (FILL, at, button, component, filled, image, inset, label, no
 CLEAR = image(color=s.rgba(s.WHITE, 0))
 MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 PANEL = (1040, 1200)
-ROW = (960, 200)
+ROW = (960, 230)
 CARD = (960, 240)
 ROW_BUTTON = (300, 120)
 
@@ -93,10 +93,10 @@ def _preparing():
                 node("E_TimeText", FILL, text("", 38, s.dark("grey"), "MiddleLeft", best_fit=(20, 38))),
             ]),
             _bar("ES_ProgressBarProducerUpgrade", at("bottomleft", 170, 26, 420, 48)),
-            node("RightBtnArea", at("right", -20, 0, 330, 180), children=[
-                widgets.ad_btn(at("top", 0, 0, 300, 84), "升级界面/跳过广告按钮"),
-                widgets.gem_btn(at("bottom", 0, 0, 300, 84)),
-                widgets.gem_gray_btn(at("bottom", 0, 0, 300, 84)),
+            node("RightBtnArea", at("right", -30, 0, 300, 190), children=[
+                widgets.ad_btn(at("top", 0, 0, 300, 88), "升级界面/跳过广告按钮"),
+                widgets.gem_btn(at("bottom", 0, 0, 300, 88)),
+                widgets.gem_gray_btn(at("bottom", 0, 0, 300, 88)),
                 widgets.get_btn(at("center", 0, 0, *ROW_BUTTON)),
             ]),
         ]),

@@ -88,9 +88,13 @@ protected:
         ASSERT_TRUE(BootedScreen::Visible(kWindow));
     }
     void Close() { screen.TapWindow(kWindow, kCloseButton); }
-    void Wait(int64_t ms) { screen.boot.Frames(static_cast<int>(ms / BootedScreen::kFrameMs) + 1, BootedScreen::kFrameMs); }
+    void Wait(int64_t ms) {
+        screen.boot.Frames(static_cast<int>(ms / BootedScreen::kFrameMs) + 1, BootedScreen::kFrameMs);
+    }
 
-    [[nodiscard]] static UIUpgrade& Window() { return *UIComponentSystem::GetWindow<UIUpgrade>(BootedScreen::Windows()); }
+    [[nodiscard]] static UIUpgrade& Window() {
+        return *UIComponentSystem::GetWindow<UIUpgrade>(BootedScreen::Windows());
+    }
     [[nodiscard]] static std::vector<Producer*> Producers() {
         std::vector<Producer*> all;
         auto& lines = *BootedScreen::World(1).GetComponent<production::ProductionLineComponent>();
@@ -144,7 +148,8 @@ TEST_F(UpgradeWindow, AProducerIsBoughtWaitedForPresentedAndPutToWorkFromItsRow)
     Open();
     ASSERT_EQ(Window().itemList.size(), static_cast<size_t>(kWorldOneProducers));
     for (const Producer* producer : Producers()) {
-        const bool lineWorks = economy::FeatureGroup::IsManualAvailable(*production::ProducerSystem::GetProductionLine(*producer));
+        const bool lineWorks =
+            economy::FeatureGroup::IsManualAvailable(*production::ProducerSystem::GetProductionLine(*producer));
         EXPECT_EQ(RowNode(*producer).ActiveSelf(), lineWorks) << "producer " << producer->DocData().Id;
     }
 
@@ -218,8 +223,8 @@ TEST(GetStarsRule, TheButtonNeedsTheFeatureAStoppedTimerAndAnAdOrAClaimLeftToday
         bool feature, reappearing, rewardAds, dailyAtMax, shown;
     };
     const Case cases[] = {
-        {true, false, true, false, true},   {true, false, true, true, true},    {true, false, false, false, true},
-        {true, false, false, true, false},  {true, true, true, false, false},   {true, true, false, false, false},
+        {true, false, true, false, true},   {true, false, true, true, true},     {true, false, false, false, true},
+        {true, false, false, true, false},  {true, true, true, false, false},    {true, true, false, false, false},
         {false, false, true, false, false}, {false, false, false, false, false},
     };
     for (const Case& c : cases)
@@ -229,10 +234,11 @@ TEST(GetStarsRule, TheButtonNeedsTheFeatureAStoppedTimerAndAnAdOrAClaimLeftToday
 
 TEST(CountdownTexts, MinutesAndSecondsBelowAnHourHoursFromOneOnAndNoLengthIsFull) {
     const std::pair<double, const char*> texts[] = {
-        {0, "00:00"}, {59.4, "00:59"}, {125, "02:05"}, {3599, "59:59"}, {3600, "1:00:00"}, {3700, "1:01:40"},
-        {36'000 + 61, "10:01:01"},
+        {0, "00:00"},      {59.4, "00:59"},           {125, "02:05"}, {3599, "59:59"}, {3600, "1:00:00"},
+        {3700, "1:01:40"}, {36'000 + 61, "10:01:01"},
     };
-    for (const auto& [seconds, text] : texts) EXPECT_EQ(CountdownText(seconds), text) << seconds;
+    for (const auto& [seconds, text] : texts)
+        EXPECT_EQ(CountdownText(seconds), text) << seconds;
     EXPECT_FLOAT_EQ(CountdownFill(5, 10'000), 0.5f);
     EXPECT_FLOAT_EQ(CountdownFill(20, 10'000), 1.0f);
     EXPECT_FLOAT_EQ(CountdownFill(-1, 10'000), 0.0f);
@@ -247,8 +253,10 @@ TEST_F(UpgradeWindow, TheRefreshHandlersRefreshItShownOrHiddenOnTheirEventsOnly)
     production::World& world = BootedScreen::World(1);
     Producer& producer = ProducerAt(0);
     auto& backpack = *scene.GetComponent<economy::BackpackComponent>();
-    economy::Pocket& ticket = *economy::BackpackComponentSystem::GetChildByType(backpack, config::ERewardType::AdTicket);
-    economy::Pocket& clock = *economy::BackpackComponentSystem::GetChildByType(backpack, config::ERewardType::AlarmClock);
+    economy::Pocket& ticket =
+        *economy::BackpackComponentSystem::GetChildByType(backpack, config::ERewardType::AdTicket);
+    economy::Pocket& clock =
+        *economy::BackpackComponentSystem::GetChildByType(backpack, config::ERewardType::AlarmClock);
     struct Case {
         const char* event;
         std::function<void()> publish;
@@ -262,7 +270,8 @@ TEST_F(UpgradeWindow, TheRefreshHandlersRefreshItShownOrHiddenOnTheirEventsOnly)
         {"GetStarsSpawn", [&] { presentation::PublishFrom(scene, GetStarsSpawnEvent{world}); }, true},
         {"MoneyRefresh", [&] { presentation::PublishFrom(scene, economy::MoneyRefreshEvent{3}); }, true},
         {"PocketUse of an ad ticket", [&] { presentation::PublishFrom(scene, economy::PocketUseEvent{ticket}); }, true},
-        {"PocketUse of an alarm clock", [&] { presentation::PublishFrom(scene, economy::PocketUseEvent{clock}); }, false},
+        {"PocketUse of an alarm clock", [&] { presentation::PublishFrom(scene, economy::PocketUseEvent{clock}); },
+         false},
         {"ProducerAvailable", [&] { presentation::PublishFrom(scene, ProducerAvailableEvent{producer}); }, true},
         {"ProducerManualAvailable", [&] { presentation::PublishFrom(scene, ProducerManualAvailableEvent{producer}); },
          true},
@@ -271,8 +280,8 @@ TEST_F(UpgradeWindow, TheRefreshHandlersRefreshItShownOrHiddenOnTheirEventsOnly)
         {"ProducerUnlock", [&] { presentation::PublishFrom(scene, ProducerUnlockEvent{producer}); }, true},
         {"ProductionLineManuelAvailable",
          [&] {
-             presentation::PublishFrom(scene,
-                                       ProductionLineManuelAvailableEvent{*ProducerSystem::GetProductionLine(producer)});
+             presentation::PublishFrom(
+                 scene, ProductionLineManuelAvailableEvent{*ProducerSystem::GetProductionLine(producer)});
          },
          true},
         {"SpecialAdActionStart", [&] { presentation::PublishFrom(scene, offers::SpecialAdActionStartEvent{}); }, true},
@@ -367,7 +376,8 @@ TEST_F(UpgradeWindow, ThePreparingPartFollowsTheCountdownItsPriceAndTheWaysToSki
 
     // Shown mid-countdown, the bar starts at the part passed.
     const auto& countdown = Countdown(third);
-    const float passed = static_cast<float>(countdown.duration - countdown.restTime) / static_cast<float>(countdown.duration);
+    const float passed =
+        static_cast<float>(countdown.duration - countdown.restTime) / static_cast<float>(countdown.duration);
     ASSERT_GT(passed, 0.2f);
     EXPECT_NEAR(RowFill(third), passed, 0.02f);
 
@@ -375,7 +385,8 @@ TEST_F(UpgradeWindow, ThePreparingPartFollowsTheCountdownItsPriceAndTheWaysToSki
     for (const char* skip : {"ES_GemBtn/E_GemButton", "ES_GemGrayBtn/E_GemGrayButton", "ES_AdBtn/E_AdButton"}) {
         EXPECT_FALSE(Shown(second, std::string(kButtons) + skip)) << skip;
     }
-    EXPECT_NE(Shown(third, Button("ES_GemBtn", "E_GemButton")), Shown(third, Button("ES_GemGrayBtn", "E_GemGrayButton")))
+    EXPECT_NE(Shown(third, Button("ES_GemBtn", "E_GemButton")),
+              Shown(third, Button("ES_GemGrayBtn", "E_GemGrayButton")))
         << "one of the gem pair";
     EXPECT_TRUE(Shown(third, Button("ES_AdBtn", "E_AdButton")));
     EXPECT_TRUE(Shown(second, kTimeText));
@@ -426,7 +437,8 @@ TEST_F(UpgradeWindow, RowsAreBuiltAgainFromThePoolAtEveryShowingWithOneListenerP
     StartWorld();
     Open();
     std::set<const scene::SceneObject*> objects;
-    for (const auto& row : Window().itemList) objects.insert(row.Get()->View()->UITransform());
+    for (const auto& row : Window().itemList)
+        objects.insert(row.Get()->View()->UITransform());
     for (int cycle = 0; cycle < 3; ++cycle) {
         Close();
         Wait(400);
@@ -434,13 +446,14 @@ TEST_F(UpgradeWindow, RowsAreBuiltAgainFromThePoolAtEveryShowingWithOneListenerP
         SCOPED_TRACE(cycle);
         ASSERT_EQ(Window().itemList.size(), static_cast<size_t>(kWorldOneProducers));
         std::set<const scene::SceneObject*> again;
-        for (const auto& row : Window().itemList) again.insert(row.Get()->View()->UITransform());
+        for (const auto& row : Window().itemList)
+            again.insert(row.Get()->View()->UITransform());
         EXPECT_EQ(again, objects) << "the same pooled objects";
     }
     for (const auto& row : Window().itemList) {
         const Producer& producer = *row.Get()->data.Get();
         for (const std::string& path : {std::string(kMoneyButton), Button("ES_GetBtn", "E_GetButton"),
-                                       Button("ES_GemBtn", "E_GemButton"), Button("ES_AdBtn", "E_AdButton")})
+                                        Button("ES_GemBtn", "E_GemButton"), Button("ES_AdBtn", "E_AdButton")})
             EXPECT_EQ(RowNode(producer, path).GetComponent<uikit::Button>()->OnClick().Count(), 1u) << path;
     }
 }
