@@ -52,7 +52,8 @@ protected:
     }
     [[nodiscard]] static scene::SceneObject& RowNode(const production::Producer& producer, std::string_view path) {
         for (const auto& row : UIComponentSystem::GetWindow<UIUpgrade>(Windows())->itemList)
-            if (row.Get()->data.Get() == &producer) return *UIFindHelper::FindDeepChild(*row.Get()->View()->UITransform(), path);
+            if (row.Get()->data.Get() == &producer)
+                return *UIFindHelper::FindDeepChild(*row.Get()->View()->UITransform(), path);
         throw std::invalid_argument("no row");
     }
 
@@ -96,7 +97,8 @@ TEST_F(UpgradeOnScreen, TheSheetShowsItsStarsAndRowsOverTheLowerScreen) {
 
     const scene::SceneObject& buy = RowNode(*producers.at(3), "Panel/ES_UpgradeUnlock/ES_MoneyBtn/E_MoneyButton");
     EXPECT_TRUE(At(buy, 0.1f, 0.5f).Near(kPriceGold, 24)) << At(buy, 0.1f, 0.5f);
-    const scene::SceneObject& skip = RowNode(third, "Panel/ES_UpgradePreparingInfo/BG/RightBtnArea/ES_GemBtn/E_GemButton");
+    const scene::SceneObject& skip =
+        RowNode(third, "Panel/ES_UpgradePreparingInfo/BG/RightBtnArea/ES_GemBtn/E_GemButton");
     EXPECT_TRUE(At(skip, 0.1f, 0.5f).Near(kGemBlue, 24)) << At(skip, 0.1f, 0.5f);
 }
 

@@ -24,7 +24,10 @@
 #include "game/production/producer/ProducerEvents.h"
 #include "game/production/world/WorldEvents.h"
 #include "game/scene/assets/DomainEvents.h"
+#include "game/scene/device/CameraViewComponent.h"
+#include "game/ui/main/UIMain.h"
 #include "game/ui/main/upgrade/UIUpgrade.h"
+#include "game/ui/main/upgrade/UpgradeButtons.h"
 #include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "tests/game/ui/main/BootedScreen.h"
 
@@ -373,13 +376,17 @@ TEST_F(UpgradeWindow, ThePreparingPartFollowsTheCountdownItsPriceAndTheWaysToSki
     Unlock(third);
     Wait(4000);
     Open();
+    UIUpgradeSystem::ScrollToPosition(Window()); // the third producer's row lies below the fold
+    Wait(600);
 
     // Shown mid-countdown, the bar starts at the part passed.
     const auto& countdown = Countdown(third);
     const float passed =
         static_cast<float>(countdown.duration - countdown.restTime) / static_cast<float>(countdown.duration);
     ASSERT_GT(passed, 0.2f);
-    EXPECT_NEAR(RowFill(third), passed, 0.02f);
+    // The model's rest time moves once a second, so the wait has passed up to a second more than it says.
+    EXPECT_GE(RowFill(third), passed);
+    EXPECT_LE(RowFill(third), passed + 0.1f);
 
     // The first two producers' waits cannot be skipped.
     for (const char* skip : {"ES_GemBtn/E_GemButton", "ES_GemGrayBtn/E_GemGrayButton", "ES_AdBtn/E_AdButton"}) {
@@ -478,6 +485,67 @@ TEST_F(UpgradeWindow, TheNewLineButtonOpensTheWindowScrolledToItsBottom) {
     Wait(700);
     auto& scroll = *BootedScreen::WindowNode(kWindow, "Panel/E_ScrollView").GetComponent<uikit::ScrollRect>();
     EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.0f, 0.01f);
+    EXPECT_FLOAT_EQ(BootedScreen::Scene().GetComponent<presentation::CameraViewComponent>()->uiUpgradePanelOffset, 0)
+        << "this opener leaves the camera";
+
+    // Once the newest line's first producer is bought, the button goes whatever the money.
+    scene::SceneObject& widget = BootedScreen::WindowNode(UIWindowId::UIMain, "Panel/ES_NewProductionLineUnlockInfo");
+    EXPECT_TRUE(widget.ActiveSelf());
+    Producer* first = nullptr;
+    for (Producer* producer : Producers())
+        if (producer->DocData().Id == secondLineFirst) first = producer;
+    Unlock(*first);
+    BootedScreen::GiveMoney(1e60);
+    EXPECT_FALSE(widget.ActiveSelf());
+}
+
+TEST_F(UpgradeWindow, TheUpgradeButtonFollowsTheFirstLevelsPriceAndItsFirstFingerGoesForGood) {
+    StartWorld(0);
+    const double cost = production::ProducerSystem::GetLevelUpCost(ProducerAt(0)).doubleValue;
+    const auto spendAll = [] {
+        if (const double money = economy::NumericHelper::GetMoney(); money > 0) {
+            ASSERT_TRUE(economy::NumericHelper::CostCurrency({config::CurrencyType::Money, money, 0}));
+        }
+    };
+    scene::SceneObject& widget = BootedScreen::WindowNode(UIWindowId::UIMain, "Panel/Bottom/ES_UpgradeBtn");
+    auto& button = *static_cast<ESUpgradeBtn*>(
+        GetMainWindow(BootedScreen::Scene())->GetComponent<UIMainViewComponent>()->Hosted(MainSlot::UpgradeBtn));
+    using State = GuideFinger::State;
+    struct Step {
+        const char* when;
+        std::function<void()> act;
+        bool shown;
+        State finger;
+    };
+    const Step steps[] = {
+        {"after the first sale, the money covering the first level", [&] { BootedScreen::GiveMoney(cost); }, true,
+         State::Shown},
+        {"the money short of it before any open", spendAll, false, State::Retired},
+        {"the money covering it again", [&] { BootedScreen::GiveMoney(cost); }, true, State::Retired},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.when);
+        step.act();
+        EXPECT_EQ(widget.ActiveSelf(), step.shown);
+        EXPECT_EQ(button.beginnerGuideFingerView.state, step.finger);
+    }
+}
+
+TEST_F(UpgradeWindow, TheFirstTwoOpensSetTheirFlagsAndEveryOpenShiftsTheCamera) {
+    StartWorld();
+    const auto& camera = *BootedScreen::Scene().GetComponent<presentation::CameraViewComponent>();
+    struct Flags {
+        bool first, second;
+    };
+    for (const Flags expected : {Flags{true, false}, Flags{true, true}, Flags{true, true}}) {
+        Open();
+        EXPECT_EQ(Flag(GameStatsType::HasClickOpenUpgradeBtn), expected.first);
+        EXPECT_EQ(Flag(GameStatsType::HasSecondClickOpenUpgradeBtn), expected.second);
+        EXPECT_NE(camera.uiUpgradePanelOffset, 0.0f);
+        Close();
+        Wait(400);
+        EXPECT_FLOAT_EQ(camera.uiUpgradePanelOffset, 0.0f);
+    }
 }
 
 } // namespace
