@@ -157,7 +157,9 @@ void ESUpgradePreparingInfoSystem::Refresh(ESUpgradePreparingInfo& self) {
 void ESUpgradePreparingInfoSystem::RefreshTimeText(ESUpgradePreparingInfo& self) {
     const production::Producer* producer = self.data.Get();
     ESUpgradePreparingInfoViewComponent* view = self.View();
-    if (!producer || !view || !view->UITransform()) return;
+    // A part not on screen (its producer locked or at work, or its line not yet) has no countdown to show.
+    const scene::SceneObject* node = view ? view->UITransform() : nullptr;
+    if (!producer || !node || !node->ActiveInHierarchy()) return;
     ESTimeText* time = view->ES_TimeText();
     uikit::Text* timeText = time ? time->View()->E_TimeText() : nullptr;
     ESProgressBar* bar = view->ES_ProgressBarProducerUpgrade();

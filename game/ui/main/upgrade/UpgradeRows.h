@@ -89,7 +89,8 @@ void ShowWindow(ESUpgradePreparingInfo& self, framework::Entity* contextData);
 /// while it runs, the gem price (gray while the wallet cannot pay it) and the ad skip while rewarded ads
 /// are on, neither for the first two producers, whose waits cannot be skipped.
 void Refresh(ESUpgradePreparingInfo& self);
-/// Each frame: the time left by the model, the bar by `currentTime`, the gem prices as they fall.
+/// Each frame while the part is on screen: the time left by the model, the bar by `currentTime`, the gem
+/// prices as they fall.
 void RefreshTimeText(ESUpgradePreparingInfo& self);
 /// Skips the wait with a rewarded ad; the reward may come inside the call or once the ad has paid out.
 void OnAd(ESUpgradePreparingInfo& self);
