@@ -57,14 +57,17 @@ UIComponent* WindowsOf(const framework::Entity& self) {
     return scene ? scene->GetComponent<UIComponent>() : nullptr;
 }
 
-/// Plays the window's authored tween of that name from its start.
-void RestartTween(const UIUpgrade& self, std::string_view id) {
+/// Plays the window's authored tween `play` from its start, stopping `stopped` where it stands: the show and
+/// hide tweens drive the same values.
+void PlayTween(const UIUpgrade& self, std::string_view play, std::string_view stopped) {
     scene::SceneObject* root = ViewOf(self).UITransform();
     if (!root) return;
     std::vector<tween::TweenAnimation*> animations;
     root->GetComponents(animations);
-    for (tween::TweenAnimation* animation : animations)
-        if (animation->Id() == id) animation->ReStart();
+    for (tween::TweenAnimation* animation : animations) {
+        if (animation->Id() == stopped) animation->Stop();
+        if (animation->Id() == play) animation->ReStart();
+    }
 }
 
 scene::SceneObject* GuideAnchor(UIUpgrade& self) {
@@ -146,7 +149,7 @@ async::Task<> Close(UIUpgrade& self) {
     framework::EntityScene* scene = self.Domain();
     if (auto* camera = scene ? scene->GetComponent<presentation::CameraViewComponent>() : nullptr)
         presentation::CameraViewComponentSystem::DisableOffsetOnUpgradePanel(*camera);
-    RestartTween(self, "Hide");
+    PlayTween(self, "Hide", "Show");
     const async::CancellationToken cancelled;
     self.pendingClose = cancelled;
     const framework::EntityRef<UIUpgrade> window(self);
@@ -225,7 +228,7 @@ async::Task<> UIUpgradeSystem::ShowWindowAsync(UIUpgrade& self, framework::Entit
     CancelClose(self);
     LoadItems(self);
     Refresh(self);
-    RestartTween(self, "Show");
+    PlayTween(self, "Show", "Hide");
     co_return;
 }
 
@@ -280,7 +283,7 @@ void UIUpgradeSystem::CancelClose(UIUpgrade& self) {
     if (!self.closing) return;
     self.closing = false;
     self.pendingClose.Cancel();
-    RestartTween(self, "Show");
+    PlayTween(self, "Show", "Hide");
 }
 
 void UIUpgradeSystem::OnGetStars(UIUpgrade& self) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -360,6 +361,12 @@ TEST_F(UpgradeWindow, ASecondCloseTapDoesNothingAndAReopeningWithinTheHideKeepsI
     ShowUpgradeWindow(BootedScreen::Windows()).Forget();
     Wait(600);
     EXPECT_TRUE(BootedScreen::Visible(kWindow)) << "the reopening called the hide off";
+    EXPECT_FLOAT_EQ(UIComponentSystem::GetWindow(BootedScreen::Windows(), kWindow)
+                        ->UITransform()
+                        ->GetComponent<uikit::CanvasGroup>()
+                        ->Alpha(),
+                    1.0f)
+        << "and its fade";
     EXPECT_EQ(Window().itemList.size(), static_cast<size_t>(kWorldOneProducers));
     EXPECT_EQ(Hides(), 1u);
     Close();
