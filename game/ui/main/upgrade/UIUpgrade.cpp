@@ -258,8 +258,10 @@ void UIUpgradeSystem::Refresh(UIUpgrade& self) {
 }
 
 void UIUpgradeSystem::ScrollToPosition(UIUpgrade& self) {
-    UIUpgradeViewComponent& view = ViewOf(self);
-    if (uikit::ScrollRect* scroll = view.E_ScrollView())
+    uikit::ScrollRect* scroll = ViewOf(self).E_ScrollView();
+    if (!scroll) return;
+    self.scrollTween.Kill();
+    self.scrollTween =
         tween::VerticalNormalizedPosition(presentation::TweenWrap::Tweens(), *scroll, 0.0f, kScrollSeconds);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Handle.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -81,6 +82,8 @@ public:
     scene::ObjectRef conductorObject;
     GuideFinger beginnerGuideFingerView;  // after the first level-up: the way out
     GuideFinger beginnerGuideFingerView1; // after the second level-up
+    /// The list's scroll to its bottom; a new one replaces it.
+    tween::Tween scrollTween;
     /// A close waiting out its hide tween; an open meanwhile cancels it.
     bool closing = false;
     async::CancellationToken pendingClose = async::CancellationToken::None();
