@@ -1,6 +1,6 @@
 // The upgrade window as the window draws it, over world 1 with its first line at work, the second line's
 // first producer getting ready and its second for sale, the first line's second producer getting ready too;
-// probed at its nodes, scrolled to the bottom. With
+// probed at its nodes, scrolled to the bottom; and the upgrade button that opens it. With
 // MS_SCREENSHOT_DIR set, the picture is also written there as a PNG for a person to look at.
 
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@
 namespace ui {
 namespace {
 
+const testsupport::Rgba kGreen = testsupport::Rgba::Of("#4CC77A");
 const testsupport::Rgba kPriceGold = testsupport::Rgba::Of("#FFC43D");
 const testsupport::Rgba kGemBlue = testsupport::Rgba::Of("#36B6F0");
 
@@ -87,8 +88,10 @@ TEST_F(UpgradeOnScreen, TheSheetShowsItsStarsAndRowsOverTheLowerScreen) {
     ASSERT_TRUE(production::ProducerComponentSystem::UnlockChild(
         *production::ProducerSystem::GetProducerComponent(third), third.DocData().Id));
     economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, 10});
-    boot.Frames(2);
-    Tap(WindowNode(UIWindowId::UIMain, "Panel/Bottom/ES_UpgradeBtn/E_UpgradeBtn"));
+    Draw("upgrade_button.png");
+    const scene::SceneObject& upgrade = WindowNode(UIWindowId::UIMain, "Panel/Bottom/ES_UpgradeBtn/E_UpgradeBtn");
+    EXPECT_TRUE(At(upgrade, 0.3f, 0.5f).Near(kGreen, 24)) << At(upgrade, 0.3f, 0.5f);
+    Tap(upgrade);
     ASSERT_TRUE(UIComponentSystem::IsWindowInVisible(Windows(), UIWindowId::UIUpgrade));
     Draw("upgrade_window.png");
     UIUpgradeSystem::ScrollToPosition(*UIComponentSystem::GetWindow<UIUpgrade>(Windows()));
