@@ -328,6 +328,32 @@ TEST_F(UpgradeWindow, ClosesSetTheTutorialsFlagsInTurnAndHideAfterTheHideTween) 
     EXPECT_EQ(Hides(), 3u);
 }
 
+TEST_F(UpgradeWindow, ItsFingersPointTheWayOutAfterTheFirstAndTheSecondLevelUp) {
+    StartWorld();
+    auto& stats = *BootedScreen::Scene().GetComponent<economy::GameStatsComponent>();
+    using State = GuideFinger::State;
+    const auto fingers = [] {
+        return std::pair{Window().beginnerGuideFingerView.state, Window().beginnerGuideFingerView1.state};
+    };
+    Open();
+    EXPECT_EQ(fingers(), std::pair(State::None, State::None));
+    economy::GameStatsComponentSystem::SetBool(stats, GameStatsType::HasClickUpgradeProducerBtn);
+    BootedScreen::GiveMoney(1);
+    EXPECT_EQ(fingers(), std::pair(State::Shown, State::None)) << "after the first level-up";
+    Close();
+    Wait(400);
+    BootedScreen::GiveMoney(1);
+    EXPECT_EQ(fingers(), std::pair(State::Retired, State::None)) << "the first close";
+    Open();
+    economy::GameStatsComponentSystem::SetBool(stats, GameStatsType::HasSecondClickUpgradeProducerBtn);
+    BootedScreen::GiveMoney(1);
+    EXPECT_EQ(fingers(), std::pair(State::Retired, State::Shown)) << "after the second open and level-up";
+    Close();
+    Wait(400);
+    BootedScreen::GiveMoney(1);
+    EXPECT_EQ(fingers(), std::pair(State::Retired, State::Retired)) << "the second close";
+}
+
 TEST_F(UpgradeWindow, ACloseWhilePausedHidesOnly300msAfterTheGameRunsAgain) {
     StartWorld();
     Open();
