@@ -82,6 +82,7 @@
 #include "game/ui/live/research/ResearchButtons.h"
 #include "game/ui/live/research/UIResearch.h"
 #include "game/ui/main/MainBindings.h"
+#include "game/ui/main/upgrade/UIUpgrade.h"
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/offers/adremove/UIAdRemove.h"
@@ -645,6 +646,28 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::HideWindowEventShowQueuedPopup>("HideWindowEvent", "HideWindowEventShowQueuedPopup"),
         Handler<ui::FlyingObjectActionStopEventUICheckShow>("FlyingObjectActionStopEvent",
                                                             "FlyingObjectActionStopEventUICheckShow"),
+        Handler<ui::CatAdTimerStopEventUIUpgradeRefresh>("CatAdTimerStopEvent", "CatAdTimerStopEventUIUpgradeRefresh"),
+        Handler<ui::FiveUpgradeAdTimerStopEventUIUpgradeRefresh>("FiveUpgradeAdTimerStopEvent",
+                                                                 "FiveUpgradeAdTimerStopEventUIUpgradeRefresh"),
+        Handler<ui::GemRefreshEventUIUpgradeRefresh>("GemRefreshEvent", "GemRefreshEventUIUpgradeRefresh"),
+        Handler<ui::GetStarsSpawnEventUIUpgradeRefresh>("GetStarsSpawnEvent", "GetStarsSpawnEventUIUpgradeRefresh"),
+        Handler<ui::MoneyRefreshEventUIUpgradeRefresh>("MoneyRefreshEvent", "MoneyRefreshEventUIUpgradeRefresh"),
+        Handler<ui::PocketUseEventUIUPgradeRefresh>("PocketUseEvent", "PocketUseEventUIUPgradeRefresh"),
+        Handler<ui::ProducerAvailableEventUIUpgradeRefresh>("ProducerAvailableEvent",
+                                                            "ProducerAvailableEventUIUpgradeRefresh"),
+        Handler<ui::ProducerManualAvailableEventUIUpgradeRefresh>("ProducerManualAvailableEvent",
+                                                                  "ProducerManualAvailableEventUIUpgradeRefresh"),
+        Handler<ui::ProducerResetEventUIUpgradeRefresh>("ProducerResetEvent", "ProducerResetEventUIUpgradeRefresh"),
+        Handler<ui::ProducerStarEventUIUpgradeRefresh>("ProducerStarEvent", "ProducerStarEventUIUpgradeRefresh"),
+        Handler<ui::ProducerUnlockEventUIUpgradeRefresh>("ProducerUnlockEvent", "ProducerUnlockEventUIUpgradeRefresh"),
+        Handler<ui::ProductionLineManuelAvailableEventUIUpgradeRefresh>(
+            "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventUIUpgradeRefresh"),
+        Handler<ui::SpecialAdActionStartEventUIUpgradeRefresh>("SpecialAdActionStartEvent",
+                                                               "SpecialAdActionStartEventUIUpgradeRefresh"),
+        Handler<ui::SpecialAdActionStopEventUIUpgradeRefresh>("SpecialAdActionStopEvent",
+                                                              "SpecialAdActionStopEventUIUpgradeRefresh"),
+        Handler<ui::StarAdDailyTimesResetEventUIUpgradeRefresh>("StarAdDailyTimesResetEvent",
+                                                                "StarAdDailyTimesResetEventUIUpgradeRefresh"),
     };
     const framework::ClassList classes = FullGame();
 
