@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>

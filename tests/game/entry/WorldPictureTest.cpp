@@ -19,8 +19,8 @@
 #include "game/scene/views/PeopleView.h"
 #include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
-#include "tests/support/ScenePictureProbes.h"
 #include "game/ui/framework/core/UIComponent.h"
+#include "tests/support/ScenePictureProbes.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/WindowBoot.h"
 
