@@ -45,7 +45,7 @@ void OpenRewardPopup(framework::Entity& from, std::shared_ptr<framework::Entity>
     [](UIComponent& manager, std::shared_ptr<framework::Entity> record) -> async::Task<> {
         co_await UIComponentSystem::ShowWindow(manager, UIWindowId::UIReward, record.get());
     }(*windows, std::move(data))
-                                                                           .Forget();
+                                                                               .Forget();
 }
 
 // What tells the twin ad items apart.
@@ -66,7 +66,9 @@ template <> struct AdTwin<offers::BattlePassMusicalCoinTradeAdItem> {
 
 template <> struct AdTwin<offers::BattlePassPointAdItem> {
     static constexpr auto kPlacement = &config::DocAdEventConfig::ESBattlePassPointAdItem;
-    static bool Claim(offers::BattlePassPointAdItem& item) { return offers::BattlePassPointAdItemSystem::ClaimReward(item); }
+    static bool Claim(offers::BattlePassPointAdItem& item) {
+        return offers::BattlePassPointAdItemSystem::ClaimReward(item);
+    }
     static bool Left(const offers::BattlePassPointAdItem& item) {
         return offers::BattlePassPointAdItemSystem::CanClaimReward(item);
     }
@@ -101,7 +103,8 @@ void ESBattlePassCurrencyPackSystem::Refresh(ESBattlePassCurrencyPack& self) {
     const BattlePassCurrencyPackPurchaseItem* pack = self.data.Get();
     if (!pack) return;
     auto* view = self.View();
-    if (uikit::RectTransform* cover = view->EG_SoldOut()) SetActiveEx(scene::ObjectRef(&cover->Owner()), !CanClaimReward(*pack));
+    if (uikit::RectTransform* cover = view->EG_SoldOut())
+        SetActiveEx(scene::ObjectRef(&cover->Owner()), !CanClaimReward(*pack));
     if (uikit::Text* count = view->E_NumText())
         count->SetText("(" + Fraction(pack->claimedRewardTimes, pack->DocData().MaxTimes) + ")");
 }
@@ -162,7 +165,8 @@ template <class W> void BattlePassAdItemSystem<W>::RegisterUIEvent(W& self) {
 
 template <class W> void BattlePassAdItemSystem<W>::ShowWindow(W& self, framework::Entity*) {
     if (const framework::EntityScene* scene = self.Domain())
-        if (auto* item = offers::BattlePassStoreComponentSystem::GetItem<typename W::ItemType>(*scene)) self.data = *item;
+        if (auto* item = offers::BattlePassStoreComponentSystem::GetItem<typename W::ItemType>(*scene))
+            self.data = *item;
     Refresh(self);
 }
 
@@ -180,7 +184,8 @@ template <class W> void BattlePassAdItemSystem<W>::Refresh(W& self) {
     if (ESGetBtn* get = view->ES_GetBtn()) ESGetBtnSystem::SetActive(*get, left && !adsOn);
     if (uikit::RectTransform* cover = view->EG_SoldOut()) SetActiveEx(scene::ObjectRef(&cover->Owner()), !left);
     if (uikit::Text* value = view->E_BpDotsNumber()) value->SetText("x" + std::to_string(Twin::Value(*item)));
-    if (uikit::Text* count = view->E_Count()) count->SetText(Fraction(item->claimedRewardTimes, item->DocData().MaxTimes));
+    if (uikit::Text* count = view->E_Count())
+        count->SetText(Fraction(item->claimedRewardTimes, item->DocData().MaxTimes));
 }
 
 template <class W> void BattlePassAdItemSystem<W>::OnAd(W& self) {

@@ -47,7 +47,8 @@ void ESBattlePassPointPurchaseSystem::Refresh(ESBattlePassPointPurchase& self) {
     const bool left = CanPurchase(*pack);
     if (ESRealCurrencyBtn* buy = view->ES_RealCurrencyBtn())
         framework::ScriptBehaviourExtension::SetActiveEx(buy->View()->uiTransform, left);
-    if (ESGrayGetBtn* gray = view->ES_GrayGetBtn()) ESGrayGetBtnSystem::SetActive(*gray, !left || EveryTierComplete(*scene));
+    if (ESGrayGetBtn* gray = view->ES_GrayGetBtn())
+        ESGrayGetBtnSystem::SetActive(*gray, !left || EveryTierComplete(*scene));
     if (uikit::Text* limit = view->E_LimitText())
         limit->SetText(std::to_string(pack->claimedRewardTimes) + "/" + std::to_string(pack->DocData().MaxTimes));
 }

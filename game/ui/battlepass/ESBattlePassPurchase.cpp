@@ -96,7 +96,8 @@ async::Task<> BattlePassPurchaseEventHandleUIRewardInfo::Run(framework::EntitySc
     const UIComponent* windows = scene.GetComponent<UIComponent>();
     if (!windows) co_return;
     if (UIBattlePass* battlePass = UIComponentSystem::GetWindow<UIBattlePass>(*windows))
-        if (ESBattlePassPurchase* panel = battlePass->GetComponent<UIBattlePassViewComponent>()->ES_BattlePassPurchase())
+        if (ESBattlePassPurchase* panel =
+                battlePass->GetComponent<UIBattlePassViewComponent>()->ES_BattlePassPurchase())
             ESBattlePassPurchaseSystem::ShowReward(*panel);
     if (UIPurchaseBp* offer = UIComponentSystem::GetWindow<UIPurchaseBp>(*windows)) UIPurchaseBpSystem::OnClose(*offer);
 }

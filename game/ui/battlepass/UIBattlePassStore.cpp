@@ -33,10 +33,12 @@ void RefreshAdItems(View& view) {
 void UIBattlePassStoreSystem::InitWindow(UIBattlePassStore& self) {
     const framework::EntityScene* scene = self.Domain();
     const auto* packs =
-        scene ? offers::BattlePassStoreComponentSystem::GetItem<offers::BattlePassCurrencyPackComponent>(*scene) : nullptr;
+        scene ? offers::BattlePassStoreComponentSystem::GetItem<offers::BattlePassCurrencyPackComponent>(*scene)
+              : nullptr;
     uikit::RectTransform* group = ViewOf(self).EG_BPGiftPack();
     if (!packs || !group) return;
-    const economy::ConfigIdChildDictComponent& items = offers::BattlePassCurrencyPackComponentSystem::GetChildDict(*packs);
+    const economy::ConfigIdChildDictComponent& items =
+        offers::BattlePassCurrencyPackComponentSystem::GetChildDict(*packs);
     size_t slot = 0;
     for (const auto& [configId, entry] : items.dict) {
         auto* item = static_cast<offers::BattlePassCurrencyPackPurchaseItem*>(entry.Get());
@@ -63,7 +65,8 @@ void UIBattlePassStoreSystem::RegisterUIEvent(UIBattlePassStore& self) {
 }
 
 async::Task<> UIBattlePassStoreSystem::ShowWindowAsync(UIBattlePassStore& self, framework::Entity*) {
-    ForEachPack(self, [](ESBattlePassCurrencyPack& pack) { ESBattlePassCurrencyPackSystem::ShowWindow(pack, nullptr); });
+    ForEachPack(self,
+                [](ESBattlePassCurrencyPack& pack) { ESBattlePassCurrencyPackSystem::ShowWindow(pack, nullptr); });
     View& view = ViewOf(self);
     if (ESCloseBtn* close = view.ES_CloseBtn()) ESCloseBtnSystem::ShowWindow(*close, self.Parent());
     if (ESBattlePassPointAdItem* item = view.ES_BattlePassPointAdItem())
