@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +18,16 @@
 #include "game/ui/main/UIMain.h"
 #include "game/ui/store/offer/CurrencyLift.h"
 #include "tests/game/ui/battlepass/OffersBoot.h"
+#include "tests/support/ConfigTables.h"
+#include "tests/support/ContentCopy.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedPurchaseService.h"
 
 namespace ui {
 namespace {
 
-using testing::OffersBoot;
 using ::testing::ElementsAre;
+using testing::OffersBoot;
 
 constexpr std::array<std::string_view, 3> kSlots{"ES_BattlePassCurrencyPackMiNi", "ES_BattlePassCurrencyPackGreat",
                                                  "ES_BattlePassCurrencyPackLuxury"};
@@ -206,7 +210,7 @@ TEST_F(BattlePassStore, CloseAndReopenBuildsTheCellsOnceAndTheHideAnswersNoRewar
         co_await framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(on);
         done = true;
     }(waits, answered)
-                                                      .Forget();
+                                                     .Forget();
     TapStore(std::string(testing::kClose));
     EXPECT_FALSE(answered);
     host.Tap(UIWindowId::UIBattlePass, testing::kShop);
@@ -233,6 +237,56 @@ TEST(BattlePassTapThrough, FromTheHudButtonToAPacksRewardAndBackLowersTheBar) {
     EXPECT_FALSE(OffersBoot::Visible(UIWindowId::UIBattlePassStore));
     EXPECT_FALSE(OffersBoot::Visible(UIWindowId::UIBattlePass));
     EXPECT_TRUE(OffersBoot::Scene().GetComponent<CurrencyLiftComponent>()->lifting.empty());
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// The shipped packs with a fourth row the layout has no slot for, and an ad ticket in the first pack.
+std::filesystem::path FixtureContent() {
+    static const testsupport::ContentCopy copy("battlepass-store-fixture");
+    static const bool written = [] {
+        testsupport::ConfigSources sources;
+        testsupport::Json packs = testsupport::ShippedConfigSources().at("tbbattlepasscurrency");
+        testsupport::Json extra = packs[2];
+        extra["Id"] = 4;
+        extra["OfferDataId"] = 204;
+        packs.push_back(extra);
+        testsupport::Json ticket = packs[0]["RewardSet"]["RewardList"][0];
+        ticket["Type"] = "AdTicket";
+        ticket["Image"] = "T_Reward_AdTicket";
+        ticket["Count"] = 2;
+        packs[0]["RewardSet"]["RewardList"].push_back(ticket);
+        sources["tbbattlepasscurrency"] = packs;
+        for (const config::ByteAsset& asset : testsupport::PackAssets(sources))
+            std::ofstream(copy.Path() / "Configs" / (asset.name + ".bytes"), std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(asset.bytes.data()),
+                       static_cast<std::streamsize>(asset.bytes.size()));
+        return true;
+    }();
+    EXPECT_TRUE(written);
+    return copy.Path();
+}
+
+TEST(BattlePassStoreFixture, ExtraRowsAreLoggedOnceAndAPackWithAnAdTicketStillFliesItsGemsAndRefreshes) {
+    const testsupport::LogCapture logs;
+    OffersBoot host(FixtureContent());
+    host.OpenStore();
+    host.Tap(UIWindowId::UIBattlePass, testing::kClose);
+    host.OpenStore();
+    EXPECT_EQ(Store().esBattlePassCurrencyPackList.size(), 3u);
+    EXPECT_THAT(logs.Messages(platform::LogLevel::Warning),
+                ElementsAre("the battle-pass store has 3 pack slots for 4 packs; the rest are left out"));
+
+    host.Tap(UIWindowId::UIBattlePassStore, PackPath(0, "ES_RealCurrencyBtn/E_RealCurrencyButton"));
+    host.Frames(12);
+    EXPECT_EQ(OffersBoot::Flying(presentation::ResourcesPathWrap::UIFlyGem()), 5u);
+    EXPECT_EQ(StoreText(PackPath(0, "E_NumText")), "(0/1)");
+    EXPECT_THAT(OffersBoot::Popup().counts, ElementsAre(100, 2));
+    EXPECT_TRUE(logs.Messages(platform::LogLevel::Error).empty());
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 // player's purse.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Text.h"
@@ -30,6 +32,7 @@ inline constexpr std::string_view kCoinAd = "Panel/EG_BPAdGiftPack/ES_BattlePass
 class OffersBoot : public BattlePassBoot {
 public:
     OffersBoot() { Activate(); }
+    explicit OffersBoot(std::filesystem::path content) : BattlePassBoot(std::move(content)) { Activate(); }
 
     void Frames(int count) { boot.Frames(count, kFrameMs); }
     void Run(int64_t ms) { boot.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }

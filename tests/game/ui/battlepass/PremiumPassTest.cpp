@@ -16,8 +16,8 @@
 namespace ui {
 namespace {
 
-using testing::OffersBoot;
 using ::testing::ElementsAre;
+using testing::OffersBoot;
 
 constexpr int32_t kPassCoins = 500;
 constexpr int32_t kPassGems = 100;
@@ -67,7 +67,8 @@ TEST(PremiumPass, EitherActionButtonGrantsThePassOnceAndEveryWindowShowsIt) {
         std::function<void(PassRig&)> buy;
     };
     const Case cases[] = {
-        {"the battle-pass window's panel", [](PassRig& t) { t.host.Tap(UIWindowId::UIBattlePass, testing::kPanelBuy); }},
+        {"the battle-pass window's panel",
+         [](PassRig& t) { t.host.Tap(UIWindowId::UIBattlePass, testing::kPanelBuy); }},
         {"the offer window from a lock",
          [](PassRig& t) {
              t.TapLock(1);
