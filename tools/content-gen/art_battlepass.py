@@ -2,8 +2,8 @@
 
   T_UI_Bp_PremiumPass                   the premium pass: a gold ticket with a crown, notched at its sides
   T_UI_Bp_PackMini, _PackGreat, _PackLuxury
-                                        the currency packs by size: a few musical coins; a heap of coins with
-                                        a gem; an open chest brimming with coins and gems
+                                        the currency packs by size: a pair of gems; a heap of musical coins; an
+                                        open chest brimming with coins and gems
   T_UI_Bp_GiftCoin, T_UI_Bp_GiftPoint   the ad items' gifts: a ribboned box with a musical coin, or with a
                                         pass point, leaning on it
   T_UI_Bp_PointBadge                    the pass-point badge: a pass point on a gold rosette
@@ -48,12 +48,12 @@ def premium_pass(edge):
 
 
 def pack_mini(edge):
-    return coin(38, 62, 20) + coin(62, 56, 20) + [sparkle(80, 28, 7)]
+    return gem(36, 58, 0.55) + gem(64, 54, 0.55, "teal") + [sparkle(82, 26, 7)]
 
 
 def pack_great(edge):
     return coin(28, 68, 17) + coin(72, 68, 17) + coin(50, 70, 18) + coin(40, 48, 17) + coin(62, 46, 17) + \
-        gem(52, 28, 0.4) + [sparkle(86, 24, 7), sparkle(14, 36, 5)]
+        coin(51, 28, 16) + [sparkle(86, 24, 7), sparkle(14, 36, 5)]
 
 
 def pack_luxury(edge):

@@ -24,7 +24,7 @@ TRACK_HEIGHT = 560
 ROW = (900, 230)
 TASK_CELL = (96, 96)
 TRACK_LEAD = 360
-OFFER_PANEL = (470, 180)
+OFFER_PANEL = (470, 200)
 PACK = (920, 300)
 AD_ITEM = (450, 400)
 STORE_PANEL = (1000, 1640)
@@ -139,18 +139,18 @@ def _pass_background():
     """The gold-framed red card of the pass offers, cream inside."""
     return [node("E_PassGoldRedBg", FILL, _sliced("T_UI_Frame_Legendary"), children=[
         node("E_PassGoldWhiteBg", inset(14), image(color=s.light("gold"))),
-    ]), node("E_BgLightStore", at("left", -10, 0, 190, 190), image(widgets.sprite("T_UI_Reward_Glow")))]
+    ]), node("E_BgLightStore", at("left", 0, 0, 170, 170), image(widgets.sprite("T_UI_Reward_Glow")))]
 
 
 def pass_purchase():
     """The premium pass on sale beside the track: the gold pass, what it does, the action button."""
     return node("ES_BattlePassPurchase", at("bottomleft", 0, 0, *OFFER_PANEL), children=_pass_background() + [
-        node("E_PassIcon", at("left", 16, 0, 140, 140), image(BP["T_UI_Bp_PremiumPass"])),
-        node("E_Title", at("topleft", 170, -14, 280, 56), *label("通行证界面/高级通行证", 40, s.dark("red"), "MiddleLeft",
+        node("E_PassIcon", at("left", 16, 0, 130, 130), image(BP["T_UI_Bp_PremiumPass"])),
+        node("E_Title", at("topleft", 160, -12, 290, 50), *label("通行证界面/高级通行证", 40, s.dark("red"), "MiddleLeft",
                                                               (22, 40))),
-        node("E_Desc", at("topleft", 170, -68, 280, 40), *label("通行证界面/高级通行证简介", 26, s.INK, "MiddleLeft",
+        node("E_Desc", at("topleft", 160, -62, 290, 36), *label("通行证界面/高级通行证简介", 26, s.INK, "MiddleLeft",
                                                              (16, 26))),
-        widgets.real_currency_btn(at("bottomright", -16, 12, 220, 80)),
+        widgets.real_currency_btn(at("bottomright", -16, 12, 200, 72)),
     ])
 
 
@@ -159,27 +159,27 @@ def point_purchase():
     button or its gray twin in the same place."""
     return node("ES_BattlePassPointPurchase", at("bottomright", 0, 0, *OFFER_PANEL), active=False,
                 children=_pass_background() + [
-                    node("E_PassIcon", at("left", 16, 0, 140, 140), image(BP["T_UI_Bp_PointBadge"])),
-                    node("E_Title", at("topleft", 170, -14, 200, 56),
+                    node("E_PassIcon", at("left", 16, 0, 130, 130), image(BP["T_UI_Bp_PointBadge"])),
+                    node("E_Title", at("topleft", 160, -12, 210, 50),
                          *label("通行证界面/点数礼包", 40, s.dark("red"), "MiddleLeft", (22, 40))),
-                    node("E_LimitText", at("topright", -20, -14, 90, 56),
+                    node("E_LimitText", at("topright", -18, -12, 84, 50),
                          text("", 34, s.INK, "MiddleRight", best_fit=(18, 34))),
-                    node("E_Desc", at("topleft", 170, -68, 230, 40),
+                    node("E_Desc", at("topleft", 160, -62, 240, 36),
                          *label("通行证界面/点数礼包简介", 26, s.INK, "MiddleLeft", (16, 26)), children=[
                              node("E_BattlePassPoint", at("right", 44, 0, 40, 40),
                                   image(widgets.sprite("T_UI_Icon_PassPoint"))),
                          ]),
-                    widgets.real_currency_btn(at("bottomright", -16, 12, 220, 80)),
-                    widgets.gray_get_btn(at("bottomright", -16, 12, 220, 80), key="商店界面/获取"),
+                    widgets.real_currency_btn(at("bottomright", -16, 12, 200, 72)),
+                    widgets.gray_get_btn(at("bottomright", -16, 12, 200, 72), key="商店界面/获取"),
                 ])
 
 
 def shop_btn():
     """The way from the battle pass into its store: the shopping bag on a plate, captioned."""
-    return node("ES_BpShopBtn", at("topleft", 30, 30, 150, 150), children=[
+    return node("ES_BpShopBtn", at("topleft", 10, 24, 150, 150), children=[
         node("E_ShopButton", FILL, image(widgets.sprite("T_UI_Hud_Plate"), raycast=True), button(), children=[
-            node("E_ShopIcon", at("top", 0, -6, 110, 110), image(BP["T_UI_Bp_Shop"])),
-            node("E_Text", at("bottom", 0, 4, 150, 44), *label("通行证界面/商店", 32, s.WHITE, "MiddleCenter", (18, 32))),
+            node("E_ShopIcon", at("top", 0, -10, 92, 92), image(BP["T_UI_Bp_Shop"])),
+            node("E_Text", at("bottom", 0, 14, 120, 38), *label("通行证界面/商店", 30, s.INK, "MiddleCenter", (16, 30))),
         ]),
     ])
 
@@ -228,18 +228,18 @@ def _ad_item(name, gift, reward_icon):
     return node(name, at("center", 0, 0, *AD_ITEM), children=[
         node("E_Bg", FILL, _sliced("T_UI_Window_Frame")),
         node("E_BgLightStore", at("top", 0, -10, 300, 300), image(widgets.sprite("T_UI_Reward_Glow"))),
-        node("GiftIcon", at("top", 0, -40, 220, 220), children=[
+        node("GiftIcon", at("top", 0, -24, 220, 220), children=[
             node("E_BigImage", FILL, image(BP[gift])),
-            node("E_Image", at("bottomright", 30, -10, 96, 96), image(widgets.sprite(reward_icon)), children=[
-                node("E_BpDotsNumber", at("bottom", 0, -44, 160, 50),
+            node("E_Image", at("bottomright", 24, 14, 90, 90), image(widgets.sprite(reward_icon)), children=[
+                node("E_BpDotsNumber", at("bottom", 0, -40, 140, 44),
                      text("", 40, s.INK, "MiddleCenter", best_fit=(20, 40))),
             ]),
         ]),
         node("E_FrequencyBg", at("topright", -18, -18, 130, 64), _sliced("T_UI_Tooltip"), children=[
             node("E_Count", inset(8), text("", 34, s.INK, "MiddleCenter", best_fit=(18, 34))),
         ]),
-        widgets.ad_btn(at("bottom", 0, 24, 320, 104), key="特殊广告界面/广告按钮"),
-        widgets.get_btn(at("bottom", 0, 24, 320, 104)),
+        widgets.ad_btn(at("bottom", 0, 16, 340, 96), key="特殊广告界面/广告按钮"),
+        widgets.get_btn(at("bottom", 0, 16, 340, 96)),
         _sold_out(),
     ])
 
