@@ -3,11 +3,11 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/economy/BackpackComponent.h"
 #include "game/economy/TimeCycleComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/ObjectWait.h"
@@ -159,6 +159,29 @@ TEST_F(BattlePassStore, AWatchedAdClaimsOnceAndThePopupShowsWhatItGranted) {
     EXPECT_EQ(StoreText(ItemPath(testing::kPointAd, "E_FrequencyBg/E_Count")), "5/5") << "the twin is untouched";
 }
 
+// While an ad ticket can be used both ad buttons say so; a tap spends the ticket instead of an ad and the
+// captions go back to the ad's.
+TEST_F(BattlePassStore, AnAdTicketTakesTheAdsPlaceInTheCaptionAndPaysForTheClaimAtOnce) {
+    const std::string kAdCaption = "<sprite name=T_广告> Activate";
+    const std::string kTicketCaption = "<sprite name=T_广告票> Use ticket";
+    const std::string coinCaption = ItemPath(testing::kCoinAd, "ES_AdBtn/E_AdButton/E_AdText");
+    const std::string pointCaption = ItemPath(testing::kPointAd, "ES_AdBtn/E_AdButton/E_AdText");
+    EXPECT_EQ(StoreText(coinCaption), kAdCaption);
+    economy::Pocket& tickets = *economy::BackpackComponentSystem::GetChildByType(
+        *OffersBoot::Scene().GetComponent<economy::BackpackComponent>(), config::ERewardType::AdTicket);
+    economy::PocketSystem::Add(tickets, 1);
+    TapStore(std::string(testing::kClose));
+    host.Tap(UIWindowId::UIBattlePass, testing::kShop);
+    EXPECT_EQ(StoreText(coinCaption), kTicketCaption);
+    EXPECT_EQ(StoreText(pointCaption), kTicketCaption);
+
+    TapStore(ItemPath(testing::kCoinAd, "ES_AdBtn/E_AdButton"));
+    host.Frames(1);
+    EXPECT_EQ(StoreText(ItemPath(testing::kCoinAd, "E_FrequencyBg/E_Count")), "4/5");
+    EXPECT_EQ(StoreText(coinCaption), kAdCaption);
+    EXPECT_EQ(StoreText(pointCaption), kAdCaption);
+}
+
 TEST_F(BattlePassStore, WithRewardedAdsRemovedTheGetButtonClaimsAtOnce) {
     RemoveRewardAds();
     host.Frames(1);
@@ -261,10 +284,7 @@ std::filesystem::path FixtureContent() {
         ticket["Count"] = 2;
         packs[0]["RewardSet"]["RewardList"].push_back(ticket);
         sources["tbbattlepasscurrency"] = packs;
-        for (const config::ByteAsset& asset : testsupport::PackAssets(sources))
-            std::ofstream(copy.Path() / "Configs" / (asset.name + ".bytes"), std::ios::binary | std::ios::trunc)
-                .write(reinterpret_cast<const char*>(asset.bytes.data()),
-                       static_cast<std::streamsize>(asset.bytes.size()));
+        testsupport::WriteConfigAssets(copy.Path(), sources);
         return true;
     }();
     EXPECT_TRUE(written);

@@ -43,7 +43,8 @@ TEST_F(OffersOnScreen, ThePremiumPanelBesideTheTrackAndItsOfferWindow) {
 
     UIComponentSystem::ShowWindow(OffersBoot::Windows(), UIWindowId::UIPurchaseBp).Forget();
     Draw("UI_PurchaseBp.png");
-    EXPECT_FALSE(At(UIWindowId::UIPurchaseBp, testing::kOfferBuy).Near(At(UIWindowId::UIPurchaseBp, "Panel/E_Desc"), 30));
+    EXPECT_FALSE(
+        At(UIWindowId::UIPurchaseBp, testing::kOfferBuy).Near(At(UIWindowId::UIPurchaseBp, "Panel/E_Desc"), 30));
 }
 
 TEST_F(OffersOnScreen, ThePointPackOnceThePassIsOwned) {
@@ -62,9 +63,9 @@ TEST_F(OffersOnScreen, TheStoreWithASoldOutPack) {
     Draw("UI_BattlePassStore.png");
     // The sold-out pack is dimmed under its cover; the next one is not.
     const std::string packs(testing::kPacks);
-    EXPECT_FALSE(At(UIWindowId::UIBattlePassStore, packs + "/ES_BattlePassCurrencyPackMiNi", 0.9f, 0.85f)
-                     .Near(At(UIWindowId::UIBattlePassStore, packs + "/ES_BattlePassCurrencyPackGreat", 0.9f, 0.85f),
-                           30));
+    EXPECT_FALSE(
+        At(UIWindowId::UIBattlePassStore, packs + "/ES_BattlePassCurrencyPackMiNi", 0.9f, 0.85f)
+            .Near(At(UIWindowId::UIBattlePassStore, packs + "/ES_BattlePassCurrencyPackGreat", 0.9f, 0.85f), 30));
 }
 
 } // namespace
