@@ -38,14 +38,9 @@ std::optional<BuyAction::Offer> PackOffer(const ESBattlePassCurrencyPack& self) 
                             &pack->DocData().RewardSet};
 }
 
-void OpenRewardPopup(framework::Entity& from, std::shared_ptr<framework::Entity> data) {
-    UIComponent* windows = BattlePassSupport::Windows(from);
-    if (!windows) return;
-    // The task keeps the record alive until the popup's show step has read it.
-    [](UIComponent& manager, std::shared_ptr<framework::Entity> record) -> async::Task<> {
-        co_await UIComponentSystem::ShowWindow(manager, UIWindowId::UIReward, record.get());
-    }(*windows, std::move(data))
-                                                                               .Forget();
+// The task keeps the record alive until the popup's show step has read it.
+async::Task<> OpenRewardPopup(UIComponent& windows, std::shared_ptr<framework::Entity> data) {
+    co_await UIComponentSystem::ShowWindow(windows, UIWindowId::UIReward, data.get());
 }
 
 // What tells the twin ad items apart.
@@ -209,7 +204,8 @@ template <class W> void BattlePassAdItemSystem<W>::OnGet(W& self) {
     // The claim grants the set's first reward alone, so that is what the popup lists.
     UIRewardImportData& granted = UIRewardImportDataFactory::New(self, item->DocData().RewardSet, false);
     granted.RewardList = granted.RewardList.first(1);
-    OpenRewardPopup(self, granted.shared_from_this());
+    if (UIComponent* windows = BattlePassSupport::Windows(self))
+        OpenRewardPopup(*windows, granted.shared_from_this()).Forget();
     Refresh(self);
 }
 

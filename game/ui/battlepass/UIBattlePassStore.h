@@ -1,9 +1,9 @@
 #pragma once
 
 // The battle-pass store: the currency packs, bound by position to the slots of their group in the model's
-// order, and the two ad items. It opens from the battle-pass window's shop button and stays beneath nothing:
-// the battle-pass window stays shown under it. Every show builds the packs' reward cells again and every
-// hide disposes them; the widgets themselves live as long as the window.
+// order, and the two ad items. It opens over the battle-pass window, from that window's shop button, and the
+// battle-pass window stays shown beneath it. Every show builds the packs' reward cells again and every hide
+// disposes them; the widgets themselves live as long as the window.
 //
 // Sections: the window and its view - systems - the lifecycle handler - the refresh handlers.
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,12 @@ void Midnight() {
 
 void RemoveRewardAds() {
     offers::AdComponentSystem::RemoveRewardAd(*OffersBoot::Scene().GetComponent<offers::AdComponent>());
+}
+
+// The note outlives the test body: the wait may end as the game quits.
+async::Task<> NoteRewardHide(framework::ObjectWait& waits, std::shared_ptr<bool> answered) {
+    co_await framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(waits);
+    *answered = true;
 }
 
 class BattlePassStore : public ::testing::Test {
@@ -228,18 +235,14 @@ TEST_F(BattlePassStore, CloseAndReopenBuildsTheCellsOnceAndTheHideAnswersNoRewar
     const std::vector<size_t> first{cells(0), cells(1), cells(2)};
     EXPECT_EQ(first, (std::vector<size_t>{1, 1, 2}));
     auto& waits = *OffersBoot::Scene().GetComponent<framework::ObjectWait>();
-    bool answered = false;
-    [](framework::ObjectWait& on, bool& done) -> async::Task<> {
-        co_await framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(on);
-        done = true;
-    }(waits, answered)
-                                                     .Forget();
+    const auto answered = std::make_shared<bool>(false);
+    NoteRewardHide(waits, answered).Forget();
     TapStore(std::string(testing::kClose));
-    EXPECT_FALSE(answered);
+    EXPECT_FALSE(*answered);
     host.Tap(UIWindowId::UIBattlePass, testing::kShop);
     host.Frames(2);
     EXPECT_EQ((std::vector<size_t>{cells(0), cells(1), cells(2)}), first);
-    EXPECT_FALSE(answered);
+    EXPECT_FALSE(*answered);
 }
 
 // The headless tap-through: the HUD's button, the battle pass, its shop, a pack, the popup; closing both
