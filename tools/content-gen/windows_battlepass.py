@@ -164,7 +164,7 @@ def point_purchase():
                          *label("通行证界面/点数礼包", 40, s.dark("red"), "MiddleLeft", (22, 40))),
                     node("E_LimitText", at("topright", -18, -12, 84, 50),
                          text("", 34, s.INK, "MiddleRight", best_fit=(18, 34))),
-                    node("E_Desc", at("topleft", 160, -62, 240, 36),
+                    node("E_Desc", at("topleft", 160, -62, 190, 36),
                          *label("通行证界面/点数礼包简介", 26, s.INK, "MiddleLeft", (16, 26)), children=[
                              node("E_BattlePassPoint", at("right", 44, 0, 40, 40),
                                   image(widgets.sprite("T_UI_Icon_PassPoint"))),
