@@ -38,6 +38,19 @@ std::optional<BuyAction::Offer> PackOffer(const ESBattlePassCurrencyPack& self) 
                             &pack->DocData().RewardSet};
 }
 
+// The currency bar's icon a pack's reward flies as; money shows in the bar without a flight, and the other
+// kinds have no place in the bar.
+config::CurrencyType FlyingCurrency(config::ERewardType type) {
+    switch (type) {
+    case config::ERewardType::Gem:
+        return config::CurrencyType::Gem;
+    case config::ERewardType::MusicalCoin:
+        return config::CurrencyType::MusicalCoin;
+    default:
+        return config::CurrencyType::None;
+    }
+}
+
 // The task keeps the record alive until the popup's show step has read it.
 async::Task<> OpenRewardPopup(UIComponent& windows, std::shared_ptr<framework::Entity> data) {
     co_await UIComponentSystem::ShowWindow(windows, UIWindowId::UIReward, data.get());
@@ -118,13 +131,9 @@ void ESBattlePassCurrencyPackSystem::FlyUI(ESBattlePassCurrencyPack& self) {
     const BattlePassCurrencyPackPurchaseItem* pack = self.data.Get();
     if (!scene || !pack) return;
     const scene::Vec3 from = BattlePassSupport::WorldPosition(self.View()->UITransform());
-    for (const config::DocReward& reward : pack->DocData().RewardSet.RewardList) {
-        const config::CurrencyType currency = reward.Type == config::ERewardType::Gem ? config::CurrencyType::Gem
-                                              : reward.Type == config::ERewardType::MusicalCoin
-                                                  ? config::CurrencyType::MusicalCoin
-                                                  : config::CurrencyType::None;
-        if (currency != config::CurrencyType::None) UIUtil::FlyCurrency(*scene, from, kFlyIcons, currency).Forget();
-    }
+    for (const config::DocReward& reward : pack->DocData().RewardSet.RewardList)
+        if (const config::CurrencyType currency = FlyingCurrency(reward.Type); currency != config::CurrencyType::None)
+            UIUtil::FlyCurrency(*scene, from, kFlyIcons, currency).Forget();
 }
 
 async::Task<> BattlePassCurrencyPackPurchaseItemPurchaseSuccessEventHandleUIRewardInfo::Run(
