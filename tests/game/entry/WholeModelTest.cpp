@@ -73,7 +73,10 @@
 #include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/SitViewHandlers.h"
 #include "game/scene/views/WorldViewHandlers.h"
+#include "game/ui/battlepass/BattlePassStoreItems.h"
+#include "game/ui/battlepass/ESBattlePassPurchase.h"
 #include "game/ui/battlepass/UIBattlePass.h"
+#include "game/ui/battlepass/UIBattlePassStore.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/live/NumberOne.h"
@@ -441,6 +444,29 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::GemRefreshEventUIBattlePassRefresh>("GemRefreshEvent", "GemRefreshEventUIBattlePassRefresh"),
         Handler<ui::MusicalCoinRefreshEventUIBattlePassRefresh>("MusicalCoinRefreshEvent",
                                                                 "MusicalCoinRefreshEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassPurchaseEventHandleUIRewardInfo>("BattlePassPurchaseEvent",
+                                                               "BattlePassPurchaseEventHandleUIRewardInfo"),
+        Handler<ui::BattlePassCurrencyPackPurchaseItemPurchaseSuccessEventHandleUIRewardInfo>(
+            "BattlePassCurrencyPackPurchaseItemPurchaseSuccessEvent",
+            "BattlePassCurrencyPackPurchaseItemPurchaseSuccessEventHandleUIRewardInfo"),
+        Handler<ui::AdTicketPackageDailyTimesResetEventUIBattlePassStoreRefresh>(
+            "AdTicketPackageDailyTimesResetEvent", "AdTicketPackageDailyTimesResetEventUIBattlePassStoreRefresh"),
+        Handler<ui::BattlePassPointAdItemClaimRewardEventUIBattleStoreRefresh>(
+            "BattlePassPointAdItemClaimRewardEvent", "BattlePassPointAdItemClaimRewardEventUIBattleStoreRefresh"),
+        Handler<ui::BPMusicalCoinTradeAdItemClaimRewardEventUIBattlePassStoreRefresh>(
+            "BPMusicalCoinTradeAdItemClaimRewardEvent",
+            "BPMusicalCoinTradeAdItemClaimRewardEventUIBattlePassStoreRefresh"),
+        Handler<ui::PocketUseEventUIBattlePassStoreRefresh>("PocketUseEvent", "PocketUseEventUIBattlePassStoreRefresh"),
+        Handler<ui::RemoveAdEventUIBattleStoreRefresh>("RemoveAdEvent", "RemoveAdEventUIBattleStoreRefresh"),
+        Handler<ui::BattlePassCurrencyPackPurchaseItemDailyTimesRefreshEventUIBattlePassStoreRefresh>(
+            "BattlePassCurrencyPackPurchaseItemDailyTimesRefreshEvent",
+            "BattlePassCurrencyPackPurchaseItemDailyTimesRefreshEventUIBattlePassStoreRefresh"),
+        Handler<ui::BPMusicalCoinTradeAdItemDailyTimesRefreshEventUIBattlePassStoreRefresh>(
+            "BPMusicalCoinTradeAdItemDailyTimesRefreshEvent",
+            "BPMusicalCoinTradeAdItemDailyTimesRefreshEventUIBattlePassStoreRefresh"),
+        Handler<ui::BattlePassPointAdItemDailyTimesRefreshEventUIBattlePassStoreRefresh>(
+            "BattlePassPointAdItemDailyTimesRefreshEvent",
+            "BattlePassPointAdItemDailyTimesRefreshEventUIBattlePassStoreRefresh"),
         Handler<ui::GemRefreshEventUIResearchRefresh>("GemRefreshEvent", "GemRefreshEventUIResearchRefresh"),
         Handler<ui::MoneyRefreshEventUIResearchRefresh>("MoneyRefreshEvent", "MoneyRefreshEventUIResearchRefresh"),
         Handler<ui::ResearchUpgradeEventUIResearchRefresh>("ResearchUpgradeEvent",
