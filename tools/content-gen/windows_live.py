@@ -240,17 +240,17 @@ def live_like_item():
     ])
 
 
-def _tip_btn(key, hud):
-    """A tip of the left column: the plate with the feature's picture."""
+def _tip_btn(key, icon):
+    """A tip of the left column: the plate with the tip's picture."""
     return node(key, at("top", 0, 0, 150, 150), children=[
         node("E_Button", FILL, widgets.face("T_UI_Hud_Plate"), button(), children=[
-            node("E_Icon", inset(14), image(widgets.sprite(hud))),
+            node("E_Icon", inset(14), image(LIVE[icon])),
         ]),
     ])
 
 
-LIKE_TEMPLATES = [live_like_item(), _tip_btn("ES_LiveLikeTipBtn", "T_UI_Hud_Live"),
-                  _tip_btn("ES_LiveGiftTipBtn", "T_UI_Hud_Gift")]
+LIKE_TEMPLATES = [live_like_item(), _tip_btn("ES_LiveLikeTipBtn", "T_UI_Tip_Like"),
+                  _tip_btn("ES_LiveGiftTipBtn", "T_UI_Tip_Gift")]
 
 
 # ---- the live stream's instructions ------------------------------------------------------------------------
@@ -273,15 +273,15 @@ def _instruction(key, texts, picture, light_in):
 
 
 def ui_like_instruction():
-    return _instruction("UI_LikeInstruction", "点赞说明界面", LIVE["T_UI_Live_Heart"], 2)
+    return _instruction("UI_LikeInstruction", "点赞说明界面", LIVE["T_UI_Instruction_Likes"], 2)
 
 
 def ui_live_instruction():
-    return _instruction("UI_LiveInstruction", "直播说明界面", LIVE["T_UI_Live_Audience"], 3)
+    return _instruction("UI_LiveInstruction", "直播说明界面", LIVE["T_UI_Instruction_Live"], 3)
 
 
 def ui_rank_instruction():
-    return _instruction("UI_RankInstruction", "排行说明界面", LIVE["T_UI_Live_Crown"], 2)
+    return _instruction("UI_RankInstruction", "排行说明界面", LIVE["T_UI_Instruction_Rank"], 2)
 
 
 # ---- the windows -------------------------------------------------------------------------------------------
