@@ -123,23 +123,23 @@ def live_like(placement, active=False):
     bar_track, bar_fill = widgets.sprite("T_UI_Bar_Frame"), widgets.sprite("T_UI_Bar_FillGold")
     return node("ES_LiveLike", placement, active=active, children=[
         node("E_liveLikeBtn", FILL, image(color=s.rgba(s.WHITE, 0), raycast=True), button(), children=[
-            node("LevelBg", at("left", 0, 20, 120, 120), image(LIVE["T_UI_Live_Heart"]), children=[
+            node("LevelBg", at("topleft", 0, 0, 130, 130), image(LIVE["T_UI_Live_Heart"]), children=[
                 node("E_Level", inset(20, 30, 20, 24), text("", 44, s.WHITE, "MiddleCenter", best_fit=(20, 44))),
-                node("E_LikeNum", at("bottom", 0, -30, 200, 40),
-                     text("", 28, s.WHITE, "MiddleCenter", best_fit=(14, 28))),
+                node("E_LikeNum", at("bottomleft", 4, -40, 320, 36),
+                     text("", 28, s.WHITE, "MiddleLeft", best_fit=(14, 28))),
             ]),
-            node("ES_ProgressBar_Like", at("bottomleft", 0, 0, 200, 28), children=[
+            node("ES_ProgressBar_Like", at("bottom", 0, 0, 330, 24), children=[
                 node("E_ProgressBg", FILL, sliced(bar_track, widgets.art_ui.BORDERS[bar_track.key])),
                 node("E_Progress", inset(6, 5, 6, 5), filled(bar_fill)),
             ]),
-            node("PriseBg", at("right", 0, 20, 150, 110), _sliced("T_UI_Live_LikePlate"), children=[
-                node("E_PriseIcon", at("top", -30, -8, 48, 48), image(widgets.sprite("T_UI_Icon_Gem"))),
-                node("E_PriseNum", at("top", 30, -8, 70, 48), text("", 34, s.WHITE, "MiddleLeft", best_fit=(16, 34))),
-                node("E_PerMinLikeNum", at("bottom", 0, 10, 140, 40),
+            node("PriseBg", at("topright", 0, -6, 190, 120), _sliced("T_UI_Live_LikePlate"), children=[
+                node("E_PriseIcon", at("top", -44, -8, 52, 52), image(widgets.sprite("T_UI_Icon_Gem"))),
+                node("E_PriseNum", at("top", 30, -8, 90, 52), text("", 34, s.WHITE, "MiddleLeft", best_fit=(16, 34))),
+                node("E_PerMinLikeNum", at("bottom", 0, 10, 176, 40),
                      text("", 26, s.light("pink"), "MiddleCenter", best_fit=(12, 26))),
             ]),
             _red_dot(),
-            node("E_Icon", at("left", 60, 40, 10, 10), CLEAR),
+            node("E_Icon", at("topleft", 60, 10, 10, 10), CLEAR),
         ]),
     ])
 
@@ -264,12 +264,12 @@ def _instruction(key, texts, picture, light_in):
             node(f"E_Instruction{n}", inset(20, 0, 20, 0),
                  *label(f"{texts}/说明{n}", 36, s.INK, "MiddleCenter", (18, 36))),
         ])
-    return _popup(key, f"{texts}/标题", (880, 1300),
-                  node("E_Title", at("top", 0, -40, 700, 90), *label(f"{texts}/标题", 52, s.WHITE, "MiddleCenter", (26, 52))),
-                  node("E_Title2", at("top", 0, -150, 760, 70), *label(f"{texts}/副标题", 40, s.INK, "MiddleCenter", (20, 40))),
-                  node("E_Picture", at("top", 0, -230, 300, 300), image(picture)),
-                  line("Desc1", 1, 440), line("Desc2", 2, 340), line("Desc3", 3, 240),
-                  widgets.get_btn(at("bottom", 0, 60, 360, 128), key="通用/确定"))
+    return _popup(key, None, (880, 1300),
+                  node("E_Title", at("top", 0, 26, 500, 80), *label(f"{texts}/标题", 60, s.WHITE, "MiddleCenter", (32, 60))),
+                  node("E_Title2", at("top", 0, -130, 760, 70), *label(f"{texts}/副标题", 40, s.INK, "MiddleCenter", (20, 40))),
+                  node("E_Picture", at("top", 0, -210, 420, 420), image(picture)),
+                  line("Desc1", 1, 470), line("Desc2", 2, 370), line("Desc3", 3, 270),
+                  widgets.get_btn(at("bottom", 0, 70, 360, 128), key="通用/确定"))
 
 
 def ui_like_instruction():

@@ -78,6 +78,21 @@ TEST_F(Instructions, TheGiftTipEndsWithTheGiftAreaTheRankPanelAndNumberOneOnScre
         EXPECT_TRUE(live.MainShows(widget)) << widget;
 }
 
+// Research opens the stream of world 1 with its instruction; the stream is acknowledged already, so the close
+// only hides.
+TEST(LiveInstruction, ResearchUnlockingTheFirstWorldsStreamShowsItsInstruction) {
+    LiveStreamHost live({}, false);
+    production::LiveComponentSystem::CheckUnlockByResearch(live.Scene(), config::ResearchItemType::UnlockLive);
+    live.Run(LiveStreamHost::kFrameMs);
+    ASSERT_TRUE(live.IsShown(UIWindowId::UILiveInstruction));
+    EXPECT_TRUE(production::LiveComponentSystem::IsManualAvailable(live.Live()));
+
+    live.Tap(UIWindowId::UILiveInstruction, "Panel/ES_GetBtn/E_GetButton");
+    live.Run(LiveStreamHost::kFrameMs);
+    EXPECT_FALSE(live.IsShown(UIWindowId::UILiveInstruction));
+    EXPECT_TRUE(production::LiveComponentSystem::IsManualAvailable(live.Live()));
+}
+
 TEST_F(Instructions, ASecondCloseOnlyHides) {
     production::LiveGiftComponentSystem::Unlock(live.Gifts());
     int acknowledgements = 0;
