@@ -480,9 +480,11 @@ def ui_high_gift():
 
 
 def ui_live_likes():
-    """The like rewards: the like panel at the top, then every level's row in a list that scrolls."""
+    """The like rewards: the like panel at the top on a dark plate (its texts are the main screen's light
+    ones), then every level's row in a list that scrolls."""
     return _popup("UI_LiveLikes", "点赞界面/标题", (880, 1500),
-                  live_like(at("top", 0, -150, 300, 180), active=True),
+                  node("E_LikePlate", at("top", 0, -124, 400, 244), _sliced("T_UI_Live_AudiencePlate")),
+                  live_like(at("top", 0, -146, 330, 200), active=True),
                   node("E_ScrollView", inset(40, 40, 40, 400), image(color=s.rgba(s.WHITE, 0), raycast=True),
                        scroll_rect("Viewport/E_Content", "Viewport"), children=[
                            node("Viewport", FILL, rect_mask(), children=[

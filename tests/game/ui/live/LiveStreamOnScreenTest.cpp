@@ -111,8 +111,9 @@ TEST_F(LiveStreamOnScreen, TheLikePanelItsComboTheLikeRewardsAndTheInstructions)
     Draw("UI_Main_Likes.png");
     EXPECT_TRUE(At(UIWindowId::UIMain, "Panel/ES_LiveLike/E_liveLikeBtn/LevelBg", 0.3f, 0.45f).Near(kPink, 30));
 
-    live.Show(UIWindowId::UILiveLikes);
+    live.Tap(UIWindowId::UIMain, "Panel/ES_LiveLike/E_liveLikeBtn");
     live.Run(1000);
+    ASSERT_TRUE(live.IsShown(UIWindowId::UILiveLikes));
     Draw("UI_LiveLikes.png");
     live.Hide(UIWindowId::UILiveLikes);
 
