@@ -219,7 +219,7 @@ def on_air_phone(edge):
             s.rect(38, 10, 26, 9, s.base("red"), radius=4.5, outline=False), *word,
             *head(FURS["orange"], 50, 56, open_mouth=True),
             s.line("M 34 72 Q 50 80 66 72", s.dark("teal"), 3),
-            *heart(82, 30, 0.6), *heart(88, 50, 0.45, "red"), *gift_box(14, 62, 12, 10, "purple", "gold"),
+            *heart(82, 30, 0.6), *heart(88, 50, 0.45, "red"), *gift_box(20, 80, 14, 12, "purple", "gold"),
             s.circle(50, 89, 2.4, s.light("grey"), outline=False), sparkle(12, 30, 5, s.light("gold"))]
 
 
