@@ -19,11 +19,19 @@
   T_UI_Live_Ring               the number one's ring, filled round as the action runs (200)
   T_UI_Live_NumberOne          the start window's picture: the number one's cat on a podium under a crown
   T_UI_Live_Extend             the extension pop-up's picture: an alarm clock with a green plus (320)
+  T_UI_Live_Heart              the like panel's pink heart, which the like level stands on (128)
+  T_UI_Live_LikePlate          the like panel's pink plate under the likes and the reward (sliced)
+  T_UI_Live_Finish             a like level's claimed mark: a green ring with a tick over a heart (160)
+  T_UI_Tip_Like, T_UI_Tip_Gift the left column's tips: a speech bubble with a heart, or with a gift, and the red
+                               badge of something new (150)
+  T_UI_Instruction_Live        the stream's introduction: a phone on air, a singing cat, hearts and a gift (320)
+  T_UI_Instruction_Likes       the likes' introduction: a paw tapping a big heart, emoji rising from it (320)
+  T_UI_Instruction_Rank        the gifts' introduction: three senders on a podium, the first under the crown (320)
 """
 
 import art
 import style as s
-from art_scene import FURS, Fur, head, heart, number, sparkle, tube
+from art_scene import FURS, LETTERS, Fur, gift_box, head, heart, number, sparkle, star, tube, xf
 from art_ui import round_button, ui
 
 INK, CREAM, WHITE = s.INK, s.CREAM, s.WHITE
@@ -181,6 +189,65 @@ LIVE_STREAM = AVATARS + [
     ui("T_UI_Live_Ring", "live/ring", 200, 200, ring),
     ui("T_UI_Live_NumberOne", "live/number_one", 320, 320, podium),
     ui("T_UI_Live_Extend", "live/extend", 320, 320, extend_clock),
+    ui("T_UI_Live_Heart", "live/heart", 128, 128, lambda edge: heart(50, 52, 3.2)),
+    ui("T_UI_Live_Finish", "live/finish", 160, 160,
+       lambda edge: [s.ring(50, 50, 40, s.base("green"), 8), *heart(50, 50, 1.6, outline=False),
+                     s.line("M 30 52 L 44 66 L 72 36", WHITE, 9)]),
+    ui("T_UI_Live_LikePlate", "live/like_plate", 160, 96,
+       [s.rect(4, 8, 92, 84, s.dark("pink"), radius=30, outline=False, opacity=0.85)], border=[48, 40, 48, 40]),
 ]
 
-SPRITES = ITEMS + GIFTS + COUNT_BUTTONS + MACHINE + LIVE_STREAM
+
+# ---- the live stream's tips and instruction pictures ---------------------------------------------------------
+
+def news_badge():
+    """The red badge of something new, at the tip's top right: a round plate with an exclamation mark."""
+    return [s.circle(80, 20, 15, s.base("red")), s.line("M 80 11 L 80 22", WHITE, 5.5),
+            s.circle(80, 29, 3, WHITE, outline=False)]
+
+
+def speech_bubble(inside):
+    def draw(edge):
+        return [s.shape("M 22 14 L 78 14 Q 90 14 90 26 L 90 62 Q 90 74 78 74 L 44 74 L 26 90 L 30 74 L 22 74 "
+                        "Q 10 74 10 62 L 10 26 Q 10 14 22 14 Z", CREAM), *inside, *news_badge()]
+    return draw
+
+
+def on_air_phone(edge):
+    word = [s.line(xf(LETTERS[c], 42 + 7 * i, 12, 0.38), WHITE, 1.6) for i, c in enumerate("LIVE")]
+    return [s.rect(20, 6, 60, 88, INK, radius=10), s.rect(25, 20, 50, 64, s.light("teal"), radius=4, outline=False),
+            s.rect(38, 10, 26, 9, s.base("red"), radius=4.5, outline=False), *word,
+            *head(FURS["orange"], 50, 56, open_mouth=True),
+            s.line("M 34 72 Q 50 80 66 72", s.dark("teal"), 3),
+            *heart(82, 30, 0.6), *heart(88, 50, 0.45, "red"), *gift_box(20, 80, 14, 12, "purple", "gold"),
+            s.circle(50, 89, 2.4, s.light("grey"), outline=False), sparkle(12, 30, 5, s.light("gold"))]
+
+
+def tapping_paw(edge):
+    rising = [*heart(22, 24, 0.55, "red"), *heart(76, 12, 0.5), s.polygon(star(46, 12, 7, 3), s.base("gold"))]
+    return [s.ring(46, 62, 32, s.light("pink"), 4), *heart(46, 62, 2.0), *rising, *paw(edge),
+            sparkle(14, 54, 5, s.light("gold"))]
+
+
+def ranked_podium(edge):
+    """The three senders on their steps, second, first and third from the left (on 160 x 160 units, so that
+    the heads are small enough for three)."""
+    steps = [(34, 96, "2", "grey", FURS["grey"]), (80, 78, "1", "gold", FURS["orange"]),
+             (126, 108, "3", "orange", FURS["calico"])]
+    parts = []
+    for cx, top, rank, hue, fur in steps:
+        parts += [s.rect(cx - 21, top, 42, 152 - top, s.base(hue), radius=4), *number(rank, cx, top + 24, 18, WHITE),
+                  *head(fur, cx, top - 18)]
+    return parts + [s.polygon([(66, 34), (64, 16), (73, 24), (80, 12), (87, 24), (96, 16), (94, 34)], s.base("gold")),
+                    *gift_box(132, 46, 20, 16, "pink", "gold"), sparkle(22, 40, 7, s.light("gold"))]
+
+
+LIVE_TIPS = [
+    ui("T_UI_Tip_Like", "live/tip_like", 150, 150, speech_bubble(heart(50, 46, 1.8))),
+    ui("T_UI_Tip_Gift", "live/tip_gift", 150, 150, speech_bubble(gift_box(50, 50, 30, 24, "purple", "gold"))),
+    ui("T_UI_Instruction_Live", "live/instruction_live", 320, 320, on_air_phone),
+    ui("T_UI_Instruction_Likes", "live/instruction_likes", 320, 320, tapping_paw),
+    ui("T_UI_Instruction_Rank", "live/instruction_rank", 320, 320, ranked_podium, 160, 160),
+]
+
+SPRITES = ITEMS + GIFTS + COUNT_BUTTONS + MACHINE + LIVE_STREAM + LIVE_TIPS

@@ -111,9 +111,9 @@ def item_click_particle():
 # The keys whose owners come later (the windows, widgets and effects that use them): each is a bare root
 # named after its key until its owner draws it, so that every key of the code resolves from the start.
 PLACEHOLDERS = [
-    "ES_IllustratedItem", "ES_StarIllustrated", "ES_LiveLikeTipBtn",
-    "ES_LiveGiftTipBtn", "ES_NewGiftTipBtn", "ES_LiveTipBtn",
-    "ES_ExtraGiftItem", "ES_LiveLikeItem", "ES_SelectiveFeatureItem",
+    "ES_IllustratedItem", "ES_StarIllustrated",
+    "ES_NewGiftTipBtn", "ES_LiveTipBtn",
+    "ES_ExtraGiftItem", "ES_SelectiveFeatureItem",
 ]
 
 EFFECTS = [fly_icon("UIFlyMoney", "T_UI_Icon_Money"), fly_icon("UIFlyGem", "T_UI_Icon_Gem"),
@@ -121,7 +121,7 @@ EFFECTS = [fly_icon("UIFlyMoney", "T_UI_Icon_Money"), fly_icon("UIFlyGem", "T_UI
            fly_obj(), item_price_text(), like_combo(), item_click_particle()]
 
 TEMPLATES = ([three_d_canvas(), guide_ui(), guide_three_d_ui()] + [sound(key, clip) for key, clip in sounds.SOUND_TEMPLATES.items()] +
-             EFFECTS + windows_live.CELL_TEMPLATES + windows_live.BUBBLE_TEMPLATES + [node(key) for key in PLACEHOLDERS])
+             EFFECTS + windows_live.CELL_TEMPLATES + windows_live.BUBBLE_TEMPLATES + windows_live.LIKE_TEMPLATES + [node(key) for key in PLACEHOLDERS])
 TEMPLATES += windows_generic.TEMPLATES
 TEMPLATES += console.TEMPLATES
 TEMPLATES += windows_battlepass.TEMPLATES

@@ -125,7 +125,7 @@ def ui_main():
         windows_worlds.pre_world_btn(at("left", 80, 0, 130, 130)),
         windows_worlds.next_world_btn(at("right", -80, 0, 130, 130)),
         windows_worlds.next_new_world_btn(at("right", -80, -160, 130, 130)),
-        _hosted("ES_LiveLike", at("right", -110, 300, 200, 120), "Live"),
+        _hosted("ES_LiveLike", at("right", -40, 300, 330, 200), "Live"),
         _hosted("ES_LikeCombo", at("center", 0, 200, 400, 120)),
         node("Bottom", at("bottom", 0, 0, 1080, 300), children=[
             node("E_BottonBar", inset(0, 0, 0, 80), sliced(bar, widgets.art_ui.BORDERS[bar.key])),

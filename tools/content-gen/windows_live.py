@@ -7,7 +7,7 @@ import art_live
 import style as s
 import widgets
 from layout import (FILL, at, button, canvas, component, filled, image, inset, label, node, rect_mask, rect_transform,
-                    sliced, text, window)
+                    scroll_rect, sliced, text, vertical_group, window)
 
 LIVE = {sprite.key: sprite for sprite in art_live.SPRITES}
 CLEAR = image(color=s.rgba(s.WHITE, 0))
@@ -115,8 +115,46 @@ def number_one_btn(placement):
     ])
 
 
+def live_like(placement, active=False):
+    """The like panel: the heart with the collecting level on it and the likes in all under it, the bar of
+    the level's progress, and on a plate the likes a minute and the level's reward; the red dot while a
+    reward waits and, over the heart, the place of the emoji of a like wave. Hidden until the likes are
+    acknowledged."""
+    bar_track, bar_fill = widgets.sprite("T_UI_Bar_Frame"), widgets.sprite("T_UI_Bar_FillGold")
+    return node("ES_LiveLike", placement, active=active, children=[
+        node("E_liveLikeBtn", FILL, image(color=s.rgba(s.WHITE, 0), raycast=True), button(), children=[
+            node("LevelBg", at("topleft", 0, 0, 130, 130), image(LIVE["T_UI_Live_Heart"]), children=[
+                node("E_Level", inset(20, 30, 20, 24), text("", 44, s.WHITE, "MiddleCenter", best_fit=(20, 44))),
+                node("E_LikeNum", at("bottomleft", 4, -40, 320, 36),
+                     text("", 28, s.WHITE, "MiddleLeft", best_fit=(14, 28))),
+            ]),
+            node("ES_ProgressBar_Like", at("bottom", 0, 0, 330, 24), children=[
+                node("E_ProgressBg", FILL, sliced(bar_track, widgets.art_ui.BORDERS[bar_track.key])),
+                node("E_Progress", inset(6, 5, 6, 5), filled(bar_fill)),
+            ]),
+            node("PriseBg", at("topright", 0, -6, 190, 120), _sliced("T_UI_Live_LikePlate"), children=[
+                node("E_PriseIcon", at("top", -44, -8, 52, 52), image(widgets.sprite("T_UI_Icon_Gem"))),
+                node("E_PriseNum", at("top", 30, -8, 90, 52), text("", 34, s.WHITE, "MiddleLeft", best_fit=(16, 34))),
+                node("E_PerMinLikeNum", at("bottom", 0, 10, 176, 40),
+                     text("", 26, s.light("pink"), "MiddleCenter", best_fit=(12, 26))),
+            ]),
+            _red_dot(),
+            node("E_Icon", at("topleft", 60, 10, 10, 10), CLEAR),
+        ]),
+    ])
+
+
+def like_combo(placement):
+    """The tap combo's two layers over the screen: the popups above, the tap emoji under them. It takes no
+    touch: the taps reach it from the touch input."""
+    return node("ES_LikeCombo", placement, children=[
+        node("EG_ComboEmoji", FILL),
+        node("EG_ComboText", FILL),
+    ])
+
+
 MAIN_WIDGETS = {"ES_Live": live_panel, "ES_LiveGift": gift_area, "ES_LiveGiftRank": rank_panel,
-                "ES_NumberOneBtn": number_one_btn}
+                "ES_NumberOneBtn": number_one_btn, "ES_LiveLike": live_like, "ES_LikeCombo": like_combo}
 
 
 # ---- the gift bubbles --------------------------------------------------------------------------------------
@@ -173,6 +211,77 @@ def _cell(name):
 
 
 CELL_TEMPLATES = [_cell("ES_BackPackItem"), _cell("ES_BackPackGiftItem")]
+
+
+# ---- the like rewards ----------------------------------------------------------------------------------------
+
+LIKE_ROW = (760, 180)
+
+
+def live_like_item():
+    """One like level's row: the heart with its level, the likes a minute it adds, and the claim button with
+    its reward, red dot and tick; the finish mark over the row once the reward is taken."""
+    return node("ES_LiveLikeItem", at("top", 0, 0, *LIKE_ROW), widgets.face("T_UI_Cell", raycast=False), children=[
+        node("LevelBg", at("left", 30, 0, 130, 130), image(LIVE["T_UI_Live_Heart"]), children=[
+            node("E_Level", inset(24, 34, 24, 28), text("", 44, s.WHITE, "MiddleCenter", best_fit=(20, 44))),
+        ]),
+        node("EG_Info", at("left", 180, 0, 280, 120), children=[
+            node("E_AddNum", FILL, text("", 36, s.INK, "MiddleLeft", best_fit=(18, 36))),
+        ]),
+        node("EG_Prise", at("right", -30, 0, 240, 128), children=[
+            node("E_RewardBtn", FILL, widgets.face("T_UI_Button_Green"), button(), children=[
+                node("E_PriseIcon", at("left", 24, 0, 72, 72), image(widgets.sprite("T_UI_Icon_Gem"))),
+                node("E_PriseNum", inset(100, 10, 20, 10), text("", 40, s.WHITE, "MiddleLeft", best_fit=(20, 40))),
+                node("E_Tick", at("right", -10, 0, 64, 64), image(widgets.sprite("T_UI_Icon_Check")), active=False),
+                _red_dot(),
+            ]),
+        ]),
+        node("E_Finish", at("center", 60, 0, 140, 140), image(LIVE["T_UI_Live_Finish"]), active=False),
+    ])
+
+
+def _tip_btn(key, icon):
+    """A tip of the left column: the plate with the tip's picture."""
+    return node(key, at("top", 0, 0, 150, 150), children=[
+        node("E_Button", FILL, widgets.face("T_UI_Hud_Plate"), button(), children=[
+            node("E_Icon", inset(14), image(LIVE[icon])),
+        ]),
+    ])
+
+
+LIKE_TEMPLATES = [live_like_item(), _tip_btn("ES_LiveLikeTipBtn", "T_UI_Tip_Like"),
+                  _tip_btn("ES_LiveGiftTipBtn", "T_UI_Tip_Gift")]
+
+
+# ---- the live stream's instructions ------------------------------------------------------------------------
+
+def _instruction(key, texts, picture, light_in):
+    """A feature's introduction: its title and subtitle, its picture, three lines (one on a light band) and the
+    get button that acknowledges it."""
+    def line(name, n, bottom):
+        light = [node("E_BgLight1", FILL, image(color=s.rgba(s.light("gold"), 0.5)))] if n == light_in else []
+        return node(name, at("bottom", 0, bottom, 760, 90), children=light + [
+            node(f"E_Instruction{n}", inset(20, 0, 20, 0),
+                 *label(f"{texts}/说明{n}", 36, s.INK, "MiddleCenter", (18, 36))),
+        ])
+    return _popup(key, None, (880, 1300),
+                  node("E_Title", at("top", 0, 26, 500, 80), *label(f"{texts}/标题", 60, s.WHITE, "MiddleCenter", (32, 60))),
+                  node("E_Title2", at("top", 0, -130, 760, 70), *label(f"{texts}/副标题", 40, s.INK, "MiddleCenter", (20, 40))),
+                  node("E_Picture", at("top", 0, -210, 420, 420), image(picture)),
+                  line("Desc1", 1, 470), line("Desc2", 2, 370), line("Desc3", 3, 270),
+                  widgets.get_btn(at("bottom", 0, 70, 360, 128), key="通用/确定"))
+
+
+def ui_like_instruction():
+    return _instruction("UI_LikeInstruction", "点赞说明界面", LIVE["T_UI_Instruction_Likes"], 2)
+
+
+def ui_live_instruction():
+    return _instruction("UI_LiveInstruction", "直播说明界面", LIVE["T_UI_Instruction_Live"], 3)
+
+
+def ui_rank_instruction():
+    return _instruction("UI_RankInstruction", "排行说明界面", LIVE["T_UI_Instruction_Rank"], 2)
 
 
 # ---- the windows -------------------------------------------------------------------------------------------
@@ -370,5 +479,21 @@ def ui_high_gift():
                   widgets.get_btn(at("bottom", 0, 50, 360, 120)))
 
 
+def ui_live_likes():
+    """The like rewards: the like panel at the top on a dark plate (its texts are the main screen's light
+    ones), then every level's row in a list that scrolls."""
+    return _popup("UI_LiveLikes", "点赞界面/标题", (880, 1500),
+                  node("E_LikePlate", at("top", 0, -124, 400, 244), _sliced("T_UI_Live_AudiencePlate")),
+                  live_like(at("top", 0, -146, 330, 200), active=True),
+                  node("E_ScrollView", inset(40, 40, 40, 400), image(color=s.rgba(s.WHITE, 0), raycast=True),
+                       scroll_rect("Viewport/E_Content", "Viewport"), children=[
+                           node("Viewport", FILL, rect_mask(), children=[
+                               node("E_Content", at("top", 0, 0, LIKE_ROW[0], 100), CLEAR,
+                                    vertical_group(spacing=16, alignment="UpperCenter", fit_height=True)),
+                           ]),
+                       ]),
+                  _close())
+
+
 WINDOWS = [ui_live_number_one(), ui_live_number_one_extend(), ui_high_gift(), ui_auto_machine(), ui_back_pack(), ui_backpack_goods_instruction(), ui_backpack_use_goods(),
-           ui_gift_instruction()]
+           ui_gift_instruction(), ui_live_likes(), ui_like_instruction(), ui_live_instruction(), ui_rank_instruction()]

@@ -79,8 +79,10 @@
 #include "game/ui/battlepass/UIBattlePassStore.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
+#include "game/ui/live/LiveStreamBindings.h"
 #include "game/ui/live/NumberOne.h"
 #include "game/ui/live/UIAutoMachine.h"
+#include "game/ui/live/UILiveLikes.h"
 #include "game/ui/live/backpack/UIBackPack.h"
 #include "game/ui/live/research/ResearchButtons.h"
 #include "game/ui/live/research/UIResearch.h"
@@ -428,6 +430,15 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                                      "RemoveInterstitialAdPurchaseEventHideUIAdRemove"),
         Handler<ui::NumberOneActionStopEventUICheckShow>("NumberOneActionStopEvent",
                                                          "NumberOneActionStopEventUICheckShow"),
+        Handler<ui::LiveLikeGetRewardEventUILiveLikesRefresh>("LiveLikeGetRewardEvent",
+                                                              "LiveLikeGetRewardEventUILiveLikesRefresh"),
+        Handler<ui::NumberOneActionStartEventUIMainRefresh>("NumberOneActionStartEvent",
+                                                            "NumberOneActionStartEventUIMainRefresh"),
+        Handler<ui::NumberOneActionStopEventUIMainRefresh>("NumberOneActionStopEvent",
+                                                           "NumberOneActionStopEventUIMainRefresh"),
+        Handler<ui::LiveLikeAddEventUIMainRefresh>("LiveLikeAddEvent", "LiveLikeAddEventUIMainRefresh"),
+        Handler<ui::SendLiveGiftEventUIMainRefresh>("SendLiveGiftEvent", "SendLiveGiftEventUIMainRefresh"),
+        Handler<ui::TouchFingerDownEventUIMainRefresh>("TouchFingerDownEvent", "TouchFingerDownEventUIMainRefresh"),
         Handler<ui::LiveGiftClearMoneyEventUIBackpackRefresh>("LiveGiftClearMoneyEvent",
                                                               "LiveGiftClearMoneyEventUIBackpackRefresh"),
         Handler<ui::PocketUseEventUIBackpackRefresh>("PocketUseEvent", "PocketUseEventUIBackpackRefresh"),

@@ -1,9 +1,10 @@
 #pragma once
 
 // The shipped main window over a new game with the current world's stream open (unlocked and acknowledged,
-// its gifts too) and the gift view the world's view would give its gifts, for the tests of the live panel,
-// the gift bubbles, the rank panel, Number One and the high gift window. Frames are 10 ms, so that times
-// read as they are written.
+// its gifts too), the gift view the world's view would give its gifts and a like view that starts when the
+// likes are acknowledged, for the tests of the live panel, the likes, the gift bubbles, the rank panel,
+// Number One, the high gift window and the instructions. Frames are 10 ms, so that times read as they are
+// written.
 
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ inline framework::ClassList LiveStreamClasses() {
     framework::ClassList classes;
     classes.AddSystem<presentation::LiveViewAwakeSystem<presentation::LiveGiftComponentView>>();
     classes.AddEvent<HideWindowEventShowQueuedPopup>();
+    classes.AddSystem<presentation::LiveViewAwakeSystem<presentation::LiveLikeComponentView>>();
+    classes.AddEvent<presentation::LiveLikeComponentManualAvailableEventStartLike>();
     return classes;
 }
 

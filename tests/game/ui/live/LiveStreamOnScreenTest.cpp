@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "game/offers/ads/AdViewComponent.h"
+#include "game/production/live/LiveLikeSystem.h"
+#include "game/scene/device/InputViewComponent.h"
 #include "game/ui/live/ESLiveGiftRank.h"
+#include "game/ui/live/LiveLikes.h"
 #include "tests/game/ui/live/LiveStreamHost.h"
 #include "tests/support/AdBundleRig.h"
+#include "tests/support/ScreenProbes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowCapture.h"
 
@@ -46,6 +52,7 @@ protected:
 };
 
 const testsupport::Rgba kGold = testsupport::Rgba::Of("#FFC43D");
+const testsupport::Rgba kPink = testsupport::Rgba::Of("#F27BA0");
 
 TEST_F(LiveStreamOnScreen, TheMainWindowShowsTheAudienceTheBubblesAndTheTopGifters) {
     // The gift view lifts the bubbles on screen for each new one.
@@ -81,6 +88,45 @@ TEST_F(LiveStreamOnScreen, TheNumberOneWindowsAndTheHighGiftWindow) {
     live.Run(500);
     Draw("UI_HighGift.png");
     EXPECT_TRUE(live.IsShown(UIWindowId::UIHighGift));
+}
+
+TEST_F(LiveStreamOnScreen, TheLikePanelItsComboTheLikeRewardsAndTheInstructions) {
+    live.Scene().AddComponent<presentation::InputViewComponent>();
+    production::LiveLikeComponent& likes = production::LiveComponentSystem::GetLiveLikeComponent(live.Live());
+    production::LiveLikeComponentSystem::Unlock(likes);
+    live.Run(LiveStreamHost::kFrameMs);
+    live.Show(UIWindowId::UILikeInstruction, &likes);
+    live.Run(1000);
+    Draw("UI_LikeInstruction.png");
+    EXPECT_TRUE(At(UIWindowId::UILikeInstruction, "Panel/E_Picture", 0.42f, 0.5f).Near(kPink, 30));
+    live.Tap(UIWindowId::UILikeInstruction, "Panel/ES_GetBtn/E_GetButton");
+    live.Run(1000);
+
+    ESLiveLikeSystem::LikeEffect(live.Hosted<ESLiveLike>(MainSlot::LiveLike), 3);
+    const uikit::Vec2 size = live.host.engine.Ui().ScreenSize();
+    for (int tap = 0; tap < 12; ++tap) {
+        testsupport::TapAt(live.host.engine, {size.x * 0.5f, size.y * 0.45f});
+        live.Run(100);
+    }
+    Draw("UI_Main_Likes.png");
+    EXPECT_TRUE(At(UIWindowId::UIMain, "Panel/ES_LiveLike/E_liveLikeBtn/LevelBg", 0.3f, 0.45f).Near(kPink, 30));
+
+    live.Tap(UIWindowId::UIMain, "Panel/ES_LiveLike/E_liveLikeBtn");
+    live.Run(1000);
+    ASSERT_TRUE(live.IsShown(UIWindowId::UILiveLikes));
+    Draw("UI_LiveLikes.png");
+    live.Hide(UIWindowId::UILiveLikes);
+
+    const std::array<std::tuple<UIWindowId, framework::Entity*, const char*>, 2> instructions{{
+        {UIWindowId::UILiveInstruction, &live.Live(), "UI_LiveInstruction.png"},
+        {UIWindowId::UIRankInstruction, &live.Gifts(), "UI_RankInstruction.png"},
+    }};
+    for (const auto& [id, context, picture] : instructions) {
+        live.Show(id, context);
+        live.Run(1000);
+        Draw(picture);
+        live.Hide(id);
+    }
 }
 
 } // namespace
