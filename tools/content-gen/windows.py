@@ -15,6 +15,7 @@ import windows_generic
 import windows_turntable
 import windows_store
 import windows_timed
+import windows_store_items
 import windows_store_packs
 import windows_worlds
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, vertical_group, window
@@ -64,6 +65,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_timed.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_store_packs.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_store_items.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_live.MAIN_WIDGETS)
 
 
