@@ -44,14 +44,15 @@ def _time_count(name, text_name="E_TimeText"):
 
 
 def ad_item(name, picture, icon, timed):
-    """A currency paid by an ad: its picture, the amount per ad, the ad-count button and the sold-out cover."""
+    """A currency paid by an ad: its picture, the amount per ad, the ad-count button and the sold-out cover;
+    shown from the start (only removed rewarded ads take the gem item away)."""
     return packs._cell(name, [
         packs._glow("E_BgLight1", at("left", 20, 0, 200, 200)),
         node("E_Image", at("left", 40, 0, 160, 160), image(STORE[picture])),
         node("E_RewardIcon", at("center", -120, 0, 64, 64), image(widgets.sprite(icon))),
         packs._amount("E_Reward", at("center", 0, 0, 200, 80)),
         widgets.ad_count_btn(BUTTON),
-    ] + ([_time_count("EG_TimeCount")] if timed else []) + [packs._sold_out()])
+    ] + ([_time_count("EG_TimeCount")] if timed else []) + [packs._sold_out()], active=True)
 
 
 def coin_item(name, picture, title_key, extra=()):

@@ -78,10 +78,11 @@ void ESFirstPurchasePackUpdateSystem::Update(ESFirstPurchasePack& self) {
 }
 
 async::Task<> GetFreePackageRewardEventHandleUIRewardInfo::Run(framework::EntityScene& scene,
-                                                              offers::GetFreePackageRewardEvent) {
+                                                               offers::GetFreePackageRewardEvent) {
     const auto* windows = scene.GetComponent<UIComponent>();
     UIInGameStore* store = windows ? UIComponentSystem::GetWindow<UIInGameStore>(*windows) : nullptr;
-    framework::Entity* widget = store ? UIInGameStoreSystem::FixedWidget(*store, StoreFixed::FirstPurchasePack) : nullptr;
+    framework::Entity* widget =
+        store ? UIInGameStoreSystem::FixedWidget(*store, StoreFixed::FirstPurchasePack) : nullptr;
     if (auto* pack = dynamic_cast<ESFirstPurchasePack*>(widget)) ESFirstPurchasePackSystem::ShowReward(*pack);
     co_return;
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/offers/store/InGameStoreComponent.h"
-#include "game/economy/feature/LoadedTables.h"
 #include "game/ui/framework/TimeFormat.h"
 #include "game/ui/framework/core/UIUtil.h"
 

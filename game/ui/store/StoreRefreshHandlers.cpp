@@ -12,7 +12,8 @@ UIInGameStore* StoreRefresh::FindStore(const framework::EntityScene& scene) {
 }
 
 void StoreRefresh::GemAdItemText(UIInGameStore& store) {
-    if (auto* item = dynamic_cast<ESGemTradeAdItem*>(UIInGameStoreSystem::FixedWidget(store, StoreFixed::GemTradeAdItem)))
+    if (auto* item =
+            dynamic_cast<ESGemTradeAdItem*>(UIInGameStoreSystem::FixedWidget(store, StoreFixed::GemTradeAdItem)))
         ESGemTradeAdItemSystem::RefreshText(*item);
 }
 

@@ -90,11 +90,11 @@ class RemoveRewardAdPurchaseEventUIInGameStoreRefresh final
 class StoreGemAdActionRepeatedEventUIInGameStoreRefresh final
     : public StoreRefreshHandler<offers::StoreGemAdActionRepeatedEvent, &StoreRefresh::GemAdItemText> {};
 class StoreGemAdActionStartEventUIInGameStoreRefresh final
-    : public StoreRefreshHandler<offers::StoreGemAdActionStartEvent,
-                                 &StoreRefresh::Fixed<StoreFixed::GemTradeAdItem>> {};
+    : public StoreRefreshHandler<offers::StoreGemAdActionStartEvent, &StoreRefresh::Fixed<StoreFixed::GemTradeAdItem>> {
+};
 class StoreGemAdActionStopEventUIInGameStoreRefresh final
-    : public StoreRefreshHandler<offers::StoreGemAdActionStopEvent,
-                                 &StoreRefresh::Fixed<StoreFixed::GemTradeAdItem>> {};
+    : public StoreRefreshHandler<offers::StoreGemAdActionStopEvent, &StoreRefresh::Fixed<StoreFixed::GemTradeAdItem>> {
+};
 class StoreSpecialProductionLineEventUIInGameStoreRefresh final
     : public StoreRefreshHandler<offers::StoreSpecialProductionLineEvent, &UIInGameStoreSystem::Refresh> {};
 
