@@ -25,8 +25,8 @@ std::string TextOf(const uikit::Text* text) {
 }
 
 void SetCoins(int32_t coins) {
-    economy::PlayerInfoComponentSystem::SetMusicalCoin(
-        *StoreBoot::Scene().GetComponent<economy::PlayerInfoComponent>(), coins);
+    economy::PlayerInfoComponentSystem::SetMusicalCoin(*StoreBoot::Scene().GetComponent<economy::PlayerInfoComponent>(),
+                                                       coins);
 }
 
 template <class W> bool SoldOut(W& item) {
@@ -137,7 +137,8 @@ TEST_F(StoreCoinItems, TheFirstChargePackageWaitsGreyThenGoesLiveAndIsTakenOnce)
     EXPECT_NE(time(), first) << "the countdown is written every frame while the store is shown";
 
     // The countdown's style: days past a day, hours minutes and seconds within one.
-    for (const auto& [ms, shown] : {std::pair<int64_t, std::string>{3725000, "01H 02M 05S"}, {90061000, "01D 01H 01M"}}) {
+    for (const auto& [ms, shown] :
+         {std::pair<int64_t, std::string>{3725000, "01H 02M 05S"}, {90061000, "01D 01H 01M"}}) {
         model.actionTimer.Get()->restTime = ms;
         ESFirstPurchasePackSystem::RefreshTime(pack);
         EXPECT_EQ(time(), shown) << ms;
