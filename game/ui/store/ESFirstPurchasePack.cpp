@@ -7,7 +7,7 @@
 #include "game/offers/store/InGameStoreComponent.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/widgets/RewardItems.h"
-#include "game/ui/store/UIInGameStore.h"
+#include "game/ui/store/StoreRefreshHandlers.h"
 
 namespace ui {
 namespace {
@@ -79,8 +79,7 @@ void ESFirstPurchasePackUpdateSystem::Update(ESFirstPurchasePack& self) {
 
 async::Task<> GetFreePackageRewardEventHandleUIRewardInfo::Run(framework::EntityScene& scene,
                                                                offers::GetFreePackageRewardEvent) {
-    const auto* windows = scene.GetComponent<UIComponent>();
-    UIInGameStore* store = windows ? UIComponentSystem::GetWindow<UIInGameStore>(*windows) : nullptr;
+    UIInGameStore* store = StoreRefresh::FindStore(scene);
     framework::Entity* widget =
         store ? UIInGameStoreSystem::FixedWidget(*store, StoreFixed::FirstPurchasePack) : nullptr;
     if (auto* pack = dynamic_cast<ESFirstPurchasePack*>(widget)) ESFirstPurchasePackSystem::ShowReward(*pack);

@@ -22,7 +22,7 @@ using ::testing::ElementsAreArray;
 using testing::StoreBoot;
 using testing::StoreJournal;
 
-constexpr int32_t kAdTicket = 201;  // the backpack's ad-ticket pocket
+constexpr int32_t kAdTicket = 201;   // the backpack's ad-ticket pocket
 constexpr int32_t kAlarmClock = 202; // another pocket
 
 template <class E> void Publish() {
@@ -86,8 +86,8 @@ std::vector<Row> Rows() {
         {"GiftPackagePurchaseEvent", &Publish<GiftPackagePurchaseEvent>, kWholeStore},
         {"MusicalCoinTradeAdItemDailyTimesRefreshEvent", &Publish<MusicalCoinTradeAdItemDailyTimesRefreshEvent>,
          Fixed("ES_MusicalCoinTradeAdItem")},
-        {"MusicalCoinTradePurchaseItemPurchaseSuccessEvent",
-         &Publish<MusicalCoinTradePurchaseItemPurchaseSuccessEvent>, kWholeStore},
+        {"MusicalCoinTradePurchaseItemPurchaseSuccessEvent", &Publish<MusicalCoinTradePurchaseItemPurchaseSuccessEvent>,
+         kWholeStore},
         {"NewbiePackagePurchaseEvent", &Publish<NewbiePackagePurchaseEvent>,
          Lines({Fixed("ES_NewbiePack"), kWholeStore})},
         {"PocketGainAdTicketEvent", &Publish<economy::PocketGainAdTicketEvent>, kAdItems},
@@ -95,8 +95,7 @@ std::vector<Row> Rows() {
         {"PropTradePurchaseItemDailyTimesRefreshEvent", &Publish<PropTradePurchaseItemDailyTimesRefreshEvent>,
          List("ESPropTradePurchaseItem",
               {"ES_PropTradePurchaseItem", "ES_PropTradePurchaseItem_1", "ES_PropTradePurchaseItem_2"})},
-        {"RandomGiftComponentDailyTimesRefreshEvent", &Publish<RandomGiftComponentDailyTimesRefreshEvent>,
-         kWholeStore},
+        {"RandomGiftComponentDailyTimesRefreshEvent", &Publish<RandomGiftComponentDailyTimesRefreshEvent>, kWholeStore},
         {"RemoveAdEvent", &Publish<RemoveAdEvent>, kWholeStore},
         {"RemoveAllAdsPermanentlyPurchaseEvent", &Publish<RemoveAllAdsPermanentlyPurchaseEvent>,
          Lines({Fixed("ES_PermanentlyAdRemove"), kWholeStore})},
@@ -114,8 +113,8 @@ std::vector<Row> Rows() {
 
 // Every offer's widget a recorder, so that the journal says what each event refreshed.
 struct StoreRefreshHandlers : ::testing::Test {
-    StoreBoot host{{StoreList::GemTrade, StoreList::MusicalCoinTrade, StoreList::ProductionLine,
-                    StoreList::GiftPackage, StoreList::AdTicket, StoreList::AlarmClockTrade, StoreList::PropTrade},
+    StoreBoot host{{StoreList::GemTrade, StoreList::MusicalCoinTrade, StoreList::ProductionLine, StoreList::GiftPackage,
+                    StoreList::AdTicket, StoreList::AlarmClockTrade, StoreList::PropTrade},
                    true};
 };
 
@@ -153,7 +152,8 @@ TEST_F(StoreRefreshHandlers, GainsRefreshTheAdItemsOnlyForTicketsAndTheAllAdsGra
     ASSERT_TRUE(offers::RemoveAllAdsPermanentlyComponentSystem::Purchase(
         *removals.GetComponent<offers::RemoveAllAdsPermanentlyComponent>()));
     const std::vector<std::string> refreshed = Refreshes();
-    EXPECT_EQ(std::count(refreshed.begin(), refreshed.end(), kWholeStore.back()), 2) << ::testing::PrintToString(refreshed);
+    EXPECT_EQ(std::count(refreshed.begin(), refreshed.end(), kWholeStore.back()), 2)
+        << ::testing::PrintToString(refreshed);
 }
 
 template <class T> std::vector<std::string> HandlersOf(const framework::EntityEventSystem& events) {
