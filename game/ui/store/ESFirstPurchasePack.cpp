@@ -1,5 +1,6 @@
 #include "game/ui/store/ESFirstPurchasePack.h"
 
+#include <cmath>
 #include <memory>
 
 #include "game/framework/EntityScene.h"
@@ -66,7 +67,11 @@ void ESFirstPurchasePackSystem::RefreshTime(ESFirstPurchasePack& self) {
     const economy::WrapRepeatedRestTimer* timer = package ? package->actionTimer.Get() : nullptr;
     ESTimeText* time = self.View()->ES_TimeText();
     if (!timer || !time) return;
-    ESTimeTextSystem::SetText(*time, ETimeFormatType::Four, static_cast<float>(timer->restTime) / 1000.0f);
+    const float seconds = static_cast<float>(timer->restTime) / 1000.0f;
+    const int64_t whole = std::llround(static_cast<double>(seconds) * 1000.0) / 1000;
+    if (self.shownSeconds == whole) return;
+    self.shownSeconds = whole;
+    ESTimeTextSystem::SetText(*time, ETimeFormatType::Four, seconds);
 }
 
 void ESFirstPurchasePackSystem::ShowReward(ESFirstPurchasePack& self) {

@@ -4,6 +4,9 @@
 // the player's first purchase, a live claim button once a purchase activated it, and gone once it is taken
 // or its countdown ran out. The countdown text is rewritten every frame while the store is shown.
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/AEvent.h"
@@ -34,6 +37,8 @@ public:
     framework::EntityRef<offers::FirstChargePackageComponent> data;
     /// Between the store's show and hide: the countdown text follows every frame.
     bool isShow = false;
+    /// The whole seconds the countdown text shows, so that a frame within the same second builds no text.
+    std::optional<int64_t> shownSeconds;
 };
 
 namespace ESFirstPurchasePackSystem {

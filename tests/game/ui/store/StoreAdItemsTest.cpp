@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/LocalAdMediationService.h"
 #include "game/economy/BackpackComponent.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
@@ -170,6 +171,37 @@ TEST_F(StoreAdItems, AnAdThatPaysAfterTheStoreClosedClaimsOnTheHiddenItem) {
     EXPECT_EQ(Gems().claimedRewardTimes, max - 1);
     EXPECT_TRUE(EndsWith(GemCount(), std::to_string(max - 1) + "/" + std::to_string(max)));
     EXPECT_TRUE(Shown(GemItem().View()->EG_TimeCount()));
+}
+
+TEST_F(StoreAdItems, WithNoAdReadyTheNotReadyTipOpensAndNothingIsGranted) {
+    economy::PocketSystem::Use(Tickets(), Tickets().count);
+    auto* ads = dynamic_cast<platform::LocalAdMediationService*>(platform::AdMediation());
+    ASSERT_NE(ads, nullptr);
+    for (int waited = 0; !offers::ADSdkWrapper::IsRewardADReady() && waited < 200; ++waited)
+        host.boot.Frames(1, StoreBoot::kFrameMs);
+    // The one loaded ad plays for a claim; every load after it fails.
+    for (int i = 0; i < 8; ++i)
+        ads->ScriptLoad(platform::AdFormat::Rewarded, platform::LocalLoadOutcome::Fails);
+    const int32_t max = GemMax();
+    Tap(GemItem());
+    for (int waited = 0; Gems().claimedRewardTimes == max && waited < 200; ++waited)
+        host.boot.Frames(1, StoreBoot::kFrameMs);
+    ASSERT_EQ(Gems().claimedRewardTimes, max - 1);
+    host.boot.Frames(20, StoreBoot::kFrameMs);
+    ASSERT_FALSE(offers::ADSdkWrapper::IsRewardADReady());
+
+    const int32_t gems = economy::NumericHelper::GetGem();
+    const int32_t coins = economy::NumericHelper::GetMusicalCoin();
+    const int32_t coinClaims = CoinItem().data.Get()->claimedRewardTimes;
+    Tap(GemItem());
+    EXPECT_TRUE(StoreBoot::Visible(UIWindowId::UIAdNotReady));
+    Tap(CoinItem());
+    host.boot.Frames(200, StoreBoot::kFrameMs);
+    EXPECT_EQ(Gems().claimedRewardTimes, max - 1);
+    EXPECT_EQ(CoinItem().data.Get()->claimedRewardTimes, coinClaims);
+    EXPECT_EQ(economy::NumericHelper::GetGem(), gems);
+    EXPECT_EQ(economy::NumericHelper::GetMusicalCoin(), coins);
+    EXPECT_TRUE(EndsWith(GemCount(), std::to_string(max - 1) + "/" + std::to_string(max)));
 }
 
 // The main screen's button, in its three states, and its claims drawn from the store's one item.
