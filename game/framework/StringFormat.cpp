@@ -91,7 +91,8 @@ bool Argument::AppendTo(std::string& out, std::string_view specifier) const {
 
 std::string FormatList(std::string_view pattern, std::initializer_list<Argument> arguments) {
     std::string out;
-    out.reserve(pattern.size() + 16);
+    // A short result (a count, a clock) stays in the string's own buffer and costs no allocation.
+    if (pattern.size() >= out.capacity()) out.reserve(pattern.size() + 16);
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];

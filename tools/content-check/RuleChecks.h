@@ -106,6 +106,13 @@ template <ConfigTable Table> void FirstRewardExists(const Tables& tables, Report
     }
 }
 
+/// Goods sold a few times a day: with no purchase a day the store shows them sold out for good.
+template <ConfigTable Table> void DailyLimitIsPositive(const Tables& tables, Report& report) {
+    for (const auto& row : Rows<Table>(tables)) {
+        if (row.MaxTimes <= 0) report.Fail(At<Table>(row), "MaxTimes", "must be above 0");
+    }
+}
+
 /// The store lays out a fixed number of slots for the rows of some tables.
 template <ConfigTable Table, std::size_t Slots> void FitsItsSlots(const Tables& tables, Report& report) {
     const std::size_t count = Rows<Table>(tables).size();

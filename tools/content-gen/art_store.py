@@ -17,6 +17,17 @@ The pictures of the packs sold for real money, one per row of their tables (Rewa
   T_Store_RemoveAllAds / _RemoveInterstitialAds / _RemoveRewardAds
                                         the removals' badges: a crossed-out screen, a crossed-out pop-up,
                                         a crossed-out video
+The pictures of the goods paid by ads and by musical coins:
+
+  T_Store_GemAd / _MusicalCoinAd        a video screen with a gem or a musical coin on it
+  T_Store_AlarmSmall / _AlarmLarge / _AlarmBundle
+                                        an orange alarm clock, a gold one with a gem crown, three gold ones
+  T_Store_PropAdTicket / _PropGems / _PropRainbowStage
+                                        three ad tickets, three gems, a rainbow over a stage
+  T_Store_RandomGift                    a gift box with a question mark on it
+  T_Store_FirstChargePack               a red gift box with a gold ribbon and a star
+  T_Store_ClockBadge                    the countdown's badge: a small clock on a white disc
+
   T_Store_SoldOut                       the sold-out plate: a grey ribbon
   T_Store_Discount                      the bargain badge: a red star burst
   T_Store_Label                         a pack's label: a pink tag
@@ -27,6 +38,7 @@ from art_scene import gift_box, sparkle, star
 import art
 from art_scene import tube
 from art_ui import circle_path, gem, ui
+from art_live import GEM_CROWN, alarm_clock
 
 INK, WHITE = s.INK, s.WHITE
 
@@ -127,6 +139,46 @@ POPUP = [s.rect(22, 28, 56, 44, s.CREAM, radius=6), s.rect(22, 28, 56, 12, s.bas
 VIDEO = SCREEN + [s.polygon([(44, 40), (58, 50), (44, 60)], WHITE)]
 
 
+def on_screen(inner):
+    """A video screen with `inner` drawn over its middle, the play mark in its corner."""
+    def draw(edge):
+        return [s.rect(10, 20, 80, 62, s.dark("teal"), radius=10), s.rect(10, 16, 80, 62, s.base("teal"), radius=10),
+                s.rect(18, 24, 64, 46, s.light("teal"), radius=6, outline=False)] + inner + [
+                    s.circle(80, 74, 12, s.base("red")), s.polygon([(76, 68), (86, 74), (76, 80)], WHITE)]
+    return draw
+
+
+MUSICAL_COIN = [s.circle(50, 50, 20, s.dark("purple")), s.circle(50, 48, 20, s.base("purple")),
+                s.ring(50, 48, 14, s.dark("purple"), 2.5), s.line("M 47 58 L 47 38 L 58 36 L 58 42", WHITE, 3.6),
+                s.circle(43, 58, 4.4, WHITE, outline=False)]
+
+
+def scaled(parts, factor, dx, dy):
+    return f'<g transform="translate({dx:g} {dy:g}) scale({factor:g})">{"".join(parts)}</g>'
+
+
+def clock_bundle(edge):
+    return [scaled(alarm_clock("gold", GEM_CROWN), 0.55, x, y) for x, y in ((4, 40), (46, 40), (25, 4))]
+
+
+def rainbow_stage(edge):
+    arcs = [s.line(f"M {50 - r} 66 A {r} {r} 0 0 1 {50 + r} 66", s.base(hue), 7)
+            for r, hue in ((38, "red"), (30, "orange"), (22, "gold"), (14, "green"))]
+    return arcs + [s.rect(10, 66, 80, 14, s.dark("brown"), radius=4), s.rect(10, 64, 80, 10, s.base("brown"), radius=4),
+                   sparkle(84, 20, 7)]
+
+
+def question_gift(edge):
+    return gift_box(50, 60, 60, 44, "teal", "gold") + [
+        s.line("M 42 54 A 8 8 0 1 1 52 62 L 50 68", WHITE, 5), s.circle(50, 76, 3, WHITE, outline=False),
+        sparkle(86, 24, 7), sparkle(14, 30, 5)]
+
+
+def clock_badge(edge):
+    return [s.circle(50, 52, 44, s.dark("grey")), s.circle(50, 50, 44, WHITE)] + [
+        scaled(art.CLOCK, 0.8, 10, 8)]
+
+
 def sold_out(edge):
     return [s.rect(4, 28, 192, 44, s.dark("grey"), radius=10), s.rect(4, 24, 192, 44, s.base("grey"), radius=10),
             s.line("M 16 32 L 184 32", s.light("grey"), 4)]
@@ -156,10 +208,21 @@ PACKS = ([pack(f"T_Store_GemPack{n}", f"gem_pack{n}", gem_pile(n)) for n in rang
           for n, hue in enumerate(("blue", "orange", "purple"), start=1)] +
          [pack("T_Store_RemoveAllAds", "remove_all_ads", crossed(VIDEO)),
           pack("T_Store_RemoveInterstitialAds", "remove_interstitial_ads", crossed(POPUP)),
-          pack("T_Store_RemoveRewardAds", "remove_reward_ads", crossed(SCREEN))])
+          pack("T_Store_RemoveRewardAds", "remove_reward_ads", crossed(SCREEN))] +
+         [pack("T_Store_GemAd", "gem_ad", on_screen(gem(50, 48, 0.6))),
+          pack("T_Store_MusicalCoinAd", "musical_coin_ad", on_screen(MUSICAL_COIN)),
+          pack("T_Store_AlarmSmall", "alarm_small", alarm_clock("orange")),
+          pack("T_Store_AlarmLarge", "alarm_large", alarm_clock("gold", GEM_CROWN)),
+          pack("T_Store_AlarmBundle", "alarm_bundle", clock_bundle),
+          pack("T_Store_PropAdTicket", "prop_ad_ticket", ticket_fan(3)),
+          pack("T_Store_PropGems", "prop_gems", gem_pile(3)),
+          pack("T_Store_PropRainbowStage", "prop_rainbow_stage", rainbow_stage),
+          pack("T_Store_RandomGift", "random_gift", question_gift),
+          pack("T_Store_FirstChargePack", "first_charge_pack", gift("red", "gold", star_on=True))])
 
 SPRITES = [tab_icon("Packages", packages), tab_icon("Diamond", diamonds), tab_icon("Props", props),
            ui("T_UI_Store_Selected", "store/selected", 200, 100, selected, 200, 100),
            ui("T_Store_SoldOut", "store/sold_out", 400, 200, sold_out, 200, 100),
            ui("T_Store_Discount", "store/discount", 128, 128, discount),
-           ui("T_Store_Label", "store/label", 200, 100, tag, 200, 100)] + PACKS
+           ui("T_Store_Label", "store/label", 200, 100, tag, 200, 100),
+           ui("T_Store_ClockBadge", "store/clock_badge", 96, 96, clock_badge)] + PACKS

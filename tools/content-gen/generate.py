@@ -19,6 +19,7 @@ import offers_scene
 import stations
 import test_layouts
 import texts
+import windows_store_items
 import windows_worlds
 import world
 
@@ -809,8 +810,10 @@ def tb_other_package():
         store_set("NewbiePack", "新手礼包", "Starter pack",
                   [reward("Gem", 300), reward("AdTicket", 5, AD_TICKET_ID),
                    reward("UnlockGift", 1, GIFT_FROM_NEWBIE_PACK)]),
+        # The store's card draws the first two rewards.
         store_set("FirstChargePack", "首充礼包", "First purchase pack",
-                  [reward("Gem", 500), reward("MusicalCoin", 500), reward("AlarmClock", 2, ALARM_LARGE_ID)]),
+                  [reward(kind, count) for kind, count in windows_store_items.FIRST_CHARGE_SHOWN] +
+                  [reward("AlarmClock", 2, ALARM_LARGE_ID)]),
     ], 140)
 
 

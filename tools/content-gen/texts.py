@@ -182,6 +182,8 @@ UI = [
     ("商店界面/热卖", "热卖", "Hot"),
     ("商店界面/广告券礼包", "广告券礼包", "Ad ticket bundle"),
     ("商店界面/礼物礼包描述", "直播间送礼更有面子", "Gifts for the live stream"),
+    ("商店界面/首充礼包", "首充礼包", "First purchase gift"),
+    ("商店界面/首充礼包描述", "任意购买后免费领取", "Free after any purchase"),
     ("商店界面/新手礼包", "新手礼包", "Starter pack"),
     ("商店界面/新手礼包描述", "只能购买一次", "Once per player"),
     ("去广告界面/标题", "去除广告", "No ads"),

@@ -16,6 +16,7 @@ import windows_turntable
 import windows_upgrade
 import windows_store
 import windows_timed
+import windows_store_items
 import windows_store_packs
 import windows_worlds
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, vertical_group, window
@@ -65,6 +66,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_timed.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_store_packs.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_store_items.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_live.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_upgrade.MAIN_WIDGETS)
 

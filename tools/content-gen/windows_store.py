@@ -4,6 +4,7 @@ there (a list's slots are found by position in their group, so their order is th
 """
 
 import art_store
+import windows_store_items as items
 import windows_store_packs as packs
 import style as s
 import widgets
@@ -17,7 +18,6 @@ TABS = [("Package", "T_UI_Store_TabPackages", "商店界面/礼包"), ("Diamond"
         ("Decorate", "T_UI_Icon_Star", "商店界面/装饰"), ("PropStore", "T_UI_Store_TabProps", "商店界面/道具")]
 # The shop has no decorations: its tab is there for the layout's order only.
 HIDDEN_TABS = {"Decorate"}
-SLOT_HEIGHT = 220
 STORE = {sprite.key: sprite for sprite in art_store.SPRITES}
 
 
@@ -62,14 +62,6 @@ def _marks():
     return node("标签", at("top", 0, -300, WIDTH, TAB[1]), children=marks)
 
 
-def _slot(name):
-    return node(name, at("top", 0, 0, WIDTH - 40, SLOT_HEIGHT), active=False)
-
-
-def _slots(prefix, count, names=None):
-    return [_slot(n) for n in (names or [f"{prefix}{i}" for i in range(1, count + 1)])]
-
-
 def _section(name, title_key, group_name, slots):
     """A titled block of offers: its heading, then its group of slots one under the other."""
     return node(name, at("top", 0, 0, WIDTH, 100), vertical_group(spacing=16, alignment="UpperCenter", fit_height=True),
@@ -103,7 +95,7 @@ def _packages_page():
                               packs.ad_ticket_pack(f"ES_AdTicketPurchaseItem{n}", n) for n in range(1, 4)]),
                      node("EG_Other", at("top", 0, 0, WIDTH - 40, 100),
                           vertical_group(alignment="UpperCenter", fit_height=True),
-                          children=_slots("", 0, ["ES_FirstPurchasePack"])),
+                          children=[items.first_purchase_pack()]),
                  ])
     return _page("EG_PackagesPage", [
         removals,
@@ -118,21 +110,25 @@ def _packages_page():
 def _diamond_page():
     return _page("EG_DiamondPage", [
         _section("EG_GemTrade", "商店界面/宝石", "EG_GemTradeGroup",
-                 _slots("", 0, ["ES_GemTradeAdItem"]) + [
+                 [items.ad_item("ES_GemTradeAdItem", "T_Store_GemAd", "T_UI_Icon_Gem", timed=True)] + [
                      packs.gem_pack(f"ES_GemTradePurchaseItem{n}", n) for n in range(1, 7)]),
         _section("EG_YueQiBiBoost", "商店界面/乐器币", "EG_MusicalCoiniGroup",
-                 _slots("", 0, ["ES_MusicalCoinTradeAdItem"]) + [
+                 [items.ad_item("ES_MusicalCoinTradeAdItem", "T_Store_MusicalCoinAd", "T_UI_Icon_MusicalCoin",
+                                timed=False)] + [
                      packs.musical_coin_pack(f"ES_MusicalCoinTradePurchaseItem{n}", n) for n in range(1, 4)]),
     ], False)
 
 
 def _props_page():
     return _page("EG_YueQiBiMaiDaoJu", [
-        _section("EG_AlarmClock", "商店界面/闹钟", "EG_AlarmClockGroup", _slots("", 0, [
-            "ES_AlarmClockTradePurchaseItem", "ES_AlarmClockTradePurchaseItem_1", "ES_AlarmClockTradePurchaseItem_2"])),
-        _section("EG_OtherProps", "商店界面/其他道具", "EG_OtherPropGroup", _slots("", 0, [
-            "ES_PropTradePurchaseItem", "ES_PropTradePurchaseItem_1", "ES_PropTradePurchaseItem_2",
-            "ES_RandomGiftPurchaseItem"])),
+        _section("EG_AlarmClock", "商店界面/闹钟", "EG_AlarmClockGroup", [
+            items.coin_item(name, f"T_Store_{row}", f"商店/{row}") for name, row in (
+                ("ES_AlarmClockTradePurchaseItem", "AlarmSmall"), ("ES_AlarmClockTradePurchaseItem_1", "AlarmLarge"),
+                ("ES_AlarmClockTradePurchaseItem_2", "AlarmBundle"))]),
+        _section("EG_OtherProps", "商店界面/其他道具", "EG_OtherPropGroup", [
+            items.coin_item(name, f"T_Store_{row}", f"商店/{row}") for name, row in (
+                ("ES_PropTradePurchaseItem", "PropAdTicket"), ("ES_PropTradePurchaseItem_1", "PropGems"),
+                ("ES_PropTradePurchaseItem_2", "PropRainbowStage"))] + [items.random_gift()]),
     ], False)
 
 

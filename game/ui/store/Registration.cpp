@@ -9,9 +9,13 @@
 #include "game/ui/main/MainHostedWidgets.h"
 #include "game/ui/offers/adremove/AdRemoveOffers.h"
 #include "game/ui/offers/adremove/Registration.h"
+#include "game/ui/store/ESFirstPurchasePack.h"
 #include "game/ui/store/ESStoreBtn.h"
+#include "game/ui/store/StoreAdItems.h"
+#include "game/ui/store/StoreCoinItems.h"
 #include "game/ui/store/StorePackHandlers.h"
 #include "game/ui/store/StorePacks.h"
+#include "game/ui/store/StoreRefreshHandlers.h"
 #include "game/ui/store/StoreWidgets.h"
 #include "game/ui/store/UIInGameStore.h"
 #include "game/ui/store/UIInGameStoreSystemHelper.h"
@@ -92,6 +96,81 @@ void FillPacks(framework::ClassList& classes) {
     classes.AddEvent<RemoveRewardAdPurchaseEventHandleUIRewardInfo>();
 }
 
+// The items paid by ads and by musical coins, the free first-charge package and the main screen's gem button.
+void FillAdAndCoinItems(framework::ClassList& classes) {
+    AddView<ESGemTradeAdItemViewComponent>(classes);
+    AddView<ESMusicalCoinTradeAdItemViewComponent>(classes);
+    AddView<ESStoreAdGemViewComponent>(classes);
+    AddView<ESAlarmClockTradePurchaseItemViewComponent>(classes);
+    AddView<ESPropTradePurchaseItemViewComponent>(classes);
+    AddView<ESRandomGiftPurchaseItemViewComponent>(classes);
+    AddView<ESFirstPurchasePackViewComponent>(classes);
+    auto& lists = classes.Slots<StoreListWidgets>();
+    lists.Fill(StoreList::AlarmClockTrade,
+               StoreListWidgetOf<ESAlarmClockTradePurchaseItem>(
+                   {.registerUIEvent = &ESAlarmClockTradePurchaseItemSystem::RegisterUIEvent,
+                    .showWindow = &ESAlarmClockTradePurchaseItemSystem::ShowWindow,
+                    .refresh = &ESAlarmClockTradePurchaseItemSystem::Refresh}));
+    lists.Fill(StoreList::PropTrade, StoreListWidgetOf<ESPropTradePurchaseItem>(
+                                         {.registerUIEvent = &ESPropTradePurchaseItemSystem::RegisterUIEvent,
+                                          .showWindow = &ESPropTradePurchaseItemSystem::ShowWindow,
+                                          .refresh = &ESPropTradePurchaseItemSystem::Refresh}));
+    auto& fixed = classes.Slots<StoreFixedWidgets>();
+    fixed.Fill(StoreFixed::GemTradeAdItem,
+               StoreWidgetOf<ESGemTradeAdItem>({.registerUIEvent = &ESGemTradeAdItemSystem::RegisterUIEvent,
+                                                .showWindow = &ESGemTradeAdItemSystem::ShowWindow,
+                                                .refresh = &ESGemTradeAdItemSystem::Refresh}));
+    fixed.Fill(
+        StoreFixed::MusicalCoinTradeAdItem,
+        StoreWidgetOf<ESMusicalCoinTradeAdItem>({.registerUIEvent = &ESMusicalCoinTradeAdItemSystem::RegisterUIEvent,
+                                                 .showWindow = &ESMusicalCoinTradeAdItemSystem::ShowWindow,
+                                                 .refresh = &ESMusicalCoinTradeAdItemSystem::Refresh}));
+    fixed.Fill(StoreFixed::FirstPurchasePack,
+               StoreWidgetOf<ESFirstPurchasePack>({.registerUIEvent = &ESFirstPurchasePackSystem::RegisterUIEvent,
+                                                   .showWindow = &ESFirstPurchasePackSystem::ShowWindow,
+                                                   .refresh = &ESFirstPurchasePackSystem::Refresh,
+                                                   .hideWindow = &ESFirstPurchasePackSystem::HideWindow}));
+    fixed.Fill(
+        StoreFixed::RandomGiftPurchaseItem,
+        StoreWidgetOf<ESRandomGiftPurchaseItem>({.registerUIEvent = &ESRandomGiftPurchaseItemSystem::RegisterUIEvent,
+                                                 .showWindow = &ESRandomGiftPurchaseItemSystem::ShowWindow,
+                                                 .refresh = &ESRandomGiftPurchaseItemSystem::Refresh}));
+    classes.Slots<MainHostedWidgets>().Fill(
+        MainSlot::StoreAdGem, HostWidget<ESStoreAdGem>({.registerUIEvent = &ESStoreAdGemSystem::RegisterUIEvent,
+                                                        .showWindow = &ESStoreAdGemSystem::ShowWindow,
+                                                        .refresh = &ESStoreAdGemSystem::Refresh,
+                                                        .refreshPart = &ESStoreAdGemSystem::RefreshText}));
+    classes.AddSystem<ESFirstPurchasePackUpdateSystem>();
+    classes.AddEvent<GetFreePackageRewardEventHandleUIRewardInfo>();
+}
+
+// The store kept current while the model changes under it; they run after the packs' grant displays.
+void AddRefreshHandlers(framework::ClassList& classes) {
+    classes.AddEvent<AdTicketPackageDailyTimesResetEventUIInGameStoreRefresh>();
+    classes.AddEvent<AlarmClockTradePurchaseItemDailyTimesRefreshEventUIInGameStoreRefresh>();
+    classes.AddEvent<ConductorUnlockEventUIInGameStoreRefresh>();
+    classes.AddEvent<FirstChargePackageActiveEventUIInGameStoreRefresh>();
+    classes.AddEvent<GemTradeAdItemDailyTimesRefreshEventUIInGameStore>();
+    classes.AddEvent<GetFreePackageRewardEventUIInGameStoreRefresh>();
+    classes.AddEvent<GiftPackageDailyTimesResetEventUIInGameStoreRefresh>();
+    classes.AddEvent<GiftPackagePurchaseEventUIInGameStoreRefresh>();
+    classes.AddEvent<MusicalCoinTradeAdItemDailyTimesRefreshEventUIInGameStoreRefresh>();
+    classes.AddEvent<MusicalCoinTradePurchaseItemPurchaseSuccessEventUIInGameStoreRefresh>();
+    classes.AddEvent<NewbiePackagePurchaseEventUIInGameStoreRefresh>();
+    classes.AddEvent<PocketGainAdTicketEventUIInGameStoreRefresh>();
+    classes.AddEvent<PocketUseEventUIInGameStoreRefresh>();
+    classes.AddEvent<PropTradePurchaseItemDailyTimesRefreshEventUIInGameStoreRefresh>();
+    classes.AddEvent<RandomGiftComponentDailyTimesRefreshEventUIinGameStoreRefresh>();
+    classes.AddEvent<RemoveAdEventUIInGameStore>();
+    classes.AddEvent<RemoveAllAdsPermanentlyPurchaseEventUIInGameStoreRefresh>();
+    classes.AddEvent<RemoveInterstitialAdPurchaseEventUIInGameStoreRefresh>();
+    classes.AddEvent<RemoveRewardAdPurchaseEventUIInGameStoreRefresh>();
+    classes.AddEvent<StoreGemAdActionRepeatedEventUIInGameStoreRefresh>();
+    classes.AddEvent<StoreGemAdActionStartEventUIInGameStoreRefresh>();
+    classes.AddEvent<StoreGemAdActionStopEventUIInGameStoreRefresh>();
+    classes.AddEvent<StoreSpecialProductionLineEventUIInGameStoreRefresh>();
+}
+
 } // namespace
 
 void RegisterStoreClasses(framework::ClassList& classes) {
@@ -110,6 +189,8 @@ void RegisterStoreClasses(framework::ClassList& classes) {
                                                     .refresh = &ESStoreBtnSystem::Refresh}));
     FillPacks(classes);
     RegisterAdRemoveClasses(classes);
+    FillAdAndCoinItems(classes);
+    AddRefreshHandlers(classes);
     CurrencyBarStore::Install(std::make_unique<StoreShortcuts>());
     CollectionStoreJump::Install(std::make_unique<StoreJumps>());
 }

@@ -2,17 +2,14 @@
 
 #include "game/economy/ConfigIdComponent.h"
 #include "game/framework/EntityScene.h"
-#include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/store/StorePacks.h"
+#include "game/ui/store/StoreRefreshHandlers.h"
 #include "game/ui/store/UIInGameStore.h"
 
 namespace ui {
 namespace {
 
-UIInGameStore* FindStore(const framework::EntityScene& scene) {
-    const auto* windows = scene.GetComponent<UIComponent>();
-    return windows ? UIComponentSystem::GetWindow<UIInGameStore>(*windows) : nullptr;
-}
+using StoreRefresh::FindStore;
 
 int32_t ConfigIdOf(const framework::Entity& item) {
     const auto* id = item.GetComponent<economy::ConfigIdComponent>();

@@ -314,6 +314,13 @@ void UIInGameStoreSystem::RefreshFixed(UIInGameStore& store, StoreFixed slot) {
     });
 }
 
+void UIInGameStoreSystem::RefreshList(UIInGameStore& store, StoreList list) {
+    const StoreWidget* entry = Lists().Find(list);
+    if (!entry || !entry->refresh) return;
+    for (const framework::EntityRef<framework::Entity>& widget : store.lists[static_cast<size_t>(list)])
+        if (framework::Entity* live = widget.Get()) entry->refresh(*live);
+}
+
 void UIInGameStoreEventHandler::OnInitWindowData(UIWindow& uiWindow) {
     uiWindow.WindowType = UIWindowType::Fixed;
 }

@@ -113,6 +113,8 @@ void ScrollTo(UIInGameStore& store, float position, float seconds);
 framework::Entity* FixedWidget(UIInGameStore& store, StoreFixed slot);
 /// The refresh of the fixed widget of `slot` alone, when its family has one.
 void RefreshFixed(UIInGameStore& store, StoreFixed slot);
+/// The refresh of every widget of `list`, in list order, when its family has one.
+void RefreshList(UIInGameStore& store, StoreList list);
 
 } // namespace UIInGameStoreSystem
 

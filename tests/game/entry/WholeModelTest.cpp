@@ -94,7 +94,9 @@
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
+#include "game/ui/store/ESFirstPurchasePack.h"
 #include "game/ui/store/StorePackHandlers.h"
+#include "game/ui/store/StoreRefreshHandlers.h"
 
 namespace entry {
 namespace {
@@ -428,6 +430,57 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "RemoveAllAdsPermanentlyPurchaseEvent", "RemoveAllAdsPermanentlyPurchaseEventHideUIAdRemove"),
         Handler<ui::RemoveInterstitialAdPurchaseEventHideUIAdRemove>("RemoveInterstitialAdPurchaseEvent",
                                                                      "RemoveInterstitialAdPurchaseEventHideUIAdRemove"),
+        Handler<ui::AdTicketPackageDailyTimesResetEventUIInGameStoreRefresh>(
+            "AdTicketPackageDailyTimesResetEvent", "AdTicketPackageDailyTimesResetEventUIInGameStoreRefresh"),
+        Handler<ui::AlarmClockTradePurchaseItemDailyTimesRefreshEventUIInGameStoreRefresh>(
+            "AlarmClockTradePurchaseItemDailyTimesRefreshEvent",
+            "AlarmClockTradePurchaseItemDailyTimesRefreshEventUIInGameStoreRefresh"),
+        Handler<ui::ConductorUnlockEventUIInGameStoreRefresh>("ConductorUnlockEvent",
+                                                              "ConductorUnlockEventUIInGameStoreRefresh"),
+        Handler<ui::FirstChargePackageActiveEventUIInGameStoreRefresh>(
+            "FirstChargePackageActiveEvent", "FirstChargePackageActiveEventUIInGameStoreRefresh"),
+        Handler<ui::GemTradeAdItemDailyTimesRefreshEventUIInGameStore>(
+            "GemTradeAdItemDailyTimesRefreshEvent", "GemTradeAdItemDailyTimesRefreshEventUIInGameStore"),
+        Handler<ui::GetFreePackageRewardEventUIInGameStoreRefresh>("GetFreePackageRewardEvent",
+                                                                   "GetFreePackageRewardEventUIInGameStoreRefresh"),
+        Handler<ui::GiftPackageDailyTimesResetEventUIInGameStoreRefresh>(
+            "GiftPackageDailyTimesResetEvent", "GiftPackageDailyTimesResetEventUIInGameStoreRefresh"),
+        Handler<ui::GiftPackagePurchaseEventUIInGameStoreRefresh>("GiftPackagePurchaseEvent",
+                                                                  "GiftPackagePurchaseEventUIInGameStoreRefresh"),
+        Handler<ui::MusicalCoinTradeAdItemDailyTimesRefreshEventUIInGameStoreRefresh>(
+            "MusicalCoinTradeAdItemDailyTimesRefreshEvent",
+            "MusicalCoinTradeAdItemDailyTimesRefreshEventUIInGameStoreRefresh"),
+        Handler<ui::MusicalCoinTradePurchaseItemPurchaseSuccessEventUIInGameStoreRefresh>(
+            "MusicalCoinTradePurchaseItemPurchaseSuccessEvent",
+            "MusicalCoinTradePurchaseItemPurchaseSuccessEventUIInGameStoreRefresh"),
+        Handler<ui::NewbiePackagePurchaseEventUIInGameStoreRefresh>("NewbiePackagePurchaseEvent",
+                                                                    "NewbiePackagePurchaseEventUIInGameStoreRefresh"),
+        Handler<ui::PocketGainAdTicketEventUIInGameStoreRefresh>("PocketGainAdTicketEvent",
+                                                                 "PocketGainAdTicketEventUIInGameStoreRefresh"),
+        Handler<ui::PocketUseEventUIInGameStoreRefresh>("PocketUseEvent", "PocketUseEventUIInGameStoreRefresh"),
+        Handler<ui::PropTradePurchaseItemDailyTimesRefreshEventUIInGameStoreRefresh>(
+            "PropTradePurchaseItemDailyTimesRefreshEvent",
+            "PropTradePurchaseItemDailyTimesRefreshEventUIInGameStoreRefresh"),
+        Handler<ui::RandomGiftComponentDailyTimesRefreshEventUIinGameStoreRefresh>(
+            "RandomGiftComponentDailyTimesRefreshEvent",
+            "RandomGiftComponentDailyTimesRefreshEventUIinGameStoreRefresh"),
+        Handler<ui::RemoveAdEventUIInGameStore>("RemoveAdEvent", "RemoveAdEventUIInGameStore"),
+        Handler<ui::RemoveAllAdsPermanentlyPurchaseEventUIInGameStoreRefresh>(
+            "RemoveAllAdsPermanentlyPurchaseEvent", "RemoveAllAdsPermanentlyPurchaseEventUIInGameStoreRefresh"),
+        Handler<ui::RemoveInterstitialAdPurchaseEventUIInGameStoreRefresh>(
+            "RemoveInterstitialAdPurchaseEvent", "RemoveInterstitialAdPurchaseEventUIInGameStoreRefresh"),
+        Handler<ui::RemoveRewardAdPurchaseEventUIInGameStoreRefresh>("RemoveRewardAdPurchaseEvent",
+                                                                     "RemoveRewardAdPurchaseEventUIInGameStoreRefresh"),
+        Handler<ui::StoreGemAdActionRepeatedEventUIInGameStoreRefresh>(
+            "StoreGemAdActionRepeatedEvent", "StoreGemAdActionRepeatedEventUIInGameStoreRefresh"),
+        Handler<ui::StoreGemAdActionStartEventUIInGameStoreRefresh>("StoreGemAdActionStartEvent",
+                                                                    "StoreGemAdActionStartEventUIInGameStoreRefresh"),
+        Handler<ui::StoreGemAdActionStopEventUIInGameStoreRefresh>("StoreGemAdActionStopEvent",
+                                                                   "StoreGemAdActionStopEventUIInGameStoreRefresh"),
+        Handler<ui::StoreSpecialProductionLineEventUIInGameStoreRefresh>(
+            "StoreSpecialProductionLineEvent", "StoreSpecialProductionLineEventUIInGameStoreRefresh"),
+        Handler<ui::GetFreePackageRewardEventHandleUIRewardInfo>("GetFreePackageRewardEvent",
+                                                                 "GetFreePackageRewardEventHandleUIRewardInfo"),
         Handler<ui::NumberOneActionStopEventUICheckShow>("NumberOneActionStopEvent",
                                                          "NumberOneActionStopEventUICheckShow"),
         Handler<ui::LiveLikeGetRewardEventUILiveLikesRefresh>("LiveLikeGetRewardEvent",

@@ -360,6 +360,12 @@ const BrokenSet BrokenSets[] = {
      "tbproductionline row 2 field ItemAniLengthMul: must be above 0"},
     {"ItemsStandStill", [](Sources& s) { s["tbproducerconfig"]["ItemSpeed"] = 0; },
      "tbproducerconfig field ItemSpeed: must be above 0"},
+    {"ShopItemNeverSold", [](Sources& s) { s["tbmusicalcoinshop"][0]["MaxTimes"] = 0; },
+     "tbmusicalcoinshop row " + std::to_string(ShippedSources().at("tbmusicalcoinshop")[0]["Id"].get<int>()) +
+         " field MaxTimes: must be above 0"},
+    {"GemAdNeverPays", [](Sources& s) { s["tbgemad"][0]["MaxTimes"] = -1; },
+     "tbgemad row " + std::to_string(ShippedSources().at("tbgemad")[0]["Id"].get<int>()) +
+         " field MaxTimes: must be above 0"},
     {"PlacementUnnamed", [](Sources& s) { s["tbadeventconfig"]["SitAdUnlock"] = ""; },
      "tbadeventconfig field SitAdUnlock: empty; the rewarded ad of this placement is refused"},
     {"NumberUnitGap", [](Sources& s) { s["tbnumberunit"].erase(2); },

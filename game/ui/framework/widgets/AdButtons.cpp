@@ -57,13 +57,24 @@ void ESAdCurrencyValueBtnSystem::SetMulText(ESAdCurrencyValueBtn& self, int32_t 
 void ESAdCountBtnSystem::SetText(ESAdCountBtn& self, int32_t n1, int32_t n2) {
     uikit::Text* text = self.View()->E_AdCountText();
     if (!text) return;
+    using Caption = ESAdCountBtn::Caption;
+    const Caption caption = !offers::IsRewardAdEnable(self) ? Caption::Plain
+                            : AdTicketUsable(self)          ? Caption::AdTicket
+                                                            : Caption::Ad;
+    const ESAdCountBtn::Written wanted{n1, n2, caption};
+    if (self.written == wanted) return;
+    self.written = wanted;
     const std::string count = TextFormat::TwoVarSplash(std::to_string(n1), std::to_string(n2));
-    if (!offers::IsRewardAdEnable(self)) {
+    switch (caption) {
+    case Caption::Plain:
         text->SetText(count);
-    } else if (AdTicketUsable(self)) {
+        break;
+    case Caption::AdTicket:
         text->SetText(RichTextHelper::GetAdTicketFormat(count));
-    } else {
+        break;
+    case Caption::Ad:
         text->SetText(RichTextHelper::GetAdFormat(count));
+        break;
     }
 }
 

@@ -10,6 +10,7 @@
 // Sections: offer buttons - counted buttons - the skip button.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -72,7 +73,18 @@ public:
     ENode<uikit::Text> E_AdCountText{this, "E_AdCountButton/E_AdCountText"};
     static constexpr auto kMain = &ESAdCountBtnViewComponent::E_AdCountButton;
 };
-class ESAdCountBtn final : public UIWidget<ESAdCountBtnViewComponent> {};
+class ESAdCountBtn final : public UIWidget<ESAdCountBtnViewComponent> {
+public:
+    enum class Caption : unsigned char { Plain, AdTicket, Ad };
+    struct Written {
+        int32_t n1;
+        int32_t n2;
+        Caption caption;
+        bool operator==(const Written&) const = default;
+    };
+    /// What the count text shows, so that a refresh that changes nothing builds no text.
+    std::optional<Written> written;
+};
 struct ESAdCountBtnSystem : ShowsMainButton<ESAdCountBtn>, AddsListener<ESAdCountBtn> {
     /// "n1/n2": plain once rewarded ads are removed, else in the ticket's picture while a ticket can be
     /// used, else in the ad's.

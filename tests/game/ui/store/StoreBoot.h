@@ -75,8 +75,9 @@ class StoreBoot {
 public:
     static constexpr int64_t kFrameMs = 50;
 
-    /// `recordedLists`: lists whose families' widgets a recorder stands in for too, for the window's own tests.
-    explicit StoreBoot(std::initializer_list<StoreList> recordedLists = {}) {
+    /// `recordedLists`: lists whose families' widgets a recorder stands in for too, for the window's own tests;
+    /// `recordFixed`: the same for every fixed widget.
+    explicit StoreBoot(std::initializer_list<StoreList> recordedLists = {}, bool recordFixed = false) {
         StoreJournal().clear();
         testsupport::TestWindows::Reset();
         boot.Frames(40, kFrameMs);
@@ -93,13 +94,15 @@ public:
         }
         lists = recorded;
         auto& fixed = classes.Slots<StoreFixedWidgets>();
+        StoreFixedWidgets recordedFixed;
         for (size_t i = 0; i < StoreFixedWidgets::kSize; ++i) {
             const StoreFixed slot = StoreFixedWidgets::SlotAt(i);
-            if (!fixed.Find(slot)) {
-                const std::string_view path = StoreFixedWidgets::Name(slot);
-                fixed.Fill(slot, Recorder(std::string(path.substr(path.rfind('/') + 1))));
-            }
+            const StoreWidget* family = fixed.Find(slot);
+            const std::string_view path = StoreFixedWidgets::Name(slot);
+            recordedFixed.Fill(slot, recordFixed || !family ? Recorder(std::string(path.substr(path.rfind('/') + 1)))
+                                                            : *family);
         }
+        fixed = recordedFixed;
         framework::EntityEventSystem::Instance()->AddTypes(classes);
         constexpr auto reward = static_cast<size_t>(UIWindowId::UIReward);
         Windows().uiEventHandlers[reward] = std::make_shared<testsupport::TestWindowHandler<UIWindowId::UIReward>>();

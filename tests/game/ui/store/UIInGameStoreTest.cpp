@@ -62,8 +62,8 @@ std::vector<bool> Pages(const testing::StoreBoot& host) {
 
 class StoreWindow : public ::testing::Test {
 protected:
-    // The gem packs' list stands for any list the window fills.
-    testing::StoreBoot host{{StoreList::GemTrade}};
+    // The gem packs' and the props' lists stand for any list the window fills.
+    testing::StoreBoot host{{StoreList::GemTrade, StoreList::PropTrade}};
 };
 
 TEST_F(StoreWindow, ListWidgetsTakeTheirSlotsByPositionOnceAndShowAtEveryShow) {

@@ -170,7 +170,8 @@ template <class T> std::vector<std::string> HandlersOf(const framework::EntityEv
     return names;
 }
 
-/// The handlers of the grant events, the store's and the ad-removal window's after the model's own.
+/// The handlers of the grant events, the store's and the ad-removal window's after the model's own, then the
+/// store's refresh.
 TEST(GrantHandlers, RunInTheirRegistrationOrder) {
     framework::SaveTagTable tags;
     framework::EntityEventSystem events;
@@ -178,22 +179,29 @@ TEST(GrantHandlers, RunInTheirRegistrationOrder) {
     const auto uiTail = [](std::vector<std::string> all, size_t n) {
         return std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end());
     };
-    EXPECT_THAT(uiTail(HandlersOf<offers::RemoveAllAdsPermanentlyPurchaseEvent>(events), 2),
+    EXPECT_THAT(uiTail(HandlersOf<offers::RemoveAllAdsPermanentlyPurchaseEvent>(events), 3),
                 ElementsAreArray({"RemoveAllAdsPermanentlyPurchaseEventHandleUIRewardInfo",
-                                  "RemoveAllAdsPermanentlyPurchaseEventHideUIAdRemove"}));
-    EXPECT_THAT(uiTail(HandlersOf<offers::RemoveInterstitialAdPurchaseEvent>(events), 2),
+                                  "RemoveAllAdsPermanentlyPurchaseEventHideUIAdRemove",
+                                  "RemoveAllAdsPermanentlyPurchaseEventUIInGameStoreRefresh"}));
+    EXPECT_THAT(uiTail(HandlersOf<offers::RemoveInterstitialAdPurchaseEvent>(events), 3),
                 ElementsAreArray({"RemoveInterstitialAdPurchaseEventHandleUIRewardInfo",
-                                  "RemoveInterstitialAdPurchaseEventHideUIAdRemove"}));
-    EXPECT_THAT(uiTail(HandlersOf<offers::RemoveRewardAdPurchaseEvent>(events), 1),
-                ElementsAreArray({"RemoveRewardAdPurchaseEventHandleUIRewardInfo"}));
-    EXPECT_THAT(uiTail(HandlersOf<offers::MusicalCoinTradePurchaseItemPurchaseSuccessEvent>(events), 1),
-                ElementsAreArray({"MusicalCoinTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo"}));
-    EXPECT_THAT(uiTail(HandlersOf<offers::NewbiePackagePurchaseEvent>(events), 1),
-                ElementsAreArray({"NewbiePackagePurchaseEventHandleUIRewardInfo"}));
-    EXPECT_THAT(uiTail(HandlersOf<offers::GiftPackagePurchaseEvent>(events), 1),
-                ElementsAreArray({"GiftPackagePurchaseEventHandleUIRewardInfo"}));
-    EXPECT_THAT(uiTail(HandlersOf<offers::StoreSpecialProductionLineEvent>(events), 1),
-                ElementsAreArray({"StoreSpecialProductionLineEventHandleUIRewardInfo"}));
+                                  "RemoveInterstitialAdPurchaseEventHideUIAdRemove",
+                                  "RemoveInterstitialAdPurchaseEventUIInGameStoreRefresh"}));
+    EXPECT_THAT(uiTail(HandlersOf<offers::RemoveRewardAdPurchaseEvent>(events), 2),
+                ElementsAreArray({"RemoveRewardAdPurchaseEventHandleUIRewardInfo",
+                                  "RemoveRewardAdPurchaseEventUIInGameStoreRefresh"}));
+    EXPECT_THAT(uiTail(HandlersOf<offers::MusicalCoinTradePurchaseItemPurchaseSuccessEvent>(events), 2),
+                ElementsAreArray({"MusicalCoinTradePurchaseItemPurchaseSuccessEventHandleUIRewardInfo",
+                                  "MusicalCoinTradePurchaseItemPurchaseSuccessEventUIInGameStoreRefresh"}));
+    EXPECT_THAT(uiTail(HandlersOf<offers::NewbiePackagePurchaseEvent>(events), 2),
+                ElementsAreArray({"NewbiePackagePurchaseEventHandleUIRewardInfo",
+                                  "NewbiePackagePurchaseEventUIInGameStoreRefresh"}));
+    EXPECT_THAT(uiTail(HandlersOf<offers::GiftPackagePurchaseEvent>(events), 2),
+                ElementsAreArray(
+                    {"GiftPackagePurchaseEventHandleUIRewardInfo", "GiftPackagePurchaseEventUIInGameStoreRefresh"}));
+    EXPECT_THAT(uiTail(HandlersOf<offers::StoreSpecialProductionLineEvent>(events), 2),
+                ElementsAreArray({"StoreSpecialProductionLineEventHandleUIRewardInfo",
+                                  "StoreSpecialProductionLineEventUIInGameStoreRefresh"}));
 }
 
 } // namespace
