@@ -18,6 +18,7 @@ import art_main
 import art_store
 import art_ui
 import art_turntable
+import art_special
 import art_timed
 import art_worlds
 import emoji
@@ -40,6 +41,7 @@ SPRITES += art_research.SPRITES
 SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 SPRITES += art_timed.SPRITES
+SPRITES += art_special.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}
