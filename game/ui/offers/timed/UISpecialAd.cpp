@@ -34,7 +34,8 @@ UIComponent* Windows(const framework::Entity& any) {
 } // namespace
 
 void UISpecialAdSystem::Open(offers::SpecialAd& ad) {
-    if (UIComponent* windows = Windows(ad)) UIComponentSystem::ShowWindow(*windows, UISpecialAd::kWindowId, &ad).Forget();
+    if (UIComponent* windows = Windows(ad))
+        UIComponentSystem::ShowWindow(*windows, UISpecialAd::kWindowId, &ad).Forget();
 }
 
 void UISpecialAdSystem::RegisterUIEvent(UISpecialAd& self) {
@@ -110,8 +111,7 @@ async::Task<> UISpecialAdEventHandler::OnShowWindowAsync(UIWindow& uiWindow, fra
 async::Task<> PopupSpecialAdEventUISpecialShow::Run(framework::EntityScene& scene, offers::PopupSpecialAdEvent a) {
     offers::SpecialAd* ad = a.data.Get();
     UIComponent* windows = scene.GetComponent<UIComponent>();
-    if (ad && windows && UIComponentSystem::GetWindow(*windows, UIMain::kWindowId))
-        UISpecialAdSystem::Open(*ad);
+    if (ad && windows && UIComponentSystem::GetWindow(*windows, UIMain::kWindowId)) UISpecialAdSystem::Open(*ad);
     co_return;
 }
 

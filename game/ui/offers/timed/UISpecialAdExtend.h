@@ -66,8 +66,7 @@ void OnClose(UISpecialAdExtend& self);
 
 } // namespace UISpecialAdExtendSystem
 
-class UISpecialAdExtendEventHandler final
-    : public AUIEventHandler<UISpecialAdExtend, UISpecialAdExtendViewComponent> {
+class UISpecialAdExtendEventHandler final : public AUIEventHandler<UISpecialAdExtend, UISpecialAdExtendViewComponent> {
 public:
     void OnRegisterUIEvent(UIWindow& uiWindow) override;
     async::Task<> OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) override;

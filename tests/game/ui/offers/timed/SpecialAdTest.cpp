@@ -144,7 +144,8 @@ TEST_F(SpecialAds, TheMainScreenButtonFollowsItsAdsState) {
         economy::WrapRepeatedRestTimerSystem::Finish(*ad.actionTimer.Get());
         if (c.coolDown) offers::SpecialAdSystem::StartReappear(ad);
         if (c.action) offers::SpecialAdSystem::StartAction(ad);
-        UIMainSystem::RefreshHosted(*UIComponentSystem::GetWindow<UIMain>(Windows()), MainSlot::SpecialAdSuperAdvertise);
+        UIMainSystem::RefreshHosted(*UIComponentSystem::GetWindow<UIMain>(Windows()),
+                                    MainSlot::SpecialAdSuperAdvertise);
         EXPECT_EQ(Button(kSuperButton).ActiveInHierarchy(), c.widget);
         if (!c.widget) continue;
         EXPECT_EQ(Button(kSuperButton, "E_SpecialAdsBtn").ActiveSelf(), c.button);
