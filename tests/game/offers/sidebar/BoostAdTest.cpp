@@ -15,7 +15,6 @@
 #include "game/production/producer/ProducerEvents.h"
 #include "tests/game/offers/sidebar/SideBarHost.h"
 #include "tests/support/RecordedEvents.h"
-#include "tests/support/RecordingPorts.h"
 
 namespace offers {
 namespace {
@@ -258,10 +257,7 @@ TEST(SpecialAdClaims, TheAdClaimsCompleteOnceGrantedAndReportTheAdsTypeOnlyAfter
         fresh.WatchAd();
         EXPECT_EQ(completed, c.claimed ? 1 : 0);
         EXPECT_EQ(SpecialAdSystem::IsRunning(ad), c.claimed);
-        std::vector<std::string> designEvents;
-        for (const std::string& call : ports.calls)
-            if (call.starts_with("TrackDesignEvent G_special")) designEvents.push_back(call);
-        EXPECT_EQ(designEvents, c.events);
+        EXPECT_EQ(testing::DesignEventsNamed(ports, "G_special"), c.events);
     }
 }
 

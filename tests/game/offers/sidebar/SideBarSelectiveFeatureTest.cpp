@@ -14,7 +14,6 @@
 #include "game/framework/RandomGenerator.h"
 #include "tests/game/offers/sidebar/SideBarHost.h"
 #include "tests/support/RecordedEvents.h"
-#include "tests/support/RecordingPorts.h"
 
 namespace offers {
 namespace {
@@ -246,10 +245,7 @@ TEST(SelectiveFeatureClaims, TheAdClaimsCompleteOnceGrantedAndReportTheFeaturesT
         fresh.WatchAd();
         EXPECT_EQ(completed, c.claimed ? 1 : 0);
         EXPECT_EQ(Running(feature), c.claimed);
-        std::vector<std::string> designEvents;
-        for (const std::string& call : ports.calls)
-            if (call.starts_with("TrackDesignEvent G_side_bar_selective")) designEvents.push_back(call);
-        EXPECT_EQ(designEvents, c.events);
+        EXPECT_EQ(testing::DesignEventsNamed(ports, "G_side_bar_selective"), c.events);
     }
 }
 

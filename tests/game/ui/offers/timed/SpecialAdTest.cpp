@@ -8,7 +8,6 @@
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
-#include "game/economy/AnalyticsPort.h"
 #include "game/economy/feature/WrapCounter.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
@@ -24,6 +23,7 @@
 #include "game/ui/offers/timed/UISpecialAd.h"
 #include "game/ui/offers/timed/UISpecialAdExtend.h"
 #include "tests/game/ui/main/BootedScreen.h"
+#include "tests/game/ui/offers/timed/DesignEvents.h"
 
 namespace ui {
 namespace {
@@ -44,25 +44,10 @@ constexpr int64_t kFirstFreeMs = 30'000; // FeatureFirstFreeTime as shipped
 constexpr UIWindowId kWindow = UIWindowId::UISpecialAd;
 constexpr UIWindowId kExtend = UIWindowId::UISpecialAdExtend;
 
-/// The design events the game sends, by their texts ("name:parameter").
-class DesignEvents final : public economy::AnalyticsPort {
-public:
-    void TrackDesignEvent(std::string_view eventId) override { sent.emplace_back(eventId); }
-    void TrackAdDisplay(std::string_view) override {}
-    void TrackAttributionEvent(std::string_view) override {}
-    std::vector<std::string> sent;
-};
-
 // The booted game with the current world's special ads switched on; a test puts an ad on screen itself.
 class SpecialAds : public ::testing::Test, public testing::BootedScreen {
 protected:
-    SpecialAds() : BootedScreen("special-ads") {
-        offers::SpecialAdComponentSystem::Activate(Component());
-        auto recorder = std::make_unique<DesignEvents>();
-        events = recorder.get();
-        replacedAnalytics = economy::Analytics::Install(std::move(recorder));
-    }
-    ~SpecialAds() override { economy::Analytics::Install(std::move(replacedAnalytics)); }
+    SpecialAds() : BootedScreen("special-ads") { offers::SpecialAdComponentSystem::Activate(Component()); }
 
     [[nodiscard]] static offers::SpecialAdComponent& Component() {
         return *Current()->GetComponent<offers::SpecialAdComponent>();
@@ -120,8 +105,8 @@ protected:
     }
     void Run(int64_t ms) { boot.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
 
-    DesignEvents* events = nullptr;
-    std::unique_ptr<economy::AnalyticsPort> replacedAnalytics;
+    testing::RecordingDesignEvents recording;
+    testing::DesignEvents* events = recording.events;
 };
 
 TEST_F(SpecialAds, TheMainScreenButtonFollowsItsAdsState) {
