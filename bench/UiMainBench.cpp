@@ -2,7 +2,9 @@
 // (one per note at the end of a belt) and a money change. Each publish with the main window and the currency
 // bar loaded, against the same publish with no window loaded (what the model's own handlers cost); each
 // once with a new amount and once with the amounts as they stand, which must allocate nothing. Every case
-// counts the heap allocations of one publish ("allocs"). On a new game of the shipped content, headless.
+// counts the heap allocations of one publish ("allocs"). A money change also with the upgrade window open on
+// world 1's ten rows, against the same change with that window hidden (its rows gone, its header left). On a
+// new game of the shipped content, headless.
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,9 @@
 #include "game/offers/timed/Registration.h"
 #include "game/production/world/WorldEvents.h"
 #include "game/production/world/WorldSystem.h"
+#include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/main/Registration.h"
+#include "game/ui/main/upgrade/Registration.h"
 #include "tests/support/WidgetHost.h"
 
 namespace {
@@ -29,15 +33,28 @@ const framework::ClassList& MainClasses() {
         offers::RegisterSideBarClasses(list, framework::SavedClasses());
         offers::RegisterTimedOfferClasses(list, framework::SavedClasses());
         ui::RegisterMainClasses(list);
+        ui::RegisterUpgradeClasses(list);
         return list;
     }();
     return classes;
 }
 
-// A new game with the main window shown (and the currency bar it opens), or with no window at all.
+enum class Shown : uint8_t {
+    Nothing,
+    MainWindow,    // and the currency bar it opens
+    UpgradeWindow, // over the main window, world 1's first line started
+    UpgradeWindowHidden,
+};
+
 struct Game {
-    explicit Game(bool withMainWindow) : host(MS_TEST_PATH(MS_STUDIO_CONTENT), {}, MainClasses()) {
-        if (withMainWindow) host.Show(ui::UIWindowId::UIMain);
+    explicit Game(Shown shown) : host(MS_TEST_PATH(MS_STUDIO_CONTENT), {}, MainClasses()) {
+        if (shown != Shown::Nothing) host.Show(ui::UIWindowId::UIMain);
+        if (shown == Shown::UpgradeWindow || shown == Shown::UpgradeWindowHidden) {
+            production::WorldSystem::UnlockFirstChild(World());
+            host.Show(ui::UIWindowId::UIUpgrade);
+        }
+        if (shown == Shown::UpgradeWindowHidden)
+            ui::UIComponentSystem::HideWindow(*host.windows, ui::UIWindowId::UIUpgrade);
         host.Frames(2);
     }
     [[nodiscard]] production::World& World() const { return *production::WorldSystem::GetCurrentWorld(host.Scene()); }
@@ -48,8 +65,8 @@ struct Game {
     testsupport::WidgetHost host;
 };
 
-void Measure(benchmark::State& state, bool withMainWindow, void (*step)(Game&)) {
-    Game game(withMainWindow);
+void Measure(benchmark::State& state, Shown shown, void (*step)(Game&)) {
+    Game game(shown);
     step(game); // the first pass lays out and caches what every later one reuses
     bench::CountAllocations(state, [&] { step(game); });
 }
@@ -67,22 +84,33 @@ void MoneyUnchanged(Game& game) {
     game.Publish(economy::MoneyRefreshEvent{});
 }
 
-BENCHMARK_CAPTURE(Measure, SaleIntoThePotWithMainWindow, true, &SaleIntoThePot)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Measure, SaleIntoThePotWithoutWindows, false, &SaleIntoThePot)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Measure, SaleUnchangedWithMainWindow, true, &SaleUnchanged)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Measure, SaleUnchangedWithoutWindows, false, &SaleUnchanged)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Measure, MoneyChangeWithMainWindow, true, &MoneyChange)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Measure, MoneyChangeWithoutWindows, false, &MoneyChange)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Measure, MoneyUnchangedWithMainWindow, true, &MoneyUnchanged)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Measure, MoneyUnchangedWithoutWindows, false, &MoneyUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, SaleIntoThePotWithMainWindow, Shown::MainWindow, &SaleIntoThePot)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, SaleIntoThePotWithoutWindows, Shown::Nothing, &SaleIntoThePot)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, SaleUnchangedWithMainWindow, Shown::MainWindow, &SaleUnchanged)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, SaleUnchangedWithoutWindows, Shown::Nothing, &SaleUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, MoneyChangeWithMainWindow, Shown::MainWindow, &MoneyChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, MoneyChangeWithoutWindows, Shown::Nothing, &MoneyChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, MoneyChangeWithUpgradeWindow, Shown::UpgradeWindow, &MoneyChange)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, MoneyChangeWithUpgradeWindowHidden, Shown::UpgradeWindowHidden, &MoneyChange)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, MoneyUnchangedWithMainWindow, Shown::MainWindow, &MoneyUnchanged)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Measure, MoneyUnchangedWithoutWindows, Shown::Nothing, &MoneyUnchanged)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(argc, argv,
-                                   {{"Measure/SaleIntoThePotWithMainWindow", "Measure/SaleIntoThePotWithoutWindows"},
-                                    {"Measure/SaleUnchangedWithMainWindow", "Measure/SaleUnchangedWithoutWindows"},
-                                    {"Measure/MoneyChangeWithMainWindow", "Measure/MoneyChangeWithoutWindows"},
-                                    {"Measure/MoneyUnchangedWithMainWindow", "Measure/MoneyUnchangedWithoutWindows"}});
+    return bench::RunWithBaselines(
+        argc, argv,
+        {{"Measure/SaleIntoThePotWithMainWindow", "Measure/SaleIntoThePotWithoutWindows"},
+         {"Measure/SaleUnchangedWithMainWindow", "Measure/SaleUnchangedWithoutWindows"},
+         {"Measure/MoneyChangeWithMainWindow", "Measure/MoneyChangeWithoutWindows"},
+         {"Measure/MoneyChangeWithUpgradeWindow", "Measure/MoneyChangeWithUpgradeWindowHidden"},
+         {"Measure/MoneyUnchangedWithMainWindow", "Measure/MoneyUnchangedWithoutWindows"}});
 }

@@ -29,6 +29,7 @@
 #include "game/ui/live/Registration.h"
 #include "game/ui/main/Registration.h"
 #include "game/ui/main/panels/Registration.h"
+#include "game/ui/main/upgrade/Registration.h"
 #include "game/ui/main/windows/Registration.h"
 #include "game/ui/offers/Registration.h"
 #include "game/ui/store/Registration.h"
@@ -72,6 +73,7 @@ framework::ClassList CodeLoader::GetAssemblyTypes(framework::SaveTagTable& tags)
     ui::RegisterStoreClasses(classes);
     ui::RegisterOfferWindowClasses(classes);
     ui::RegisterBattlePassClasses(classes);
+    ui::RegisterUpgradeClasses(classes);
     return classes;
 }
 

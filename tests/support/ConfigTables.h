@@ -44,6 +44,13 @@ inline std::vector<config::ByteAsset> PackAssets(const ConfigSources& sources) {
     return assets;
 }
 
+/// Packs `sources` into the configuration files of the content folder `content`, replacing the shipped ones.
+inline void WriteConfigAssets(const std::filesystem::path& content, const ConfigSources& sources) {
+    for (const config::ByteAsset& asset : PackAssets(sources))
+        std::ofstream(content / "Configs" / (asset.name + ".bytes"), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(asset.bytes.data()), static_cast<std::streamsize>(asset.bytes.size()));
+}
+
 /// The shipped sources packed, once per test binary.
 inline const std::vector<config::ByteAsset>& ShippedConfigAssets() {
     static const std::vector<config::ByteAsset> assets = PackAssets(ShippedConfigSources());

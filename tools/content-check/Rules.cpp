@@ -68,6 +68,7 @@ constexpr Rule AllRules[] = {
     {"musical-coin ads have a first reward", FirstRewardExists<TbMusicalCoinAd>},
     {"battle-pass point ads have a first reward", FirstRewardExists<TbBattlePassPointAd>},
     {"battle-pass musical-coin ads have a first reward", FirstRewardExists<TbBattlePassMusicalCoinAd>},
+    {"the battle-pass point pack has a first reward", FirstRewardExists<TbBPPointPurchase>},
     {"profit boosts have a first reward", FirstRewardExists<TbProfitBoost>},
     {"time warps have a first reward", FirstRewardExists<TbTimeWrap>},
     {"random gifts have a first reward", FirstRewardExists<TbRandomGift>},

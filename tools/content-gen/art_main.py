@@ -4,6 +4,8 @@
   T_UI_Main_SaleButton                  the sale button: an orange till with its display and a gold coin
   T_UI_Main_SaleFill1, _2, _3           the coins in the till's open drawer as the pot fills: a few, a pile,
                                         a heap spilling over; each laid over the whole button
+  T_UI_Main_Upgrade                     the upgrade button: a green plate in a wooden rim with a white arrow
+                                        pointing up
 """
 
 import style as s
@@ -59,6 +61,14 @@ PILE = FEW + [(24, 66), (58, 66), (41, 60), (32, 56), (50, 56)]
 HEAP = PILE + [(18, 58), (64, 58), (41, 52), (28, 49), (54, 49), (41, 44)]
 
 
+def upgrade(edge):
+    arrow = [(50, 18), (77, 48), (61, 48), (61, 78), (39, 78), (39, 48), (23, 48)]
+    return [s.circle(50, 54, 44, s.dark("brown")), s.circle(50, 50, 44, s.base("brown")),
+            s.circle(50, 50, 36, s.base("green")),
+            s.line("M 24 34 A 30 30 0 0 1 44 20", s.light("green"), 5),
+            s.polygon(arrow, WHITE)]
+
+
 def sale(key, file, draw):
     return ui(key, f"main/{file}", *SALE, draw, *SALE_VIEW)
 
@@ -67,4 +77,5 @@ SPRITES = [ui("T_UI_Main_BottomBar", "main/bottom_bar", 240, 200, bottom_bar, 12
            sale("T_UI_Main_SaleButton", "sale_button", till),
            sale("T_UI_Main_SaleFill1", "sale_fill_1", coins(FEW)),
            sale("T_UI_Main_SaleFill2", "sale_fill_2", coins(PILE)),
-           sale("T_UI_Main_SaleFill3", "sale_fill_3", coins(HEAP))]
+           sale("T_UI_Main_SaleFill3", "sale_fill_3", coins(HEAP)),
+           ui("T_UI_Main_Upgrade", "main/upgrade", 200, 200, upgrade)]

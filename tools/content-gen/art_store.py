@@ -152,7 +152,7 @@ PACKS = ([pack(f"T_Store_GemPack{n}", f"gem_pack{n}", gem_pile(n)) for n in rang
          [pack(f"T_Store_GiftPackage{n}", f"gift_package{n}", gift(box, ribbon))
           for n, (box, ribbon) in enumerate((("pink", "gold"), ("teal", "gold"), ("purple", "gold")), start=1)] +
          [pack("T_Store_NewbiePack", "newbie_pack", gift("green", "red", star_on=True))] +
-         [pack(f"T_Store_SpecialLine{n}", f"special_line{n}", conductor_badge(hue))
+         [pack(f"T_Store_SpecialLine{n}", f"conductor_line{n}", conductor_badge(hue))
           for n, hue in enumerate(("blue", "orange", "purple"), start=1)] +
          [pack("T_Store_RemoveAllAds", "remove_all_ads", crossed(VIDEO)),
           pack("T_Store_RemoveInterstitialAds", "remove_interstitial_ads", crossed(POPUP)),

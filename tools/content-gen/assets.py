@@ -15,6 +15,7 @@ import art_ads
 import art_scene
 import art_live
 import art_main
+import art_battlepass
 import art_store
 import art_ui
 import art_turntable
@@ -42,6 +43,7 @@ SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 SPRITES += art_timed.SPRITES
 SPRITES += art_special.SPRITES
+SPRITES += art_battlepass.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

@@ -9,6 +9,7 @@ import widgets
 import windows_live
 import windows_generic
 import windows_battlepass
+import windows_upgrade
 from layout import FILL, at, canvas, component, image, node, rect_transform
 
 
@@ -110,8 +111,6 @@ def item_click_particle():
 # The keys whose owners come later (the windows, widgets and effects that use them): each is a bare root
 # named after its key until its owner draws it, so that every key of the code resolves from the start.
 PLACEHOLDERS = [
-    "ES_UpgradeItem",
-    "ES_ConductorInfo",
     "ES_IllustratedItem", "ES_StarIllustrated", "ES_LiveLikeTipBtn",
     "ES_LiveGiftTipBtn", "ES_NewGiftTipBtn", "ES_LiveTipBtn",
     "ES_ExtraGiftItem", "ES_LiveLikeItem", "ES_SelectiveFeatureItem",
@@ -126,3 +125,4 @@ TEMPLATES = ([three_d_canvas(), guide_ui(), guide_three_d_ui()] + [sound(key, cl
 TEMPLATES += windows_generic.TEMPLATES
 TEMPLATES += console.TEMPLATES
 TEMPLATES += windows_battlepass.TEMPLATES
+TEMPLATES += windows_upgrade.TEMPLATES

@@ -13,6 +13,7 @@ import windows_live
 import windows_research
 import windows_generic
 import windows_turntable
+import windows_upgrade
 import windows_store
 import windows_timed
 import windows_store_packs
@@ -65,6 +66,7 @@ FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_timed.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_store_packs.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_live.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_upgrade.MAIN_WIDGETS)
 
 
 def _hosted(name, placement, hud=None):
@@ -128,7 +130,7 @@ def ui_main():
         node("Bottom", at("bottom", 0, 0, 1080, 300), children=[
             node("E_BottonBar", inset(0, 0, 0, 80), sliced(bar, widgets.art_ui.BORDERS[bar.key])),
             _sale_btn(at("bottom", 0, 30, 300, 260)),
-            _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200), "Research"),
+            _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200)),
             windows_store.store_btn(at("bottom", -420, 40, 150, 150)),
             windows_research.research_btn(at("bottom", -260, 40, 150, 150)),
             windows_research.achievement_btn(at("bottom", 440, 40, 150, 150)),
@@ -176,3 +178,4 @@ WINDOWS += windows_battlepass.WINDOWS
 WINDOWS += windows_research.WINDOWS
 WINDOWS += windows_worlds.WINDOWS
 WINDOWS += windows_timed.WINDOWS
+WINDOWS += windows_upgrade.WINDOWS

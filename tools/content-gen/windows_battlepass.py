@@ -1,6 +1,6 @@
 """The battle-pass window's layout, its three pooled templates (the tier node, the task row, the task's reward
-cell) and the main window's battle-pass button. Node names are the ones the window's and widgets' views look
-up.
+cell) and the main window's battle-pass button; the premium pass's offer window and the battle-pass store.
+Node names are the ones the windows' and widgets' views look up.
 
 The reward track lays the tiers left to right from tier 1, one node per tier, after a lead-in that keeps the
 first tiers in view while the track scrolls to the progress. The progress bar lies beside the nodes (a
@@ -9,6 +9,7 @@ the fill reaches a node's centre when that node's share of the pass is full (the
 this holds exactly for tiers of equal exp).
 """
 
+import art_battlepass
 import economy
 import style as s
 import widgets
@@ -23,6 +24,15 @@ TRACK_HEIGHT = 560
 ROW = (900, 230)
 TASK_CELL = (96, 96)
 TRACK_LEAD = 360
+OFFER_PANEL = (470, 200)
+PACK = (920, 300)
+AD_ITEM = (450, 400)
+STORE_PANEL = (1000, 1640)
+BP = {sprite.key: sprite for sprite in art_battlepass.SPRITES}
+# The currency packs' slots, by size; the store binds its packs to them by position.
+PACK_SLOTS = [("ES_BattlePassCurrencyPackMiNi", "T_UI_Bp_PackMini", "通行证商店界面/小礼包"),
+              ("ES_BattlePassCurrencyPackGreat", "T_UI_Bp_PackGreat", "通行证商店界面/大礼包"),
+              ("ES_BattlePassCurrencyPackLuxury", "T_UI_Bp_PackLuxury", "通行证商店界面/豪华礼包")]
 
 
 def _sliced(key, raycast=False):
@@ -123,6 +133,135 @@ def task_item():
     ])
 
 
+# ---- the offers: the two panels of the battle-pass window, the premium window, the store ------------------
+
+def _pass_background():
+    """The gold-framed red card of the pass offers, cream inside."""
+    return [node("E_PassGoldRedBg", FILL, _sliced("T_UI_Frame_Legendary"), children=[
+        node("E_PassGoldWhiteBg", inset(14), image(color=s.light("gold"))),
+    ]), node("E_BgLightStore", at("left", 0, 0, 170, 170), image(widgets.sprite("T_UI_Reward_Glow")))]
+
+
+def pass_purchase():
+    """The premium pass on sale beside the track: the gold pass, what it does, the action button."""
+    return node("ES_BattlePassPurchase", at("bottomleft", 0, 0, *OFFER_PANEL), children=_pass_background() + [
+        node("E_PassIcon", at("left", 16, 0, 130, 130), image(BP["T_UI_Bp_PremiumPass"])),
+        node("E_Title", at("topleft", 160, -12, 290, 50), *label("通行证界面/高级通行证", 40, s.dark("red"), "MiddleLeft",
+                                                              (22, 40))),
+        node("E_Desc", at("topleft", 160, -62, 290, 36), *label("通行证界面/高级通行证简介", 26, s.INK, "MiddleLeft",
+                                                             (16, 26))),
+        widgets.real_currency_btn(at("bottomright", -16, 12, 200, 72)),
+    ])
+
+
+def point_purchase():
+    """The pass-point pack beside the track once the pass is owned: the points, the grants left, the action
+    button or its gray twin in the same place."""
+    return node("ES_BattlePassPointPurchase", at("bottomright", 0, 0, *OFFER_PANEL), active=False,
+                children=_pass_background() + [
+                    node("E_PassIcon", at("left", 16, 0, 130, 130), image(BP["T_UI_Bp_PointBadge"])),
+                    node("E_Title", at("topleft", 160, -12, 210, 50),
+                         *label("通行证界面/点数礼包", 40, s.dark("red"), "MiddleLeft", (22, 40))),
+                    node("E_LimitText", at("topright", -18, -12, 84, 50),
+                         text("", 34, s.INK, "MiddleRight", best_fit=(18, 34))),
+                    node("E_Desc", at("topleft", 160, -62, 190, 36),
+                         *label("通行证界面/点数礼包简介", 26, s.INK, "MiddleLeft", (16, 26)), children=[
+                             node("E_BattlePassPoint", at("right", 44, 0, 40, 40),
+                                  image(widgets.sprite("T_UI_Icon_PassPoint"))),
+                         ]),
+                    widgets.real_currency_btn(at("bottomright", -16, 12, 200, 72)),
+                    widgets.gray_get_btn(at("bottomright", -16, 12, 200, 72), key="商店界面/获取"),
+                ])
+
+
+def shop_btn():
+    """The way from the battle pass into its store: the shopping bag on a plate, captioned."""
+    return node("ES_BpShopBtn", at("topleft", 10, 24, 150, 150), children=[
+        node("E_ShopButton", FILL, image(widgets.sprite("T_UI_Hud_Plate"), raycast=True), button(), children=[
+            node("E_ShopIcon", at("top", 0, -10, 92, 92), image(BP["T_UI_Bp_Shop"])),
+            node("E_Text", at("bottom", 0, 14, 120, 38), *label("通行证界面/商店", 30, s.INK, "MiddleCenter", (16, 30))),
+        ]),
+    ])
+
+
+def ui_purchase_bp():
+    """The premium pass's own offer, over the battle-pass window: the pass, what it unlocks, the gift that
+    comes with it, the action button."""
+    return window("UI_PurchaseBp", widgets.dimmed_screen(), node("Panel", at("center", 0, 0, 900, 1200), children=[
+        widgets.popup_bg("通行证界面/高级通行证"),
+        node("E_Icon", at("top", 0, -190, 360, 360), image(BP["T_UI_Bp_PremiumPass"])),
+        node("E_Desc", at("top", 0, -570, 780, 150), *label("通行证界面/高级通行证说明", 42, s.INK, "MiddleCenter", (24, 42))),
+        node("E_RewardBg", at("top", 0, -740, 780, 190), _sliced("T_UI_Cell"), children=[
+            node("E_Text", inset(36, 20, 36, 20), *label("通行证界面/高级奖励", 38, s.dark("red"), "MiddleCenter",
+                                                       (22, 38))),
+        ]),
+        widgets.real_currency_btn(at("bottom", 0, 90, 380, 136)),
+        widgets.close_btn(at("topright", 30, 30, 128, 128)),
+    ]))
+
+
+def _sold_out():
+    """The cover of an item with nothing left today: the item dimmed (taking its touches) under a stamp."""
+    return node("EG_SoldOut", FILL, active=False, children=[
+        node("E_TouMingDi", FILL, image(color=s.rgba(s.INK, 0.5), raycast=True)),
+        node("E_SoldOutImage", at("center", 0, 0, 360, 110), _sliced("T_UI_Button_Gray"), children=[
+            node("E_SoldOutText", inset(24, 10, 24, 14), *label("通用/售罄", 48, s.WHITE, "MiddleCenter", (24, 48))),
+        ]),
+    ])
+
+
+def _currency_pack(name, icon, title_key):
+    return node(name, at("top", 0, 0, *PACK), children=[
+        node("E_Bg", FILL, _sliced("T_UI_Window_Frame")),
+        node("E_Title", at("topleft", 24, -20, 260, 56), *label(title_key, 38, s.dark("red"), "MiddleCenter", (20, 38))),
+        node("E_Icon", at("bottomleft", 54, 22, 200, 200), image(BP[icon])),
+        node("EG_RewardGroup", at("center", 20, 0, 460, 260), horizontal_group(spacing=12, alignment="MiddleCenter")),
+        node("E_NumText", at("topright", -30, -26, 220, 56), text("", 38, s.INK, "MiddleCenter", best_fit=(20, 38))),
+        widgets.real_currency_btn(at("bottomright", -30, 44, 220, 100)),
+        _sold_out(),
+    ])
+
+
+def _ad_item(name, gift, reward_icon):
+    """An item paid by an ad: the gift and its reward's count, the claims left today, the ad button or, with
+    rewarded ads removed, the get button in its place."""
+    return node(name, at("center", 0, 0, *AD_ITEM), children=[
+        node("E_Bg", FILL, _sliced("T_UI_Window_Frame")),
+        node("E_BgLightStore", at("top", 0, -10, 300, 300), image(widgets.sprite("T_UI_Reward_Glow"))),
+        node("GiftIcon", at("top", 0, -24, 220, 220), children=[
+            node("E_BigImage", FILL, image(BP[gift])),
+            node("E_Image", at("bottomright", 24, 14, 90, 90), image(widgets.sprite(reward_icon)), children=[
+                node("E_BpDotsNumber", at("bottom", 0, -40, 140, 44),
+                     text("", 40, s.INK, "MiddleCenter", best_fit=(20, 40))),
+            ]),
+        ]),
+        node("E_FrequencyBg", at("topright", -18, -18, 130, 64), _sliced("T_UI_Tooltip"), children=[
+            node("E_Count", inset(8), text("", 34, s.INK, "MiddleCenter", best_fit=(18, 34))),
+        ]),
+        widgets.ad_btn(at("bottom", 0, 16, 340, 96), key="特殊广告界面/广告按钮"),
+        widgets.get_btn(at("bottom", 0, 16, 340, 96)),
+        _sold_out(),
+    ])
+
+
+def ui_battle_pass_store():
+    """The battle pass's store over its window: the three currency packs one under the other, the two ad
+    items side by side below them."""
+    return window("UI_BattlePassStore", widgets.dimmed_screen(), node("Panel", at("center", 0, -40, *STORE_PANEL),
+                                                                     children=[
+        widgets.popup_bg("通行证商店界面/标题"),
+        node("EG_BPGiftPack", at("top", 0, -160, PACK[0], 3 * PACK[1] + 40),
+             vertical_group(spacing=20, alignment="UpperCenter"),
+             children=[_currency_pack(*slot) for slot in PACK_SLOTS]),
+        node("EG_BPAdGiftPack", at("bottom", 0, 50, PACK[0], AD_ITEM[1]),
+             horizontal_group(spacing=20, alignment="MiddleCenter"), children=[
+                 _ad_item("ES_BattlePassPointAdItem", "T_UI_Bp_GiftPoint", "T_UI_Icon_PassPoint"),
+                 _ad_item("ES_BattlePassMusicalCoinAdItem", "T_UI_Bp_GiftCoin", "T_UI_Icon_MusicalCoin"),
+             ]),
+        widgets.close_btn(at("topright", 30, 30, 128, 128)),
+    ]))
+
+
 # ---- the window ------------------------------------------------------------------------------------------
 
 def _track():
@@ -152,8 +291,8 @@ def ui_battle_pass():
                 _track(),
                 node("EG_FlyPoint", at("top", 0, -40, 10, 10)),
             ]),
-            node("ES_BattlePassPurchase", at("bottomleft", 0, 0, 470, 180), active=False),
-            node("ES_BattlePassPointPurchase", at("bottomright", 0, 0, 470, 180), active=False),
+            pass_purchase(),
+            point_purchase(),
         ]),
         node("Task", inset(40, 40, 40, 940), children=[
             node("TaskTitle", at("top", 0, 0, 600, 60), *label("通行证界面/任务", 44, s.INK, "MiddleCenter", (24, 44))),
@@ -163,11 +302,11 @@ def ui_battle_pass():
                           vertical_group(spacing=16, fit_height=True)),
                  ])]),
         ]),
-        node("ES_BpShopBtn", at("topleft", 30, 30, 128, 128), active=False),
+        shop_btn(),
         widgets.close_btn(at("topright", 30, 30, 128, 128)),
         node("EG_Backpack", at("bottomleft", 90, 90, 10, 10)),
     ]))
 
 
-WINDOWS = [ui_battle_pass()]
+WINDOWS = [ui_battle_pass(), ui_purchase_bp(), ui_battle_pass_store()]
 TEMPLATES = [reward_item(), task_item(), task_reward_item()]

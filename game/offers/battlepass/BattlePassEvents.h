@@ -58,11 +58,11 @@ struct BattlePassCurrencyPackPurchaseItemPurchaseSuccessEvent {
 struct BattlePassPointAdItemClaimRewardEvent {};
 /// The musical-coin ad item paid out.
 struct BPMusicalCoinTradeAdItemClaimRewardEvent {};
-/// The point ad item's claims were restored for the day. Nothing handles it.
+/// The point ad item's claims were restored for the day.
 struct BattlePassPointAdItemDailyTimesRefreshEvent {};
-/// The musical-coin ad item's claims were restored for the day. Nothing handles it.
+/// The musical-coin ad item's claims were restored for the day.
 struct BPMusicalCoinTradeAdItemDailyTimesRefreshEvent {};
-/// A currency pack's grants were restored for the day. Nothing handles it.
+/// A currency pack's grants were restored for the day.
 struct BattlePassCurrencyPackPurchaseItemDailyTimesRefreshEvent {};
 
 } // namespace offers

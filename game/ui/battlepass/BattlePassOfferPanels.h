@@ -1,8 +1,7 @@
 #pragma once
 
-// The battle-pass window's two offer panels (the premium pass, the pass-point pack) and its store button:
-// what the window asks of them at its load, its show and its refresh. They have no widgets yet, so the
-// window's calls change nothing.
+// The battle-pass window's two offer panels (the premium pass, the pass-point pack) and its shop button:
+// what the window asks of them at its load, its show and its refresh.
 
 namespace ui {
 
@@ -10,6 +9,7 @@ class UIBattlePass;
 
 namespace BattlePassOfferPanels {
 
+/// Both panels' action buttons; the shop button opens the battle-pass store over the window.
 void RegisterUIEvent(UIBattlePass& window);
 void ShowWindow(UIBattlePass& window);
 void Refresh(UIBattlePass& window);

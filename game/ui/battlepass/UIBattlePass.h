@@ -25,8 +25,11 @@
 #include "game/framework/EntityRef.h"
 #include "game/framework/SystemTypes.h"
 #include "game/offers/battlepass/BattlePassEvents.h"
+#include "game/ui/battlepass/ESBattlePassPointPurchase.h"
+#include "game/ui/battlepass/ESBattlePassPurchase.h"
 #include "game/ui/battlepass/ESBattlePassRewardItem.h"
 #include "game/ui/battlepass/ESBattlePassTaskItem.h"
+#include "game/ui/battlepass/ESBpShopBtn.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/widgets/Bars.h"
@@ -56,9 +59,9 @@ public:
     ENode<uikit::RectTransform> EG_BPContent{this, "Panel/Bp/Reward/E_ScrollView/Viewport/EG_BPContent"};
     ESNode<ESProgressBar> ES_ProgressBarBp{this, "Panel/Bp/Reward/E_ScrollView/Viewport/ES_ProgressBarBp"};
     ENode<uikit::RectTransform> EG_BPTaskContent{this, "Panel/Task/Scroll View/Viewport/EG_BPTaskContent"};
-    ENode<uikit::RectTransform> ES_BattlePassPurchase{this, "Panel/Bp/ES_BattlePassPurchase"};
-    ENode<uikit::RectTransform> ES_BattlePassPointPurchase{this, "Panel/Bp/ES_BattlePassPointPurchase"};
-    ENode<uikit::RectTransform> ES_BpShopBtn{this, "Panel/ES_BpShopBtn"};
+    ESNode<ESBattlePassPurchase> ES_BattlePassPurchase{this, "Panel/Bp/ES_BattlePassPurchase"};
+    ESNode<ESBattlePassPointPurchase> ES_BattlePassPointPurchase{this, "Panel/Bp/ES_BattlePassPointPurchase"};
+    ESNode<ESBpShopBtn> ES_BpShopBtn{this, "Panel/ES_BpShopBtn"};
     ESNode<ESCloseBtn> ES_CloseBtn{this, "Panel/ES_CloseBtn"};
     ENode<uikit::RectTransform> EG_FlyPoint{this, "Panel/Bp/Reward/EG_FlyPoint"};
     ENode<uikit::RectTransform> EG_Backpack{this, "Panel/EG_Backpack"};

@@ -73,7 +73,10 @@
 #include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/SitViewHandlers.h"
 #include "game/scene/views/WorldViewHandlers.h"
+#include "game/ui/battlepass/BattlePassStoreItems.h"
+#include "game/ui/battlepass/ESBattlePassPurchase.h"
 #include "game/ui/battlepass/UIBattlePass.h"
+#include "game/ui/battlepass/UIBattlePassStore.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/live/NumberOne.h"
@@ -82,6 +85,7 @@
 #include "game/ui/live/research/ResearchButtons.h"
 #include "game/ui/live/research/UIResearch.h"
 #include "game/ui/main/MainBindings.h"
+#include "game/ui/main/upgrade/UIUpgrade.h"
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/offers/adremove/UIAdRemove.h"
@@ -442,6 +446,29 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::GemRefreshEventUIBattlePassRefresh>("GemRefreshEvent", "GemRefreshEventUIBattlePassRefresh"),
         Handler<ui::MusicalCoinRefreshEventUIBattlePassRefresh>("MusicalCoinRefreshEvent",
                                                                 "MusicalCoinRefreshEventUIBattlePassRefresh"),
+        Handler<ui::BattlePassPurchaseEventHandleUIRewardInfo>("BattlePassPurchaseEvent",
+                                                               "BattlePassPurchaseEventHandleUIRewardInfo"),
+        Handler<ui::BattlePassCurrencyPackPurchaseItemPurchaseSuccessEventHandleUIRewardInfo>(
+            "BattlePassCurrencyPackPurchaseItemPurchaseSuccessEvent",
+            "BattlePassCurrencyPackPurchaseItemPurchaseSuccessEventHandleUIRewardInfo"),
+        Handler<ui::AdTicketPackageDailyTimesResetEventUIBattlePassStoreRefresh>(
+            "AdTicketPackageDailyTimesResetEvent", "AdTicketPackageDailyTimesResetEventUIBattlePassStoreRefresh"),
+        Handler<ui::BattlePassPointAdItemClaimRewardEventUIBattleStoreRefresh>(
+            "BattlePassPointAdItemClaimRewardEvent", "BattlePassPointAdItemClaimRewardEventUIBattleStoreRefresh"),
+        Handler<ui::BPMusicalCoinTradeAdItemClaimRewardEventUIBattlePassStoreRefresh>(
+            "BPMusicalCoinTradeAdItemClaimRewardEvent",
+            "BPMusicalCoinTradeAdItemClaimRewardEventUIBattlePassStoreRefresh"),
+        Handler<ui::PocketUseEventUIBattlePassStoreRefresh>("PocketUseEvent", "PocketUseEventUIBattlePassStoreRefresh"),
+        Handler<ui::RemoveAdEventUIBattleStoreRefresh>("RemoveAdEvent", "RemoveAdEventUIBattleStoreRefresh"),
+        Handler<ui::BattlePassCurrencyPackPurchaseItemDailyTimesRefreshEventUIBattlePassStoreRefresh>(
+            "BattlePassCurrencyPackPurchaseItemDailyTimesRefreshEvent",
+            "BattlePassCurrencyPackPurchaseItemDailyTimesRefreshEventUIBattlePassStoreRefresh"),
+        Handler<ui::BPMusicalCoinTradeAdItemDailyTimesRefreshEventUIBattlePassStoreRefresh>(
+            "BPMusicalCoinTradeAdItemDailyTimesRefreshEvent",
+            "BPMusicalCoinTradeAdItemDailyTimesRefreshEventUIBattlePassStoreRefresh"),
+        Handler<ui::BattlePassPointAdItemDailyTimesRefreshEventUIBattlePassStoreRefresh>(
+            "BattlePassPointAdItemDailyTimesRefreshEvent",
+            "BattlePassPointAdItemDailyTimesRefreshEventUIBattlePassStoreRefresh"),
         Handler<ui::GemRefreshEventUIResearchRefresh>("GemRefreshEvent", "GemRefreshEventUIResearchRefresh"),
         Handler<ui::MoneyRefreshEventUIResearchRefresh>("MoneyRefreshEvent", "MoneyRefreshEventUIResearchRefresh"),
         Handler<ui::ResearchUpgradeEventUIResearchRefresh>("ResearchUpgradeEvent",
@@ -650,6 +677,28 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::PopupSpecialAdEventUISpecialShow>("PopupSpecialAdEvent", "PopupSpecialAdEventUISpecialShow"),
         Handler<ui::SpecialAdActionStopEventUICheckShow>("SpecialAdActionStopEvent",
                                                          "SpecialAdActionStopEventUICheckShow"),
+        Handler<ui::CatAdTimerStopEventUIUpgradeRefresh>("CatAdTimerStopEvent", "CatAdTimerStopEventUIUpgradeRefresh"),
+        Handler<ui::FiveUpgradeAdTimerStopEventUIUpgradeRefresh>("FiveUpgradeAdTimerStopEvent",
+                                                                 "FiveUpgradeAdTimerStopEventUIUpgradeRefresh"),
+        Handler<ui::GemRefreshEventUIUpgradeRefresh>("GemRefreshEvent", "GemRefreshEventUIUpgradeRefresh"),
+        Handler<ui::GetStarsSpawnEventUIUpgradeRefresh>("GetStarsSpawnEvent", "GetStarsSpawnEventUIUpgradeRefresh"),
+        Handler<ui::MoneyRefreshEventUIUpgradeRefresh>("MoneyRefreshEvent", "MoneyRefreshEventUIUpgradeRefresh"),
+        Handler<ui::PocketUseEventUIUPgradeRefresh>("PocketUseEvent", "PocketUseEventUIUPgradeRefresh"),
+        Handler<ui::ProducerAvailableEventUIUpgradeRefresh>("ProducerAvailableEvent",
+                                                            "ProducerAvailableEventUIUpgradeRefresh"),
+        Handler<ui::ProducerManualAvailableEventUIUpgradeRefresh>("ProducerManualAvailableEvent",
+                                                                  "ProducerManualAvailableEventUIUpgradeRefresh"),
+        Handler<ui::ProducerResetEventUIUpgradeRefresh>("ProducerResetEvent", "ProducerResetEventUIUpgradeRefresh"),
+        Handler<ui::ProducerStarEventUIUpgradeRefresh>("ProducerStarEvent", "ProducerStarEventUIUpgradeRefresh"),
+        Handler<ui::ProducerUnlockEventUIUpgradeRefresh>("ProducerUnlockEvent", "ProducerUnlockEventUIUpgradeRefresh"),
+        Handler<ui::ProductionLineManuelAvailableEventUIUpgradeRefresh>(
+            "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventUIUpgradeRefresh"),
+        Handler<ui::SpecialAdActionStartEventUIUpgradeRefresh>("SpecialAdActionStartEvent",
+                                                               "SpecialAdActionStartEventUIUpgradeRefresh"),
+        Handler<ui::SpecialAdActionStopEventUIUpgradeRefresh>("SpecialAdActionStopEvent",
+                                                              "SpecialAdActionStopEventUIUpgradeRefresh"),
+        Handler<ui::StarAdDailyTimesResetEventUIUpgradeRefresh>("StarAdDailyTimesResetEvent",
+                                                                "StarAdDailyTimesResetEventUIUpgradeRefresh"),
     };
     const framework::ClassList classes = FullGame();
 

@@ -3,9 +3,11 @@
 // The whole game headless on the shipped content with the battle pass switched on, for the battle-pass
 // window's tests: showing and hiding the window, its nodes by tier and rows by task.
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/offers/battlepass/BattlePassComponent.h"
@@ -27,7 +29,10 @@ class BattlePassBoot {
 public:
     static constexpr int64_t kFrameMs = 50;
 
-    BattlePassBoot() { boot.Frames(40, kFrameMs); }
+    BattlePassBoot() : BattlePassBoot(MS_TEST_PATH(MS_STUDIO_CONTENT)) {}
+    explicit BattlePassBoot(std::filesystem::path content) : sandbox{"battlepass", std::move(content)} {
+        boot.Frames(40, kFrameMs);
+    }
 
     [[nodiscard]] static framework::EntityScene& Scene() { return testsupport::GameBoot::Scene(); }
     [[nodiscard]] static UIComponent& Windows() { return *Scene().GetComponent<UIComponent>(); }
@@ -68,7 +73,7 @@ public:
         return Node(UIWindowId::UIBattlePass, path);
     }
 
-    testsupport::GameSandbox sandbox{"battlepass", MS_TEST_PATH(MS_STUDIO_CONTENT)};
+    testsupport::GameSandbox sandbox;
     testsupport::GameBoot boot{sandbox};
 };
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -326,11 +325,7 @@ protected:
             rewards.erase(rewards.size() - 1);
             rewards[0]["Reward"]["Type"] = "Diamond";
             rewards[0]["Reward"]["Count"] = 2.5;
-            for (const config::ByteAsset& asset : testsupport::PackAssets(sources)) {
-                std::ofstream(copy.Path() / "Configs" / (asset.name + ".bytes"), std::ios::binary | std::ios::trunc)
-                    .write(reinterpret_cast<const char*>(asset.bytes.data()),
-                           static_cast<std::streamsize>(asset.bytes.size()));
-            }
+            testsupport::WriteConfigAssets(copy.Path(), sources);
             return true;
         }();
         EXPECT_TRUE(written);

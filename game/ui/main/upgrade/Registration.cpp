@@ -1,0 +1,46 @@
+#include "game/ui/main/upgrade/Registration.h"
+
+#include "game/ui/framework/core/IAUIEventHandler.h"
+#include "game/ui/main/MainHostedWidgets.h"
+#include "game/ui/main/upgrade/UIUpgrade.h"
+#include "game/ui/main/upgrade/UpgradeButtons.h"
+
+namespace ui {
+
+void RegisterUpgradeClasses(framework::ClassList& classes) {
+    AddView<UIUpgradeViewComponent>(classes);
+    AddView<ESUpgradeItemViewComponent>(classes);
+    AddView<ESUpgradeUnlockViewComponent>(classes);
+    AddView<ESUpgradePreparingInfoViewComponent>(classes);
+    AddView<ESUpgradeBtnViewComponent>(classes);
+    AddView<ESNewProductionLineUnlockInfoViewComponent>(classes);
+    classes.AddSystem<ESUpgradePreparingInfoUpdateSystem>();
+    classes.AddEvent<CatAdTimerStopEventUIUpgradeRefresh>();
+    classes.AddEvent<FiveUpgradeAdTimerStopEventUIUpgradeRefresh>();
+    classes.AddEvent<GemRefreshEventUIUpgradeRefresh>();
+    classes.AddEvent<GetStarsSpawnEventUIUpgradeRefresh>();
+    classes.AddEvent<MoneyRefreshEventUIUpgradeRefresh>();
+    classes.AddEvent<PocketUseEventUIUPgradeRefresh>();
+    classes.AddEvent<ProducerAvailableEventUIUpgradeRefresh>();
+    classes.AddEvent<ProducerManualAvailableEventUIUpgradeRefresh>();
+    classes.AddEvent<ProducerResetEventUIUpgradeRefresh>();
+    classes.AddEvent<ProducerStarEventUIUpgradeRefresh>();
+    classes.AddEvent<ProducerUnlockEventUIUpgradeRefresh>();
+    classes.AddEvent<ProductionLineManuelAvailableEventUIUpgradeRefresh>();
+    classes.AddEvent<SpecialAdActionStartEventUIUpgradeRefresh>();
+    classes.AddEvent<SpecialAdActionStopEventUIUpgradeRefresh>();
+    classes.AddEvent<StarAdDailyTimesResetEventUIUpgradeRefresh>();
+    classes.Slots<WindowHandlers>().Fill(UIWindowId::UIUpgrade,
+                                         {&NewHandler<UIUpgradeEventHandler>, &NodesOf<UIUpgradeViewComponent>});
+    auto& hosted = classes.Slots<MainHostedWidgets>();
+    hosted.Fill(MainSlot::UpgradeBtn, HostWidget<ESUpgradeBtn>({.registerUIEvent = &ESUpgradeBtnSystem::RegisterUIEvent,
+                                                                .showWindow = &ESUpgradeBtnSystem::ShowWindow,
+                                                                .refresh = &ESUpgradeBtnSystem::Refresh}));
+    hosted.Fill(MainSlot::NewProductionLineUnlockInfo,
+                HostWidget<ESNewProductionLineUnlockInfo>(
+                    {.registerUIEvent = &ESNewProductionLineUnlockInfoSystem::RegisterUIEvent,
+                     .showWindow = &ESNewProductionLineUnlockInfoSystem::ShowWindow,
+                     .refresh = &ESNewProductionLineUnlockInfoSystem::Refresh}));
+}
+
+} // namespace ui
