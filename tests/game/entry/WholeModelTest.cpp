@@ -91,6 +91,7 @@
 #include "game/ui/offers/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
+#include "game/ui/offers/timed/UISideBarSelectFeaturerExtend.h"
 #include "game/ui/offers/timed/UISpecialAd.h"
 #include "game/ui/offers/timed/UISpecialAdExtend.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
@@ -677,6 +678,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::PopupSpecialAdEventUISpecialShow>("PopupSpecialAdEvent", "PopupSpecialAdEventUISpecialShow"),
         Handler<ui::SpecialAdActionStopEventUICheckShow>("SpecialAdActionStopEvent",
                                                          "SpecialAdActionStopEventUICheckShow"),
+        Handler<ui::SideBarSelectiveFeatureActionStopEventCheckUIShow>(
+            "SideBarSelectiveFeatureActionStopEvent", "SideBarSelectiveFeatureActionStopEventCheckUIShow"),
         Handler<ui::CatAdTimerStopEventUIUpgradeRefresh>("CatAdTimerStopEvent", "CatAdTimerStopEventUIUpgradeRefresh"),
         Handler<ui::FiveUpgradeAdTimerStopEventUIUpgradeRefresh>("FiveUpgradeAdTimerStopEvent",
                                                                  "FiveUpgradeAdTimerStopEventUIUpgradeRefresh"),
