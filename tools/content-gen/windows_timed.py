@@ -125,15 +125,15 @@ def ui_side_bar_selective_feature():
     clear = image(color=s.rgba(s.WHITE, 0))
     return window("UI_SideBarSelectiveFeature", widgets.dimmed_screen(), node("Panel", at("center", 0, 0, *PANEL), children=[
         widgets.popup_bg(),
-        node("MiddleArea", at("top", 0, -170, 760, 560), children=[
-            node("E_BigImage", at("top", 0, 0, 200, 200), image()),
-            node("E_Desc", at("top", 0, -205, 720, 100), text("", 42, s.INK, "MiddleCenter", best_fit=(24, 42))),
-            node("E_ItemContent", at("top", 0, -300, 740, AVATAR_CELL[1]), clear,
+        node("MiddleArea", at("top", 0, -180, 760, 570), children=[
+            node("E_BigImage", at("top", 0, 0, 220, 220), image()),
+            node("E_Desc", at("top", 0, -225, 720, 100), text("", 42, s.INK, "MiddleCenter", best_fit=(24, 42))),
+            node("E_ItemContent", at("top", 0, -320, 740, AVATAR_CELL[1]), clear,
                  horizontal_group(spacing=20, alignment="MiddleCenter")),
         ]),
-        time_img(at("top", 0, -740, 460, 84)),
-        widgets.get_btn(at("bottom", 0, 190, 460, 140)),
-        widgets.ad_btn(at("bottom", 0, 190, 460, 140), "侧边选择界面/广告按钮"),
+        time_img(at("top", 0, -770, 460, 84)),
+        widgets.get_btn(at("bottom", 0, 110, 460, 140)),
+        widgets.ad_btn(at("bottom", 0, 110, 460, 140), "侧边选择界面/广告按钮"),
         widgets.close_btn(at("topright", -10, -10, 110, 110)),
     ]))
 

@@ -100,8 +100,8 @@ async::Task<> UISideBarSelectFeaturerExtendEventHandler::OnShowWindowAsync(UIWin
         co_await UISideBarSelectFeaturerExtendSystem::ShowWindowAsync(*window, contextData);
 }
 
-async::Task<> SideBarSelectiveFeatureActionStopEventCheckUIShow::Run(
-    framework::EntityScene& scene, offers::SideBarSelectiveFeatureActionStopEvent a) {
+async::Task<> SideBarSelectiveFeatureActionStopEventCheckUIShow::Run(framework::EntityScene& scene,
+                                                                     offers::SideBarSelectiveFeatureActionStopEvent a) {
     offers::SideBarSelectiveFeature* feature = a.data.Get();
     UIComponent* windows = scene.GetComponent<UIComponent>();
     if (feature && windows && !feature->alreadyExtendTime)

@@ -128,8 +128,7 @@ void UISideBarSelectiveFeatureSystem::LoadItems(UISideBarSelectiveFeature& self)
     if (!parent) return;
     for (const std::shared_ptr<offers::EntityInfo>& info : feature.selectedProducerInfos)
         if (info)
-            LoadItem(self, parent, offers::SideBarSelectiveFeatureSystem::GetProducerFromInfo(feature, *info))
-                .Forget();
+            LoadItem(self, parent, offers::SideBarSelectiveFeatureSystem::GetProducerFromInfo(feature, *info)).Forget();
 }
 
 async::Task<> UISideBarSelectiveFeatureSystem::LoadItem(UISideBarSelectiveFeature& self, scene::SceneObject* parent,

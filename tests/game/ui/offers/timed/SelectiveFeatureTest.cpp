@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/economy/feature/WrapCounter.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
-#include "game/economy/feature/WrapResetComponent.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
+#include "game/economy/feature/WrapResetComponent.h"
 #include "game/offers/ads/ADSdkWrapper.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdInterstitialComponent.h"
@@ -24,6 +24,7 @@
 #include "game/ui/offers/timed/UISideBarSelectiveFeature.h"
 #include "tests/game/ui/main/BootedScreen.h"
 #include "tests/game/ui/offers/timed/DesignEvents.h"
+#include "tests/game/ui/offers/timed/ProducersAtWork.h"
 #include "tests/support/HeldLoads.h"
 
 namespace ui {
@@ -58,8 +59,12 @@ protected:
         auto& component = *Current()->GetComponent<offers::SideBarSelectiveFeatureComponent>();
         return *offers::SidebarSelectiveFeatureComponentSystem::GetChild(component, type);
     }
-    [[nodiscard]] static SideBarSelectiveFeature& Crazy() { return Feature(ESideBarSelectiveFeatureType::DoubleIncome); }
-    [[nodiscard]] static SideBarSelectiveFeature& Reduce() { return Feature(ESideBarSelectiveFeatureType::ReduceTimes); }
+    [[nodiscard]] static SideBarSelectiveFeature& Crazy() {
+        return Feature(ESideBarSelectiveFeatureType::DoubleIncome);
+    }
+    [[nodiscard]] static SideBarSelectiveFeature& Reduce() {
+        return Feature(ESideBarSelectiveFeatureType::ReduceTimes);
+    }
 
     /// `working` producers at work (2 to 4) on the first two lines, both features offered, the main screen
     /// refreshed.
@@ -67,9 +72,9 @@ protected:
         production::World& world = *Current();
         GiveMoney(1e60);
         production::WorldSystem::UnlockFirstChild(world);
-        AtWork(world, 1, {1, 2});
-        if (working == 3) AtWork(world, 2, {3});
-        if (working == 4) AtWork(world, 2, {3, 4});
+        testing::PutToWork(world, 1, {1, 2});
+        if (working == 3) testing::PutToWork(world, 2, {3});
+        if (working == 4) testing::PutToWork(world, 2, {3, 4});
         UIComponentSystem::HideWindow(Windows(), UIWindowId::UINewProducerUnlock);
         UIComponentSystem::HideWindow(Windows(), UIWindowId::UIRate);
         for (SideBarSelectiveFeature* feature : {&Crazy(), &Reduce()}) {
@@ -78,25 +83,6 @@ protected:
         }
         RefreshButtons();
         Run(kFrameMs);
-    }
-    /// The producers `ids` of line `lineId` unlocked, available and acknowledged, with their line.
-    static void AtWork(production::World& world, int32_t lineId, std::initializer_list<int32_t> ids) {
-        auto& lines = *world.GetComponent<production::ProductionLineComponent>();
-        if (production::ProductionLine* line = production::ProductionLineComponentSystem::GetChild(lines, lineId);
-            !line || !production::ProductionLineSystem::IsUnlock(*line))
-            production::ProductionLineComponentSystem::UnlockChild(lines, lineId);
-        production::ProductionLine& line = *production::ProductionLineComponentSystem::GetChild(lines, lineId);
-        if (!production::ProductionLineSystem::IsAvailable(line)) production::ProductionLineSystem::OnAdAvailable(line);
-        production::ProductionLineSystem::ManualAvailable(line);
-        auto& producers = production::ProductionLineSystem::GetProducerComponent(line);
-        for (const int32_t id : ids) {
-            production::Producer* producer = production::ProducerComponentSystem::GetChild(producers, id);
-            if (!producer || !production::ProducerSystem::IsUnlock(*producer))
-                production::ProducerComponentSystem::UnlockChild(producers, id);
-            producer = production::ProducerComponentSystem::GetChild(producers, id);
-            if (!production::ProducerSystem::IsAvailable(*producer)) production::ProducerSystem::OnAdAvailable(*producer);
-            production::ProducerSystem::ManualAvailable(*producer);
-        }
     }
     static void RefreshButtons() {
         UIMain& main = *UIComponentSystem::GetWindow<UIMain>(Windows());
@@ -279,7 +265,8 @@ TEST_F(SelectiveFeatures, EachCellWearsTheSkinOfItsProducersResetsUpToTheLastOne
     for (const auto& [id, reset] : resets)
         for (const auto& info : feature.selectedProducerInfos)
             if (info->selfConfigId == id)
-                Selective::GetProducerFromInfo(feature, *info)->GetComponent<economy::WrapResetComponent>()->reset = reset;
+                Selective::GetProducerFromInfo(feature, *info)->GetComponent<economy::WrapResetComponent>()->reset =
+                    reset;
     Open(feature);
     ASSERT_EQ(Cells().size(), 3u);
     for (const auto& cell : Cells()) {

@@ -1,5 +1,6 @@
-// The special ads' window, its extension and the main screen's buttons as the window draws them, probed at
-// their nodes. With MS_SCREENSHOT_DIR set, each picture is also written there as a PNG for a person to look at.
+// The special ads' and selective features' windows, their extensions and the main screen's buttons as the
+// window draws them, probed at their nodes. With MS_SCREENSHOT_DIR set, each picture is also written there as a PNG for
+// a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,17 @@
 #include <filesystem>
 #include <string_view>
 
+#include "game/economy/NumericHelper.h"
+#include "game/economy/feature/WrapFeatureComponent.h"
+#include "game/economy/feature/WrapRepeatedTimer.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/offers/sidebar/BoostAd.h"
+#include "game/offers/sidebar/SideBarSelectiveFeature.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIWindow.h"
+#include "tests/game/ui/offers/timed/ProducersAtWork.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/WindowBoot.h"
 
@@ -58,8 +64,31 @@ protected:
     [[nodiscard]] testsupport::Rgba At(UIWindowId id, std::string_view path, float fx, float fy) {
         return boot.Window().At(testsupport::ScreenPointIn(boot.Engine(), Node(id, path), fx, fy));
     }
-    void Show(UIWindowId id, offers::SpecialAd& ad) {
-        UIComponentSystem::ShowWindow(Windows(), id, &ad).Forget();
+    [[nodiscard]] static offers::SideBarSelectiveFeature& Feature(config::ESideBarSelectiveFeatureType type) {
+        auto& features = *production::WorldSystem::GetCurrentWorld(Scene())
+                              ->GetComponent<offers::SideBarSelectiveFeatureComponent>();
+        return *offers::SidebarSelectiveFeatureComponentSystem::GetChild(features, type);
+    }
+    /// World 1's first three producers at work and both selective features offered.
+    void OfferSelectiveFeatures() {
+        production::World& world = *production::WorldSystem::GetCurrentWorld(Scene());
+        economy::NumericHelper::AddCurrency({config::CurrencyType::Money, 1e60, 0});
+        production::WorldSystem::UnlockFirstChild(world);
+        testing::PutToWork(world, 1, {1, 2});
+        testing::PutToWork(world, 2, {3});
+        for (const UIWindowId id : {UIWindowId::UINewProducerUnlock, UIWindowId::UIRate})
+            UIComponentSystem::HideWindow(Windows(), id);
+        for (const auto type :
+             {config::ESideBarSelectiveFeatureType::DoubleIncome, config::ESideBarSelectiveFeatureType::ReduceTimes}) {
+            offers::SideBarSelectiveFeature& feature = Feature(type);
+            feature.featureComponent->active = true;
+            economy::WrapRepeatedTimerSystem::Stop(*feature.reappearTimer.Get());
+            framework::EntityEventSystem::Instance()->Publish(
+                Scene(), offers::SideBarSelectiveFeatureReappearFinishEvent{framework::EntityRef(feature)});
+        }
+    }
+    void Show(UIWindowId id, framework::Entity& offer) {
+        UIComponentSystem::ShowWindow(Windows(), id, &offer).Forget();
         boot.Frames(160); // the decline button fades in
     }
 
@@ -94,6 +123,31 @@ TEST_F(SpecialAdsOnScreen, TheMainScreenShowsAWaitingAdAndARunningOneInItsGlow) 
     const testsupport::Rgba heart =
         At(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_SpecialAdEasyLike/E_SpecialAdsEffect", 0.5f, 0.5f);
     EXPECT_TRUE(heart.Near(kHeartPink, 32)) << heart;
+}
+
+TEST_F(SpecialAdsOnScreen, TheSelectiveFeatureWindowShowsItsThreeProducersAndTheButtonsItsBoosts) {
+    OfferSelectiveFeatures();
+    offers::SideBarSelectiveFeature& income = Feature(config::ESideBarSelectiveFeatureType::DoubleIncome);
+    offers::SideBarSelectiveFeature& faster = Feature(config::ESideBarSelectiveFeatureType::ReduceTimes);
+    Show(UIWindowId::UISideBarSelectiveFeature, income);
+    Draw("selective_feature_first.png");
+    EXPECT_TRUE(At(UIWindowId::UISideBarSelectiveFeature, "Panel/ES_GetBtn/E_GetButton", 0.1f, 0.5f).Near(kGreen, 16));
+    EXPECT_EQ(Node(UIWindowId::UISideBarSelectiveFeature, "Panel/MiddleArea/E_ItemContent").ChildCount(), 3u);
+    UIComponentSystem::HideWindow(Windows(), UIWindowId::UISideBarSelectiveFeature);
+
+    Show(UIWindowId::UISideBarSelectFeaturerExtend, faster);
+    Draw("selective_feature_extend.png");
+    EXPECT_TRUE(At(UIWindowId::UISideBarSelectFeaturerExtend, "Panel/ES_AdBtn/E_AdButton", 0.9f, 0.5f).Near(kTeal, 16));
+    UIComponentSystem::HideWindow(Windows(), UIWindowId::UISideBarSelectFeaturerExtend);
+
+    offers::SideBarSelectiveFeatureSystem::ChooseItems(faster);
+    offers::SideBarSelectiveFeatureSystem::ClaimGetReward(faster);
+    boot.Frames(4);
+    Draw("selective_feature_buttons.png");
+    EXPECT_TRUE(
+        Node(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_SideBarSelectFeatureCrazy/ES_AdCountBtn1").ActiveInHierarchy());
+    EXPECT_TRUE(
+        Node(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_SideBarSelectFeatureReduce/EG_TimeInfo").ActiveInHierarchy());
 }
 
 } // namespace
