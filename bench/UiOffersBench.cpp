@@ -1,9 +1,8 @@
 // What the offers' widgets of the main screen add to the game's frame while they all run: the countdowns of
 // the three timed bonuses, the four special ads and the two selective features, and the bars of the two
-// side-bar boosts, against the same frame with none of them on screen (three producers at work in both). Every case counts the heap
-// allocations of one frame ("allocs"), which must be none once the texts stand. The game's own frame (the
-// model's and the views' updates) without the engine's drawing; on a new game of the shipped content,
-// headless.
+// side-bar boosts, against the same frame with none of them on screen (three producers at work in both). Every case
+// counts the heap allocations of one frame ("allocs"), which must be none once the texts stand. The game's own frame
+// (the model's and the views' updates) without the engine's drawing; on a new game of the shipped content, headless.
 
 #include <benchmark/benchmark.h>
 
@@ -31,11 +30,16 @@ constexpr int64_t kFrameMs = 50;
 
 using ui::MainSlot;
 constexpr MainSlot kOfferSlots[] = {
-    MainSlot::FlyingObjectSpeedUpCountDown, MainSlot::FlyingObjectAutoCollectCountDown,
-    MainSlot::FlyingObjectAutoBigNotesCountDown, MainSlot::SpecialAdSuperAdvertise,
-    MainSlot::SpecialAdEasyLike, MainSlot::SpecialAdHotLive,
-    MainSlot::SpecialAdConductor, MainSlot::SideBarAdDoubleSpeed,
-    MainSlot::SideBarAdDoubleIncome, MainSlot::SideBarSelectFeatureCrazy,
+    MainSlot::FlyingObjectSpeedUpCountDown,
+    MainSlot::FlyingObjectAutoCollectCountDown,
+    MainSlot::FlyingObjectAutoBigNotesCountDown,
+    MainSlot::SpecialAdSuperAdvertise,
+    MainSlot::SpecialAdEasyLike,
+    MainSlot::SpecialAdHotLive,
+    MainSlot::SpecialAdConductor,
+    MainSlot::SideBarAdDoubleSpeed,
+    MainSlot::SideBarAdDoubleIncome,
+    MainSlot::SideBarSelectFeatureCrazy,
     MainSlot::SideBarSelectFeatureReduce,
 };
 
@@ -45,27 +49,30 @@ framework::EntityScene& Scene() {
 
 void RunTimedBonuses() {
     auto& bonuses = *Scene().GetComponent<offers::FlyingObjectComponent>();
-    for (const config::EFlyingObjectType type : {config::EFlyingObjectType::SpeedUp,
-                                                 config::EFlyingObjectType::AutomaticCollection,
-                                                 config::EFlyingObjectType::AutomaticCollectionNote})
+    for (const config::EFlyingObjectType type :
+         {config::EFlyingObjectType::SpeedUp, config::EFlyingObjectType::AutomaticCollection,
+          config::EFlyingObjectType::AutomaticCollectionNote})
         offers::FlyingObjectSystem::ClaimActionAdReward(*offers::FlyingObjectComponentSystem::GetChild(bonuses, type));
 }
 
 void RunSpecialAds(production::World& world) {
     auto& ads = *world.GetComponent<offers::SpecialAdComponent>();
     offers::SpecialAdComponentSystem::Activate(ads);
-    for (const config::ESpecialAdType type : {config::ESpecialAdType::SuperAdvertise, config::ESpecialAdType::EasyLike,
-                                              config::ESpecialAdType::HotLive, config::ESpecialAdType::SeniorConductor}) {
+    for (const config::ESpecialAdType type :
+         {config::ESpecialAdType::SuperAdvertise, config::ESpecialAdType::EasyLike, config::ESpecialAdType::HotLive,
+          config::ESpecialAdType::SeniorConductor}) {
         offers::SpecialAd& ad = *offers::SpecialAdComponentSystem::GetChildByType(ads, type);
         offers::SpecialAdComponentSystem::Add(ads, ad);
-        framework::EntityEventSystem::Instance()->Publish(Scene(), offers::SpecialAdSpawnEvent{framework::EntityRef(ad)});
+        framework::EntityEventSystem::Instance()->Publish(Scene(),
+                                                          offers::SpecialAdSpawnEvent{framework::EntityRef(ad)});
         offers::SpecialAdSystem::ClaimGetReward(ad);
     }
 }
 
 void RunSideBarAds() {
     auto& boosts = *Scene().GetComponent<offers::SideBarAdComponent>();
-    for (const config::ESideBarAdType type : {config::ESideBarAdType::DoubleSpeed, config::ESideBarAdType::DoubleIncome}) {
+    for (const config::ESideBarAdType type :
+         {config::ESideBarAdType::DoubleSpeed, config::ESideBarAdType::DoubleIncome}) {
         offers::SideBarAd& ad = *offers::SideBarAdComponentSystem::GetChild(boosts, type);
         ad.featureComponent.Get()->active = true;
         offers::SideBarAdSystem::StartAction(ad);
@@ -84,7 +91,8 @@ void RunSelectiveFeatures(production::World& world) {
     auto& features = *world.GetComponent<offers::SideBarSelectiveFeatureComponent>();
     for (const config::ESideBarSelectiveFeatureType type :
          {config::ESideBarSelectiveFeatureType::DoubleIncome, config::ESideBarSelectiveFeatureType::ReduceTimes}) {
-        offers::SideBarSelectiveFeature& feature = *offers::SidebarSelectiveFeatureComponentSystem::GetChild(features, type);
+        offers::SideBarSelectiveFeature& feature =
+            *offers::SidebarSelectiveFeatureComponentSystem::GetChild(features, type);
         feature.featureComponent->active = true;
         offers::SideBarSelectiveFeatureSystem::ChooseItems(feature);
         offers::SideBarSelectiveFeatureSystem::ClaimGetReward(feature);
@@ -120,6 +128,5 @@ BENCHMARK_CAPTURE(Measure, FrameWithNoOffers, false)->Unit(benchmark::kMicroseco
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(argc, argv,
-                                   {{"Measure/FrameWithEveryOfferRunning", "Measure/FrameWithNoOffers"}});
+    return bench::RunWithBaselines(argc, argv, {{"Measure/FrameWithEveryOfferRunning", "Measure/FrameWithNoOffers"}});
 }

@@ -22,8 +22,7 @@
 #include "game/ui/main/UIMain.h"
 #include "game/ui/offers/timed/UISideBarSelectFeaturerExtend.h"
 #include "game/ui/offers/timed/UISideBarSelectiveFeature.h"
-#include "tests/game/ui/main/BootedScreen.h"
-#include "tests/game/ui/offers/timed/DesignEvents.h"
+#include "tests/game/ui/offers/timed/OfferScreen.h"
 #include "tests/game/ui/offers/timed/ProducersAtWork.h"
 #include "tests/support/HeldLoads.h"
 
@@ -35,25 +34,22 @@ using offers::SideBarSelectiveFeature;
 namespace Selective = offers::SideBarSelectiveFeatureSystem;
 
 constexpr std::string_view kCrazy = "Panel/E_LeftGroup/ES_SideBarSelectFeatureCrazy";
-constexpr std::string_view kGet = "Panel/ES_GetBtn/E_GetButton";
-constexpr std::string_view kAd = "Panel/ES_AdBtn/E_AdButton";
 constexpr std::string_view kClose = "Panel/ES_CloseBtn/E_CloseButton";
 constexpr std::string_view kTime = "Panel/ES_TimeImg/ES_TimeText/E_TimeText";
 constexpr std::string_view kExtendTime = "Panel/MiddleArea/E_Time/E_Text";
 constexpr std::string_view kExtendDecline = "Panel/ES_NothanksBtn/E_Button";
 constexpr std::string_view kCells = "Panel/MiddleArea/E_ItemContent";
-constexpr int64_t kAdMs = 10000;
-constexpr int64_t kDeclineReadyMs = 2500;
-constexpr int64_t kFirstFreeMs = 30'000; // FeatureFirstFreeTime as shipped
 
 constexpr UIWindowId kWindow = UIWindowId::UISideBarSelectiveFeature;
 constexpr UIWindowId kExtend = UIWindowId::UISideBarSelectFeaturerExtend;
 
 // The booted game with world 1's selective features switched on and `working` of its producers at work (its
 // first two lines have two producers each).
-class SelectiveFeatures : public ::testing::Test, public testing::BootedScreen {
+class SelectiveFeatures : public ::testing::Test, public testing::OfferScreen {
 protected:
-    SelectiveFeatures() : BootedScreen("selective-features") {}
+    using OfferScreen::Run; // not the test's own
+
+    SelectiveFeatures() : OfferScreen("selective-features") {}
 
     [[nodiscard]] static SideBarSelectiveFeature& Feature(ESideBarSelectiveFeatureType type) {
         auto& component = *Current()->GetComponent<offers::SideBarSelectiveFeatureComponent>();
@@ -93,12 +89,6 @@ protected:
         return WindowNode(UIWindowId::UIMain,
                           path.empty() ? std::string(kCrazy) : std::string(kCrazy) + "/" + std::string(path));
     }
-    [[nodiscard]] static bool Shows(UIWindowId id, std::string_view path) {
-        return WindowNode(id, path).ActiveInHierarchy();
-    }
-    [[nodiscard]] static std::string TextOf(UIWindowId id, std::string_view path) {
-        return WindowNode(id, path).GetComponent<uikit::Text>()->GetText();
-    }
     [[nodiscard]] static bool Runs(const SideBarSelectiveFeature& feature) {
         return economy::WrapRepeatedRestTimerSystem::HasTimer(*feature.actionTimer.Get());
     }
@@ -123,15 +113,6 @@ protected:
         std::ranges::sort(ids);
         return ids;
     }
-    static void RemoveRewardAds() {
-        offers::AdComponentSystem::RemoveRewardAd(*Scene().GetComponent<offers::AdComponent>());
-    }
-    [[nodiscard]] static offers::AdInterstitialComponent& Interstitial() {
-        return *offers::AdComponentSystem::GetAdInterstitial(*Scene().GetComponent<offers::AdComponent>());
-    }
-    [[nodiscard]] static int32_t Declined() {
-        return Interstitial().noThanksAdInterCounterComponent->GetComponent<economy::WrapCounter>()->currentCount;
-    }
     /// The selective features' own design events sent, as "name:type" (the ad road's events aside).
     [[nodiscard]] std::vector<std::string> SelectiveEvents() const {
         std::vector<std::string> sent;
@@ -143,18 +124,6 @@ protected:
         UISideBarSelectiveFeatureSystem::Open(feature);
         Run(kFrameMs);
     }
-    /// Taps the ad button and lets the ad play to its payment.
-    void ClaimByAd(UIWindowId id) {
-        for (int64_t waited = 0; !offers::ADSdkWrapper::IsRewardADReady() && waited < kAdMs; waited += kFrameMs)
-            Run(kFrameMs);
-        TapWindow(id, kAd);
-        for (int64_t waited = 0; Visible(id) && waited < kAdMs; waited += kFrameMs)
-            Run(kFrameMs);
-    }
-    void Run(int64_t ms) { boot.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
-
-    testing::RecordingDesignEvents recording;
-    testing::DesignEvents* events = recording.events;
 };
 
 TEST_F(SelectiveFeatures, TheMainScreenButtonFollowsTheFeaturesState) {

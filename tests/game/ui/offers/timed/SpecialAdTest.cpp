@@ -22,8 +22,7 @@
 #include "game/ui/main/UIMain.h"
 #include "game/ui/offers/timed/UISpecialAd.h"
 #include "game/ui/offers/timed/UISpecialAdExtend.h"
-#include "tests/game/ui/main/BootedScreen.h"
-#include "tests/game/ui/offers/timed/DesignEvents.h"
+#include "tests/game/ui/offers/timed/OfferScreen.h"
 
 namespace ui {
 namespace {
@@ -31,23 +30,20 @@ namespace {
 using config::ESpecialAdType;
 
 constexpr std::string_view kSuperButton = "Panel/E_LeftGroup/ES_SpecialAdSuperAdvertise";
-constexpr std::string_view kGet = "Panel/ES_GetBtn/E_GetButton";
-constexpr std::string_view kAd = "Panel/ES_AdBtn/E_AdButton";
 constexpr std::string_view kDecline = "Panel/ES_NothanksBtn/E_Button";
 constexpr std::string_view kExtendDecline = "Panel/ES_NoThanksBtn/E_Button";
 constexpr std::string_view kTime = "Panel/MiddleArea/E_Time/E_TimeText";
 constexpr std::string_view kExtendTime = "Panel/MiddleArea/E_Time/E_Text";
-constexpr int64_t kAdMs = 10000;
-constexpr int64_t kDeclineReadyMs = 2500;
-constexpr int64_t kFirstFreeMs = 30'000; // FeatureFirstFreeTime as shipped
 
 constexpr UIWindowId kWindow = UIWindowId::UISpecialAd;
 constexpr UIWindowId kExtend = UIWindowId::UISpecialAdExtend;
 
 // The booted game with the current world's special ads switched on; a test puts an ad on screen itself.
-class SpecialAds : public ::testing::Test, public testing::BootedScreen {
+class SpecialAds : public ::testing::Test, public testing::OfferScreen {
 protected:
-    SpecialAds() : BootedScreen("special-ads") { offers::SpecialAdComponentSystem::Activate(Component()); }
+    using OfferScreen::Run; // not the test's own
+
+    SpecialAds() : OfferScreen("special-ads") { offers::SpecialAdComponentSystem::Activate(Component()); }
 
     [[nodiscard]] static offers::SpecialAdComponent& Component() {
         return *Current()->GetComponent<offers::SpecialAdComponent>();
@@ -66,27 +62,11 @@ protected:
         return WindowNode(UIWindowId::UIMain,
                           path.empty() ? std::string(widget) : std::string(widget) + "/" + std::string(path));
     }
-    [[nodiscard]] static bool Shows(UIWindowId id, std::string_view path) {
-        return WindowNode(id, path).ActiveInHierarchy();
-    }
-    [[nodiscard]] static std::string TextOf(UIWindowId id, std::string_view path) {
-        return WindowNode(id, path).GetComponent<uikit::Text>()->GetText();
-    }
     [[nodiscard]] static std::string CountDown(std::string_view widget) {
         return Button(widget, "E_SpecialAdsEffect/E_CountDown").GetComponent<uikit::Text>()->GetText();
     }
-    static void RemoveRewardAds() {
-        offers::AdComponentSystem::RemoveRewardAd(*Scene().GetComponent<offers::AdComponent>());
-    }
     [[nodiscard]] static bool CoolsDown(const offers::SpecialAd& ad) {
         return economy::WrapRepeatedTimerSystem::HasTimer(*ad.reappearTimer.Get());
-    }
-    [[nodiscard]] static offers::AdInterstitialComponent& Interstitial() {
-        return *offers::AdComponentSystem::GetAdInterstitial(*Scene().GetComponent<offers::AdComponent>());
-    }
-    [[nodiscard]] static int32_t Declined() {
-        const offers::AdInterstitialComponent& interstitial = Interstitial();
-        return interstitial.noThanksAdInterCounterComponent->GetComponent<economy::WrapCounter>()->currentCount;
     }
     [[nodiscard]] size_t SentWith(std::string_view suffix) const {
         size_t count = 0;
@@ -95,18 +75,6 @@ protected:
                 ++count;
         return count;
     }
-    /// Taps the ad button and lets the ad play to its payment.
-    void ClaimByAd(UIWindowId id) {
-        for (int64_t waited = 0; !offers::ADSdkWrapper::IsRewardADReady() && waited < kAdMs; waited += kFrameMs)
-            Run(kFrameMs);
-        TapWindow(id, kAd);
-        for (int64_t waited = 0; Visible(id) && waited < kAdMs; waited += kFrameMs)
-            Run(kFrameMs);
-    }
-    void Run(int64_t ms) { boot.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
-
-    testing::RecordingDesignEvents recording;
-    testing::DesignEvents* events = recording.events;
 };
 
 TEST_F(SpecialAds, TheMainScreenButtonFollowsItsAdsState) {
