@@ -10,6 +10,7 @@ import windows_live
 import windows_generic
 import windows_battlepass
 import windows_upgrade
+import windows_timed
 from layout import FILL, at, canvas, component, image, node, rect_transform
 
 
@@ -113,7 +114,7 @@ def item_click_particle():
 PLACEHOLDERS = [
     "ES_IllustratedItem", "ES_StarIllustrated",
     "ES_NewGiftTipBtn", "ES_LiveTipBtn",
-    "ES_ExtraGiftItem", "ES_SelectiveFeatureItem",
+    "ES_ExtraGiftItem",
 ]
 
 EFFECTS = [fly_icon("UIFlyMoney", "T_UI_Icon_Money"), fly_icon("UIFlyGem", "T_UI_Icon_Gem"),
@@ -126,3 +127,4 @@ TEMPLATES += windows_generic.TEMPLATES
 TEMPLATES += console.TEMPLATES
 TEMPLATES += windows_battlepass.TEMPLATES
 TEMPLATES += windows_upgrade.TEMPLATES
+TEMPLATES += windows_timed.TEMPLATES
