@@ -21,6 +21,7 @@ import art_ui
 import art_turntable
 import art_timed
 import art_worlds
+import art_progress
 import emoji
 import scenes
 import sounds
@@ -42,6 +43,7 @@ SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 SPRITES += art_timed.SPRITES
 SPRITES += art_battlepass.SPRITES
+SPRITES += art_progress.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}
