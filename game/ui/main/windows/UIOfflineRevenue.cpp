@@ -79,7 +79,8 @@ async::Task<> UIOfflineRevenueSystem::ShowWindowAsync(UIOfflineRevenue& self, fr
     if (adsOn) {
         if (ad) {
             ESAdCurrencyValueBtnSystem::SetText(*ad, multiplied);
-            ESAdCurrencyValueBtnSystem::SetMulText(*ad, offer ? OfflineRevenueComponentSystem::GetOfflineAdMul(*offer) : 0);
+            ESAdCurrencyValueBtnSystem::SetMulText(*ad,
+                                                   offer ? OfflineRevenueComponentSystem::GetOfflineAdMul(*offer) : 0);
         }
     } else if (money) {
         ESMoneyBtnSystem::SetText(*money, multiplied);
@@ -107,7 +108,7 @@ void UIOfflineRevenueSystem::OnGet(UIOfflineRevenue& self) {
 
 void UIOfflineRevenueSystem::OnGetReward(UIOfflineRevenue& self) {
     Claim(self, offers::IsRewardAdEnable(self) ? &OfflineRevenueComponentSystem::ClaimReward
-                                                : &OfflineRevenueComponentSystem::ClaimAdReward);
+                                               : &OfflineRevenueComponentSystem::ClaimAdReward);
 }
 
 void UIOfflineRevenueSystem::FlyParticle(UIOfflineRevenue& self) {

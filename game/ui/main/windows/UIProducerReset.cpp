@@ -70,8 +70,7 @@ std::string Percent(double multiplier) {
 }
 
 bool IsFreeFirstReset(const production::Producer& producer) {
-    return ProducerSystem::CanReset(producer) && ProducerSystem::GetReset(producer) == 0 &&
-           producer.DocData().Id == 1;
+    return ProducerSystem::CanReset(producer) && ProducerSystem::GetReset(producer) == 0 && producer.DocData().Id == 1;
 }
 
 async::Task<> LoadStages(UIProducerReset& self) {
@@ -84,8 +83,8 @@ async::Task<> LoadStages(UIProducerReset& self) {
     UIProducerResetViewComponent& view = ViewOf(self);
     const config::DocProducerReset* reset = StageRow(self, stage);
     if (uikit::Image* icon = view.E_ResetImage(); icon && reset)
-        icon->SetSprite(presentation::ResourcesComponentSystem::LoadSprite(presentation::AssetManagementHelper::Road(*scene),
-                                                                           reset->ResetIconPath.View()));
+        icon->SetSprite(presentation::ResourcesComponentSystem::LoadSprite(
+            presentation::AssetManagementHelper::Road(*scene), reset->ResetIconPath.View()));
     const std::string path = row.SkeletonDataPath.Str();
     co_await LoadPortrait(self, view.EG_StageIcon(), path, StageSkin(self, row, stage));
     if (UIProducerReset* live = window.Get())
@@ -198,7 +197,8 @@ async::Task<> UIProducerResetEventHandler::OnShowWindowAsync(UIWindow& uiWindow,
 async::Task<> DiamondRefreshEventUIProducerResetRefresh::Run(framework::EntityScene& scene, economy::GemRefreshEvent) {
     const UIComponent* windows = scene.GetComponent<UIComponent>();
     if (windows && UIComponentSystem::IsWindowInVisible(*windows, UIProducerReset::kWindowId))
-        if (auto* window = UIComponentSystem::GetWindow<UIProducerReset>(*windows)) UIProducerResetSystem::Refresh(*window);
+        if (auto* window = UIComponentSystem::GetWindow<UIProducerReset>(*windows))
+            UIProducerResetSystem::Refresh(*window);
     co_return;
 }
 

@@ -43,7 +43,9 @@ protected:
     [[nodiscard]] static bool Offered() {
         return BootedScreen::WindowNode(UIWindowId::UIUpgrade, kHeaderButton).ActiveInHierarchy();
     }
-    [[nodiscard]] static bool Shown(const char* path) { return BootedScreen::WindowNode(kStars, path).ActiveInHierarchy(); }
+    [[nodiscard]] static bool Shown(const char* path) {
+        return BootedScreen::WindowNode(kStars, path).ActiveInHierarchy();
+    }
     void OpenFromHeader() {
         ASSERT_TRUE(Offered());
         screen.TapWindow(UIWindowId::UIUpgrade, kHeaderButton);

@@ -70,7 +70,9 @@ protected:
         UIComponentSystem::ShowWindow(BootedScreen::Windows(), kReset, &producer).Forget();
         screen.boot.Frames(1, BootedScreen::kFrameMs);
     }
-    [[nodiscard]] static bool Shown(const char* path) { return BootedScreen::WindowNode(kReset, path).ActiveInHierarchy(); }
+    [[nodiscard]] static bool Shown(const char* path) {
+        return BootedScreen::WindowNode(kReset, path).ActiveInHierarchy();
+    }
     [[nodiscard]] static std::string Text(std::string_view path) {
         return BootedScreen::WindowNode(kReset, path).GetComponent<uikit::Text>()->GetText();
     }
