@@ -41,7 +41,9 @@ protected:
     [[nodiscard]] static production::SitComponent& Seats() {
         return *BootedScreen::World(1).GetComponent<production::SitComponent>();
     }
-    [[nodiscard]] static production::Sit& Seat(int32_t id) { return *production::SitComponentSystem::GetChild(Seats(), id); }
+    [[nodiscard]] static production::Sit& Seat(int32_t id) {
+        return *production::SitComponentSystem::GetChild(Seats(), id);
+    }
     [[nodiscard]] static scene::SceneObject& PanelNode(int32_t id, std::string_view path = {}) {
         const auto* view = Seat(id).GetComponent<presentation::SitView>();
         scene::SceneObject* panel = view->templateObjTransform->Find("3DCanvas/ES_SitUnlockInfo");
@@ -51,8 +53,10 @@ protected:
     /// The one pay button the seat's panel shows, None while it hides.
     [[nodiscard]] static Pay Shown(int32_t id) {
         if (!PanelShown(id)) return Pay::None;
-        const std::pair<const char*, Pay> buttons[] = {{kMoney, Pay::Money}, {kMoneyGray, Pay::MoneyGray},
-                                                       {kGem, Pay::Gem},     {kGemGray, Pay::GemGray},
+        const std::pair<const char*, Pay> buttons[] = {{kMoney, Pay::Money},
+                                                       {kMoneyGray, Pay::MoneyGray},
+                                                       {kGem, Pay::Gem},
+                                                       {kGemGray, Pay::GemGray},
                                                        {kAd, Pay::Ad}};
         Pay shown = Pay::None;
         for (const auto& [path, pay] : buttons) {
@@ -70,7 +74,9 @@ protected:
         framework::EntityEventSystem::Instance()->Publish(
             BootedScreen::Scene(), production::SitFeatureActiveEvent{framework::EntityRef(Seats())});
     }
-    static void SetRewardAds(bool on) { BootedScreen::Scene().GetComponent<offers::AdComponent>()->isRemoveReward = !on; }
+    static void SetRewardAds(bool on) {
+        BootedScreen::Scene().GetComponent<offers::AdComponent>()->isRemoveReward = !on;
+    }
     static void SetMoney(double money) {
         economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
         economy::NumericHelper::AddCurrency({config::CurrencyType::Money, money, 0});
