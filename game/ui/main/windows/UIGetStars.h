@@ -5,6 +5,8 @@
 // the stars' reappear timer starts, the upgrade window below is brought up to date and the window closes.
 // The upgrade window's header opens it.
 
+#include <string_view>
+
 #include "engine/async/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,9 @@
 #include "game/ui/framework/widgets/WindowButtons.h"
 
 namespace ui {
+
+/// Where the layout writes the stars a claim gives.
+inline constexpr std::string_view kGetStarsNumberPath = "Panel/MiddleArea/E_NumberText";
 
 class UIGetStars final : public framework::Entity {
 public:
@@ -33,12 +38,9 @@ public:
     ENode<uikit::Image> E_StarImage{this, "Panel/MiddleArea/E_StarImage"};
     ENode<uikit::Text> E_Title{this, "Panel/Bg/E_TitleBg/E_Title"};
     /// The stars a claim gives, as the layout writes it.
-    ENode<uikit::Text> E_NumberText{this, "Panel/MiddleArea/E_NumberText"};
+    ENode<uikit::Text> E_NumberText{this, kGetStarsNumberPath};
     ENode<uikit::Text> E_Desc{this, "Panel/MiddleArea/E_Desc"};
 };
-
-/// Where the layout writes the stars a claim gives.
-inline constexpr std::string_view kGetStarsNumberPath = "Panel/MiddleArea/E_NumberText";
 
 namespace UIGetStarsSystem {
 

@@ -7,6 +7,7 @@
 // model's: it stays pending, and the game's saves keep the absence it pays for, until a claim.
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/async/Task.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,9 @@
 #include "game/ui/framework/widgets/WindowButtons.h"
 
 namespace ui {
+
+/// The money button's own button, which the layout starts hidden: it shows only once rewarded ads are removed.
+inline constexpr std::string_view kOfflineMoneyButtonPath = "Panel/ES_MoneyBtnOffline/E_MoneyButton";
 
 class UIOfflineRevenue final : public framework::Entity {
 public:

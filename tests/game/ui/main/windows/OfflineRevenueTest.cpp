@@ -35,9 +35,10 @@ protected:
         Boot();
         production::World& world = BootedScreen::World(1);
         production::WorldSystem::UnlockFirstChild(world);
-        production::ProducerSystem::ManualAvailable(*production::ProducerComponentSystem::GetFirstChild(
-            production::ProductionLineSystem::GetProducerComponent(*production::ProductionLineComponentSystem::GetFirstChild(
-                *world.GetComponent<production::ProductionLineComponent>()))));
+        production::ProducerSystem::ManualAvailable(
+            *production::ProducerComponentSystem::GetFirstChild(production::ProductionLineSystem::GetProducerComponent(
+                *production::ProductionLineComponentSystem::GetFirstChild(
+                    *world.GetComponent<production::ProductionLineComponent>()))));
         boot->Frames(20, BootedScreen::kFrameMs);
         EXPECT_FALSE(BootedScreen::Visible(kOffline)) << "a new game has nothing to offer";
     }
@@ -53,14 +54,16 @@ protected:
         Boot();
     }
     void Tap(const char* path) {
-        testsupport::TapAt(boot->Engine(), testsupport::ScreenPointIn(boot->Engine(), BootedScreen::WindowNode(kOffline, path),
-                                                                      0.5f, 0.5f));
+        testsupport::TapAt(boot->Engine(), testsupport::ScreenPointIn(
+                                               boot->Engine(), BootedScreen::WindowNode(kOffline, path), 0.5f, 0.5f));
         boot->Frames(1, BootedScreen::kFrameMs);
     }
     [[nodiscard]] static economy::OfflineRevenueComponent& Offer() {
         return *BootedScreen::Scene().GetComponent<economy::OfflineRevenueComponent>();
     }
-    [[nodiscard]] static bool Shown(const char* path) { return BootedScreen::WindowNode(kOffline, path).ActiveInHierarchy(); }
+    [[nodiscard]] static bool Shown(const char* path) {
+        return BootedScreen::WindowNode(kOffline, path).ActiveInHierarchy();
+    }
     [[nodiscard]] static std::string Text(std::string_view path) {
         return BootedScreen::WindowNode(kOffline, path).GetComponent<uikit::Text>()->GetText();
     }
@@ -84,7 +87,8 @@ TEST_F(OfflineRevenueWindow, WithAdsOnTheCloseButtonPaysThePlainAmountAndTheAdBu
     ASSERT_GT(plain, 0);
     EXPECT_TRUE(Shown(kAd));
     EXPECT_FALSE(Shown(kMoney)) << "the money button is for the game without rewarded ads";
-    EXPECT_NE(Text(kDesc).find(economy::NumberUnitConversion::ToUnit(plain, 1000, 3)), std::string::npos) << Text(kDesc);
+    EXPECT_NE(Text(kDesc).find(economy::NumberUnitConversion::ToUnit(plain, 1000, 3)), std::string::npos)
+        << Text(kDesc);
     EXPECT_EQ(Text(std::string(kAd) + "/E_MulBg/E_AdMulValue"), "x" + std::to_string(AdMul()));
     EXPECT_EQ(Paid([&] { Tap(kClose); }), plain);
     EXPECT_FALSE(BootedScreen::Visible(kOffline));
