@@ -4,7 +4,8 @@
   T_UI_Reset_StageFrame     the frame a producer's portrait stands in on the reset window, one per stage
   T_Reset_01 .. _05         the stage badges the reset rows name: a purple medal with one star per stage
   T_UI_GetStars_Pack        the batch of stars the get-stars window gives: three stars on a burst
-  T_UI_Seat_LockPlate       the plate under a locked seat's unlock panel (9-sliced), a padlock at its left
+  T_UI_Seat_LockPlate       the plate under a locked seat's unlock panel (9-sliced), a small padlock at its
+                            top right corner
   T_UI_Offline_Reward       the offline reward: a sack of coins under the night's moon
 """
 
@@ -29,7 +30,8 @@ def stage_frame(edge):
 
 def stage_badge(stage):
     def draw(edge):
-        stars = [s.polygon(star(50 + (i - (stage - 1) / 2) * 15, 54, 8, 3.6), s.base("gold"))
+        size = 16 - 2 * stage
+        stars = [s.polygon(star(50 + (i - (stage - 1) / 2) * size * 1.8, 52, size, size * 0.45), s.base("gold"))
                  for i in range(stage)]
         return [s.circle(50, 54, 40, s.dark("purple")), s.circle(50, 50, 40, s.base("purple")),
                 s.circle(50, 50, 30, s.light("purple"), outline=False, opacity=0.5),
@@ -52,7 +54,7 @@ LOCK_PLATE = (160, 96, 160, 96)
 
 def lock_plate(edge):
     return [s.rect(4, 8, 152, 84, s.dark("grey"), radius=26), s.rect(4, 4, 152, 84, s.base("grey"), radius=26),
-            s.line("M 30 16 L 130 16", s.light("grey"), 6), *padlock_shapes(30, 48, 0.7, edge)]
+            s.line("M 30 16 L 130 16", s.light("grey"), 6), *padlock_shapes(138, 22, 0.3, edge)]
 
 
 OFFLINE = (480, 320, 150, 100)
@@ -74,5 +76,5 @@ SPRITES = [ui("T_UI_Reset_StageFrame", "progress/stage_frame", 320, 320, stage_f
              for stage in range(1, STAGE_BADGES + 1)],
            ui("T_UI_GetStars_Pack", "progress/star_pack", 320, 320, star_pack),
            ui("T_UI_Seat_LockPlate", "progress/seat_lock_plate", LOCK_PLATE[0], LOCK_PLATE[1], lock_plate,
-              *LOCK_PLATE[2:], border=[64, 32, 32, 32]),
+              *LOCK_PLATE[2:], border=[32, 32, 40, 40]),
            ui("T_UI_Offline_Reward", "progress/offline_reward", *OFFLINE[:2], offline_reward, *OFFLINE[2:])]

@@ -108,9 +108,9 @@ WINDOWS = [ui_producer_reset(), ui_get_stars(), ui_offline_revenue()]
 # ---- a seat's unlock panel (under the seat template's "3DCanvas") -----------------------------------------------
 
 def sit_unlock_info(placement):
-    """The lock plate under the seat with the one way to pay for it in its right part: the money button or
-    its gray twin, the gem button or its twin, or the ad button."""
-    place = inset(70, 6, 6, 6)
+    """The lock plate under the seat with the one way to pay for it over it: the money button or its gray
+    twin, the gem button or its twin, or the ad button."""
+    place = inset(10, 10, 10, 10)
     plate = ART["T_UI_Seat_LockPlate"]
     return node("ES_SitUnlockInfo", placement, children=[
         node("E_Plate", FILL, sliced(plate, BORDERS[plate.key])),
