@@ -64,7 +64,7 @@ def seat(key, kind, place):
             node("Seat", transform(), sprite_renderer(SPRITES[f"T_Sit_{kind}Locked"], SEAT_ORDER)),
         ]),
         node("3DCanvas", rect_transform(size=(300, 300), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"), children=[
-            windows_progress.sit_unlock_info(rect_transform(position=(0, -200), size=(280, 110), scale=(1.6, 1.6, 1))),
+            windows_progress.sit_unlock_info(rect_transform(position=(0, -360), size=(280, 110), scale=(1.6, 1.6, 1))),
         ]),
     ])
 

@@ -59,9 +59,10 @@ protected:
 };
 
 TEST_F(ProgressOnScreen, TheResetWindowShowsBothStagesAndTheFreeGetButton) {
-    production::Producer& first = *production::ProducerComponentSystem::GetFirstChild(
-        production::ProductionLineSystem::GetProducerComponent(*production::ProductionLineComponentSystem::GetFirstChild(
-            *World().GetComponent<production::ProductionLineComponent>())));
+    production::Producer& first =
+        *production::ProducerComponentSystem::GetFirstChild(production::ProductionLineSystem::GetProducerComponent(
+            *production::ProductionLineComponentSystem::GetFirstChild(
+                *World().GetComponent<production::ProductionLineComponent>())));
     auto& level = *first.GetComponent<economy::WrapLevelComponent>();
     level.level = level.maxLevel;
     Open(UIWindowId::UIProducerReset, &first);
@@ -91,7 +92,8 @@ TEST_F(ProgressOnScreen, TheOfflineWindowShowsTheAmountAndTheAdButton) {
 TEST_F(ProgressOnScreen, TheFirstSeatShowsItsPanelOnceTheSeatsAreOn) {
     auto& seats = *World().GetComponent<production::SitComponent>();
     seats.wrapFeatureComponent->active = true;
-    framework::EntityEventSystem::Instance()->Publish(Scene(), production::SitFeatureActiveEvent{framework::EntityRef(seats)});
+    framework::EntityEventSystem::Instance()->Publish(Scene(),
+                                                      production::SitFeatureActiveEvent{framework::EntityRef(seats)});
     Draw("seat_panel.png");
     const production::Sit& first = *production::SitComponentSystem::GetChild(seats, World().DocData().SitId);
     const auto* view = first.GetComponent<presentation::SitView>();
