@@ -12,7 +12,6 @@
 #include "game/economy/BackpackComponent.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/framework/EntityEventSystem.h"
-#include "game/offers/ads/AdComponent.h"
 #include "game/production/seat/SitSystem.h"
 #include "game/scene/views/SitView.h"
 #include "game/ui/main/panels/ESSitUnlockInfo.h"
@@ -74,17 +73,6 @@ protected:
         framework::EntityEventSystem::Instance()->Publish(
             BootedScreen::Scene(), production::SitFeatureActiveEvent{framework::EntityRef(Seats())});
     }
-    static void SetRewardAds(bool on) {
-        BootedScreen::Scene().GetComponent<offers::AdComponent>()->isRemoveReward = !on;
-    }
-    static void SetMoney(double money) {
-        economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
-        economy::NumericHelper::AddCurrency({config::CurrencyType::Money, money, 0});
-    }
-    static void SetGems(int32_t gems) {
-        economy::NumericHelper::CostCurrency({config::CurrencyType::Gem, 0, economy::NumericHelper::GetGem()});
-        economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, gems});
-    }
     /// Unlocks the seats before `id` for free.
     static void UnlockUpTo(int32_t id) {
         for (int32_t before = kFreeSeat; before < id; ++before)
@@ -118,7 +106,7 @@ TEST_F(SeatPanels, AMoneySeatSwapsItsGrayTwinForThePayButtonAsTheWalletCrossesTh
     };
     for (const Case& c : {Case{"a coin short", price - 1, Pay::MoneyGray}, Case{"the price", price, Pay::Money},
                           Case{"short again", 0, Pay::MoneyGray}}) {
-        SetMoney(c.money);
+        BootedScreen::SetMoney(c.money);
         Frame();
         EXPECT_EQ(Shown(kMoneySeat), c.shown) << c.what;
     }
@@ -145,8 +133,8 @@ TEST_F(SeatPanels, AGemSeatGoesForAnAdWhileAdsAreOnElseForItsWholeGemPrice) {
         {"ads removed, gems short", false, price - 1, Pay::GemGray},
     };
     for (const Case& c : cases) {
-        SetRewardAds(c.ads);
-        SetGems(c.gems);
+        BootedScreen::SetRewardAds(c.ads);
+        BootedScreen::SetGems(c.gems);
         Frame();
         EXPECT_EQ(Shown(kGemSeat), c.shown) << c.what;
         if (c.shown == Pay::Gem) {
@@ -171,7 +159,7 @@ TEST_F(SeatPanels, WithAUsableAdTicketTheAdButtonSaysSo) {
 TEST_F(SeatPanels, ASeatBoughtByATapHidesItsPanelAndShowsTheNextSeatsInTheSamePass) {
     SwitchSeatsOn();
     UnlockUpTo(kMoneySeat);
-    SetMoney(SitSystem::GetUnlockCost(Seat(kMoneySeat)).doubleValue);
+    BootedScreen::SetMoney(SitSystem::GetUnlockCost(Seat(kMoneySeat)).doubleValue);
     Frame();
     ASSERT_EQ(Shown(kMoneySeat), Pay::Money);
     ASSERT_EQ(Shown(kMoneySeat + 1), Pay::None);
@@ -184,7 +172,7 @@ TEST_F(SeatPanels, ASeatBoughtByATapHidesItsPanelAndShowsTheNextSeatsInTheSamePa
 
 TEST_F(SeatPanels, AnAdUnlocksTheFirstSeatForFree) {
     SwitchSeatsOn();
-    SetGems(0);
+    BootedScreen::SetGems(0);
     Frame();
     screen.Tap(PanelNode(kFreeSeat, kAd));
     screen.boot.Frames(160, BootedScreen::kFrameMs);

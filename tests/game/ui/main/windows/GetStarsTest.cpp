@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/LocalAdMediationService.h"
 #include "game/config/WorldConfig.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapDailyTimes.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
-#include "game/offers/ads/AdComponent.h"
-#include "game/offers/ads/PublisherBundle.h"
 #include "game/ui/main/windows/UIGetStars.h"
 #include "tests/game/ui/main/BootedScreen.h"
 
@@ -57,8 +54,6 @@ protected:
             economy::LoadedTables().Get<config::TbWorldConfig>()->GetStarsReapearDuration + 2 * BootedScreen::kFrameMs;
         screen.boot.Frames(static_cast<int>(periodMs / 1000) + 1, 1000);
     }
-    static void RemoveRewardAds() { BootedScreen::Scene().GetComponent<offers::AdComponent>()->isRemoveReward = true; }
-
     BootedScreen screen{"get-stars"};
 };
 
@@ -81,7 +76,7 @@ TEST_F(GetStarsWindow, WithAdsOnEachAdClaimGivesStarsWithoutADailyUseAndTheOffer
 }
 
 TEST_F(GetStarsWindow, WithAdsRemovedEachGetCountsADailyUseUntilTheLimitThenTheOfferWaitsForTheDayBoundary) {
-    RemoveRewardAds();
+    BootedScreen::SetRewardAds(false);
     Daily().times = Daily().maxTimes - 1;
     OpenFromHeader();
     EXPECT_TRUE(Shown(kGet));
@@ -107,8 +102,7 @@ TEST_F(GetStarsWindow, WithAdsRemovedEachGetCountsADailyUseUntilTheLimitThenTheO
 }
 
 TEST_F(GetStarsWindow, AnAdLeftEarlyOrACloseChangesNothing) {
-    auto& ads = dynamic_cast<platform::LocalAdMediationService&>(offers::publisher::PublisherBundle::Instance()->Ads());
-    ads.ScriptShow(platform::AdFormat::Rewarded, platform::LocalShowOutcome::ClosedEarly);
+    BootedScreen::Ads().ScriptShow(platform::AdFormat::Rewarded, platform::LocalShowOutcome::ClosedEarly);
     const int32_t stars = WorldSystem::GetTotalStar(World());
     OpenFromHeader();
     screen.TapWindow(kStars, kAd);

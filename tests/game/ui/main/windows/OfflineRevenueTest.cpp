@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/economy/OfflineRevenueComponent.h"
 #include "game/economy/feature/LoadedTables.h"
-#include "game/offers/ads/AdComponent.h"
 #include "game/ui/main/windows/UIOfflineRevenue.h"
 #include "tests/game/ui/main/BootedScreen.h"
 
@@ -67,10 +66,8 @@ protected:
     [[nodiscard]] static std::string Text(std::string_view path) {
         return BootedScreen::WindowNode(kOffline, path).GetComponent<uikit::Text>()->GetText();
     }
-    static void RemoveRewardAds() { BootedScreen::Scene().GetComponent<offers::AdComponent>()->isRemoveReward = true; }
-    /// The money of a claim: what the wallet gained from an empty start.
     template <class Claim> double Paid(Claim claim) {
-        economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
+        BootedScreen::SetMoney(0);
         claim();
         return economy::NumericHelper::GetMoney();
     }
@@ -108,7 +105,7 @@ TEST_F(OfflineRevenueWindow, WithAdsOnTheCloseButtonPaysThePlainAmountAndTheAdBu
 TEST_F(OfflineRevenueWindow, WithAdsRemovedTheMoneyButtonAndTheCloseButtonBothPayTheMultipliedAmount) {
     for (const char* button : {kMoney, kClose}) {
         boot->Frames(1, BootedScreen::kFrameMs);
-        RemoveRewardAds();
+        BootedScreen::SetRewardAds(false);
         ComeBackAfter(kHour);
         ASSERT_TRUE(BootedScreen::Visible(kOffline)) << button;
         const double plain = Offer().cacheRewardValue;
@@ -136,7 +133,7 @@ TEST_F(OfflineRevenueWindow, AFocusReturnWhileTheWindowIsUpNeitherReopensNorRefr
     const double plain = Offer().cacheRewardValue;
     boot->Engine().Focus(false);
     sandbox.Clock().Advance(kHour * 1000);
-    RemoveRewardAds(); // a refill would now offer the money button
+    BootedScreen::SetRewardAds(false); // a refill would now offer the money button
     boot->Engine().Focus(true);
     boot->Frames(2, BootedScreen::kFrameMs);
     EXPECT_TRUE(BootedScreen::Visible(kOffline));

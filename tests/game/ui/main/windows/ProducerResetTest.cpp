@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/LocalAdMediationService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/L10NHelper.h"
@@ -17,8 +16,6 @@
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/economy/feature/WrapResetComponent.h"
 #include "game/framework/StringFormat.h"
-#include "game/offers/ads/AdComponent.h"
-#include "game/offers/ads/PublisherBundle.h"
 #include "game/production/producer/ProducerEvents.h"
 #include "game/ui/main/windows/UIProducerReset.h"
 #include "tests/game/ui/main/BootedScreen.h"
@@ -79,13 +76,6 @@ protected:
     [[nodiscard]] static std::string Localised(std::string_view key, std::string_view value) {
         return framework::StringFormat::Format(config::L10NHelper::GetTextByLanguage(key).value_or(""), value);
     }
-    static void SetRewardAds(bool on) {
-        BootedScreen::Scene().GetComponent<offers::AdComponent>()->isRemoveReward = !on;
-    }
-    static void SetGems(int32_t gems) {
-        economy::NumericHelper::CostCurrency({config::CurrencyType::Gem, 0, economy::NumericHelper::GetGem()});
-        economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, gems});
-    }
     [[nodiscard]] static int32_t Resets(const production::Producer& producer) {
         return ProducerSystem::GetReset(producer);
     }
@@ -114,8 +104,8 @@ TEST_F(ProducerResetWindow, OffersExactlyOneWayToPayByProducerStageAdsAndGems) {
         {"another producer's first reset, ads off, gems short", 2, 0, false, 0, Pay::GemGray},
     };
     for (const Case& c : cases) {
-        SetRewardAds(c.ads);
-        SetGems(c.gems);
+        BootedScreen::SetRewardAds(c.ads);
+        BootedScreen::SetGems(c.gems);
         Open(Maxed(c.producer, c.resets));
         EXPECT_EQ(Shown(kGet), c.shown == Pay::Get) << c.what;
         EXPECT_EQ(Shown(kAd), c.shown == Pay::Ad) << c.what;
@@ -169,8 +159,8 @@ TEST_F(ProducerResetWindow, TheGetAndGemButtonsResetAndCloseWhileTheCloseButtonK
     EXPECT_EQ(first.GetComponent<economy::WrapLevelComponent>()->level, 1);
     EXPECT_EQ(window.data.Get(), nullptr);
 
-    SetRewardAds(false);
-    SetGems(60);
+    BootedScreen::SetRewardAds(false);
+    BootedScreen::SetGems(60);
     production::Producer& second = Maxed(2, 0);
     Open(second);
     // The gems run short between the refresh and the tap (the gray twin would have taken the button's place
@@ -181,7 +171,7 @@ TEST_F(ProducerResetWindow, TheGetAndGemButtonsResetAndCloseWhileTheCloseButtonK
     EXPECT_EQ(Resets(second), 0);
     EXPECT_EQ(economy::NumericHelper::GetGem(), 10);
 
-    SetGems(60);
+    BootedScreen::SetGems(60);
     Open(second);
     screen.TapWindow(kReset, kGem);
     EXPECT_EQ(Resets(second), 1);
@@ -190,11 +180,11 @@ TEST_F(ProducerResetWindow, TheGetAndGemButtonsResetAndCloseWhileTheCloseButtonK
 }
 
 TEST_F(ProducerResetWindow, AGemChangeWhileShownSwapsTheGemButtonAndItsTwin) {
-    SetRewardAds(false);
-    SetGems(0);
+    BootedScreen::SetRewardAds(false);
+    BootedScreen::SetGems(0);
     Open(Maxed(2, 0));
     ASSERT_TRUE(Shown(kGemGray));
-    SetGems(50);
+    BootedScreen::SetGems(50);
     screen.boot.Frames(1, BootedScreen::kFrameMs);
     EXPECT_TRUE(Shown(kGem));
     EXPECT_FALSE(Shown(kGemGray));
@@ -221,8 +211,7 @@ TEST_F(ProducerResetWindow, AnAdResetGoesThroughOnlyWhileTheProducerStillWaitsFo
 }
 
 TEST_F(ProducerResetWindow, AnAdLeftEarlyLeavesTheWindowOpenAndTheProducerAsItWas) {
-    auto& ads = dynamic_cast<platform::LocalAdMediationService&>(offers::publisher::PublisherBundle::Instance()->Ads());
-    ads.ScriptShow(platform::AdFormat::Rewarded, platform::LocalShowOutcome::ClosedEarly);
+    BootedScreen::Ads().ScriptShow(platform::AdFormat::Rewarded, platform::LocalShowOutcome::ClosedEarly);
     production::Producer& producer = Maxed(2, 0);
     Open(producer);
     screen.TapWindow(kReset, kAd);
