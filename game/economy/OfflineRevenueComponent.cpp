@@ -85,6 +85,14 @@ async::Task<> OfflineRevenueComponentSystem::ShowOfflineRevenue(framework::Entit
     if (GetRewardValue(*offline) > 0) co_await windows.ShowWindow(WindowType::UIOfflineRevenue, nullptr);
 }
 
+async::Task<> OfflineRevenueComponentSystem::ShowOfflineIncome(framework::EntityScene& rootScene) {
+    auto* offline = rootScene.GetComponent<OfflineRevenueComponent>();
+    if (!offline) co_return;
+    WindowPort& windows = Windows::Get();
+    if (windows.IsWindowOpen(WindowType::UIOfflineRevenue)) co_return;
+    if (GetRewardValue(*offline) > 0) co_await windows.ShowWindow(WindowType::UIOfflineRevenue, nullptr);
+}
+
 async::Task<> AddIncomeCalculation(framework::EntityScene& rootScene) {
     rootScene.AddComponent<NumericalCalculationComponent>();
     rootScene.AddComponent<OfflineRevenueComponent>();
@@ -96,7 +104,7 @@ async::Task<> ShowOfflineRevenueStep(framework::EntityScene& rootScene) {
 }
 
 async::Task<> AppFocusEventOfflineIncomeShow::Run(framework::EntityScene& scene, framework::AppFocusEvent a) {
-    if (a.isFocus) co_await OfflineRevenueComponentSystem::ShowOfflineRevenue(scene);
+    if (a.isFocus) co_await OfflineRevenueComponentSystem::ShowOfflineIncome(scene);
 }
 
 } // namespace economy

@@ -53,6 +53,9 @@ void ClaimAdReward(OfflineRevenueComponent& self);
 /// Hides an open offline-revenue window, then asks for it again when an amount is pending; completes once
 /// it is shown. Nothing when the scene has no OfflineRevenueComponent.
 async::Task<> ShowOfflineRevenue(framework::EntityScene& rootScene);
+/// Asks for the offline-revenue window when an amount is pending, unless it is open already: an offer on
+/// screen stays as it is, its ad claim included. Nothing when the scene has no OfflineRevenueComponent.
+async::Task<> ShowOfflineIncome(framework::EntityScene& rootScene);
 
 } // namespace OfflineRevenueComponentSystem
 

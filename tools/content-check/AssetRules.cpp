@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,6 +39,7 @@
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Scripts.h"
 #include "game/scene/views/RowTemplates.h"
+#include "game/scene/views/SitView.h"
 #include "game/scene/views/WorldView.h"
 #include "game/ui/framework/TextL10NScript.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
@@ -48,6 +50,8 @@
 #include "game/ui/live/LiveGifts.h"
 #include "game/ui/main/MainHostedWidgets.h"
 #include "game/ui/main/panels/WorldPanelWidgets.h"
+#include "game/ui/main/windows/UIGetStars.h"
+#include "game/ui/main/windows/UIOfflineRevenue.h"
 #include "game/ui/main/windows/UIWorldUnlock.h"
 #include "game/ui/offers/ads/UIRest.h"
 #include "game/ui/store/StoreLayout.h"
@@ -206,6 +210,62 @@ void CheckWorldPanels(assets::ContentLibrary& content, const config::Tables& tab
             for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
                 problems.push_back(where + "'" + std::string(name) + "' " + missing);
         }
+    }
+}
+
+// The get-stars window shows the stars a claim gives as the layout's own text, never written at run time:
+// the layout must agree with the table.
+void CheckGetStarsNumber(assets::ContentLibrary& content, const config::Tables& tables,
+                         std::vector<std::string>& problems) {
+    const std::string where = "window " + std::string(ui::WindowName(ui::UIWindowId::UIGetStars)) + ": ";
+    const scene::SceneObject* root = LoadTemplate(content, where, ui::LayoutKey(ui::UIWindowId::UIGetStars), problems);
+    if (!root) return;
+    const std::string shown = "x" + std::to_string(tables.Get<config::TbWorldConfig>()->GetStarsRewardCount);
+    const scene::SceneObject* number = ui::UIFindHelper::FindDeepChild(*root, ui::kGetStarsNumberPath);
+    const auto* text = number ? number->GetComponent<uikit::Text>() : nullptr;
+    if (text && text->GetText() != shown)
+        problems.push_back(where + "'" + std::string(ui::kGetStarsNumberPath) + "' shows '" + text->GetText() +
+                           "', but TbWorldConfig.GetStarsRewardCount gives '" + shown + "'");
+}
+
+// The offline window shows its money button only on the road without rewarded ads, which its show takes;
+// the other road leaves it as the layout has it, so the layout must start it hidden.
+void CheckOfflineMoneyButtonHidden(assets::ContentLibrary& content, std::vector<std::string>& problems) {
+    const std::string where = "window " + std::string(ui::WindowName(ui::UIWindowId::UIOfflineRevenue)) + ": ";
+    const scene::SceneObject* root =
+        LoadTemplate(content, where, ui::LayoutKey(ui::UIWindowId::UIOfflineRevenue), problems);
+    const scene::SceneObject* button =
+        root ? ui::UIFindHelper::FindDeepChild(*root, ui::kOfflineMoneyButtonPath) : nullptr;
+    if (button && button->ActiveInHierarchy())
+        problems.push_back(where + "'" + std::string(ui::kOfflineMoneyButtonPath) + "' must start hidden");
+}
+
+// The reset window shows the badge of the next stage's reset row: every row's badge must be a sprite.
+void CheckProducerResetIcons(const assets::ContentLibrary& content, const config::Tables& tables,
+                             std::vector<std::string>& problems) {
+    for (const config::DocProducerReset& row : tables.Get<config::TbProducerReset>().DataList()) {
+        if (!content.References().Find(row.ResetIconPath.Str()))
+            problems.push_back(std::string(config::TbProducerReset::FileName) + " row " + std::to_string(row.Id) +
+                               ": ResetIconPath '" + row.ResetIconPath.Str() + "' is not in references.json");
+    }
+}
+
+// The seats' unlock panels: the nodes their view binds, in every seat's template.
+void CheckSeatPanels(assets::ContentLibrary& content, const config::Tables& tables, const ui::WorldPanelWidgets& panels,
+                     std::vector<std::string>& problems) {
+    const ui::HostedWidget* entry = panels.Find(presentation::WorldSpacePanelKind::SitUnlockInfo);
+    if (!entry || !entry->nodes) return;
+    const std::string_view panelPath = presentation::kSitNodes[3].path;
+    std::set<std::string> checked;
+    for (const config::DocSit& row : tables.Get<config::TbSit>().DataList()) {
+        if (!checked.insert(row.SitPrefabPath.Str()).second) continue;
+        const std::string where =
+            "seat panel of " + std::string(config::TbSit::FileName) + " row " + std::to_string(row.Id) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, row.SitPrefabPath.View(), problems);
+        const scene::SceneObject* node = root ? root->Find(panelPath) : nullptr;
+        if (!node) continue; // the seat's own node table reports it
+        for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
+            problems.push_back(where + "'" + std::string(panelPath) + "' " + missing);
     }
 }
 
@@ -464,6 +524,9 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckRewardImages(content, tables, problems);
     CheckMusicLengths(content, tables, problems);
     CheckWorldUnlockPictures(content, tables, problems);
+    CheckGetStarsNumber(content, tables, problems);
+    CheckOfflineMoneyButtonHidden(content, problems);
+    CheckProducerResetIcons(content, tables, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
@@ -482,8 +545,10 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
                               nodes->nodes, problems);
         });
     }
-    if (const auto* panels = classes.FindSlots<ui::WorldPanelWidgets>())
+    if (const auto* panels = classes.FindSlots<ui::WorldPanelWidgets>()) {
         CheckWorldPanels(content, tables, *panels, problems);
+        CheckSeatPanels(content, tables, *panels, problems);
+    }
     if (const auto* rows = classes.FindSlots<presentation::RowTemplates>()) {
         rows->ForEach([&](presentation::RowTemplate slot, const presentation::RowTemplateKind* kind) {
             if (kind) CheckRowTemplates(content, tables, slot, *kind, problems);

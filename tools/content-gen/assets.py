@@ -22,6 +22,7 @@ import art_turntable
 import art_special
 import art_timed
 import art_worlds
+import art_progress
 import emoji
 import scenes
 import sounds
@@ -44,6 +45,7 @@ SPRITES += art_turntable.SPRITES
 SPRITES += art_timed.SPRITES
 SPRITES += art_special.SPRITES
 SPRITES += art_battlepass.SPRITES
+SPRITES += art_progress.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

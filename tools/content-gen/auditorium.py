@@ -10,6 +10,7 @@ the left and leaves to the left, the second the same on the right.
 
 import art_scene
 import art_ui
+import windows_progress
 from layout import (canvas, component, filled, image, node, rect_transform, sprite_renderer, transform)
 
 SPRITES = {sprite.key: sprite for sprite in art_scene.SPRITES + art_ui.SPRITES}
@@ -63,7 +64,7 @@ def seat(key, kind, place):
             node("Seat", transform(), sprite_renderer(SPRITES[f"T_Sit_{kind}Locked"], SEAT_ORDER)),
         ]),
         node("3DCanvas", rect_transform(size=(300, 300), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"), children=[
-            node("ES_SitUnlockInfo", rect_transform(position=(0, -160), size=(280, 110))),
+            windows_progress.sit_unlock_info(rect_transform(position=(0, -360), size=(280, 110), scale=(1.6, 1.6, 1))),
         ]),
     ])
 

@@ -27,6 +27,10 @@ COMMON = {
 # The gems every rest break pays (TbAdConfig.HaveARestRewardValue); the break's layout shows the same number.
 REST_REWARD_GEMS = 5
 
+# The stars a get-stars claim gives (TbWorldConfig.GetStarsRewardCount); the window's layout shows the same
+# number.
+GET_STARS_REWARD = 3
+
 WORLD_BASE_MUL = 1
 WORLD_ID_MUL = 2
 WORLD_RESET_MUL = 1

@@ -434,7 +434,7 @@ def tb_world_config():
         "IllustratedGemReward": 5,
         "MaxRareItem": 5,
         "GetStarsFeatureId": FEATURE["GetStars"],
-        "GetStarsRewardCount": 3,
+        "GetStarsRewardCount": eco.GET_STARS_REWARD,
         "AudienceInterval": 5000,
         "GetStarsReapearDuration": 300000,
     }

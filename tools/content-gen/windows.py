@@ -19,6 +19,7 @@ import windows_timed
 import windows_store_items
 import windows_store_packs
 import windows_worlds
+import windows_progress
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, vertical_group, window
 
 
@@ -181,3 +182,4 @@ WINDOWS += windows_research.WINDOWS
 WINDOWS += windows_worlds.WINDOWS
 WINDOWS += windows_timed.WINDOWS
 WINDOWS += windows_upgrade.WINDOWS
+WINDOWS += windows_progress.WINDOWS

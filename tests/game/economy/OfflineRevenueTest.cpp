@@ -192,6 +192,12 @@ TEST_F(OfflineRevenue, RegainingTheFocusOffersWhatWasEarnedMeanwhile) {
     events.Publish(economy.Scene(), framework::AppFocusEvent{true});
     EXPECT_EQ(ports.calls, (std::vector<std::string>{"IsWindowOpen UIOfflineRevenue", "ShowWindow UIOfflineRevenue"}));
 
+    // The offer on screen stays as it is: neither hidden nor shown again.
+    ports.calls.clear();
+    ports.openWindows.insert(WindowType::UIOfflineRevenue);
+    events.Publish(economy.Scene(), framework::AppFocusEvent{true});
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"IsWindowOpen UIOfflineRevenue"}));
+
     ports.calls.clear();
     economy.Scene().RemoveComponent<OfflineRevenueComponent>();
     events.Publish(economy.Scene(), framework::AppFocusEvent{true});

@@ -90,6 +90,7 @@
 #include "game/ui/main/upgrade/UIUpgrade.h"
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "game/ui/main/windows/UINewProducerUnlock.h"
+#include "game/ui/main/windows/UIProducerReset.h"
 #include "game/ui/offers/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
@@ -766,6 +767,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                               "SpecialAdActionStopEventUIUpgradeRefresh"),
         Handler<ui::StarAdDailyTimesResetEventUIUpgradeRefresh>("StarAdDailyTimesResetEvent",
                                                                 "StarAdDailyTimesResetEventUIUpgradeRefresh"),
+        Handler<ui::DiamondRefreshEventUIProducerResetRefresh>("GemRefreshEvent",
+                                                               "DiamondRefreshEventUIProducerResetRefresh"),
     };
     const framework::ClassList classes = FullGame();
 

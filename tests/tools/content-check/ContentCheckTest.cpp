@@ -644,6 +644,35 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
              WriteFile("templates/Prefab_World_1.json", world);
          },
          "world panels of worldconfig_tbworld row 1: 'ES_UnlockFirstChild' has no node 'E_UnlockBtn/EG_Guide'"},
+        {"a get-stars window showing other stars than a claim gives",
+         [this] {
+             std::string layout = ReadFile("ui/UI_GetStars.json");
+             layout.replace(layout.find("\"text\": \"x3\""), 12, "\"text\": \"x5\"");
+             WriteFile("ui/UI_GetStars.json", layout);
+         },
+         "window UIGetStars: 'Panel/MiddleArea/E_NumberText' shows 'x5', but TbWorldConfig.GetStarsRewardCount gives "
+         "'x3'"},
+        {"an offline window whose money button starts shown",
+         [this] {
+             std::string layout = ReadFile("ui/UI_OfflineRevenue.json");
+             layout.replace(layout.find("\"active\": false"), 15, "\"active\": true");
+             WriteFile("ui/UI_OfflineRevenue.json", layout);
+         },
+         "window UIOfflineRevenue: 'Panel/ES_MoneyBtnOffline/E_MoneyButton' must start hidden"},
+        {"a reset row naming no badge",
+         [this] {
+             Sources sources = ShippedSources();
+             sources.at("tbproducerreset")[1]["ResetIconPath"] = "T_Reset_Nope";
+             Write(sources);
+         },
+         "tbproducerreset row 2: ResetIconPath 'T_Reset_Nope' is not in references.json"},
+        {"a seat's unlock panel without its ad button",
+         [this] {
+             std::string seat = ReadFile("templates/Prefab_Sit_Vip.json");
+             seat.replace(seat.find("\"ES_AdBtn\""), 10, "\"ES_AdBut\"");
+             WriteFile("templates/Prefab_Sit_Vip.json", seat);
+         },
+         "seat panel of tbsit row 6: '3DCanvas/ES_SitUnlockInfo' has no node 'ES_AdBtn"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/ui/main/panels/ESSitUnlockInfo.h"
 #include "game/ui/main/panels/ESUnlockFirstChild.h"
 #include "game/ui/main/panels/ESWorldResetInfo.h"
 
@@ -17,11 +18,16 @@ void FillWorldPanels(WorldPanelWidgets& panels) {
                 HostWidget<ESWorldResetInfo>({.registerUIEvent = &ESWorldResetInfoSystem::RegisterUIEvent,
                                               .showWindow = &ESWorldResetInfoSystem::ShowWindow,
                                               .refresh = &ESWorldResetInfoSystem::Refresh}));
+    panels.Fill(WorldSpacePanelKind::SitUnlockInfo,
+                HostWidget<ESSitUnlockInfo>({.registerUIEvent = &ESSitUnlockInfoSystem::RegisterUIEvent,
+                                             .showWindow = &ESSitUnlockInfoSystem::ShowWindow,
+                                             .refresh = &ESSitUnlockInfoSystem::Refresh}));
 }
 
 void RegisterMainPanelClasses(framework::ClassList& classes) {
     AddView<ESUnlockFirstChildViewComponent>(classes);
     AddView<ESWorldResetInfoViewComponent>(classes);
+    AddView<ESSitUnlockInfoViewComponent>(classes);
     FillWorldPanels(classes.Slots<WorldPanelWidgets>());
     presentation::WorldSpacePanels::Install(std::make_unique<WorldPanelBinder>());
 }

@@ -8,9 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/LocalAdMediationService.h"
 #include "game/economy/NumericHelper.h"
 #include "game/entry/CodeLoader.h"
 #include "game/framework/EntityEventSystem.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/PublisherBundle.h"
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
@@ -69,6 +72,21 @@ public:
 
     static void GiveMoney(double amount) {
         economy::NumericHelper::AddCurrency({config::CurrencyType::Money, amount, 0});
+    }
+    /// The wallet holds exactly `money`, or `gems`.
+    static void SetMoney(double money) {
+        economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
+        GiveMoney(money);
+    }
+    static void SetGems(int32_t gems) {
+        economy::NumericHelper::CostCurrency({config::CurrencyType::Gem, 0, economy::NumericHelper::GetGem()});
+        economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, gems});
+    }
+    /// Rewarded ads on or removed, as the ad removal would leave them (without its events).
+    static void SetRewardAds(bool on) { Scene().GetComponent<offers::AdComponent>()->isRemoveReward = !on; }
+    /// The local ad service the booted game shows its ads through, to script what the next ad does.
+    [[nodiscard]] static platform::LocalAdMediationService& Ads() {
+        return dynamic_cast<platform::LocalAdMediationService&>(offers::publisher::PublisherBundle::Instance()->Ads());
     }
 
     /// Builds every line and producer of `world` as a player with money enough would (the first line with the
