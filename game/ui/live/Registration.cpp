@@ -11,6 +11,7 @@
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/UIHighGift.h"
 #include "game/ui/live/backpack/Registration.h"
+#include "game/ui/live/collection/Registration.h"
 #include "game/ui/live/research/Registration.h"
 #include "game/ui/main/MainHostedWidgets.h"
 
@@ -81,6 +82,7 @@ void RegisterLiveClasses(framework::ClassList& classes) {
     RegisterAutoLikeMachineClasses(classes);
     RegisterBackpackClasses(classes);
     RegisterResearchClasses(classes);
+    RegisterCollectionClasses(classes);
 }
 
 } // namespace ui
