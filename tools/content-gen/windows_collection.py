@@ -12,10 +12,10 @@ ART = {sprite.key: sprite for sprite in art_collection.SPRITES}
 CLEAR = image(color=s.rgba(s.WHITE, 0))
 SHADE = image(color=s.rgba(s.INK, 0.55))
 
-CARD = (430, 540)
+CARD = (430, 560)
 CARD_COLUMNS = 2
 STAR = 48
-BONUS_CELL = (220, 250)
+BONUS_CELL = (220, 260)
 
 
 def _text(size, colour, alignment="MiddleCenter"):
@@ -59,7 +59,7 @@ def card():
     """A gift's card: its stars along the top, the picture and its price, and at the foot either the level
     with its bar, the experience and the get button (unlocked) or how it is obtained (locked)."""
     plate = ART["T_UI_Collection_LockPlate"]
-    foot = inset(24, 24, 24, 370)
+    foot = inset(24, 24, 24, 356)
     return node("ES_IllustratedItem", at("center", 0, 0, *CARD), children=[
         node("Panel", FILL, widgets.face("T_UI_Cell", raycast=False), children=[
             node("E_StarContent", at("top", 0, -18, 320, STAR), CLEAR, horizontal_group(spacing=4, alignment="MiddleCenter")),
@@ -90,16 +90,16 @@ def card():
 
 
 def bonus_cell():
-    """A gift of the welcome bonus: its picture, how many are credited, and the arrow with the level reached
-    when that many raise the gift's level."""
+    """A gift of the welcome bonus: its picture, how many are credited, and along its top the arrow with the
+    level reached when that many raise the gift's level."""
     return node("ES_ExtraGiftItem", at("center", 0, 0, *BONUS_CELL), children=[
         node("Bg", FILL, widgets.face("T_UI_Cell", raycast=False), children=[
-            node("E_Icon", inset(40, 70, 40, 20), image()),
+            node("E_Icon", inset(44, 70, 44, 66), image()),
             node("E_GiftNum", at("bottom", 0, 14, 190, 52), _text(44, s.INK)),
-            node("EG_LevelUpArrow", at("topright", 16, 16, 80, 80), image(ART["T_UI_Collection_LevelUpArrow"]),
-                 active=False, children=[
-                     node("E_LevelUp", at("bottom", -40, -36, 200, 40), _text(28, s.dark("green"))),
-                 ]),
+            node("EG_LevelUpArrow", at("top", 0, -10, 196, 52), active=False, children=[
+                node("Arrow", at("left", 0, 0, 48, 48), image(ART["T_UI_Collection_LevelUpArrow"])),
+                node("E_LevelUp", inset(54, 0, 0, 0), _text(30, s.dark("green"), "MiddleLeft")),
+            ]),
         ]),
     ])
 
@@ -144,7 +144,7 @@ def ui_new_gift():
     panel = widgets.sprite("T_UI_Popup_Panel")
     return window("UI_NewGift", widgets.dimmed_screen(), node("Panel", at("center", 0, -60, 900, 1380), children=[
         node("E_Bg2", FILL, sliced(panel, widgets.art_ui.BORDERS[panel.key], raycast=True)),
-        node("E_Banner", at("top", 0, 150, 720, 240), image(ART["T_UI_Collection_NewGiftBanner"])),
+        node("E_Banner", at("top", 0, 210, 720, 240), image(ART["T_UI_Collection_NewGiftBanner"])),
         node("E_Title", at("top", 0, -40, 640, 90), *label("新礼物界面/标题", 64, s.base("red"), "MiddleCenter", (32, 64))),
         node("MiddleArea", at("top", 0, -140, 800, 440), children=[
             node("E_BgLight1", at("top", 0, 20, 440, 440), image(widgets.sprite("T_UI_Reward_Glow"))),
@@ -162,7 +162,7 @@ def ui_new_gift():
                       horizontal_group(spacing=24, alignment="MiddleCenter"), children=[
                           node("EG_GemItem", at("center", 0, 0, *BONUS_CELL), children=[
                               node("Bg", FILL, widgets.face("T_UI_Cell", raycast=False), children=[
-                                  node("Icon", inset(40, 70, 40, 20), image(widgets.sprite("T_UI_Icon_Gem"))),
+                                  node("Icon", inset(44, 70, 44, 66), image(widgets.sprite("T_UI_Icon_Gem"))),
                                   node("E_GiftNum", at("bottom", 0, 14, 190, 52), _text(44, s.INK)),
                               ]),
                           ]),

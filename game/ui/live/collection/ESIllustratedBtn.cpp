@@ -47,8 +47,7 @@ void ESIllustratedBtnSystem::Refresh(ESIllustratedBtn& self) {
 }
 
 void ESIllustratedBtnSystem::RefreshGuide(ESIllustratedBtn& self) {
-    GuideFingerSystem::Refresh(self, self.beginnerGuideFingerView,
-                               !Flag(self, GameStatsType::HasClickIllustratedBtn),
+    GuideFingerSystem::Refresh(self, self.beginnerGuideFingerView, !Flag(self, GameStatsType::HasClickIllustratedBtn),
                                NodeOf(self.View()->EG_Guide()));
 }
 

@@ -32,13 +32,13 @@ void RegisterCollectionClasses(framework::ClassList& classes) {
         HostWidget<ESIllustratedBtn>({.registerUIEvent = &ESIllustratedBtnSystem::RegisterUIEvent,
                                       .showWindow = &ESIllustratedBtnSystem::ShowWindow,
                                       .refresh = &ESIllustratedBtnSystem::Refresh}));
-    classes.Slots<MainTipWidgets>().Fill(
-        MainTip::NewGiftTip, {.create = [](framework::Entity& main, framework::Entity* data,
-                                           scene::SceneObject* leftGroup) -> framework::Entity* {
-            auto& tip = main.AddChild<ESNewGiftTipBtn>();
-            ESNewGiftTipBtnSystem::Load(tip, data, leftGroup).Forget();
-            return &tip;
-        }});
+    classes.Slots<MainTipWidgets>().Fill(MainTip::NewGiftTip,
+                                         {.create = [](framework::Entity& main, framework::Entity* data,
+                                                       scene::SceneObject* leftGroup) -> framework::Entity* {
+                                             auto& tip = main.AddChild<ESNewGiftTipBtn>();
+                                             ESNewGiftTipBtnSystem::Load(tip, data, leftGroup).Forget();
+                                             return &tip;
+                                         }});
 }
 
 } // namespace ui

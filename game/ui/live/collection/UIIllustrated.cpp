@@ -216,7 +216,7 @@ void UIIllustratedSystem::LoadItems(UIIllustrated& self) {
 }
 
 async::Task<> UIIllustratedSystem::LoadIllustratedItem(UIIllustrated& self, scene::SceneObject* content,
-                                                        production::LiveGift& gift) {
+                                                       production::LiveGift& gift) {
     const framework::EntityRef<UIIllustrated> window(self);
     const framework::EntityRef<production::LiveGift> model(gift);
     const int32_t version = self.listVersion;

@@ -55,7 +55,8 @@ template <class W> void ShowSprite(const W& owner, uikit::Image* image, const pr
 }
 
 std::string PriceText(const production::LiveGift& gift) {
-    const std::string price = economy::NumberUnitConversion::ToUnit(production::LiveIncome::GetGiftItemPrice(gift), 1000, 3);
+    const std::string price =
+        economy::NumberUnitConversion::ToUnit(production::LiveIncome::GetGiftItemPrice(gift), 1000, 3);
     return gift.DocData().CurrencyType == config::CurrencyType::Money ? RichTextHelper::GetMoneyFormat(price)
                                                                       : RichTextHelper::GetGemFormat(price);
 }
@@ -92,7 +93,8 @@ void ESExtraGiftItemSystem::SetLevel(ESExtraGiftItem& self, int32_t count) {
     const bool levelUp = Gift::CanLevelUpByAddExp(*gift, static_cast<float>(count));
     collection::ShowGroup(view.EG_LevelUpArrow(), levelUp);
     const auto* level = gift->GetComponent<economy::WrapLevelComponent>();
-    if (levelUp && level) RichTextHelper::SetTextL10N(view.E_LevelUp(), kLevelReachedKey, std::to_string(level->level + 1));
+    if (levelUp && level)
+        RichTextHelper::SetTextL10N(view.E_LevelUp(), kLevelReachedKey, std::to_string(level->level + 1));
 }
 
 // -- The window ------------------------------------------------------------------------------------------------
@@ -108,7 +110,8 @@ async::Task<> UINewGiftSystem::ShowWindowAsync(UINewGift& self, framework::Entit
     auto* gift = ContextAs<production::LiveGift>(contextData);
     if (!gift) co_return;
     self.data = *gift;
-    if (ESNoThanksBtn* decline = ViewOf(self).ES_NoThanksBtn()) ESNoThanksBtnSystem::ShowWindow(*decline, self.Parent());
+    if (ESNoThanksBtn* decline = ViewOf(self).ES_NoThanksBtn())
+        ESNoThanksBtnSystem::ShowWindow(*decline, self.Parent());
     Load(self).Forget();
     Refresh(self);
 }
@@ -223,7 +226,7 @@ void UINewGiftEventHandler::OnHideWindow(UIWindow& uiWindow) {
 // -- The handler -------------------------------------------------------------------------------------------------
 
 async::Task<> LiveGiftManualAvailableEventShowUINewGift::Run(framework::EntityScene& scene,
-                                                              production::LiveGiftManualAvailableEvent a) {
+                                                             production::LiveGiftManualAvailableEvent a) {
     UIComponent* windows = scene.GetComponent<UIComponent>();
     if (production::LiveGift* gift = a.data.Get(); gift && windows) ShowOrQueue(*windows, UINewGift::kWindowId, gift);
     co_return;

@@ -44,10 +44,13 @@ public:
         production::LiveComponent& stream = Live();
         production::LiveComponentSystem::Unlock(stream);
         production::LiveComponentSystem::ManualAvailable(stream);
-        if (!production::LiveGiftComponentSystem::IsUnlock(Gifts())) production::LiveGiftComponentSystem::Unlock(Gifts());
+        if (!production::LiveGiftComponentSystem::IsUnlock(Gifts()))
+            production::LiveGiftComponentSystem::Unlock(Gifts());
         production::LiveGiftComponentSystem::ManualAvailable(Gifts());
-        World().GetComponent<production::IllustratedComponent>()->GetComponent<economy::WrapFeatureComponent>()->active =
-            true;
+        World()
+            .GetComponent<production::IllustratedComponent>()
+            ->GetComponent<economy::WrapFeatureComponent>()
+            ->active = true;
         live.host.Frames(1);
     }
 
@@ -93,8 +96,8 @@ public:
         std::vector<std::string> cells;
         for (const auto& cell : live.Window<UINewGift>()->items) {
             const ESExtraGiftItem& shown = *cell.Get();
-            std::string described = "gift " + std::to_string(shown.data.Get()->DocData().Id) + " x" +
-                                    TextOf(shown, "Bg/E_GiftNum");
+            std::string described =
+                "gift " + std::to_string(shown.data.Get()->DocData().Id) + " x" + TextOf(shown, "Bg/E_GiftNum");
             if (Shows(shown, "Bg/EG_LevelUpArrow")) described += " up " + TextOf(shown, "Bg/EG_LevelUpArrow/E_LevelUp");
             cells.push_back(described);
         }

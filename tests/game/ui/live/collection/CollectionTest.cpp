@@ -164,7 +164,8 @@ TEST_F(Collection, GiftsReceivedWhileOpenUpdateLevelExperienceAndPrice) {
     Gift::SetValue(gift, Gift::GetLevelUpTotalExp(gift));
     ASSERT_EQ(Level(gift), 2);
     framework::EntityEventSystem::Instance()->Publish(host.live.Scene(), production::NumberOneSendLiveGiftEvent{gift});
-    EXPECT_EQ(CollectionHost::TextOf(host.Card(1), kLevel), framework::StringFormat::Format(L10N("图鉴界面/等级"), "2"));
+    EXPECT_EQ(CollectionHost::TextOf(host.Card(1), kLevel),
+              framework::StringFormat::Format(L10N("图鉴界面/等级"), "2"));
     EXPECT_EQ(CollectionHost::TextOf(host.Card(1), kPrice), economy::NumberUnitConversion::ToUnit(price * 2, 1000, 3));
 }
 
@@ -213,7 +214,8 @@ TEST_F(Collection, TheLimitNotesOfTheStoresGiftsJumpToTheStore) {
 
 TEST_F(Collection, TheButtonShowsWithTheGiftsAndTheBookAndPointsUntilTheFirstTap) {
     UIMain& main = host.live.ShowMain();
-    auto& button = *static_cast<ESIllustratedBtn*>(main.GetComponent<UIMainViewComponent>()->Hosted(MainSlot::IllustratedBtn));
+    auto& button =
+        *static_cast<ESIllustratedBtn*>(main.GetComponent<UIMainViewComponent>()->Hosted(MainSlot::IllustratedBtn));
     EXPECT_TRUE(host.live.Active(UIWindowId::UIMain, kButton));
     EXPECT_EQ(button.beginnerGuideFingerView.state, GuideFinger::State::Shown);
 
@@ -223,8 +225,10 @@ TEST_F(Collection, TheButtonShowsWithTheGiftsAndTheBookAndPointsUntilTheFirstTap
     EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(host.live.Component<economy::GameStatsComponent>(),
                                                            economy::GameStatsType::HasClickIllustratedBtn));
 
-    host.World().GetComponent<production::IllustratedComponent>()->GetComponent<economy::WrapFeatureComponent>()->active =
-        false;
+    host.World()
+        .GetComponent<production::IllustratedComponent>()
+        ->GetComponent<economy::WrapFeatureComponent>()
+        ->active = false;
     UIMainSystem::RefreshIllustratedBtn(main);
     EXPECT_FALSE(host.live.Active(UIWindowId::UIMain, kButton));
 }
@@ -232,7 +236,8 @@ TEST_F(Collection, TheButtonShowsWithTheGiftsAndTheBookAndPointsUntilTheFirstTap
 TEST(CollectionButton, StaysHiddenWhileTheGiftsAreNotAcknowledged) {
     testing::LiveWindowsHost live;
     production::World& world = *production::WorldSystem::GetCurrentWorld(live.Scene());
-    world.GetComponent<production::IllustratedComponent>()->GetComponent<economy::WrapFeatureComponent>()->active = true;
+    world.GetComponent<production::IllustratedComponent>()->GetComponent<economy::WrapFeatureComponent>()->active =
+        true;
     live.ShowMain();
     EXPECT_FALSE(live.Active(UIWindowId::UIMain, kButton));
 }

@@ -77,15 +77,16 @@ TEST_F(NewGift, PresentingAGiftShowsItsPictureNamePriceAndBonusOnce) {
     ASSERT_TRUE(Present(2));
     ASSERT_EQ(Shown(), &host.Gift(2));
     EXPECT_EQ(host.live.Text(kWindow, "Panel/MiddleArea/E_ItemName"), "Ball of Yarn");
-    EXPECT_EQ(host.live.Text(kWindow, "Panel/MiddleArea/E_PriceBg/E_PriceText"),
-              RichTextHelper::GetMoneyFormat(economy::NumberUnitConversion::ToUnit(Gift::GetPrice(host.Gift(2)), 1000, 3)));
+    EXPECT_EQ(
+        host.live.Text(kWindow, "Panel/MiddleArea/E_PriceBg/E_PriceText"),
+        RichTextHelper::GetMoneyFormat(economy::NumberUnitConversion::ToUnit(Gift::GetPrice(host.Gift(2)), 1000, 3)));
     EXPECT_EQ(host.live.Text(kWindow, "Panel/E_ExtraRewardBg/E_ItemContent/EG_GemItem/Bg/E_GiftNum"),
               std::to_string(Numbers().ExtraGiftRewardGemCount()));
     // The new gift's whole level raises it, and so do the previous gift's few gifts at its first level.
     const int32_t total = Gift::GetLevelUpTotalExp(host.Gift(2));
     const std::string few = std::to_string(Numbers().ExtraGiftRewardLastLevelCount());
-    EXPECT_EQ(host.Cells(), (List{"gift 2 x" + std::to_string(total) + " up " + Reached(2),
-                                  "gift 1 x" + few + " up " + Reached(2)}));
+    EXPECT_EQ(host.Cells(),
+              (List{"gift 2 x" + std::to_string(total) + " up " + Reached(2), "gift 1 x" + few + " up " + Reached(2)}));
 
     host.live.Hide(kWindow);
     EXPECT_FALSE(Present(2)) << "a second presentation";
