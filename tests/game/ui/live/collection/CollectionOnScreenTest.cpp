@@ -28,7 +28,8 @@ protected:
             static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / name));
     }
     template <class W> [[nodiscard]] testsupport::Rgba At(const W& widget, std::string_view path, float fx, float fy) {
-        return window.At(testsupport::ScreenPointIn(host.live.host.engine, CollectionHost::NodeOf(widget, path), fx, fy));
+        return window.At(
+            testsupport::ScreenPointIn(host.live.host.engine, CollectionHost::NodeOf(widget, path), fx, fy));
     }
 
     CollectionHost host;
