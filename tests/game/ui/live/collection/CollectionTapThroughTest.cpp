@@ -43,7 +43,8 @@ TEST(CollectionInTheSecondWorld, ACardPresentsItsGiftAndTheClaimCreditsTheBonus)
     production::LiveGiftComponent& gifts = production::LiveComponentSystem::GetLiveGiftComponent(stream);
     if (!production::LiveGiftComponentSystem::IsUnlock(gifts)) production::LiveGiftComponentSystem::Unlock(gifts);
     production::LiveGiftComponentSystem::ManualAvailable(gifts);
-    world.GetComponent<production::IllustratedComponent>()->GetComponent<economy::WrapFeatureComponent>()->active = true;
+    world.GetComponent<production::IllustratedComponent>()->GetComponent<economy::WrapFeatureComponent>()->active =
+        true;
     offers::AdComponentSystem::RemoveRewardAd(*BootedScreen::Scene().GetComponent<offers::AdComponent>());
     production::LiveGift& gift = *production::LiveGiftComponentSystem::GetChild(gifts, 2);
     production::LiveGift& previous = *production::LiveGiftComponentSystem::GetChild(gifts, 1);
@@ -69,8 +70,9 @@ TEST(CollectionInTheSecondWorld, ACardPresentsItsGiftAndTheClaimCreditsTheBonus)
     EXPECT_EQ(previous.totalCount, previousCount + numbers.ExtraGiftRewardLastLevelCount());
     EXPECT_EQ(economy::NumericHelper::GetGem(), gems + numbers.ExtraGiftRewardGemCount());
     EXPECT_FALSE(UIFindHelper::FindDeepChild(*card.View()->UITransform(), kCardGet)->ActiveInHierarchy());
-    EXPECT_EQ(card.View()->E_LevelText()->GetText(),
-              framework::StringFormat::Format(config::L10NHelper::GetTextByLanguage("图鉴界面/等级").value_or(""), "2"));
+    EXPECT_EQ(
+        card.View()->E_LevelText()->GetText(),
+        framework::StringFormat::Format(config::L10NHelper::GetTextByLanguage("图鉴界面/等级").value_or(""), "2"));
 }
 
 } // namespace
