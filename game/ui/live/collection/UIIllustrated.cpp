@@ -18,6 +18,7 @@
 #include "game/scene/effects/TweenWrap.h"
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/framework/core/UIWidgetHelper.h"
 #include "game/ui/framework/core/UIWindow.h"
 #include "game/ui/framework/widgets/UIButtonGroupHelper.h"
 #include "game/ui/live/backpack/WindowSupport.h"
@@ -138,7 +139,7 @@ async::Task<> ESIllustratedItemSystem::LoadStars(ESIllustratedItem& self) {
         ESIllustratedItem* live = card.Get();
         uikit::Image* content = live ? live->View()->E_StarContent() : nullptr;
         if (!content) co_return;
-        ESStarIllustrated* star = co_await collection::AddPooledWidget<ESStarIllustrated>(
+        ESStarIllustrated* star = co_await UIWidgetHelper::FetchPooledWidgetAsync<ESStarIllustrated>(
             *live, presentation::ResourcesPathWrap::ESStarIllustrated(), &content->Owner());
         live = card.Get();
         if (!star || !live) co_return;
@@ -220,7 +221,7 @@ async::Task<> UIIllustratedSystem::LoadIllustratedItem(UIIllustrated& self, scen
     const framework::EntityRef<UIIllustrated> window(self);
     const framework::EntityRef<production::LiveGift> model(gift);
     const int32_t version = self.listVersion;
-    ESIllustratedItem* card = co_await collection::AddPooledWidget<ESIllustratedItem>(
+    ESIllustratedItem* card = co_await UIWidgetHelper::FetchPooledWidgetAsync<ESIllustratedItem>(
         self, presentation::ResourcesPathWrap::ESIllustratedItem(), content);
     if (!card) co_return;
     UIIllustrated* live = window.Get();

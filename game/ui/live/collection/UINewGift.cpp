@@ -152,7 +152,7 @@ async::Task<> UINewGiftSystem::LoadGiftItem(UINewGift& self, production::LiveGif
     const framework::EntityRef<UINewGift> window(self);
     const framework::EntityRef<production::LiveGift> model(gift);
     const int32_t version = self.itemsVersion;
-    ESExtraGiftItem* cell = co_await collection::AddPooledWidget<ESExtraGiftItem>(
+    ESExtraGiftItem* cell = co_await UIWidgetHelper::FetchPooledWidgetAsync<ESExtraGiftItem>(
         self, presentation::ResourcesPathWrap::ESExtraGiftItem(), &content->Owner());
     if (!cell) co_return;
     UINewGift* live = window.Get();
