@@ -195,6 +195,8 @@ void UIIllustratedSystem::RegisterUIEvent(UIIllustrated& self) {
 }
 
 async::Task<> UIIllustratedSystem::ShowWindowAsync(UIIllustrated& self, framework::Entity*) {
+    // A show over the shown window starts again, so that no gift gets a second card.
+    ReleaseIllustratedItem(self);
     LoadItems(self);
     ScrollToPosition(self);
     co_return;

@@ -110,6 +110,8 @@ async::Task<> UINewGiftSystem::ShowWindowAsync(UINewGift& self, framework::Entit
     auto* gift = ContextAs<production::LiveGift>(contextData);
     if (!gift) co_return;
     self.data = *gift;
+    // A show over the shown window starts again, so that no gift gets a second cell.
+    ReleaseIllustratedItem(self);
     if (ESNoThanksBtn* decline = ViewOf(self).ES_NoThanksBtn())
         ESNoThanksBtnSystem::ShowWindow(*decline, self.Parent());
     Load(self).Forget();
@@ -241,8 +243,9 @@ async::Task<> ESNewGiftTipBtnSystem::Load(ESNewGiftTipBtn& self, framework::Enti
     if (!gift || !scene) co_return;
     self.data = *gift;
     const framework::EntityRef<ESNewGiftTipBtn> tip(self);
-    NodeReturn release = [scene](scene::SceneObject& node) {
-        presentation::AssetManagementHelper::ReleaseInstance(*scene, &node);
+    NodeReturn release = [root = framework::EntityRef<framework::EntityScene>(*scene)](scene::SceneObject& node) {
+        if (framework::EntityScene* live = root.Get())
+            presentation::AssetManagementHelper::ReleaseInstance(*live, &node);
     };
     const bool loaded = co_await UIWidgetHelper::LoadOwnNodeAsync(
         self,

@@ -171,6 +171,8 @@ TEST_F(Collection, GiftsReceivedWhileOpenUpdateLevelExperienceAndPrice) {
 
 TEST_F(Collection, HidingHandsCardsAndStarsBackAndReopensReuseThem) {
     UIIllustrated& book = host.OpenBook();
+    host.OpenBook();
+    ASSERT_EQ(book.list.size(), 10u) << "a second show of the shown window lists each gift once";
     std::vector<const scene::SceneObject*> first;
     for (const auto& card : book.list)
         first.push_back(card.Get()->View()->UITransform());

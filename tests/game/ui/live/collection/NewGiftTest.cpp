@@ -186,7 +186,9 @@ TEST_F(NewGift, AGiftPresentedWhileAnotherShowsIsOfferedNext) {
 TEST_F(NewGift, ReopeningKeepsOneCellPerCreditedGiftOnThePoolsObjects) {
     LiveGift& gift = host.Gift(3);
     host.live.Show(kWindow, &gift);
+    host.live.Show(kWindow, &gift);
     UINewGift& window = *host.live.Window<UINewGift>();
+    ASSERT_EQ(window.items.size(), 2u) << "a second show of the shown window credits each gift once";
     std::vector<const scene::SceneObject*> first;
     for (const auto& cell : window.items)
         first.push_back(cell.Get()->View()->UITransform());
