@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,6 +49,8 @@
 #include "game/ui/framework/core/UIScripts.h"
 #include "game/ui/framework/widgets/RewardItems.h"
 #include "game/ui/live/LiveGifts.h"
+#include "game/ui/live/collection/UIIllustrated.h"
+#include "game/ui/live/collection/UINewGift.h"
 #include "game/ui/main/MainHostedWidgets.h"
 #include "game/ui/main/panels/WorldPanelWidgets.h"
 #include "game/ui/main/windows/UIGetStars.h"
@@ -321,23 +324,30 @@ void CheckAssetKeys(assets::ContentLibrary& content, std::vector<std::string>& p
     }
 }
 
+// Templates whose nodes a view binds, with the view's table of nodes.
+struct ViewTemplate {
+    std::string_view key;
+    const ui::ViewNodes& nodes;
+};
+
+void CheckViewTemplates(assets::ContentLibrary& content, std::string_view what,
+                        std::initializer_list<ViewTemplate> templates, std::vector<std::string>& problems) {
+    for (const ViewTemplate& checked : templates) {
+        const std::string where = std::string(what) + " " + std::string(checked.key) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, checked.key, problems);
+        if (!root) continue;
+        for (const std::string& missing : ui::MissingNodes(*root, checked.nodes))
+            problems.push_back(where + "'" + std::string(checked.key) + "' " + missing);
+    }
+}
+
 // The reward pop-ups fetch these cells from the pool and bind their nodes.
 void CheckRewardCells(assets::ContentLibrary& content, std::vector<std::string>& problems) {
-    struct Cell {
-        std::string_view key;
-        const ui::ViewNodes& nodes;
-    };
-    const Cell cells[] = {
-        {presentation::ResourcesPathWrap::ESRewardItem(), ui::NodesOf<ui::ESRewardItemViewComponent>()},
-        {presentation::ResourcesPathWrap::ESRewardItem1(), ui::NodesOf<ui::ESRewardItem1ViewComponent>()},
-    };
-    for (const Cell& cell : cells) {
-        const std::string where = "reward cell " + std::string(cell.key) + ": ";
-        const scene::SceneObject* root = LoadTemplate(content, where, cell.key, problems);
-        if (!root) continue;
-        for (const std::string& missing : ui::MissingNodes(*root, cell.nodes))
-            problems.push_back(where + "'" + std::string(cell.key) + "' " + missing);
-    }
+    CheckViewTemplates(
+        content, "reward cell",
+        {{presentation::ResourcesPathWrap::ESRewardItem(), ui::NodesOf<ui::ESRewardItemViewComponent>()},
+         {presentation::ResourcesPathWrap::ESRewardItem1(), ui::NodesOf<ui::ESRewardItem1ViewComponent>()}},
+        problems);
 }
 
 // The gift bubbles come from the pool, bind their nodes and are shown with the trigger "Init" and faded with
@@ -370,6 +380,17 @@ void CheckGiftBubbles(assets::ContentLibrary& content, std::vector<std::string>&
         if (fading.CurrentStateName() == "Fade" && fading.CurrentStateLength() < kFadeSeconds)
             problems.push_back(where + "its \"Fade\" state is shorter than the 1 s fade");
     }
+}
+
+// The collection's templates: the cards, their stars, the bonus cells and the new-gift tip bind their nodes.
+void CheckCollectionTemplates(assets::ContentLibrary& content, std::vector<std::string>& problems) {
+    CheckViewTemplates(
+        content, "collection template",
+        {{presentation::ResourcesPathWrap::ESIllustratedItem(), ui::NodesOf<ui::ESIllustratedItemViewComponent>()},
+         {presentation::ResourcesPathWrap::ESStarIllustrated(), ui::NodesOf<ui::ESStarIllustratedViewComponent>()},
+         {presentation::ResourcesPathWrap::ESExtraGiftItem(), ui::NodesOf<ui::ESExtraGiftItemViewComponent>()},
+         {presentation::ResourcesPathWrap::ESNewGiftTipBtn(), ui::NodesOf<ui::ESNewGiftTipBtnViewComponent>()}},
+        problems);
 }
 
 // A reward cell shows the sprite its row names; a row naming none would show an empty cell.
@@ -521,6 +542,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckRestReward(content, tables, problems);
     CheckRewardCells(content, problems);
     CheckGiftBubbles(content, problems);
+    CheckCollectionTemplates(content, problems);
     CheckRewardImages(content, tables, problems);
     CheckMusicLengths(content, tables, problems);
     CheckWorldUnlockPictures(content, tables, problems);

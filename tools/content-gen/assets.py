@@ -31,6 +31,7 @@ import test_layouts
 import windows
 import windows_generic
 import art_research
+import art_collection
 
 # The settings of the rich text: the inline pictures a text may name with <sprite name=...>.
 RICH_TEXT_SETTINGS = "RichTextSettings"
@@ -46,6 +47,7 @@ SPRITES += art_timed.SPRITES
 SPRITES += art_special.SPRITES
 SPRITES += art_battlepass.SPRITES
 SPRITES += art_progress.SPRITES
+SPRITES += art_collection.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

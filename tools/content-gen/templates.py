@@ -6,6 +6,7 @@ import console
 import sounds
 import style as s
 import widgets
+import windows_collection
 import windows_live
 import windows_generic
 import windows_battlepass
@@ -112,9 +113,7 @@ def item_click_particle():
 # The keys whose owners come later (the windows, widgets and effects that use them): each is a bare root
 # named after its key until its owner draws it, so that every key of the code resolves from the start.
 PLACEHOLDERS = [
-    "ES_IllustratedItem", "ES_StarIllustrated",
-    "ES_NewGiftTipBtn", "ES_LiveTipBtn",
-    "ES_ExtraGiftItem",
+    "ES_LiveTipBtn",
 ]
 
 EFFECTS = [fly_icon("UIFlyMoney", "T_UI_Icon_Money"), fly_icon("UIFlyGem", "T_UI_Icon_Gem"),
@@ -128,3 +127,4 @@ TEMPLATES += console.TEMPLATES
 TEMPLATES += windows_battlepass.TEMPLATES
 TEMPLATES += windows_upgrade.TEMPLATES
 TEMPLATES += windows_timed.TEMPLATES
+TEMPLATES += windows_collection.TEMPLATES

@@ -9,6 +9,7 @@ import style as s
 import widgets
 import windows_ads
 import windows_battlepass
+import windows_collection
 import windows_live
 import windows_research
 import windows_generic
@@ -70,6 +71,7 @@ FAMILY_WIDGETS.update(windows_store_packs.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_store_items.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_live.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_upgrade.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_collection.MAIN_WIDGETS)
 
 
 def _hosted(name, placement, hud=None):
@@ -183,3 +185,4 @@ WINDOWS += windows_worlds.WINDOWS
 WINDOWS += windows_timed.WINDOWS
 WINDOWS += windows_upgrade.WINDOWS
 WINDOWS += windows_progress.WINDOWS
+WINDOWS += windows_collection.WINDOWS

@@ -42,16 +42,7 @@ void SetSprite(const framework::Entity& owner, uikit::Image* image, std::string_
 /// back to the pool when the widget is disposed. Null when the holder went meanwhile.
 template <class W>
 async::Task<W*> FetchWidget(framework::Entity& holder, std::string_view key, scene::SceneObject* parent) {
-    framework::EntityScene* scene = holder.Domain();
-    auto* pool = scene ? scene->GetComponent<presentation::SceneObjectPoolContainer>() : nullptr;
-    if (!pool) co_return nullptr;
-    const framework::EntityRef<presentation::SceneObjectPoolContainer> owner(*pool);
-    NodeReturn giveBack = [owner](scene::SceneObject& node) {
-        if (auto* container = owner.Get()) presentation::SceneObjectPoolContainerSystem::Recycle(*container, &node);
-    };
-    async::Task<scene::SceneObject*> fetching =
-        presentation::SceneObjectPoolContainerSystem::FetchAsync(*pool, std::string(key), parent);
-    co_return co_await UIWidgetHelper::AddPooledWidgetAsync<W>(holder, std::move(fetching), std::move(giveBack));
+    return UIWidgetHelper::FetchPooledWidgetAsync<W>(holder, key, parent);
 }
 
 /// Disposes every live widget of `list` (their objects go back to the pool) and empties it.

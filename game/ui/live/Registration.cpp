@@ -15,6 +15,7 @@
 #include "game/ui/live/UIHighGift.h"
 #include "game/ui/live/UILiveLikes.h"
 #include "game/ui/live/backpack/Registration.h"
+#include "game/ui/live/collection/Registration.h"
 #include "game/ui/live/research/Registration.h"
 #include "game/ui/main/MainHostedWidgets.h"
 #include "game/ui/main/MainTipWidgets.h"
@@ -142,6 +143,7 @@ void RegisterLiveClasses(framework::ClassList& classes) {
     RegisterAutoLikeMachineClasses(classes);
     RegisterBackpackClasses(classes);
     RegisterResearchClasses(classes);
+    RegisterCollectionClasses(classes);
 }
 
 } // namespace ui

@@ -52,7 +52,8 @@ TEST_F(GameHandlers, AWorldsHideClearsTheLeftColumnAfterTheModelStopsItsLiveStre
 // The gift's bubble on the live panel comes after the button, with the live panel's family.
 TEST_F(GameHandlers, ASentGiftRefreshesTheBackpackButtonFirst) {
     EXPECT_THAT(HandlersOf<production::SendLiveGiftEvent>(events),
-                ElementsAreArray({"SendLiveGiftEventUIMainBackpackBtnRefresh", "SendLiveGiftEventUIMainRefresh"}));
+                ElementsAreArray({"SendLiveGiftEventUIMainBackpackBtnRefresh", "SendLiveGiftEventUIMainRefresh",
+                                  "SendLiveGiftEventUIIllustratedRefresh"}));
 }
 
 } // namespace

@@ -84,6 +84,8 @@
 #include "game/ui/live/UIAutoMachine.h"
 #include "game/ui/live/UILiveLikes.h"
 #include "game/ui/live/backpack/UIBackPack.h"
+#include "game/ui/live/collection/UIIllustrated.h"
+#include "game/ui/live/collection/UINewGift.h"
 #include "game/ui/live/research/ResearchButtons.h"
 #include "game/ui/live/research/UIResearch.h"
 #include "game/ui/main/MainBindings.h"
@@ -539,6 +541,14 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::MoneyRefreshEventUIResearchRefresh>("MoneyRefreshEvent", "MoneyRefreshEventUIResearchRefresh"),
         Handler<ui::ResearchUpgradeEventUIResearchRefresh>("ResearchUpgradeEvent",
                                                            "ResearchUpgradeEventUIResearchRefresh"),
+        Handler<ui::LiveGiftUnlockEventUIIllustratedRefresh>("LiveGiftUnlockEvent",
+                                                             "LiveGiftUnlockEventUIIllustratedRefresh"),
+        Handler<ui::NumberOneSendLiveGiftEventUIIllustratedRefresh>("NumberOneSendLiveGiftEvent",
+                                                                    "NumberOneSendLiveGiftEventUIIllustratedRefresh"),
+        Handler<ui::SendLiveGiftEventUIIllustratedRefresh>("SendLiveGiftEvent",
+                                                           "SendLiveGiftEventUIIllustratedRefresh"),
+        Handler<ui::LiveGiftManualAvailableEventShowUINewGift>("LiveGiftManualAvailableEvent",
+                                                               "LiveGiftManualAvailableEventShowUINewGift"),
         Handler<presentation::LiveManualAvailableEventStartLiveAudienceRepeater>(
             "LiveManualAvailableEvent", "LiveManualAvailableEventStartLiveAudienceRepeater"),
         Handler<presentation::LiveLikeComponentManualAvailableEventStartLike>(

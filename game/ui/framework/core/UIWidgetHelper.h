@@ -5,6 +5,8 @@
 // own node), both handing the node back when the widget goes.
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/async/Task.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/Controls.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
+#include "game/framework/EntityScene.h"
+#include "game/scene/assets/SceneObjectPoolContainer.h"
 #include "game/ui/framework/core/UIView.h"
 
 namespace ui::UIWidgetHelper {
@@ -39,6 +43,23 @@ async::Task<W*> AddPooledWidgetAsync(framework::Entity& holder, async::Task<scen
     W& widget = parent->AddChild<W>();
     widget.template AddComponent<typename W::ViewType>().BindLent(*node, std::move(giveBack));
     co_return &widget;
+}
+
+/// A list item of `holder` on an instance of `key` fetched from the scene's pool under `parent`, as
+/// AddPooledWidgetAsync makes it, its node recycled into the pool when the widget goes. Null when the scene has
+/// no pool or the holder went meanwhile.
+template <class W>
+async::Task<W*> FetchPooledWidgetAsync(framework::Entity& holder, std::string_view key, scene::SceneObject* parent) {
+    framework::EntityScene* scene = holder.Domain();
+    auto* pool = scene ? scene->GetComponent<presentation::SceneObjectPoolContainer>() : nullptr;
+    if (!pool) co_return nullptr;
+    const framework::EntityRef<presentation::SceneObjectPoolContainer> owner(*pool);
+    NodeReturn giveBack = [owner](scene::SceneObject& node) {
+        if (auto* container = owner.Get()) presentation::SceneObjectPoolContainerSystem::Recycle(*container, &node);
+    };
+    async::Task<scene::SceneObject*> fetching =
+        presentation::SceneObjectPoolContainerSystem::FetchAsync(*pool, std::string(key), parent);
+    co_return co_await AddPooledWidgetAsync<W>(holder, std::move(fetching), std::move(giveBack));
 }
 
 /// A widget that loads its own node: its view is added to it, bound to the node `fetching` gives; when the
