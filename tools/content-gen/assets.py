@@ -20,6 +20,7 @@ import art_store
 import art_ui
 import art_turntable
 import art_timed
+import art_payout
 import art_worlds
 import emoji
 import scenes
@@ -41,6 +42,7 @@ SPRITES += art_research.SPRITES
 SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 SPRITES += art_timed.SPRITES
+SPRITES += art_payout.SPRITES
 SPRITES += art_battlepass.SPRITES
 
 # Assets kept by hand in the content folder, by key.

@@ -10,6 +10,7 @@ import windows_live
 import windows_generic
 import windows_battlepass
 import windows_upgrade
+import windows_payout
 from layout import FILL, at, canvas, component, image, node, rect_transform
 
 
@@ -126,3 +127,4 @@ TEMPLATES += windows_generic.TEMPLATES
 TEMPLATES += console.TEMPLATES
 TEMPLATES += windows_battlepass.TEMPLATES
 TEMPLATES += windows_upgrade.TEMPLATES
+TEMPLATES += windows_payout.TEMPLATES

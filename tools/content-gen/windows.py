@@ -16,6 +16,7 @@ import windows_turntable
 import windows_upgrade
 import windows_store
 import windows_timed
+import windows_payout
 import windows_store_packs
 import windows_worlds
 from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, vertical_group, window
@@ -64,6 +65,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 # The hosted widgets whose families give them their own nodes.
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_timed.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_payout.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_store_packs.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_live.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_upgrade.MAIN_WIDGETS)
@@ -178,4 +180,5 @@ WINDOWS += windows_battlepass.WINDOWS
 WINDOWS += windows_research.WINDOWS
 WINDOWS += windows_worlds.WINDOWS
 WINDOWS += windows_timed.WINDOWS
+WINDOWS += windows_payout.WINDOWS
 WINDOWS += windows_upgrade.WINDOWS

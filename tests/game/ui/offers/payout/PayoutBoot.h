@@ -1,0 +1,113 @@
+#pragma once
+
+// A new game booted headless on the shipped content with every line of the first world built (an income to
+// pay from), for the tests of the pay-out windows: what their nodes show, taps on them, the ads they wait
+// for, the icons they fly and the design events they send.
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "game/economy/AnalyticsPort.h"
+#include "game/economy/NumericHelper.h"
+#include "game/offers/ads/ADSdkWrapper.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/production/producer/ProducerIncome.h"
+#include "game/ui/framework/core/UIComponent.h"
+#include "tests/game/ui/main/BootedScreen.h"
+
+namespace ui::testing {
+
+/// The design events the game sends, by their texts ("name:parameter").
+class DesignEvents final : public economy::AnalyticsPort {
+public:
+    void TrackDesignEvent(std::string_view eventId) override { sent.emplace_back(eventId); }
+    void TrackAdDisplay(std::string_view) override {}
+    void TrackAttributionEvent(std::string_view) override {}
+    std::vector<std::string> sent;
+};
+
+class PayoutBoot : public BootedScreen {
+public:
+    static constexpr int64_t kAdMs = 10000;
+    static constexpr int64_t kDeclineReadyMs = 2500;
+
+    explicit PayoutBoot(std::string_view name) : BootedScreen(name) {
+        BuildEverything(*Current());
+        // What the windows pay must show against the wallet.
+        economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
+        boot.Frames(2, kFrameMs);
+        auto recorder = std::make_unique<DesignEvents>();
+        events = recorder.get();
+        replacedAnalytics = economy::Analytics::Install(std::move(recorder));
+    }
+    ~PayoutBoot() { economy::Analytics::Install(std::move(replacedAnalytics)); }
+    PayoutBoot(const PayoutBoot&) = delete;
+    PayoutBoot& operator=(const PayoutBoot&) = delete;
+
+    void Advance(int64_t ms) { boot.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
+
+    static void RemoveRewardAds() {
+        offers::AdComponentSystem::RemoveRewardAd(*Scene().GetComponent<offers::AdComponent>());
+    }
+    [[nodiscard]] static double Income() {
+        return production::ProducerIncome::GetTotalIncomeInSecondPerWorld(*Current());
+    }
+    [[nodiscard]] static double Money() { return economy::NumericHelper::GetMoney(); }
+    [[nodiscard]] static int32_t Gems() { return economy::NumericHelper::GetGem(); }
+
+    [[nodiscard]] static bool Shows(UIWindowId id, std::string_view path) {
+        return WindowNode(id, path).ActiveInHierarchy();
+    }
+    [[nodiscard]] static std::string TextOf(UIWindowId id, std::string_view path) {
+        return WindowNode(id, path).GetComponent<uikit::Text>()->GetText();
+    }
+    /// Opens `id` for `context` as its button would, and lets a frame pass.
+    void Open(UIWindowId id, framework::Entity* context) {
+        UIComponentSystem::ShowWindow(Windows(), id, context).Forget();
+        boot.Frames(1, kFrameMs);
+    }
+    /// Taps `path` once a rewarded ad is ready, and lets the ad play to its payment.
+    void TapAd(UIWindowId id, std::string_view path) {
+        for (int64_t waited = 0; !offers::ADSdkWrapper::IsRewardADReady() && waited < kAdMs; waited += kFrameMs)
+            Advance(kFrameMs);
+        TapWindow(id, path);
+        for (int64_t waited = 0; Visible(id) && waited < kAdMs; waited += kFrameMs)
+            Advance(kFrameMs);
+    }
+
+    /// The icons of `prefix` ("UIFlyMoney", "UIFlyGem") flying on the layer `layer`.
+    [[nodiscard]] static size_t IconsFlying(UIWindowType layer, std::string_view prefix) {
+        scene::SceneObject* root = UIComponentSystem::GetTargetRoot(Windows(), layer);
+        size_t icons = 0;
+        for (size_t i = 0; root && i < root->ChildCount(); ++i) {
+            const scene::SceneObject& child = root->Child(i);
+            if (child.ActiveSelf() && child.Name().starts_with(prefix)) ++icons;
+        }
+        return icons;
+    }
+    [[nodiscard]] static size_t MoneyIconsFlying() { return IconsFlying(UIWindowType::Normal, "UIFlyMoney"); }
+    [[nodiscard]] static size_t GemIconsFlying() { return IconsFlying(UIWindowType::Other, "UIFlyGem"); }
+
+    /// How many design events named `name` (a TbDesignEventConfig value) were sent, with any parameters.
+    [[nodiscard]] size_t Sent(std::string_view name) const {
+        const std::string event = "ms_" + std::string(name);
+        return static_cast<size_t>(std::count_if(events->sent.begin(), events->sent.end(), [&event](const std::string& one) {
+            return one == event || one.starts_with(event + ":");
+        }));
+    }
+    /// Whether `name` was sent with the one parameter `value`.
+    [[nodiscard]] bool SentWith(std::string_view name, int32_t value) const {
+        const std::string event = "ms_" + std::string(name) + ":" + std::to_string(value);
+        return std::find(events->sent.begin(), events->sent.end(), event) != events->sent.end();
+    }
+
+    DesignEvents* events = nullptr;
+    std::unique_ptr<economy::AnalyticsPort> replacedAnalytics;
+};
+
+} // namespace ui::testing
