@@ -92,8 +92,8 @@ void ESPiggyBankBtnSystem::Refresh(ESPiggyBankBtn& self) {
 
 void ESPiggyBankBtnSystem::RefreshGuide(ESPiggyBankBtn& self) {
     const offers::PiggyBankComponent* bank = self.data.Get();
-    const bool show = bank && offers::PiggyBankComponentSystem::IsActivate(*bank) &&
-                      !Flag(self, GameStatsType::HasClickPiggyBankBtn);
+    const bool show =
+        bank && offers::PiggyBankComponentSystem::IsActivate(*bank) && !Flag(self, GameStatsType::HasClickPiggyBankBtn);
     uikit::RectTransform* anchor = self.View()->EG_Guide();
     GuideFingerSystem::Refresh(self, self.beginnerGuideFingerView, show, anchor ? &anchor->Owner() : nullptr);
 }

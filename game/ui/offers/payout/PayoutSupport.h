@@ -10,11 +10,11 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/config/SharedRecords.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityScene.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
 

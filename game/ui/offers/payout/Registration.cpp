@@ -25,7 +25,8 @@ void RegisterPayoutClasses(framework::ClassList& classes) {
 
     auto& windows = classes.Slots<WindowHandlers>();
     windows.Fill(UIWindowId::UIPiggyBank, {&NewHandler<UIPiggyBankEventHandler>, &NodesOf<UIPiggyBankViewComponent>});
-    windows.Fill(UIWindowId::UIDiamondPig, {&NewHandler<UIDiamondPigEventHandler>, &NodesOf<UIDiamondPigViewComponent>});
+    windows.Fill(UIWindowId::UIDiamondPig,
+                 {&NewHandler<UIDiamondPigEventHandler>, &NodesOf<UIDiamondPigViewComponent>});
     windows.Fill(UIWindowId::UISideBarInformation,
                  {&NewHandler<UISideBarInformationEventHandler>, &NodesOf<UISideBarInformationViewComponent>});
     windows.Fill(UIWindowId::UIRewardInEnvironment,
@@ -41,16 +42,15 @@ void RegisterPayoutClasses(framework::ClassList& classes) {
                                              .showWindow = &ESDiamondPigBtnSystem::ShowWindow,
                                              .refresh = &ESDiamondPigBtnSystem::Refresh}));
 
-    classes.Slots<MainTipWidgets>().Fill(
-        MainTip::SideBarInformation,
-        {.create = [](framework::Entity& main, framework::Entity* data,
-                      scene::SceneObject* leftGroup) -> framework::Entity* {
-            auto* information = ContextAs<offers::SideBarInformation>(data);
-            if (!information) return nullptr;
-            auto& entry = main.AddChild<ESSideBarInformation>();
-            ESSideBarInformationSystem::Load(entry, *information, leftGroup).Forget();
-            return &entry;
-        }});
+    classes.Slots<MainTipWidgets>().Fill(MainTip::SideBarInformation,
+                                         {.create = [](framework::Entity& main, framework::Entity* data,
+                                                       scene::SceneObject* leftGroup) -> framework::Entity* {
+                                             auto* information = ContextAs<offers::SideBarInformation>(data);
+                                             if (!information) return nullptr;
+                                             auto& entry = main.AddChild<ESSideBarInformation>();
+                                             ESSideBarInformationSystem::Load(entry, *information, leftGroup).Forget();
+                                             return &entry;
+                                         }});
 
     classes.Slots<WorldPanelWidgets>().Fill(
         presentation::WorldSpacePanelKind::RewardInEnvironmentBtn,

@@ -213,14 +213,13 @@ void UIRewardInEnvironmentSystem::OnGet(UIRewardInEnvironment& self) {
 void UIRewardInEnvironmentSystem::OnAd(UIRewardInEnvironment& self) {
     const RewardInEnvironment* reward = self.data.Get();
     if (!reward) return;
-    TimedOffer::ClaimWithAd(
-        self, GetAdEventName(self),
-        TimedOffer::AdClaim<UIRewardInEnvironment>{
-            .grant = &AdClaim,
-            .analyticsEvent =
-                std::string(economy::LoadedTables().Get<config::TbDesignEventConfig>()->RewardInEnvironmentAd),
-            .analyticsValue = static_cast<int32_t>(reward->DocData().Type),
-            .then = &Close});
+    TimedOffer::ClaimWithAd(self, GetAdEventName(self),
+                            TimedOffer::AdClaim<UIRewardInEnvironment>{
+                                .grant = &AdClaim,
+                                .analyticsEvent = std::string(
+                                    economy::LoadedTables().Get<config::TbDesignEventConfig>()->RewardInEnvironmentAd),
+                                .analyticsValue = static_cast<int32_t>(reward->DocData().Type),
+                                .then = &Close});
 }
 
 void UIRewardInEnvironmentSystem::Close(UIRewardInEnvironment& self) {
@@ -232,8 +231,7 @@ void UIRewardInEnvironmentEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {
         UIRewardInEnvironmentSystem::RegisterUIEvent(*window);
 }
 
-async::Task<> UIRewardInEnvironmentEventHandler::OnShowWindowAsync(UIWindow& uiWindow,
-                                                                  framework::Entity* contextData) {
+async::Task<> UIRewardInEnvironmentEventHandler::OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) {
     if (UIRewardInEnvironment* window = uiWindow.GetComponent<UIRewardInEnvironment>())
         co_await UIRewardInEnvironmentSystem::ShowWindowAsync(*window, contextData);
 }

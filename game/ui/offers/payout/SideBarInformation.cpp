@@ -96,8 +96,7 @@ void UISideBarInformationSystem::RegisterUIEvent(UISideBarInformation& self) {
     TimedOffer::RegisterDecline(self, view.ES_NoThanksBtn(), &OnGetReward);
 }
 
-async::Task<> UISideBarInformationSystem::ShowWindowAsync(UISideBarInformation& self,
-                                                          framework::Entity* contextData) {
+async::Task<> UISideBarInformationSystem::ShowWindowAsync(UISideBarInformation& self, framework::Entity* contextData) {
     SideBarInformation* information = ContextAs<SideBarInformation>(contextData);
     if (!information) co_return;
     self.data = *information;
@@ -163,8 +162,7 @@ void UISideBarInformationEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {
         UISideBarInformationSystem::RegisterUIEvent(*window);
 }
 
-async::Task<> UISideBarInformationEventHandler::OnShowWindowAsync(UIWindow& uiWindow,
-                                                                 framework::Entity* contextData) {
+async::Task<> UISideBarInformationEventHandler::OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) {
     if (UISideBarInformation* window = uiWindow.GetComponent<UISideBarInformation>())
         co_await UISideBarInformationSystem::ShowWindowAsync(*window, contextData);
 }

@@ -40,7 +40,9 @@ class Banks : public ::testing::Test, public testing::PayoutBoot {
 protected:
     Banks() : PayoutBoot("payout-banks") {}
 
-    [[nodiscard]] static offers::PiggyBankComponent& Piggy() { return *Scene().GetComponent<offers::PiggyBankComponent>(); }
+    [[nodiscard]] static offers::PiggyBankComponent& Piggy() {
+        return *Scene().GetComponent<offers::PiggyBankComponent>();
+    }
     [[nodiscard]] static offers::DiamondBankComponent& Diamond() {
         return *Scene().GetComponent<offers::DiamondBankComponent>();
     }

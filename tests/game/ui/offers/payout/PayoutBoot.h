@@ -96,9 +96,9 @@ public:
     /// How many design events named `name` (a TbDesignEventConfig value) were sent, with any parameters.
     [[nodiscard]] size_t Sent(std::string_view name) const {
         const std::string event = "ms_" + std::string(name);
-        return static_cast<size_t>(std::count_if(events->sent.begin(), events->sent.end(), [&event](const std::string& one) {
-            return one == event || one.starts_with(event + ":");
-        }));
+        return static_cast<size_t>(
+            std::count_if(events->sent.begin(), events->sent.end(),
+                          [&event](const std::string& one) { return one == event || one.starts_with(event + ":"); }));
     }
     /// Whether `name` was sent with the one parameter `value`.
     [[nodiscard]] bool SentWith(std::string_view name, int32_t value) const {
