@@ -37,6 +37,7 @@
 #include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Scripts.h"
+#include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/RowTemplates.h"
 #include "game/scene/views/WorldView.h"
 #include "game/ui/framework/TextL10NScript.h"
@@ -50,6 +51,7 @@
 #include "game/ui/main/panels/WorldPanelWidgets.h"
 #include "game/ui/main/windows/UIWorldUnlock.h"
 #include "game/ui/offers/ads/UIRest.h"
+#include "game/ui/offers/payout/SideBarInformation.h"
 #include "game/ui/store/StoreLayout.h"
 #include "game/ui/store/StoreWidgets.h"
 
@@ -206,6 +208,35 @@ void CheckWorldPanels(assets::ContentLibrary& content, const config::Tables& tab
             for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
                 problems.push_back(where + "'" + std::string(name) + "' " + missing);
         }
+    }
+}
+
+// The scene reward's button binds its nodes below the node of the pickup's canvas, in every row's template.
+void CheckPickupButtons(assets::ContentLibrary& content, const config::Tables& tables,
+                        const ui::WorldPanelWidgets& panels, std::vector<std::string>& problems) {
+    const ui::HostedWidget* entry = panels.Find(presentation::WorldSpacePanelKind::RewardInEnvironmentBtn);
+    if (!entry || !entry->nodes) return;
+    const presentation::NodePath& place = presentation::kRewardInEnvironmentNodes[1];
+    for (const config::DocRewardInEnvironment& row : tables.Get<config::TbRewardInEnvironment>().DataList()) {
+        const std::string where = "scene reward button of tbrewardinenvironment row " + std::to_string(row.Id) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, row.PrefabPath.View(), problems);
+        const scene::SceneObject* node = root ? presentation::FindNode(*root, place) : nullptr;
+        if (!node) continue; // the row templates' own check reports it
+        for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
+            problems.push_back(where + "'" + std::string(place.path) + "' " + missing);
+    }
+}
+
+// Each side-bar information row's entry template carries what the entry binds on it.
+void CheckInformationEntries(assets::ContentLibrary& content, const config::Tables& tables,
+                             std::vector<std::string>& problems) {
+    for (const config::DocSideBarInformation& row : tables.Get<config::TbSideBarInformation>().DataList()) {
+        const std::string where =
+            "side-bar information entry of tbsidebarinformation row " + std::to_string(row.Id) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, row.EsPrefabPath.View(), problems);
+        if (!root) continue;
+        for (const std::string& missing : ui::MissingNodes(*root, ui::NodesOf<ui::ESSideBarInformationViewComponent>()))
+            problems.push_back(where + "'" + std::string(row.EsPrefabPath.View()) + "' " + missing);
     }
 }
 
@@ -464,6 +495,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckRewardImages(content, tables, problems);
     CheckMusicLengths(content, tables, problems);
     CheckWorldUnlockPictures(content, tables, problems);
+    CheckInformationEntries(content, tables, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
@@ -482,8 +514,10 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
                               nodes->nodes, problems);
         });
     }
-    if (const auto* panels = classes.FindSlots<ui::WorldPanelWidgets>())
+    if (const auto* panels = classes.FindSlots<ui::WorldPanelWidgets>()) {
         CheckWorldPanels(content, tables, *panels, problems);
+        CheckPickupButtons(content, tables, *panels, problems);
+    }
     if (const auto* rows = classes.FindSlots<presentation::RowTemplates>()) {
         rows->ForEach([&](presentation::RowTemplate slot, const presentation::RowTemplateKind* kind) {
             if (kind) CheckRowTemplates(content, tables, slot, *kind, problems);

@@ -8,12 +8,12 @@
 
 #include "game/config/AdConfig.h"
 #include "game/config/L10NHelper.h"
-#include "game/offers/ads/AdComponent.h"
 #include "game/economy/BackpackComponent.h"
 #include "game/economy/GameStatsComponent.h"
 #include "game/economy/NumberUnitConversion.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapCounter.h"
+#include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdInterstitialComponent.h"
 #include "game/offers/timed/RewardInEnvironment.h"
 #include "game/scene/views/RewardInEnvironmentView.h"
@@ -102,7 +102,9 @@ protected:
         bool get, ad, decline;
         bool operator==(const Offers&) const = default;
     };
-    [[nodiscard]] static Offers Shown() { return {Shows(kWindow, kGet), Shows(kWindow, kAd), Shows(kWindow, kDecline)}; }
+    [[nodiscard]] static Offers Shown() {
+        return {Shows(kWindow, kGet), Shows(kWindow, kAd), Shows(kWindow, kDecline)};
+    }
 };
 
 TEST_F(SceneRewards, TheFirstRewardOfEachCurrencyIsFreeThenTheAdAndTheDeclineAreOffered) {
