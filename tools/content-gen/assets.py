@@ -19,6 +19,7 @@ import art_battlepass
 import art_store
 import art_ui
 import art_turntable
+import art_special
 import art_timed
 import art_payout
 import art_worlds
@@ -43,6 +44,7 @@ SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 SPRITES += art_timed.SPRITES
 SPRITES += art_payout.SPRITES
+SPRITES += art_special.SPRITES
 SPRITES += art_battlepass.SPRITES
 
 # Assets kept by hand in the content folder, by key.

@@ -218,13 +218,16 @@ def dimmed_screen():
     return node("E_BlackBG", FILL, image(color=s.rgba(s.INK, 0.6), raycast=True))
 
 
-def popup_bg(title_key):
-    """A pop-up panel's "Bg": its cream body (which takes touches) and the red ribbon with the title."""
+def popup_bg(title_key=None):
+    """A pop-up panel's "Bg": its cream body (which takes touches) and the red ribbon with the title (the
+    localised `title_key`, or, without one, the text the window writes)."""
     panel, ribbon = sprite("T_UI_Popup_Panel"), sprite("T_UI_Popup_Ribbon")
+    title = (label(title_key, 60, s.WHITE, "MiddleCenter", (32, 60)) if title_key
+             else [text("", 60, s.WHITE, "MiddleCenter", best_fit=(32, 60))])
     return node("Bg", FILL, children=[
         node("E_Bg2", FILL, sliced(panel, art_ui.BORDERS[panel.key], raycast=True)),
         node("E_TitleBg", at("top", 0, 56, 720, 150), sliced(ribbon, art_ui.BORDERS[ribbon.key]), children=[
-            node("E_Title", inset(110, 30, 110, 40), *label(title_key, 60, s.WHITE, "MiddleCenter", (32, 60))),
+            node("E_Title", inset(110, 30, 110, 40), *title),
         ]),
     ])
 

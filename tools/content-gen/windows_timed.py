@@ -8,6 +8,7 @@ boosts with their ad-count button and the bar that drains while the boost runs.
 """
 
 import art
+import art_special
 import art_timed
 import art_ui
 import style as s
@@ -18,6 +19,7 @@ PANEL = (880, 1160)
 PICTURE = 340
 
 TIMED = {sprite.key: sprite for sprite in art_timed.SPRITES}
+SPECIAL = {sprite.key: sprite for sprite in art_special.SPRITES}
 
 
 def time_img(placement):
@@ -60,6 +62,45 @@ def _popup(key, title_key, ad_key, extend):
 
 WINDOWS = [_popup("UI_FlyingObjectGift", "飞行物界面/标题", "飞行物界面/免费广告", extend=False),
            _popup("UI_FlyingObjectGiftExtend", "飞行物界面/续时标题", "续时界面/广告按钮", extend=True)]
+
+
+# The special ad's window ("UI_SpecialAD") and its extension ("UI_SpecialAdExtend"): the title the window
+# writes on the ribbon, the ad's picture over its description, the time a claim gives on a clock plate, the
+# claim buttons in one place and the decline under them; the extension also has a close button that nothing
+# binds, left hidden.
+
+def _special_middle(time_text):
+    return node("MiddleArea", at("top", 0, -170, 760, 640), children=[
+        node("E_BigImage", at("top", 0, 0, PICTURE, PICTURE), image()),
+        node("E_Desc", at("top", 0, -PICTURE - 20, 720, 110), text("", 44, s.INK, "MiddleCenter", best_fit=(26, 44))),
+        node("E_Time", at("top", 0, -PICTURE - 150, 460, 96), sliced(widgets.sprite("T_UI_Tooltip"),
+                                                                      art_ui.BORDERS["T_UI_Tooltip"]), children=[
+            node("E_TimeIcon", at("left", 10, 0, 80, 80), image(art.CLOCK_ICON)),
+            node(time_text, inset(100, 0, 10, 0), text("", 48, s.INK, "MiddleLeft", best_fit=(28, 48))),
+        ]),
+        node("E_AddTimeIcon", at("top", 150, -20, 128, 128), image(TIMED["T_UI_Icon_AddTime"]),
+             active=time_text == "E_Text"),
+    ])
+
+
+def _special_popup(key, ad_key, extend):
+    claim = at("bottom", 0, 190, 460, 140)
+    children = [
+        widgets.popup_bg(),
+        _special_middle("E_Text" if extend else "E_TimeText"),
+        widgets.get_btn(claim),
+        widgets.ad_btn(claim, ad_key),
+        widgets.no_thanks_btn(at("bottom", 0, 60, 360, 100), name="ES_NoThanksBtn" if extend else "ES_NothanksBtn"),
+    ]
+    if extend:
+        close = widgets.close_btn(at("topright", -10, -10, 110, 110))
+        close["active"] = False
+        children.append(close)
+    return window(key, widgets.dimmed_screen(), node("Panel", at("center", 0, 0, *PANEL), children=children))
+
+
+WINDOWS += [_special_popup("UI_SpecialAD", "特殊广告界面/广告按钮", extend=False),
+            _special_popup("UI_SpecialAdExtend", "续时界面/广告按钮", extend=True)]
 
 
 # The main screen's widgets, in their places of "UI_Main" (hidden until a reward or a boost runs or offers).
@@ -110,5 +151,29 @@ def _side_bar_ad(boost):
     return place
 
 
+def _special_ad(name, kind):
+    """A special ad's button with its picture, and the glowing ring with the boost's countdown that takes its
+    place while the boost runs."""
+    picture = SPECIAL[f"T_SpecialAd_{kind}"]
+
+    def place(placement):
+        return node(name, placement, children=[
+            node("E_SpecialAdsBtn", FILL, image(color=s.rgba(s.WHITE, 0), raycast=True), button(), children=[
+                node("E_Icon", FILL, image(picture)),
+            ]),
+            node("E_SpecialAdsEffect", FILL, image(SPECIAL["T_UI_SpecialAd_Effect"]), children=[
+                node("E_Picture", inset(14, 14, 14, 14), image(picture)),
+                node("TimeBg", at("bottom", 0, -18, 150, 50), sliced(widgets.sprite("T_UI_Tooltip"),
+                                                                     art_ui.BORDERS["T_UI_Tooltip"])),
+                node("E_CountDown", at("bottom", 0, -18, 140, 50), text("", 36, s.INK, "MiddleCenter", best_fit=(20, 36))),
+            ], active=False),
+        ], active=False)
+    return place
+
+
+SPECIAL_AD_WIDGETS = {"ES_SpecialAdSuperAdvertise": "SuperAdvertise", "ES_SpecialAdEasyLike": "EasyLike",
+                      "ES_SpecialAdHotLive": "HotLive", "ES_SpecialAdConductor": "SeniorConductor"}
+
 MAIN_WIDGETS = {f"ES_FlyingObject{kind}CountDown": _count_down(kind) for kind in KINDS}
+MAIN_WIDGETS.update({name: _special_ad(name, kind) for name, kind in SPECIAL_AD_WIDGETS.items()})
 MAIN_WIDGETS.update({f"ES_SideBarAd{boost}": _side_bar_ad(boost) for boost in ("DoubleSpeed", "DoubleIncome")})

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "game/config/AdConfig.h"
 #include "game/config/CommonConfig.h"
@@ -102,8 +103,18 @@ template <class Event> void Appear(SpecialAdComponent& self, int32_t configId) {
     Publish<Event>(*ad);
 }
 
-void TrackDesignEvent(std::string_view name) {
-    ADSdkWrapper::TrackCustomEvent(name);
+// What an ad pays for: the claim, when today's uses allow it still, reported with the ad's type.
+ADSdkWrapper::AdAction PaidByAd(SpecialAd& ad, void (*claim)(SpecialAd&),
+                                config::ConfigString config::DocDesignEventConfig::*eventName,
+                                ClaimCompletion granted) {
+    return [ad = framework::EntityRef<SpecialAd>(ad), claim, eventName, granted = std::move(granted)] {
+        SpecialAd* live = ad.Get();
+        if (!live || !SpecialAdSystem::CanClaimAdReward(*live)) return;
+        claim(*live);
+        ADSdkWrapper::TrackCustomEvent((*Tables().Get<config::TbDesignEventConfig>()).*eventName,
+                                       {static_cast<int32_t>(live->DocData().Type)});
+        if (granted) granted();
+    };
 }
 
 } // namespace
@@ -279,31 +290,28 @@ bool CanClaimAdReward(const SpecialAd& self) {
     return !IsAtDailyLimit(self);
 }
 
-bool ClaimWithAd(SpecialAd& self) {
-    if (!IsRewardAdEnable(self)) return ClaimReward(self);
+bool ClaimWithAd(SpecialAd& self, ClaimCompletion granted) {
+    if (!IsRewardAdEnable(self)) {
+        if (!ClaimReward(self)) return false;
+        if (granted) granted();
+        return true;
+    }
     if (!CanClaimAdReward(self)) return false;
-    const framework::EntityRef<SpecialAd> ad(self);
-    return ShowRewardedFor(self, self.adRewardEvent, [ad] {
-        if (SpecialAd* live = ad.Get()) {
-            ClaimAdReward(*live);
-            TrackDesignEvent(Tables().Get<config::TbDesignEventConfig>()->SpecialAd);
-        }
-    });
+    return ShowRewardedFor(
+        self, self.adRewardEvent,
+        PaidByAd(self, &ClaimAdReward, &config::DocDesignEventConfig::SpecialAd, std::move(granted)));
 }
 
-bool ClaimExtendWithAd(SpecialAd& self) {
+bool ClaimExtendWithAd(SpecialAd& self, ClaimCompletion granted) {
     if (!CanClaimAdReward(self)) return false;
     if (!IsRewardAdEnable(self)) {
         ClaimExtendReward(self);
+        if (granted) granted();
         return true;
     }
-    const framework::EntityRef<SpecialAd> ad(self);
-    return ShowRewardedFor(self, self.adRewardExtendEvent, [ad] {
-        if (SpecialAd* live = ad.Get()) {
-            ClaimExtendReward(*live);
-            TrackDesignEvent(Tables().Get<config::TbDesignEventConfig>()->SpecialExtendAd);
-        }
-    });
+    return ShowRewardedFor(
+        self, self.adRewardExtendEvent,
+        PaidByAd(self, &ClaimExtendReward, &config::DocDesignEventConfig::SpecialExtendAd, std::move(granted)));
 }
 
 void FinishAction(SpecialAd& self) {

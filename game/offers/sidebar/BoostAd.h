@@ -29,6 +29,7 @@
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/SystemTypes.h"
+#include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/live/LiveEvents.h"
 #include "game/production/producer/ProducerEvents.h"
 
@@ -171,12 +172,13 @@ void ClaimExtendReward(SpecialAd& self);
 /// daily limit no ad is shown, so the player never watches one for nothing.
 [[nodiscard]] bool CanClaimAdReward(const SpecialAd& self);
 /// The window's ad button: with rewarded ads on, refused (false, no ad) at the daily limit, else an ad
-/// through the rewarded road pays for ClaimAdReward (and the analytics event); with them removed,
-/// ClaimReward.
-bool ClaimWithAd(SpecialAd& self);
+/// through the rewarded road pays for ClaimAdReward (and the analytics event with the ad's type); with them
+/// removed, ClaimReward. `granted` runs once the use was granted.
+bool ClaimWithAd(SpecialAd& self, ClaimCompletion granted = {});
 /// The extension window's ad button: refused (false, no ad) at the daily limit, else an ad through the
-/// rewarded road pays for ClaimExtendReward; with rewarded ads removed it is claimed at once.
-bool ClaimExtendWithAd(SpecialAd& self);
+/// rewarded road pays for ClaimExtendReward (and the analytics event with the ad's type); with rewarded ads
+/// removed it is claimed at once. `granted` runs once the extension was granted.
+bool ClaimExtendWithAd(SpecialAd& self, ClaimCompletion granted = {});
 
 /// Ends the boost; once the ad was extended (and CanStartReappear) the cool-down starts at once, otherwise
 /// the extension is offered first. Publishes SpecialAdActionStopEvent.

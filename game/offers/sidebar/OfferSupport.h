@@ -5,6 +5,7 @@
 // and the cool-down). The rewarded road as an offer reaches it is ShowRewardedFor (AdViewComponent.h).
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "game/economy/ConfigIdChildDictComponent.h"
@@ -24,6 +25,9 @@ namespace offers {
 [[nodiscard]] constexpr int64_t SecondsToMs(int32_t seconds) {
     return int64_t{seconds} * 1000;
 }
+
+/// What a window does once a claim it asked for was granted: in the ad's success, or at once without an ad.
+using ClaimCompletion = std::function<void()>;
 
 /// Throws the argument-out-of-range failure of a row whose type has no meaning here.
 [[noreturn]] void ThrowTypeOutOfRange();

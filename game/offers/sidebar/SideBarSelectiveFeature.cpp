@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "game/config/AdConfig.h"
 #include "game/economy/ConfigIdComponent.h"
@@ -81,8 +82,22 @@ void AddBuffTime(Feature& feature, int32_t seconds) {
         Publish<SideBarSelectiveFeatureActionStartEvent>(feature);
 }
 
-void Track(const Feature& feature, std::string_view eventName) {
-    ADSdkWrapper::TrackCustomEvent(eventName, {config::EnumValueName(feature.DocData().Type).value_or("")});
+bool Granted(bool claimed, const ClaimCompletion& granted) {
+    if (claimed && granted) granted();
+    return claimed;
+}
+
+// What an ad pays for: the claim, reported with the feature's type once it was granted.
+ADSdkWrapper::AdAction PaidByAd(Feature& feature, bool (*claim)(Feature&),
+                                config::ConfigString config::DocDesignEventConfig::*eventName,
+                                ClaimCompletion granted) {
+    return [feature = framework::EntityRef<Feature>(feature), claim, eventName, granted = std::move(granted)] {
+        Feature* live = feature.Get();
+        if (!live || !claim(*live)) return;
+        ADSdkWrapper::TrackCustomEvent((*Tables().Get<config::TbDesignEventConfig>()).*eventName,
+                                       {static_cast<int32_t>(live->DocData().Type)});
+        if (granted) granted();
+    };
 }
 
 void SetPlacements(SideBarSelectiveFeatureComponent& self, Feature& feature) {
@@ -189,24 +204,20 @@ bool ClaimExtendAdReward(SideBarSelectiveFeature& self) {
     return true;
 }
 
-bool ClaimWithAd(SideBarSelectiveFeature& self) {
+bool ClaimWithAd(SideBarSelectiveFeature& self, ClaimCompletion granted) {
     if (!HasProducers(self)) return false;
-    if (!IsRewardAdEnable(self)) return ClaimReward(self);
-    const framework::EntityRef<Feature> feature(self);
-    return ShowRewardedFor(self, self.adRewardEvent, [feature] {
-        if (Feature* live = feature.Get(); live && ClaimAdReward(*live))
-            Track(*live, Tables().Get<config::TbDesignEventConfig>()->FlyingObjectAd);
-    });
+    if (!IsRewardAdEnable(self)) return Granted(ClaimReward(self), granted);
+    return ShowRewardedFor(
+        self, self.adRewardEvent,
+        PaidByAd(self, &ClaimAdReward, &config::DocDesignEventConfig::SideBarSelectiveAd, std::move(granted)));
 }
 
-bool ClaimExtendWithAd(SideBarSelectiveFeature& self) {
+bool ClaimExtendWithAd(SideBarSelectiveFeature& self, ClaimCompletion granted) {
     if (!HasProducers(self)) return false;
-    if (!IsRewardAdEnable(self)) return ClaimExtendAdReward(self);
-    const framework::EntityRef<Feature> feature(self);
-    return ShowRewardedFor(self, self.adRewardExtendEvent, [feature] {
-        if (Feature* live = feature.Get(); live && ClaimExtendAdReward(*live))
-            Track(*live, Tables().Get<config::TbDesignEventConfig>()->FlyingObjectExtendAd);
-    });
+    if (!IsRewardAdEnable(self)) return Granted(ClaimExtendAdReward(self), granted);
+    return ShowRewardedFor(self, self.adRewardExtendEvent,
+                           PaidByAd(self, &ClaimExtendAdReward, &config::DocDesignEventConfig::SideBarSelectiveExtendAd,
+                                    std::move(granted)));
 }
 
 void StartNewOne(SideBarSelectiveFeature& self) {

@@ -33,6 +33,7 @@
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/SystemTypes.h"
+#include "game/offers/sidebar/OfferSupport.h"
 #include "game/production/producer/Producer.h"
 
 namespace offers {
@@ -138,12 +139,13 @@ bool ClaimAdReward(SideBarSelectiveFeature& self);
 /// The extension (plain or after an ad): ExtendDuration more for the same producers; false without them.
 bool ClaimExtendAdReward(SideBarSelectiveFeature& self);
 /// The offer window's ad button: with rewarded ads on, an ad through the rewarded road pays for
-/// ClaimAdReward (and the analytics event); with them removed, ClaimReward. Refused (false, no ad) without
-/// chosen producers.
-bool ClaimWithAd(SideBarSelectiveFeature& self);
-/// The extension window's ad button: an ad through the rewarded road pays for ClaimExtendAdReward; with
-/// rewarded ads removed it is claimed at once. Refused (false, no ad) without chosen producers.
-bool ClaimExtendWithAd(SideBarSelectiveFeature& self);
+/// ClaimAdReward (and the analytics event with the feature's type); with them removed, ClaimReward. Refused
+/// (false, no ad) without chosen producers. `granted` runs once the claim was granted.
+bool ClaimWithAd(SideBarSelectiveFeature& self, ClaimCompletion granted = {});
+/// The extension window's ad button: an ad through the rewarded road pays for ClaimExtendAdReward (and the
+/// analytics event with the feature's type); with rewarded ads removed it is claimed at once. Refused (false,
+/// no ad) without chosen producers. `granted` runs once the extension was granted.
+bool ClaimExtendWithAd(SideBarSelectiveFeature& self, ClaimCompletion granted = {});
 /// The offer or the extension was declined: with the switch on and no buff running, the producers are
 /// forgotten and a cool-down starts.
 void StartNewOne(SideBarSelectiveFeature& self);

@@ -91,6 +91,8 @@
 #include "game/ui/offers/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
+#include "game/ui/offers/timed/UISpecialAd.h"
+#include "game/ui/offers/timed/UISpecialAdExtend.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
 #include "game/ui/store/StorePackHandlers.h"
 
@@ -672,6 +674,9 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::HideWindowEventShowQueuedPopup>("HideWindowEvent", "HideWindowEventShowQueuedPopup"),
         Handler<ui::FlyingObjectActionStopEventUICheckShow>("FlyingObjectActionStopEvent",
                                                             "FlyingObjectActionStopEventUICheckShow"),
+        Handler<ui::PopupSpecialAdEventUISpecialShow>("PopupSpecialAdEvent", "PopupSpecialAdEventUISpecialShow"),
+        Handler<ui::SpecialAdActionStopEventUICheckShow>("SpecialAdActionStopEvent",
+                                                         "SpecialAdActionStopEventUICheckShow"),
         Handler<ui::CatAdTimerStopEventUIUpgradeRefresh>("CatAdTimerStopEvent", "CatAdTimerStopEventUIUpgradeRefresh"),
         Handler<ui::FiveUpgradeAdTimerStopEventUIUpgradeRefresh>("FiveUpgradeAdTimerStopEvent",
                                                                  "FiveUpgradeAdTimerStopEventUIUpgradeRefresh"),

@@ -1,19 +1,14 @@
 #include "game/ui/offers/timed/FlyingObjectPopups.h"
 
-#include "game/framework/EntityScene.h"
 #include "game/offers/timed/FlyingObjectSystem.h"
-#include "game/scene/assets/AssetManagementHelper.h"
 #include "game/ui/framework/TimeFormat.h"
-#include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/offers/timed/TimedOffer.h"
 
 namespace ui::FlyingObjectPopups {
 
 async::Task<std::shared_ptr<const assets::Sprite>> LoadPicture(const framework::Entity& owner,
                                                                const offers::FlyingObject& bonus) {
-    framework::EntityScene* scene = owner.Domain();
-    if (!scene) co_return nullptr;
-    co_return presentation::ResourcesComponentSystem::LoadSprite(presentation::AssetManagementHelper::Road(*scene),
-                                                                 bonus.DocData().SpritePath);
+    return TimedOffer::LoadPicture(owner, bonus.DocData().SpritePath);
 }
 
 uikit::Text* ClockText(FlyingObjectPopupView& view) {
@@ -34,12 +29,6 @@ void BackToPool(const offers::FlyingObject& bonus) {
 void StartReappear(const offers::FlyingObject& bonus) {
     if (offers::FlyingObjectComponent* component = offers::FlyingObjectSystem::GetComponent(bonus))
         offers::FlyingObjectComponentSystem::StartReappear(*component);
-}
-
-void HideWindow(const framework::Entity& window, UIWindowId windowId) {
-    const framework::EntityScene* scene = window.Domain();
-    if (UIComponent* windows = scene ? scene->GetComponent<UIComponent>() : nullptr)
-        UIComponentSystem::HideWindow(*windows, windowId);
 }
 
 } // namespace ui::FlyingObjectPopups

@@ -18,6 +18,7 @@
 #include "game/ui/framework/widgets/AdButtons.h"
 #include "game/ui/framework/widgets/Bars.h"
 #include "game/ui/framework/widgets/WindowButtons.h"
+#include "game/ui/offers/timed/TimedOffer.h"
 
 namespace ui {
 
@@ -54,14 +55,13 @@ async::Task<std::shared_ptr<const assets::Sprite>> LoadPicture(const framework::
 [[nodiscard]] std::string StyleSix(double seconds);
 /// Asks the flying objects for their next flight.
 void StartReappear(const offers::FlyingObject& bonus);
-void HideWindow(const framework::Entity& window, UIWindowId windowId);
 /// The bonus goes back into the spawn pool.
 void BackToPool(const offers::FlyingObject& bonus);
 /// Asks for the next flight, then hides the pop-up `windowId` (of which `window` is the entity) while it still
 /// shows `bonus`, and not the next bonus a decline's hide brought up.
 template <class W> void Close(const W& window, const offers::FlyingObject& bonus, UIWindowId windowId) {
     StartReappear(bonus);
-    if (window.data.Get() == &bonus) HideWindow(window, windowId);
+    if (window.data.Get() == &bonus) TimedOffer::HideWindow(window, windowId);
 }
 
 } // namespace ui::FlyingObjectPopups

@@ -8,14 +8,20 @@
 // rule differs (an extension offers no free use) passes its own answer to ShowClaimButton.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "engine/assets/Sprite.h"
+#include "engine/async/Task.h"
 
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/offers/ads/ADSdkWrapper.h"
 #include "game/offers/ads/AdViewComponent.h"
+#include "game/offers/sidebar/OfferSupport.h"
+#include "game/ui/framework/core/UIWindowId.h"
 #include "game/ui/framework/widgets/ActionButtons.h"
 #include "game/ui/framework/widgets/AdButtons.h"
 #include "game/ui/framework/widgets/WindowButtons.h"
@@ -26,6 +32,27 @@ namespace ui::TimedOffer {
 [[nodiscard]] bool ClaimsByAd(const framework::Entity& offer, bool freeUseTaken);
 /// Shows the ad button or the get button, and hides the other.
 void ShowClaimButton(ESAdBtn* ad, ESGetBtn* get, bool byAd);
+
+/// Lets the shown ad button take taps or not: at the daily limit it stays in sight but takes none, so that
+/// no ad is watched for nothing.
+void SetAdInteractable(ESAdBtn* ad, bool interactable);
+
+/// The picture `key` from the resources folder, in the scene of `owner`; null when the scene or the picture
+/// is missing.
+async::Task<std::shared_ptr<const assets::Sprite>> LoadPicture(const framework::Entity& owner, std::string_view key);
+/// A claim's duration as the windows print it: seconds to one decimal place, invariant ("300", "12.5").
+[[nodiscard]] std::string DurationText(double seconds);
+
+/// Hides the window `windowId`, of which `window` is the entity.
+void HideWindow(const framework::Entity& window, UIWindowId windowId);
+/// What the model runs once a claim the window asked for was granted: the window hides while it still shows
+/// the offer it showed at the tap.
+template <class W> [[nodiscard]] offers::ClaimCompletion CloseWhenGranted(W& window) {
+    return [target = framework::EntityRef<W>(window), shown = window.data] {
+        W* live = target.Get();
+        if (live && shown.Get() && live->data.Get() == shown.Get()) HideWindow(*live, W::kWindowId);
+    };
+}
 
 /// The decline button binds to the window that holds `window` (a UIWindow's component) and fades in.
 void BindDecline(ESNoThanksBtn* button, const framework::Entity& window);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/economy/feature/LoadedTables.h"
@@ -216,6 +217,48 @@ TEST_F(SpecialAds, WithRewardedAdsOnTheDailyLimitRefusesTheAdBeforeItIsShownUnti
     EXPECT_FALSE(SpecialAdSystem::ClaimExtendWithAd(Ad(kEasyLike)));
     host.Run(1000);
     EXPECT_FALSE(host.bundle.ads->Playback().showing);
+}
+
+// The windows close on the completion: it runs once the grant happened, after the ad or at once without one,
+// and never for a claim that was refused.
+TEST(SpecialAdClaims, TheAdClaimsCompleteOnceGrantedAndReportTheAdsTypeOnlyAfterAnAd) {
+    struct Case {
+        const char* name;
+        bool adsOn;
+        bool extend;
+        int32_t timesBefore;
+        bool claimed;
+        std::vector<std::string> events; // what the analytics hear once the ad played
+    };
+    const Case cases[] = {
+        {"use by ad", true, false, 0, true, {"TrackDesignEvent G_special_ad:1"}},
+        {"extension by ad", true, true, 0, true, {"TrackDesignEvent G_special_extend_ad:1"}},
+        {"use without ads", false, false, 0, true, {}},
+        {"extension without ads", false, true, 0, true, {}},
+        {"use at the daily limit", true, false, 3, false, {}},
+        {"plain use at the daily limit", false, false, 3, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Records records;
+        SideBarHost fresh({}, Records::Classes());
+        fresh.Run(1000);
+        if (!c.adsOn) fresh.RemoveRewardAds();
+        SpecialAd& ad =
+            *SpecialAdComponentSystem::GetChild(*fresh.WorldOf(1).GetComponent<SpecialAdComponent>(), kSuper);
+        ad.firstTimeFreeAction = true;
+        ad.dailyTimes->times = c.timesBefore;
+        testsupport::RecordingPorts ports;
+        int completed = 0;
+        const auto done = [&completed] { ++completed; };
+        EXPECT_EQ(c.extend ? SpecialAdSystem::ClaimExtendWithAd(ad, done) : SpecialAdSystem::ClaimWithAd(ad, done),
+                  c.claimed);
+        EXPECT_EQ(completed, c.claimed && !c.adsOn ? 1 : 0) << "before the ad";
+        fresh.WatchAd();
+        EXPECT_EQ(completed, c.claimed ? 1 : 0);
+        EXPECT_EQ(SpecialAdSystem::IsRunning(ad), c.claimed);
+        EXPECT_EQ(testing::DesignEventsNamed(ports, "G_special"), c.events);
+    }
 }
 
 TEST_F(SpecialAds, TheFirstBoostEndsIntoTheExtensionOfferAndOnceExtendedEveryBoostEndsIntoTheCoolDown) {

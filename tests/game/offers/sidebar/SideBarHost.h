@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/config/AdConfig.h"
@@ -25,6 +27,7 @@
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/AdBundleRig.h"
 #include "tests/support/ProductionHost.h"
+#include "tests/support/RecordingPorts.h"
 #include "tests/support/TempFolder.h"
 
 namespace offers::testing {
@@ -135,6 +138,16 @@ public:
 [[nodiscard]] inline double IncomePerSecond() {
     return economy::NumericalCalculationComponentProducerSystem::GetTotalIncomeInSecond(
         economy::NumericalCalculationComponent::Required());
+}
+
+/// The design events the ports heard whose names start with `prefix` ("G_special"), in order.
+[[nodiscard]] inline std::vector<std::string> DesignEventsNamed(const testsupport::RecordingPorts& ports,
+                                                                std::string_view prefix) {
+    const std::string request = "TrackDesignEvent " + std::string(prefix);
+    std::vector<std::string> events;
+    for (const std::string& call : ports.calls)
+        if (call.starts_with(request)) events.push_back(call);
+    return events;
 }
 
 } // namespace offers::testing

@@ -192,6 +192,63 @@ TEST_F(SelectiveFeatures, TheFirstClaimLastsTheFirstFreeTimeWithoutADailyCountAn
     }
 }
 
+// The windows close on the completion: it runs once the grant happened, after the ad or at once without one.
+TEST(SelectiveFeatureClaims, TheAdClaimsCompleteOnceGrantedAndReportTheFeaturesTypeOnlyAfterAnAd) {
+    struct Case {
+        const char* name;
+        ESideBarSelectiveFeatureType type;
+        bool adsOn;
+        bool extend;
+        size_t acknowledged;
+        bool claimed;
+        std::vector<std::string> events; // what the analytics hear once the ad played
+    };
+    const Case cases[] = {
+        {"use by ad",
+         ESideBarSelectiveFeatureType::DoubleIncome,
+         true,
+         false,
+         3,
+         true,
+         {"TrackDesignEvent G_side_bar_selective_ad:1"}},
+        {"extension by ad",
+         ESideBarSelectiveFeatureType::ReduceTimes,
+         true,
+         true,
+         3,
+         true,
+         {"TrackDesignEvent G_side_bar_selective_extend_ad:2"}},
+        {"use without ads", ESideBarSelectiveFeatureType::DoubleIncome, false, false, 3, true, {}},
+        {"extension without ads", ESideBarSelectiveFeatureType::DoubleIncome, false, true, 3, true, {}},
+        {"no producers to choose", ESideBarSelectiveFeatureType::DoubleIncome, true, false, 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Records records;
+        SideBarHost fresh({}, Records::Classes());
+        fresh.Run(1000);
+        if (!c.adsOn) fresh.RemoveRewardAds();
+        const production::World& world = fresh.WorldOf(1);
+        for (size_t i = 0; i < c.acknowledged; ++i)
+            SideBarHost::Acknowledge(world, kStations[i].line, kStations[i].producer);
+        SideBarSelectiveFeature& feature = *SidebarSelectiveFeatureComponentSystem::GetChild(
+            *world.GetComponent<SideBarSelectiveFeatureComponent>(), c.type);
+        feature.firstTimeFreeAction = true;
+        SideBarSelectiveFeatureSystem::ChooseItems(feature);
+        testsupport::RecordingPorts ports;
+        int completed = 0;
+        const auto done = [&completed] { ++completed; };
+        EXPECT_EQ(c.extend ? SideBarSelectiveFeatureSystem::ClaimExtendWithAd(feature, done)
+                           : SideBarSelectiveFeatureSystem::ClaimWithAd(feature, done),
+                  c.claimed);
+        EXPECT_EQ(completed, c.claimed && !c.adsOn ? 1 : 0) << "before the ad";
+        fresh.WatchAd();
+        EXPECT_EQ(completed, c.claimed ? 1 : 0);
+        EXPECT_EQ(Running(feature), c.claimed);
+        EXPECT_EQ(testing::DesignEventsNamed(ports, "G_side_bar_selective"), c.events);
+    }
+}
+
 TEST_F(SelectiveFeatures, TheExtensionRestartsTheBuffForTheSameProducersOnceAndTheNextEndCoolsDownAtOnce) {
     AcknowledgeFirst(10);
     SideBarSelectiveFeature& feature = Feature();

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/config/AdConfig.h"
 #include "game/config/TimedOfferConfig.h"
-#include "game/economy/AnalyticsPort.h"
 #include "game/economy/BackpackComponent.h"
 #include "game/economy/NumberUnitConversion.h"
 #include "game/economy/NumericHelper.h"
@@ -28,6 +27,7 @@
 #include "game/ui/offers/timed/UIFlyingObjectGift.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
 #include "tests/game/ui/main/BootedScreen.h"
+#include "tests/game/ui/offers/timed/DesignEvents.h"
 
 namespace ui {
 namespace {
@@ -49,15 +49,6 @@ constexpr int64_t kDeclineReadyMs = 2500;
 constexpr UIWindowId kGift = UIWindowId::UIFlyingObjectGift;
 constexpr UIWindowId kExtend = UIWindowId::UIFlyingObjectGiftExtend;
 
-/// The design events the game sends, by their texts ("name:parameter").
-class DesignEvents final : public economy::AnalyticsPort {
-public:
-    void TrackDesignEvent(std::string_view eventId) override { sent.emplace_back(eventId); }
-    void TrackAdDisplay(std::string_view) override {}
-    void TrackAttributionEvent(std::string_view) override {}
-    std::vector<std::string> sent;
-};
-
 // The booted game with every line built (an income to pay from), the gift of a chosen type sent on its
 // flight and tapped through the flying view.
 class FlyingGifts : public ::testing::Test, public testing::BootedScreen {
@@ -67,11 +58,7 @@ protected:
         // What the claims pay must show against the wallet.
         economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
         boot.Frames(2, kFrameMs);
-        auto recorder = std::make_unique<DesignEvents>();
-        events = recorder.get();
-        replacedAnalytics = economy::Analytics::Install(std::move(recorder));
     }
-    ~FlyingGifts() override { economy::Analytics::Install(std::move(replacedAnalytics)); }
 
     [[nodiscard]] static offers::FlyingObjectComponent& Component() {
         return *Scene().GetComponent<offers::FlyingObjectComponent>();
@@ -162,8 +149,8 @@ protected:
         return timer && economy::WrapRepeatedRestTimerSystem::HasTimer(*timer) ? timer->restTime : 0;
     }
 
-    DesignEvents* events = nullptr;
-    std::unique_ptr<economy::AnalyticsPort> replacedAnalytics;
+    testing::RecordingDesignEvents recording;
+    testing::DesignEvents* events = recording.events;
 };
 
 TEST_F(FlyingGifts, TheClaimButtonFollowsTheRewardAdsAndTheFreeUse) {
