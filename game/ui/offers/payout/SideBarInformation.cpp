@@ -145,8 +145,16 @@ void UISideBarInformationSystem::OnGetAdReward(UISideBarInformation& self) {
     SideBarInformation* information = self.data.Get();
     if (!information) return;
     const auto type = static_cast<int32_t>(information->DocData().Type);
-    static_cast<void>(type);
-    offers::SideBarInformationSystem::ClaimWithAd(*information);
+    offers::SideBarInformationSystem::ClaimWithAd(
+        *information, [window = framework::EntityRef<UISideBarInformation>(self), type] {
+            // The claim removed the information: a window still bound to one shows another by now.
+            UISideBarInformation* live = window.Get();
+            if (!live || live->data) return;
+            PlayMoneySound(*live);
+            offers::ADSdkWrapper::TrackCustomEvent(
+                economy::LoadedTables().Get<config::TbDesignEventConfig>()->SideBarInformationAd, {type});
+            OnClose(*live);
+        });
 }
 
 void UISideBarInformationSystem::OnClose(UISideBarInformation& self) {

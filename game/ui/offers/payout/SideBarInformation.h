@@ -38,7 +38,7 @@ public:
 };
 
 /// A child of the main window, made by its left column for one information.
-class ESSideBarInformation final : public framework::Entity {
+class ESSideBarInformation final : public framework::Entity, public framework::IDestroy {
 public:
     using ViewType = ESSideBarInformationViewComponent;
 

@@ -36,10 +36,9 @@ public:
     static constexpr int64_t kAdMs = 10000;
     static constexpr int64_t kDeclineReadyMs = 2500;
 
-    explicit PayoutBoot(std::string_view name) : BootedScreen(name) {
-        BuildEverything(*Current());
-        // What the windows pay must show against the wallet.
-        economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
+    /// With every line built but the producer `spared`; with `build` false, nothing built and no income.
+    explicit PayoutBoot(std::string_view name, int32_t spared = 0, bool build = true) : BootedScreen(name) {
+        if (build) Build(spared);
         boot.Frames(2, kFrameMs);
         auto recorder = std::make_unique<DesignEvents>();
         events = recorder.get();
@@ -48,6 +47,13 @@ public:
     ~PayoutBoot() { economy::Analytics::Install(std::move(replacedAnalytics)); }
     PayoutBoot(const PayoutBoot&) = delete;
     PayoutBoot& operator=(const PayoutBoot&) = delete;
+
+    /// Builds every line of the first world but the producer `spared`, and empties the wallet: what the
+    /// windows pay must show against it.
+    static void Build(int32_t spared = 0) {
+        BuildEverything(*Current(), spared);
+        economy::NumericHelper::CostCurrency({config::CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
+    }
 
     void Advance(int64_t ms) { boot.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
 

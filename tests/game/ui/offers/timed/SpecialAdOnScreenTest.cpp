@@ -88,10 +88,11 @@ TEST_F(SpecialAdsOnScreen, TheMainScreenShowsAWaitingAdAndARunningOneInItsGlow) 
     offers::SpecialAdSystem::ClaimGetReward(running);
     boot.Frames(4);
     Draw("special_ad_buttons.png");
-    EXPECT_TRUE(At(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_SpecialAdSuperAdvertise/E_SpecialAdsBtn/E_Icon", 0.5f,
-                   0.09f)
-                    .Near(kMegaphoneRed, 24));
-    const testsupport::Rgba heart = At(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_SpecialAdEasyLike/E_SpecialAdsEffect", 0.5f, 0.5f);
+    EXPECT_TRUE(
+        At(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_SpecialAdSuperAdvertise/E_SpecialAdsBtn/E_Icon", 0.5f, 0.09f)
+            .Near(kMegaphoneRed, 24));
+    const testsupport::Rgba heart =
+        At(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_SpecialAdEasyLike/E_SpecialAdsEffect", 0.5f, 0.5f);
     EXPECT_TRUE(heart.Near(kHeartPink, 32)) << heart;
 }
 
