@@ -47,10 +47,6 @@ async::Task<> OpenAndLeave(framework::EntityRef<ESSideBarInformation> entry) {
     live->Dispose();
 }
 
-void PlayMoneySound(const UISideBarInformation& self) {
-    Payout::PlayMoneySound(self);
-}
-
 } // namespace
 
 // -- The entry ----------------------------------------------------------------------------------------------
@@ -137,7 +133,7 @@ async::Task<> UISideBarInformationSystem::Refresh(UISideBarInformation& self) {
 
 void UISideBarInformationSystem::OnGetReward(UISideBarInformation& self, SideBarInformation& information) {
     economy::NumericHelper::AddCurrency({config::CurrencyType::Money, GetRewardValue(information), 0});
-    PlayMoneySound(self);
+    Payout::PlayMoneySound(self);
     OnClose(self);
 }
 
@@ -150,7 +146,7 @@ void UISideBarInformationSystem::OnGetAdReward(UISideBarInformation& self) {
             // The claim removed the information: a window still bound to one shows another by now.
             UISideBarInformation* live = window.Get();
             if (!live || live->data) return;
-            PlayMoneySound(*live);
+            Payout::PlayMoneySound(*live);
             offers::ADSdkWrapper::TrackCustomEvent(
                 economy::LoadedTables().Get<config::TbDesignEventConfig>()->SideBarInformationAd, {type});
             OnClose(*live);

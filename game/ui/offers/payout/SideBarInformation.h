@@ -40,8 +40,6 @@ public:
 /// A child of the main window, made by its left column for one information.
 class ESSideBarInformation final : public framework::Entity, public framework::IDestroy {
 public:
-    using ViewType = ESSideBarInformationViewComponent;
-
     framework::EntityRef<offers::SideBarInformation> data;
     /// The instance of the row's template it loaded, which it owns and releases when it goes.
     scene::ObjectRef obj;

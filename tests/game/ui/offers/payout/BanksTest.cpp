@@ -32,10 +32,6 @@ constexpr std::string_view kFill = "Panel/ES_ProgressBar/E_Progress";
 constexpr std::string_view kFullMark = "Panel/E_Progress_Max";
 constexpr std::string_view kClose = "Panel/ES_CloseBtn/E_CloseButton";
 
-std::string ShortMoney(double v) {
-    return RichTextHelper::GetMoneyFormat(economy::NumberUnitConversion::ToUnit(v, 1000, 3));
-}
-
 class Banks : public ::testing::Test, public testing::PayoutBoot {
 protected:
     Banks() : PayoutBoot("payout-banks") {}
@@ -108,7 +104,7 @@ TEST_F(Banks, TheAdTakeOutPaysTheSavingsTimesTheMultiplierAndTheFreeOneTheSaving
     SwitchPiggyOn();
     Fill(1, 1200);
     Open(kPiggy, &Piggy());
-    EXPECT_EQ(TextOf(kPiggy, kAdValue), ShortMoney(3600));
+    EXPECT_EQ(TextOf(kPiggy, kAdValue), testing::ShortMoney(3600));
     EXPECT_EQ(TextOf(kPiggy, kAdMul), "x3");
     const double before = Money();
     TapAd(kPiggy, kAd);

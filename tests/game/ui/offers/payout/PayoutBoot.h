@@ -1,35 +1,27 @@
 #pragma once
 
-// A new game booted headless on the shipped content with every line of the first world built (an income to
+// A new game booted headless on the shipped content with the lines of the first world built (an income to
 // pay from), for the tests of the pay-out windows: what their nodes show, taps on them, the ads they wait
 // for, the icons they fly and the design events they send.
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/economy/AnalyticsPort.h"
+#include "game/economy/NumberUnitConversion.h"
 #include "game/economy/NumericHelper.h"
 #include "game/offers/ads/ADSdkWrapper.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/production/producer/ProducerIncome.h"
+#include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "tests/game/ui/main/BootedScreen.h"
+#include "tests/game/ui/offers/timed/DesignEvents.h"
 
 namespace ui::testing {
-
-/// The design events the game sends, by their texts ("name:parameter").
-class DesignEvents final : public economy::AnalyticsPort {
-public:
-    void TrackDesignEvent(std::string_view eventId) override { sent.emplace_back(eventId); }
-    void TrackAdDisplay(std::string_view) override {}
-    void TrackAttributionEvent(std::string_view) override {}
-    std::vector<std::string> sent;
-};
 
 class PayoutBoot : public BootedScreen {
 public:
@@ -40,13 +32,7 @@ public:
     explicit PayoutBoot(std::string_view name, int32_t spared = 0, bool build = true) : BootedScreen(name) {
         if (build) Build(spared);
         boot.Frames(2, kFrameMs);
-        auto recorder = std::make_unique<DesignEvents>();
-        events = recorder.get();
-        replacedAnalytics = economy::Analytics::Install(std::move(recorder));
     }
-    ~PayoutBoot() { economy::Analytics::Install(std::move(replacedAnalytics)); }
-    PayoutBoot(const PayoutBoot&) = delete;
-    PayoutBoot& operator=(const PayoutBoot&) = delete;
 
     /// Builds every line of the first world but the producer `spared`, and empties the wallet: what the
     /// windows pay must show against it.
@@ -102,18 +88,24 @@ public:
     /// How many design events named `name` (a TbDesignEventConfig value) were sent, with any parameters.
     [[nodiscard]] size_t Sent(std::string_view name) const {
         const std::string event = "ms_" + std::string(name);
-        return static_cast<size_t>(
-            std::count_if(events->sent.begin(), events->sent.end(),
-                          [&event](const std::string& one) { return one == event || one.starts_with(event + ":"); }));
+        const std::vector<std::string>& sent = design.events->sent;
+        return static_cast<size_t>(std::count_if(sent.begin(), sent.end(), [&event](const std::string& one) {
+            return one == event || one.starts_with(event + ":");
+        }));
     }
     /// Whether `name` was sent with the one parameter `value`.
     [[nodiscard]] bool SentWith(std::string_view name, int32_t value) const {
         const std::string event = "ms_" + std::string(name) + ":" + std::to_string(value);
-        return std::find(events->sent.begin(), events->sent.end(), event) != events->sent.end();
+        const std::vector<std::string>& sent = design.events->sent;
+        return std::find(sent.begin(), sent.end(), event) != sent.end();
     }
 
-    DesignEvents* events = nullptr;
-    std::unique_ptr<economy::AnalyticsPort> replacedAnalytics;
+    RecordingDesignEvents design;
 };
+
+/// The short money text of `v` in the money picture, as the windows write amounts.
+[[nodiscard]] inline std::string ShortMoney(double v) {
+    return RichTextHelper::GetMoneyFormat(economy::NumberUnitConversion::ToUnit(v, 1000, 3));
+}
 
 } // namespace ui::testing

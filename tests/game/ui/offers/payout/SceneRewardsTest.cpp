@@ -43,10 +43,6 @@ constexpr int32_t kMoney60 = 101;
 constexpr int32_t kGems5 = 102;
 constexpr int32_t kMoney120 = 103;
 
-std::string ShortMoney(double v) {
-    return RichTextHelper::GetMoneyFormat(economy::NumberUnitConversion::ToUnit(v, 1000, 3));
-}
-
 class SceneRewards : public ::testing::Test, public testing::PayoutBoot {
 protected:
     SceneRewards() : PayoutBoot("payout-scene-rewards") {}
@@ -134,7 +130,7 @@ TEST_F(SceneRewards, TheValuesShowTheIncomeTimesTheRowAndTheAdPaysTheMultiple) {
     const double income = Income();
     Open(kMoney60);
     EXPECT_EQ(TextOf(kWindow, kAdMul), "x3");
-    EXPECT_EQ(TextOf(kWindow, kAdValue), ShortMoney(income * 180));
+    EXPECT_EQ(TextOf(kWindow, kAdValue), testing::ShortMoney(income * 180));
     EXPECT_NE(TextOf(kWindow, kPlain).find(economy::NumberUnitConversion::ToUnit(income * 60, 1000, 3)),
               std::string::npos);
     double before = Money();

@@ -35,10 +35,6 @@ constexpr std::string_view kDecline = "Panel/ES_NoThanksBtn/E_Button";
 constexpr std::string_view kTitle = "Panel/Bg/E_TitleBg/E_Title";
 constexpr int32_t kSpared = 10; // the first world's last producer, built while a window shows
 
-std::string ShortMoney(double v) {
-    return RichTextHelper::GetMoneyFormat(economy::NumberUnitConversion::ToUnit(v, 1000, 3));
-}
-
 class SideBarInformations : public ::testing::Test, public testing::PayoutBoot {
 protected:
     explicit SideBarInformations(bool build = true) : PayoutBoot("payout-side-bar", kSpared, build) {}
@@ -93,7 +89,7 @@ TEST_F(SideBarInformations, ATappedEntryGoesAndItsWindowShowsTheAmountsAndTheRow
     EXPECT_TRUE(Main().esSideBarInformationList.empty());
 
     const double base = Income() * row.Value;
-    EXPECT_EQ(TextOf(kWindow, kAdValue), ShortMoney(base * row.RewardValue));
+    EXPECT_EQ(TextOf(kWindow, kAdValue), testing::ShortMoney(base * row.RewardValue));
     EXPECT_NE(TextOf(kWindow, kMoneyValue).find(economy::NumberUnitConversion::ToUnit(base, 1000, 3)),
               std::string::npos);
     EXPECT_EQ(TextOf(kWindow, kAdMul), "x" + std::to_string(row.RewardValue));
@@ -142,7 +138,7 @@ TEST_F(SideBarInformations, WithRewardAdsRemovedTheMoneyButtonPaysTheAdAmountAtO
     EXPECT_FALSE(Shows(kWindow, kAd));
     EXPECT_FALSE(Shows(kWindow, kMoney));
     ASSERT_TRUE(Shows(kWindow, kMoneyBtn));
-    EXPECT_EQ(TextOf(kWindow, kMoneyBtnValue), ShortMoney(amount));
+    EXPECT_EQ(TextOf(kWindow, kMoneyBtnValue), testing::ShortMoney(amount));
     TapWindow(kWindow, kMoneyBtn);
     EXPECT_FALSE(Visible(kWindow));
     EXPECT_DOUBLE_EQ(Money(), std::nearbyint(amount));
@@ -166,7 +162,8 @@ TEST_F(SideBarInformations, TheCommonInformationsEntryStaysOutOfTheWorldsListAnd
     EXPECT_TRUE(Main().esSideBarInformationList.empty());
     ESSideBarInformation* common = nullptr;
     for (const auto& child : Main().Children())
-        if (framework::IsA<ESSideBarInformation>(*child.value)) common = static_cast<ESSideBarInformation*>(child.value.get());
+        if (framework::IsA<ESSideBarInformation>(*child.value))
+            common = static_cast<ESSideBarInformation*>(child.value.get());
     ASSERT_NE(common, nullptr);
     ASSERT_NE(common->obj.Get(), nullptr);
     Tap(*UIFindHelper::FindDeepChild(*common->obj.Get(), "E_Button"));
