@@ -90,7 +90,7 @@ def _offer(key, amount_name, amount_at, ad_name, ad_key, extra):
     return window(key, widgets.dimmed_screen(), node("Panel", at("center", 0, 0, *PANEL), children=[
         _written_title_bg(),
         _middle(),
-        *amount_at(_amount(amount_name, "E_MoneyValueText", at("top", 0, -840, 640, 90))),
+        *amount_at(_amount(amount_name, "E_MoneyValueText", at("top", 0, -690, 640, 90))),
         widgets.ad_currency_value_btn(claim, ad_key, name=ad_name),
         *extra(claim),
         widgets.no_thanks_btn(at("bottom", 0, 60, 360, 100)),
@@ -134,7 +134,7 @@ def _bank_btn(name, button_name, hud, guide):
         children = [
             _bar("ES_ProgressBar", at("bottom", 0, -6, 120, 28)),
             node("E_RedDot", at("topright", 4, 4, 40, 40), image(widgets.sprite("T_UI_Badge_RedDot")), active=False),
-            _full_mark("E_Progress_Max", at("bottom", 0, 22, 110, 44), size=26),
+            _full_mark("E_Progress_Max", at("bottom", 0, -44, 96, 40), size=26),
         ]
         if guide:
             children.append(node("EG_Guide", at("center", 30, -30, 10, 10)))
