@@ -90,6 +90,7 @@
 #include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/offers/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
+#include "game/ui/offers/payout/Banks.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
 #include "game/ui/offers/timed/UISpecialAd.h"
 #include "game/ui/offers/timed/UISpecialAdExtend.h"
@@ -699,6 +700,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                               "SpecialAdActionStopEventUIUpgradeRefresh"),
         Handler<ui::StarAdDailyTimesResetEventUIUpgradeRefresh>("StarAdDailyTimesResetEvent",
                                                                 "StarAdDailyTimesResetEventUIUpgradeRefresh"),
+        // The pay-out windows' families.
+        Handler<ui::PiggyBankStartSpawnUIMainRefresh>("PiggyBankSpawn", "PiggyBankStartSpawnUIMainRefresh"),
     };
     const framework::ClassList classes = FullGame();
 

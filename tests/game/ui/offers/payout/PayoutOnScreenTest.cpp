@@ -48,7 +48,9 @@ protected:
         UIComponentSystem::ShowWindow(Windows(), id, context).Forget();
         boot.Frames(160); // the decline button fades in
     }
-    [[nodiscard]] static offers::PiggyBankComponent& Piggy() { return *Scene().GetComponent<offers::PiggyBankComponent>(); }
+    [[nodiscard]] static offers::PiggyBankComponent& Piggy() {
+        return *Scene().GetComponent<offers::PiggyBankComponent>();
+    }
     [[nodiscard]] static offers::DiamondBankComponent& Diamond() {
         return *Scene().GetComponent<offers::DiamondBankComponent>();
     }
@@ -63,8 +65,8 @@ TEST_F(PayoutOnScreen, TheBankWindowsShowTheirSavingsAndTakeOuts) {
     Show(UIWindowId::UIPiggyBank, &Piggy());
     Draw("piggy_bank.png");
     EXPECT_TRUE(At(UIWindowId::UIPiggyBank, "Panel/ES_GetBtn/E_GetButton", 0.1f, 0.5f).Near(kGreen, 16));
-    EXPECT_TRUE(At(UIWindowId::UIPiggyBank, "Panel/ES_AdCurrencyValueBtn/E_AdCurrencyValueButton", 0.9f, 0.5f)
-                    .Near(kTeal, 16));
+    EXPECT_TRUE(
+        At(UIWindowId::UIPiggyBank, "Panel/ES_AdCurrencyValueBtn/E_AdCurrencyValueButton", 0.9f, 0.5f).Near(kTeal, 16));
     UIComponentSystem::HideWindow(Windows(), UIWindowId::UIPiggyBank);
 
     offers::DiamondBankComponentSystem::Unlock(Diamond());
@@ -105,8 +107,8 @@ TEST_F(PayoutOnScreen, TheOfferWindowsShowTheirPictureAmountAndClaims) {
     ASSERT_NE(information, nullptr);
     Show(UIWindowId::UISideBarInformation, information);
     Draw("side_bar_information.png");
-    EXPECT_TRUE(At(UIWindowId::UISideBarInformation,
-                   "Panel/ES_AdCurrencyValueBtnInformation/E_AdCurrencyValueButton", 0.9f, 0.5f)
+    EXPECT_TRUE(At(UIWindowId::UISideBarInformation, "Panel/ES_AdCurrencyValueBtnInformation/E_AdCurrencyValueButton",
+                   0.9f, 0.5f)
                     .Near(kTeal, 16));
     UIComponentSystem::HideWindow(Windows(), UIWindowId::UISideBarInformation);
 
@@ -122,8 +124,7 @@ TEST_F(PayoutOnScreen, TheOfferWindowsShowTheirPictureAmountAndClaims) {
     ASSERT_NE(reward, nullptr);
     Show(UIWindowId::UIRewardInEnvironment, reward);
     Draw("reward_in_environment.png");
-    EXPECT_TRUE(At(UIWindowId::UIRewardInEnvironment, "Panel/ES_AdCurrencyValueBtn/E_AdCurrencyValueButton", 0.9f,
-                   0.5f)
+    EXPECT_TRUE(At(UIWindowId::UIRewardInEnvironment, "Panel/ES_AdCurrencyValueBtn/E_AdCurrencyValueButton", 0.9f, 0.5f)
                     .Near(kTeal, 16));
 }
 
