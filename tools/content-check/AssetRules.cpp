@@ -39,6 +39,7 @@
 #include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Scripts.h"
+#include "game/scene/views/RewardInEnvironmentView.h"
 #include "game/scene/views/RowTemplates.h"
 #include "game/scene/views/SitView.h"
 #include "game/scene/views/WorldView.h"
@@ -57,6 +58,7 @@
 #include "game/ui/main/windows/UIOfflineRevenue.h"
 #include "game/ui/main/windows/UIWorldUnlock.h"
 #include "game/ui/offers/ads/UIRest.h"
+#include "game/ui/offers/payout/SideBarInformation.h"
 #include "game/ui/store/StoreLayout.h"
 #include "game/ui/store/StoreWidgets.h"
 
@@ -269,6 +271,35 @@ void CheckSeatPanels(assets::ContentLibrary& content, const config::Tables& tabl
         if (!node) continue; // the seat's own node table reports it
         for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
             problems.push_back(where + "'" + std::string(panelPath) + "' " + missing);
+    }
+}
+
+// The scene reward's button binds its nodes below the node of the pickup's canvas, in every row's template.
+void CheckPickupButtons(assets::ContentLibrary& content, const config::Tables& tables,
+                        const ui::WorldPanelWidgets& panels, std::vector<std::string>& problems) {
+    const ui::HostedWidget* entry = panels.Find(presentation::WorldSpacePanelKind::RewardInEnvironmentBtn);
+    if (!entry || !entry->nodes) return;
+    const presentation::NodePath& place = presentation::kRewardInEnvironmentNodes[1];
+    for (const config::DocRewardInEnvironment& row : tables.Get<config::TbRewardInEnvironment>().DataList()) {
+        const std::string where = "scene reward button of tbrewardinenvironment row " + std::to_string(row.Id) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, row.PrefabPath.View(), problems);
+        const scene::SceneObject* node = root ? presentation::FindNode(*root, place) : nullptr;
+        if (!node) continue; // the row templates' own check reports it
+        for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
+            problems.push_back(where + "'" + std::string(place.path) + "' " + missing);
+    }
+}
+
+// Each side-bar information row's entry template carries what the entry binds on it.
+void CheckInformationEntries(assets::ContentLibrary& content, const config::Tables& tables,
+                             std::vector<std::string>& problems) {
+    for (const config::DocSideBarInformation& row : tables.Get<config::TbSideBarInformation>().DataList()) {
+        const std::string where =
+            "side-bar information entry of tbsidebarinformation row " + std::to_string(row.Id) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, row.EsPrefabPath.View(), problems);
+        if (!root) continue;
+        for (const std::string& missing : ui::MissingNodes(*root, ui::NodesOf<ui::ESSideBarInformationViewComponent>()))
+            problems.push_back(where + "'" + std::string(row.EsPrefabPath.View()) + "' " + missing);
     }
 }
 
@@ -549,6 +580,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     CheckGetStarsNumber(content, tables, problems);
     CheckOfflineMoneyButtonHidden(content, problems);
     CheckProducerResetIcons(content, tables, problems);
+    CheckInformationEntries(content, tables, problems);
 
     framework::SaveTagTable tags;
     const framework::ClassList classes = entry::CodeLoader::GetAssemblyTypes(tags);
@@ -570,6 +602,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
     if (const auto* panels = classes.FindSlots<ui::WorldPanelWidgets>()) {
         CheckWorldPanels(content, tables, *panels, problems);
         CheckSeatPanels(content, tables, *panels, problems);
+        CheckPickupButtons(content, tables, *panels, problems);
     }
     if (const auto* rows = classes.FindSlots<presentation::RowTemplates>()) {
         rows->ForEach([&](presentation::RowTemplate slot, const presentation::RowTemplateKind* kind) {

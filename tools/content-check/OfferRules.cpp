@@ -123,6 +123,15 @@ void FlyingObjectClocksReadTheirUnit(const Tables& tables, Report& report) {
     }
 }
 
+// The scene reward's window pays money or gems; a reward of any other type would pay nothing.
+void SceneRewardsPayMoneyOrGems(const Tables& tables, Report& report) {
+    for (const DocRewardInEnvironment& row : Rows<TbRewardInEnvironment>(tables)) {
+        if (row.Type != CurrencyType::Money && row.Type != CurrencyType::Gem)
+            report.Fail(At<TbRewardInEnvironment>(row), "Type",
+                        Text(static_cast<std::int64_t>(row.Type)) + "; a scene reward pays money (1) or gems (2)");
+    }
+}
+
 void LuckyWheelFitsItsRing(const Tables& tables, Report& report) {
     constexpr std::size_t kRingSectors = 6;
     const DocTurntableConfig& config = Only<TbTurntableConfig>(tables);

@@ -38,6 +38,7 @@ void BattlePassTiersHaveBothRewards(const Tables& tables, Report& report);
 void BattlePassTaskLevels(const Tables& tables, Report& report);
 void LuckyWheelFitsItsRing(const Tables& tables, Report& report);
 void FlyingObjectsCoverEveryType(const Tables& tables, Report& report);
+void SceneRewardsPayMoneyOrGems(const Tables& tables, Report& report);
 void FlyingObjectClocksReadTheirUnit(const Tables& tables, Report& report);
 void FeatureSwitchesExist(const Tables& tables, Report& report);
 void FeatureSwitchesNameProducers(const Tables& tables, Report& report);

@@ -91,6 +91,7 @@ constexpr Rule AllRules[] = {
     {"battle-pass currency packs fit 3 slots", FitsItsSlots<TbBattlePassCurrency, 3>},
     {"the lucky wheel", LuckyWheelFitsItsRing},
     {"one flying object of each type", FlyingObjectsCoverEveryType},
+    {"scene rewards pay money or gems", SceneRewardsPayMoneyOrGems},
     {"the flying objects' clocks read their unit", FlyingObjectClocksReadTheirUnit},
     {"feature switches exist", FeatureSwitchesExist},
     {"feature switches name producers", FeatureSwitchesNameProducers},

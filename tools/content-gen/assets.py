@@ -21,6 +21,7 @@ import art_ui
 import art_turntable
 import art_special
 import art_timed
+import art_payout
 import art_worlds
 import art_progress
 import emoji
@@ -44,6 +45,7 @@ SPRITES += art_research.SPRITES
 SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 SPRITES += art_timed.SPRITES
+SPRITES += art_payout.SPRITES
 SPRITES += art_special.SPRITES
 SPRITES += art_battlepass.SPRITES
 SPRITES += art_progress.SPRITES

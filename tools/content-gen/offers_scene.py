@@ -4,6 +4,7 @@ a user-interface object that flies over the pop-up layer, and the pickup of each
 its button on a world-space canvas."""
 
 import art_scene
+import windows_payout
 import world
 from layout import button, canvas, image, node, rect_transform, sprite_renderer, transform
 
@@ -39,7 +40,8 @@ def reward_in_environment(key, kind, index):
     return node(key, transform(position=pickup_position(index)), children=[
         node("Look", transform(), sprite_renderer(sprite, PICKUP_ORDER, sprite.width / PICKUP_SIZE)),
         node("3DCanvas", rect_transform(size=(size, size), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"),
-             children=[node("ES_RewardInEnvironmentBtn", rect_transform(size=(size, size)))]),
+             children=[node("ES_RewardInEnvironmentBtn", rect_transform(size=(size, size)),
+                            children=windows_payout.reward_in_environment_button(size, kind))]),
     ])
 
 

@@ -12,6 +12,7 @@ import windows_generic
 import windows_battlepass
 import windows_upgrade
 import windows_timed
+import windows_payout
 from layout import FILL, at, canvas, component, image, node, rect_transform
 
 
@@ -128,3 +129,4 @@ TEMPLATES += windows_battlepass.TEMPLATES
 TEMPLATES += windows_upgrade.TEMPLATES
 TEMPLATES += windows_timed.TEMPLATES
 TEMPLATES += windows_collection.TEMPLATES
+TEMPLATES += windows_payout.TEMPLATES

@@ -18,6 +18,7 @@ import windows_upgrade
 import windows_store
 import windows_timed
 import windows_store_items
+import windows_payout
 import windows_store_packs
 import windows_worlds
 import windows_progress
@@ -67,6 +68,7 @@ MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 # The hosted widgets whose families give them their own nodes.
 FAMILY_WIDGETS = dict(windows_turntable.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_timed.MAIN_WIDGETS)
+FAMILY_WIDGETS.update(windows_payout.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_store_packs.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_store_items.MAIN_WIDGETS)
 FAMILY_WIDGETS.update(windows_live.MAIN_WIDGETS)
@@ -183,6 +185,7 @@ WINDOWS += windows_battlepass.WINDOWS
 WINDOWS += windows_research.WINDOWS
 WINDOWS += windows_worlds.WINDOWS
 WINDOWS += windows_timed.WINDOWS
+WINDOWS += windows_payout.WINDOWS
 WINDOWS += windows_upgrade.WINDOWS
 WINDOWS += windows_progress.WINDOWS
 WINDOWS += windows_collection.WINDOWS

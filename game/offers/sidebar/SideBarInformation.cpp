@@ -1,6 +1,7 @@
 #include "game/offers/sidebar/SideBarInformation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/config/AdConfig.h"
 #include "game/economy/NumericHelper.h"
@@ -177,14 +178,15 @@ void Remove(SideBarInformation& self) {
         SideBarInformationComponentSystem::Remove(*component, self);
 }
 
-bool ClaimWithAd(SideBarInformation& self) {
+bool ClaimWithAd(SideBarInformation& self, ClaimCompletion granted) {
     const framework::EntityRef<SideBarInformation> information(self);
     return ShowRewardedFor(self, economy::LoadedTables().Get<config::TbAdEventConfig>()->InformationAdReward,
-                           [information] {
+                           [information, granted = std::move(granted)] {
                                SideBarInformation* live = information.Get();
                                if (!live) return;
                                PayMoney(GetAdRewardValue(*live));
                                Remove(*live);
+                               if (granted) granted();
                            });
 }
 

@@ -23,6 +23,7 @@
 #include "game/framework/EntitySave.h"
 #include "game/framework/OrderedMap.h"
 #include "game/framework/SystemTypes.h"
+#include "game/offers/sidebar/OfferSupport.h"
 
 namespace offers {
 
@@ -99,9 +100,9 @@ namespace SideBarInformationSystem {
 /// Hands the information back, claimed or declined.
 void Remove(SideBarInformation& self);
 /// The claim button: the rewarded road (which pays at once while rewarded ads are removed) with the
-/// placement InformationAdReward; on its success GetAdRewardValue money is paid and the information is
-/// removed. False when the scene has no rewarded road.
-bool ClaimWithAd(SideBarInformation& self);
+/// placement InformationAdReward; on its success GetAdRewardValue money is paid, the information is removed
+/// and `granted` runs. False when the scene has no rewarded road.
+bool ClaimWithAd(SideBarInformation& self, ClaimCompletion granted = {});
 /// The decline button: pays GetRewardValue money, counts toward the no-thanks interstitial and removes the
 /// information.
 void Decline(SideBarInformation& self);

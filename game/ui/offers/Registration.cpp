@@ -1,6 +1,7 @@
 #include "game/ui/offers/Registration.h"
 
 #include "game/ui/offers/ads/Registration.h"
+#include "game/ui/offers/payout/Registration.h"
 #include "game/ui/offers/timed/Registration.h"
 #include "game/ui/offers/turntable/Registration.h"
 
@@ -11,6 +12,7 @@ void RegisterOfferWindowClasses(framework::ClassList& classes) {
     RegisterInterstitialClasses(classes);
     RegisterLuckyTurntableClasses(classes);
     RegisterTimedOfferClasses(classes);
+    RegisterPayoutClasses(classes);
 }
 
 } // namespace ui

@@ -95,6 +95,7 @@
 #include "game/ui/main/windows/UIProducerReset.h"
 #include "game/ui/offers/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
+#include "game/ui/offers/payout/Banks.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
 #include "game/ui/offers/timed/UISideBarSelectFeaturerExtend.h"
 #include "game/ui/offers/timed/UISpecialAd.h"
@@ -779,6 +780,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                                 "StarAdDailyTimesResetEventUIUpgradeRefresh"),
         Handler<ui::DiamondRefreshEventUIProducerResetRefresh>("GemRefreshEvent",
                                                                "DiamondRefreshEventUIProducerResetRefresh"),
+        // The pay-out windows' families.
+        Handler<ui::PiggyBankStartSpawnUIMainRefresh>("PiggyBankSpawn", "PiggyBankStartSpawnUIMainRefresh"),
     };
     const framework::ClassList classes = FullGame();
 

@@ -246,6 +246,9 @@ const BrokenSet BrokenSets[] = {
      "tbflyingobject row 1 field Type: SpeedUp is 2; the row's Id must equal it"},
     {"FlyingObjectTypeMissing", [](Sources& s) { s["tbflyingobject"].erase(3); },
      "tbflyingobject field Type: AutomaticCollection has 0 rows; the game needs exactly one"},
+    {"SceneRewardOfMusicalCoins", [](Sources& s) { s["tbrewardinenvironment"][0]["Type"] = "MusicalCoin"; },
+     "tbrewardinenvironment row " + std::to_string(ShippedSources().at("tbrewardinenvironment")[0]["Id"].get<int>()) +
+         " field Type: 3; a scene reward pays money (1) or gems (2)"},
     {"FirstFreeTimeOfAMinute", [](Sources& s) { s["tbcommonconfig"]["FeatureFirstFreeTime"] = 60; },
      "tbcommonconfig field FeatureFirstFreeTime: 60 s; the gift pop-up shows it in seconds, below 60 only"},
     {"ExtensionUnderAMinute", [](Sources& s) { s["tbflyingobject"][1]["ExtendDuration"] = 30; },
@@ -673,6 +676,22 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
              WriteFile("templates/Prefab_Sit_Vip.json", seat);
          },
          "seat panel of tbsit row 6: '3DCanvas/ES_SitUnlockInfo' has no node 'ES_AdBtn"},
+        {"a side-bar information entry without its button",
+         [this] {
+             std::string entry = ReadFile("templates/Prefab_SideBarInformation_Common.json");
+             entry.replace(entry.find("\"E_Button\""), 10, "\"E_Buttn\"");
+             WriteFile("templates/Prefab_SideBarInformation_Common.json", entry);
+         },
+         "side-bar information entry of tbsidebarinformation row 1: 'Prefab_SideBarInformation_Common' has no node "
+         "'E_Button'"},
+        {"a scene reward without its button's finger anchor",
+         [this] {
+             std::string pickup = ReadFile("templates/Prefab_RewardInEnvironment_101.json");
+             pickup.replace(pickup.find("\"EG_Guide\""), 10, "\"EG_Guido\"");
+             WriteFile("templates/Prefab_RewardInEnvironment_101.json", pickup);
+         },
+         "scene reward button of tbrewardinenvironment row 101: '3DCanvas/ES_RewardInEnvironmentBtn' has no node "
+         "'EG_Guide'"},
     };
     for (const Case& c : cases) {
         SetUp();

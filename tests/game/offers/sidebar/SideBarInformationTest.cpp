@@ -147,9 +147,17 @@ TEST_F(SideBarInformations,
         const double before = economy::NumericHelper::GetMoney();
         const framework::EntityRef<SideBarInformation> handle(information);
         if (c.claim) {
-            EXPECT_TRUE(SideBarInformationSystem::ClaimWithAd(information));
+            int completions = 0;
+            double paidAtCompletion = 0;
+            EXPECT_TRUE(SideBarInformationSystem::ClaimWithAd(information, [&] {
+                ++completions;
+                paidAtCompletion = economy::NumericHelper::GetMoney() - before;
+                EXPECT_EQ(handle.Get(), nullptr) << "the completion follows the removal";
+            }));
             EXPECT_EQ(handle.Get() == nullptr, c.removed) << "paid at once only while rewarded ads are removed";
             host.WatchAd();
+            EXPECT_EQ(completions, 1);
+            EXPECT_EQ(paidAtCompletion, std::nearbyint(before + pays) - before) << "the completion follows the grant";
         } else {
             SideBarInformationSystem::Decline(information);
         }
