@@ -18,6 +18,7 @@ import art_main
 import art_battlepass
 import art_store
 import art_ui
+import art_upgrade
 import art_turntable
 import art_timed
 import art_worlds
@@ -42,6 +43,7 @@ SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 SPRITES += art_timed.SPRITES
 SPRITES += art_battlepass.SPRITES
+SPRITES += art_upgrade.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}
