@@ -107,10 +107,11 @@ def _preparing():
     ])
 
 
-def cat_ad_btn(placement):
-    """The offer of a cat for an ad: a bubble with a cat's head, the same over a station and in a bar."""
-    return node("ES_CatAdBtn", placement, children=[
-        node("E_CatADBtn", FILL, image(UPGRADE["T_UI_Upgrade_CatAdBubble"], raycast=True), button(), active=False,
+def cat_ad_btn(placement, in_bar=False):
+    """The offer of a cat for an ad: a bubble with a cat's head, the same over a station and in a bar. The
+    station shows and hides the bubble, the bar the whole widget."""
+    return node("ES_CatAdBtn", placement, active=not in_bar, children=[
+        node("E_CatADBtn", FILL, image(UPGRADE["T_UI_Upgrade_CatAdBubble"], raycast=True), button(), active=in_bar,
              children=[node("E_Text", at("bottom", 0, 10, 180, 44),
                             *label("升级界面/猫咪广告", 32, s.INK, "MiddleCenter", (18, 32)))]),
     ])
@@ -189,7 +190,7 @@ def _bar_buttons():
 def _upgrade_bar():
     """A working producer's level-up bar."""
     return node("ES_UpgradeBar", FILL, active=False, children=[
-        _left_area(), _middle_area(), _bar_buttons(), cat_ad_btn(at("topright", -330, 10, 150, 150)),
+        _left_area(), _middle_area(), _bar_buttons(), cat_ad_btn(at("topright", -330, 10, 150, 150), in_bar=True),
     ])
 
 
@@ -211,9 +212,9 @@ def conductor_info():
         node("EG_Conductor", FILL, children=[
             node("EG_Bg", inset(10), CLEAR),
             node("EG_BgSenior", inset(10), sliced(UPGRADE["T_UI_Upgrade_SeniorBg"], [56, 56, 56, 56]), active=False),
-            node("Frame", at("left", 24, 0, 190, 190), image(UPGRADE["T_UI_Upgrade_AvatarFrame"]), children=[
-                node("EG_CharacterAvatar", inset(16), component("SkeletonGraphic", skeleton="Skel_Conductor_1")),
-            ]),
+            node("Frame", at("left", 24, 0, 190, 190), image(UPGRADE["T_UI_Upgrade_AvatarFrame"])),
+            node("EG_CharacterAvatar", at("left", 40, 0, 158, 158),
+                 component("SkeletonGraphic", skeleton="Skel_Conductor_1")),
             _level_text(at("topleft", 240, -24, 300, 56)),
             node("ES_MoneyText", at("topleft", 240, -84, 380, 56), children=[
                 node("E_MoneyValueText", FILL, text("", 40, s.INK, "MiddleLeft", best_fit=(20, 40))),

@@ -111,7 +111,9 @@ void ESConductorInfoSystem::Refresh(ESConductorInfo& self) {
     RichTextHelper::SetTextL10N(view.E_AddPercentText(), kBonusKey,
                                 Percent(economy::NumericalCalculationComponent::Required().ConductorBaseMul()));
     SetActive(view.E_AddPercentText(), !levelMax);
-    if (seniorRunning) RichTextHelper::SetTextL10N(view.E_SpecialAdText(), kBonusKey, Percent(offers::SpecialAdSystem::GetValue(*senior)));
+    if (seniorRunning)
+        RichTextHelper::SetTextL10N(view.E_SpecialAdText(), kBonusKey,
+                                    Percent(offers::SpecialAdSystem::GetValue(*senior)));
     SetActive(view.E_SpecialAdText(), seniorRunning);
     ESGemBtn* gem = view.ES_GemBtn();
     ESGemGrayBtn* gemGray = view.ES_GemGrayBtn();

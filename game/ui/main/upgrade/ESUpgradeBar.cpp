@@ -53,11 +53,10 @@ const economy::WrapLevelComponent& LevelOf(const Producer& producer) {
 }
 
 /// The row of a per-reset list for `reset` resets: a producer reset more often than the list has rows (a
-/// save from a longer list) keeps the last, and the log says so once.
-size_t ResetRow(int32_t reset, size_t rows, std::string_view list) {
+/// save from a longer list) keeps the last, and the log says so once a list (`told`).
+size_t ResetRow(int32_t reset, size_t rows, std::string_view list, bool& told) {
     const size_t wanted = static_cast<size_t>(std::max(reset, 0));
     if (wanted < rows) return wanted;
-    static bool told = false;
     if (!told) {
         told = true;
         framework::LogPrinter::Warning("reset " + std::to_string(reset) + " has no row in " + std::string(list) +
@@ -144,10 +143,11 @@ void RefreshLeftInfo(ESUpgradeBar& self, const Producer& producer) {
         economy::LoadedTables().Get<config::TbProducerReset>().DataList();
     uikit::Image* icon = view.E_ResetIcon();
     if (!scene || !icon || rows.empty()) return;
+    static bool told = false;
     const config::DocProducerReset& row =
-        rows[ResetRow(production::ProducerSystem::GetReset(producer), rows.size(), "TbProducerReset")];
-    icon->SetSprite(presentation::ResourcesComponentSystem::LoadSprite(presentation::AssetManagementHelper::Road(*scene),
-                                                                       row.ResetIconPath.Str()));
+        rows[ResetRow(production::ProducerSystem::GetReset(producer), rows.size(), "TbProducerReset", told)];
+    icon->SetSprite(presentation::ResourcesComponentSystem::LoadSprite(
+        presentation::AssetManagementHelper::Road(*scene), row.ResetIconPath.Str()));
 }
 
 async::Task<> LoadSkeleton(ESUpgradeBar& self) {
@@ -272,22 +272,24 @@ void ESUpgradeBarSystem::OnAdFiveUpgrade(ESUpgradeBar& self) {
     if (!producer) return;
     const config::DocAdEventConfig& placements = *economy::LoadedTables().Get<config::TbAdEventConfig>();
     // The reward may come inside the call or once the ad has paid out: the bar or the producer may be gone.
-    offers::ShowRewardedFor(self, placements.ProducerUpgradeFiveLevelAdReward,
-                            [bar = framework::EntityRef<ESUpgradeBar>(self), offer = framework::EntityRef<Producer>(*producer)] {
-                                if (Producer* live = offer.Get()) RewardFiveLevels(*live);
-                                if (ESUpgradeBar* shown = bar.Get()) Refresh(*shown);
-                            });
+    offers::ShowRewardedFor(
+        self, placements.ProducerUpgradeFiveLevelAdReward,
+        [bar = framework::EntityRef<ESUpgradeBar>(self), offer = framework::EntityRef<Producer>(*producer)] {
+            if (Producer* live = offer.Get()) RewardFiveLevels(*live);
+            if (ESUpgradeBar* shown = bar.Get()) Refresh(*shown);
+        });
 }
 
 void ESUpgradeBarSystem::OnCatAD(ESUpgradeBar& self) {
     Producer* producer = self.data.Get();
     if (!producer) return;
     const config::DocAdEventConfig& placements = *economy::LoadedTables().Get<config::TbAdEventConfig>();
-    offers::ShowRewardedFor(self, placements.CatAdReward,
-                            [bar = framework::EntityRef<ESUpgradeBar>(self), offer = framework::EntityRef<Producer>(*producer)] {
-                                if (Producer* live = offer.Get()) RewardCatAd(*live);
-                                if (ESUpgradeBar* shown = bar.Get()) Refresh(*shown);
-                            });
+    offers::ShowRewardedFor(
+        self, placements.CatAdReward,
+        [bar = framework::EntityRef<ESUpgradeBar>(self), offer = framework::EntityRef<Producer>(*producer)] {
+            if (Producer* live = offer.Get()) RewardCatAd(*live);
+            if (ESUpgradeBar* shown = bar.Get()) Refresh(*shown);
+        });
 }
 
 void ESUpgradeBarSystem::OnOpenResetUI(ESUpgradeBar& self) {
@@ -313,8 +315,9 @@ void ESUpgradeBarSystem::RefreshSkeleton(ESUpgradeBar& self) {
     if (!graphic || !producer) return;
     const auto& skins = producer->DocData().SkinList;
     if (skins.empty()) return;
+    static bool told = false;
     graphic->Track().SetSkin(
-        skins[ResetRow(production::ProducerSystem::GetReset(*producer), skins.size(), "the skin list")].Str());
+        skins[ResetRow(production::ProducerSystem::GetReset(*producer), skins.size(), "the skin list", told)].Str());
 }
 
 void ESUpgradeBarSystem::RefreshGuide(ESUpgradeBar& self) {

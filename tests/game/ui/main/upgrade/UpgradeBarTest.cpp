@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "game/economy/feature/WrapResetComponent.h"
 #include "game/economy/feature/WrapStarComponent.h"
 #include "game/offers/ads/AdComponent.h"
+#include "game/offers/store/InGameStoreComponent.h"
+#include "game/offers/store/PremiumProductionLine.h"
 #include "game/scene/views/ProducerView.h"
 #include "game/ui/main/upgrade/ESConductorInfo.h"
 #include "game/ui/main/upgrade/ESUpgradeBar.h"
@@ -70,10 +73,11 @@ protected:
         UIComponentSystem::HideWindow(BootedScreen::Windows(), UIWindowId::UIRate);
         economy::GameStatsComponentSystem::SetBool(*BootedScreen::Scene().GetComponent<economy::GameStatsComponent>(),
                                                    GameStatsType::HasClickSaleBtn);
-        SetMoney(money);
+        BootedScreen::GiveMoney(1e30); // the upgrade button shows while the first producer can level
         screen.boot.Frames(1, BootedScreen::kFrameMs);
         screen.TapWindow(UIWindowId::UIMain, kUpgradeButton);
         ASSERT_TRUE(BootedScreen::Visible(kWindow));
+        SetMoney(money);
         screen.boot.Frames(2, BootedScreen::kFrameMs);
     }
     static void SetMoney(double money) {
@@ -83,8 +87,9 @@ protected:
     }
     [[nodiscard]] static Producer& First() {
         auto& lines = *BootedScreen::World(1).GetComponent<production::ProductionLineComponent>();
-        return *production::ProducerComponentSystem::GetFirstChild(production::ProductionLineSystem::GetProducerComponent(
-            *production::ProductionLineComponentSystem::GetFirstChild(lines)));
+        return *production::ProducerComponentSystem::GetFirstChild(
+            production::ProductionLineSystem::GetProducerComponent(
+                *production::ProductionLineComponentSystem::GetFirstChild(lines)));
     }
     [[nodiscard]] static ESUpgradeBar& Bar(const Producer& producer) {
         for (const auto& row : UIComponentSystem::GetWindow<UIUpgrade>(BootedScreen::Windows())->itemList)
@@ -111,7 +116,8 @@ protected:
         return *economy::LoadedTables().Get<config::TbDesignEventConfig>();
     }
     static void SetCatAdFeature(Producer& producer, bool active) {
-        production::ProducerSystem::GetProducerComponent(producer)->producerCatAdFeatureComponent.Get()->active = active;
+        production::ProducerSystem::GetProducerComponent(producer)->producerCatAdFeatureComponent.Get()->active =
+            active;
     }
     static void FillCats(Producer& producer) {
         auto& cats = *producer.GetComponent<production::ProducerPeopleComponent>();
@@ -135,6 +141,13 @@ protected:
             *BootedScreen::Scene().GetComponent<economy::GameStatsComponent>(), type);
     }
 
+    /// Whether an event was sent whose text ends with `name` (the sender puts the game's prefix before it),
+    /// then the parameters.
+    [[nodiscard]] bool Sent(std::string_view name, int32_t id, int32_t level) const {
+        const std::string tail = std::string(name) + ":" + std::to_string(id) + ":" + std::to_string(level);
+        return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.ends_with(tail); });
+    }
+
     std::vector<std::string> events;
     BootedScreen screen{"upgrade-bar"};
 
@@ -151,13 +164,17 @@ TEST(UpgradeBarButtons, EachProducerStateShowsItsOwnButtons) {
     const Case cases[] = {
         {"below the maximum, affordable", {.canLevelUp = true}, {.money = true, .gem = true}},
         {"below the maximum, too dear", {}, {.moneyGray = true, .gem = true}},
-        {"below the maximum, the ad on offer", {.fiveUpgradeOffered = true}, {.moneyGray = true, .ad = true, .gem = true}},
-        {"full, a reset left, the stars there", {.requiredReset = true, .canResetStar = true, .levelMax = true},
+        {"below the maximum, the ad on offer",
+         {.fiveUpgradeOffered = true},
+         {.moneyGray = true, .ad = true, .gem = true}},
+        {"full, a reset left, the stars there",
+         {.requiredReset = true, .canResetStar = true, .levelMax = true},
          {.reset = true}},
         {"full, a reset left, too few stars", {.requiredReset = true, .levelMax = true}, {.resetCondition = true}},
         {"full, the resets used up", {.isMax = true, .canResetStar = true, .levelMax = true}, {.max = true}},
     };
-    for (const Case& c : cases) EXPECT_EQ(UpgradeBarButtonsFor(c.in), c.out) << c.state;
+    for (const Case& c : cases)
+        EXPECT_EQ(UpgradeBarButtonsFor(c.in), c.out) << c.state;
 }
 
 TEST(UpgradeBarTexts, SecondsPerProductAreCutToOneDecimal) {
@@ -227,7 +244,8 @@ TEST_F(UpgradeBar, ALevelUpPlaysItsEffectsAndFliesGemsOnlyForAStar) {
 
     // Refused: the first tap's flag, nothing else.
     screen.Tap(Node(producer, kMoneyGray));
-    Bar(producer).View()->ES_MoneyBtn()->View()->E_MoneyButton()->OnClick().Invoke();
+    EXPECT_FALSE(Flag(GameStatsType::HasClickUpgradeProducerBtn)) << "the gray twin does nothing";
+    ESUpgradeBarSystem::OnUpgrade(Bar(producer));
     EXPECT_TRUE(Flag(GameStatsType::HasClickUpgradeProducerBtn));
     EXPECT_EQ(Level(producer).level, level);
     EXPECT_EQ(Pulses(), pulses);
@@ -270,9 +288,7 @@ TEST_F(UpgradeBar, FiveFreeLevelsTwoBelowTheMaximumGiveTwoCountFiveAndCoolDown) 
     EXPECT_EQ(producer.totalLevelUp, 5);
     EXPECT_TRUE(economy::WrapRepeatedTimerSystem::HasTimer(*producer.fiveUpgradeAdTimer.Get()));
     EXPECT_FALSE(economy::WrapRepeatedTimerSystem::HasTimer(*producer.catAdTimer.Get()));
-    const std::string expected = std::string(DesignEvents().FiveLevelUpgradeAd.View()) + ":" +
-                                 std::to_string(producer.DocData().Id) + ":" + std::to_string(before);
-    EXPECT_NE(std::find(events.begin(), events.end(), expected), events.end()) << expected;
+    EXPECT_TRUE(Sent(DesignEvents().FiveLevelUpgradeAd.View(), producer.DocData().Id, before));
     EXPECT_EQ(FlyingIcons(), 0u);
 }
 
@@ -289,7 +305,8 @@ TEST_F(UpgradeBar, TheCatAdOfferOpensAtItsThresholdOnTheBarAndTheStation) {
         auto* button = panel ? static_cast<ESCatAdBtn&>(*panel).View()->E_CatADBtn() : nullptr;
         return button && button->Owner().ActiveInHierarchy();
     };
-    for (int32_t i = 1; i < Config().PopUpCatAdPerLevel; ++i) screen.Tap(Node(producer, kMoney));
+    for (int32_t i = 1; i < Config().PopUpCatAdPerLevel; ++i)
+        screen.Tap(Node(producer, kMoney));
     EXPECT_FALSE(Shown(producer, kCatAd));
     EXPECT_FALSE(stationShown());
     screen.Tap(Node(producer, kMoney));
@@ -309,12 +326,11 @@ TEST_F(UpgradeBar, TheCatAdOfferOpensAtItsThresholdOnTheBarAndTheStation) {
     EXPECT_EQ(producer.totalLevelUp, 0);
     EXPECT_FALSE(Shown(producer, kCatAd));
     EXPECT_FALSE(stationShown());
-    const std::string expected = std::string(DesignEvents().CatAddAd.View()) + ":" +
-                                 std::to_string(producer.DocData().Id) + ":" + std::to_string(Level(producer).level);
-    EXPECT_NE(std::find(events.begin(), events.end(), expected), events.end()) << expected;
+    EXPECT_TRUE(Sent(DesignEvents().CatAddAd.View(), producer.DocData().Id, Level(producer).level));
 
     // Without rewarded ads the offer never shows, though its timer runs.
-    for (int32_t i = 0; i < Config().PopUpCatAdPerLevel; ++i) screen.Tap(Node(producer, kMoney));
+    for (int32_t i = 0; i < Config().PopUpCatAdPerLevel; ++i)
+        screen.Tap(Node(producer, kMoney));
     EXPECT_TRUE(economy::WrapRepeatedTimerSystem::HasTimer(*producer.catAdTimer.Get()));
     EXPECT_FALSE(Shown(producer, kCatAd));
     EXPECT_FALSE(stationShown());
@@ -325,7 +341,8 @@ TEST_F(UpgradeBar, AFullStationKeepsCountingAndTheTimersStopHidesTheStationsButt
     Producer& producer = First();
     SetCatAdFeature(producer, true);
     FillCats(producer);
-    for (int32_t i = 0; i < Config().PopUpCatAdPerLevel + 2; ++i) screen.Tap(Node(producer, kMoney));
+    for (int32_t i = 0; i < Config().PopUpCatAdPerLevel + 2; ++i)
+        screen.Tap(Node(producer, kMoney));
     EXPECT_EQ(producer.totalLevelUp, Config().PopUpCatAdPerLevel + 2);
     EXPECT_FALSE(economy::WrapRepeatedTimerSystem::HasTimer(*producer.catAdTimer.Get()));
 
@@ -354,6 +371,44 @@ TEST_F(UpgradeBar, AProducerPastTheLastResetRowShowsTheLastSkinAndIcon) {
     const anim::SkeletonGraphic* avatar = Bar(producer).skeletonGraphic.Get();
     ASSERT_NE(avatar, nullptr) << "the avatar loaded";
     EXPECT_EQ(avatar->Track().Skin(), producer.DocData().SkinList.back().View());
+}
+
+TEST_F(UpgradeBar, APurchasedConductorIsRedInItsSkinAndTheCardsNodeIsItsOwnColourAgainAfter) {
+    Start(0);
+    production::ProductionLineConductor& conductor =
+        *BootedScreen::World(1).GetComponent<production::ProductionLineConductor>();
+    production::ProductionLineConductorSystem::Unlock(conductor);
+    UIUpgrade& window = *UIComponentSystem::GetWindow<UIUpgrade>(BootedScreen::Windows());
+    auto card = [&]() -> ESConductorInfo& { return static_cast<ESConductorInfo&>(*window.esConductorInfo.Get()); };
+    auto multiplier = [&]() -> uikit::Text& { return *card().View()->ES_MoneyText()->View()->E_MoneyValueText(); };
+    ESConductorInfoSystem::Refresh(card());
+    screen.boot.Frames(5, BootedScreen::kFrameMs);
+    const uikit::Color authored = multiplier().GetColor();
+    ASSERT_NE(authored.g, 0.0f);
+    EXPECT_TRUE(card().View()->UITransform()->ActiveInHierarchy());
+    EXPECT_FALSE(card().View()->ES_AdBtn()->View()->E_AdButton()->Owner().ActiveInHierarchy());
+
+    auto* lines =
+        offers::InGameStoreComponentSystem::GetFamily<offers::SpecialProductionLineComponent>(BootedScreen::Scene());
+    ASSERT_NE(lines, nullptr);
+    offers::SpecialProductionLineItem& line =
+        *offers::SpecialProductionLineComponentSystem::GetChild(*lines, conductor.DocData().Id);
+    line.hasPurchased = true;
+    ESConductorInfoSystem::Refresh(card());
+    EXPECT_EQ(multiplier().GetColor().r, 1.0f);
+    EXPECT_EQ(multiplier().GetColor().g, 0.0f);
+    ASSERT_NE(card().skeletonGraphic.Get(), nullptr) << "the avatar loaded";
+    EXPECT_EQ(card().skeletonGraphic.Get()->Track().Skin(), conductor.DocData().SkinList[2].View());
+
+    // The next showing draws a new card on the same pooled node, for a conductor not bought.
+    line.hasPurchased = false;
+    screen.TapWindow(kWindow, "Panel/ES_CloseBtn/E_CloseButton");
+    screen.boot.Frames(10, BootedScreen::kFrameMs);
+    screen.TapWindow(UIWindowId::UIMain, kUpgradeButton);
+    screen.boot.Frames(2, BootedScreen::kFrameMs);
+    ASSERT_NE(window.esConductorInfo.Get(), nullptr);
+    EXPECT_EQ(multiplier().GetColor().r, authored.r);
+    EXPECT_EQ(multiplier().GetColor().g, authored.g);
 }
 
 } // namespace
