@@ -177,6 +177,21 @@ void RewardFiveLevels(Producer& producer) {
     if (alive) production::ProducerSystem::StartFiveUpgradeReappear(producer);
 }
 
+/// The rewarded ad of `placement`; once it pays out, `reward` for the bar's producer and the bar refreshed.
+/// The reward may come inside the call or once the ad has paid out: the bar or the producer may be gone.
+void WatchAdFor(ESUpgradeBar& self, config::ConfigString config::DocAdEventConfig::*placement,
+                void (*reward)(Producer&)) {
+    Producer* producer = self.data.Get();
+    if (!producer) return;
+    const config::DocAdEventConfig& placements = *economy::LoadedTables().Get<config::TbAdEventConfig>();
+    offers::ShowRewardedFor(
+        self, placements.*placement,
+        [bar = framework::EntityRef<ESUpgradeBar>(self), offer = framework::EntityRef<Producer>(*producer), reward] {
+            if (Producer* live = offer.Get()) reward(*live);
+            if (ESUpgradeBar* shown = bar.Get()) ESUpgradeBarSystem::Refresh(*shown);
+        });
+}
+
 } // namespace
 
 UpgradeBarButtons UpgradeBarButtonsFor(const UpgradeBarState& state) {
@@ -268,28 +283,11 @@ void ESUpgradeBarSystem::OnUpgrade(ESUpgradeBar& self) {
 }
 
 void ESUpgradeBarSystem::OnAdFiveUpgrade(ESUpgradeBar& self) {
-    Producer* producer = self.data.Get();
-    if (!producer) return;
-    const config::DocAdEventConfig& placements = *economy::LoadedTables().Get<config::TbAdEventConfig>();
-    // The reward may come inside the call or once the ad has paid out: the bar or the producer may be gone.
-    offers::ShowRewardedFor(
-        self, placements.ProducerUpgradeFiveLevelAdReward,
-        [bar = framework::EntityRef<ESUpgradeBar>(self), offer = framework::EntityRef<Producer>(*producer)] {
-            if (Producer* live = offer.Get()) RewardFiveLevels(*live);
-            if (ESUpgradeBar* shown = bar.Get()) Refresh(*shown);
-        });
+    WatchAdFor(self, &config::DocAdEventConfig::ProducerUpgradeFiveLevelAdReward, &RewardFiveLevels);
 }
 
 void ESUpgradeBarSystem::OnCatAD(ESUpgradeBar& self) {
-    Producer* producer = self.data.Get();
-    if (!producer) return;
-    const config::DocAdEventConfig& placements = *economy::LoadedTables().Get<config::TbAdEventConfig>();
-    offers::ShowRewardedFor(
-        self, placements.CatAdReward,
-        [bar = framework::EntityRef<ESUpgradeBar>(self), offer = framework::EntityRef<Producer>(*producer)] {
-            if (Producer* live = offer.Get()) RewardCatAd(*live);
-            if (ESUpgradeBar* shown = bar.Get()) Refresh(*shown);
-        });
+    WatchAdFor(self, &config::DocAdEventConfig::CatAdReward, &RewardCatAd);
 }
 
 void ESUpgradeBarSystem::OnOpenResetUI(ESUpgradeBar& self) {
