@@ -87,10 +87,13 @@ protected:
                 return *UIFindHelper::FindDeepChild(*row.Get()->View()->UITransform(), path);
         throw std::invalid_argument("no row");
     }
+    /// The wallet set to `money` in one step: an empty wallet on the way would refresh the window with it.
     static void SetMoney(double money) {
         const double now = economy::NumericHelper::GetMoney();
-        if (now > 0) ASSERT_TRUE(economy::NumericHelper::CostCurrency({config::CurrencyType::Money, now, 0}));
-        economy::NumericHelper::AddCurrency({config::CurrencyType::Money, money, 0});
+        if (money > now) economy::NumericHelper::AddCurrency({config::CurrencyType::Money, money - now, 0});
+        if (money < now) {
+            ASSERT_TRUE(economy::NumericHelper::CostCurrency({config::CurrencyType::Money, now - money, 0}));
+        }
     }
 
     testsupport::GameSandbox sandbox{"upgrade-bar-on-screen"};
@@ -139,11 +142,14 @@ TEST_F(UpgradeBarOnScreen, TheBarsShowTheirPricesStarsAndAvatarsAndLockedLinesSt
     EXPECT_TRUE(At(stars, 0.5f, 0.5f).Near(kStarGold, 24)) << At(stars, 0.5f, 0.5f);
     const scene::SceneObject& avatar = RowNode(first, "EG_ProducerIcon");
     bool booth = false; // the booth's purple foot, between its outlines
-    for (const float fy : {0.1f, 0.15f, 0.2f, 0.25f, 0.3f}) booth = booth || At(avatar, 0.3f, fy).Near(kBoothPurple, 30);
+    for (const float fy : {0.1f, 0.15f, 0.2f, 0.25f, 0.3f})
+        booth = booth || At(avatar, 0.3f, fy).Near(kBoothPurple, 30);
     EXPECT_TRUE(booth) << "the avatar is drawn";
-    for (const production::Producer* producer : producers)
-        if (!economy::FeatureGroup::IsManualAvailable(*production::ProducerSystem::GetProductionLine(*producer)))
+    for (const production::Producer* producer : producers) {
+        if (!economy::FeatureGroup::IsManualAvailable(*production::ProducerSystem::GetProductionLine(*producer))) {
             EXPECT_FALSE(RowNode(*producer, "Panel").ActiveInHierarchy()) << "producer " << producer->DocData().Id;
+        }
+    }
 }
 
 TEST_F(UpgradeBarOnScreen, WithTheMouseThePotIsCollectedTheWindowOpensAndAProducerLevelsUp) {

@@ -80,10 +80,13 @@ protected:
         SetMoney(money);
         screen.boot.Frames(2, BootedScreen::kFrameMs);
     }
+    /// The wallet set to `money` in one step: an empty wallet on the way would refresh the window with it.
     static void SetMoney(double money) {
         const double now = economy::NumericHelper::GetMoney();
-        if (now > 0) ASSERT_TRUE(economy::NumericHelper::CostCurrency({config::CurrencyType::Money, now, 0}));
-        if (money > 0) BootedScreen::GiveMoney(money);
+        if (money > now) economy::NumericHelper::AddCurrency({config::CurrencyType::Money, money - now, 0});
+        if (money < now) {
+            ASSERT_TRUE(economy::NumericHelper::CostCurrency({config::CurrencyType::Money, now - money, 0}));
+        }
     }
     [[nodiscard]] static Producer& First() {
         auto& lines = *BootedScreen::World(1).GetComponent<production::ProductionLineComponent>();
@@ -220,14 +223,16 @@ TEST_F(UpgradeBar, TheButtonsFollowTheProducerAndTheFiveLevelAdRule) {
         EXPECT_EQ(Shown(producer, kGem), c.level != 0);
         if (c.coolingDown) production::ProducerSystem::FinishFiveUpgradeReappear(producer);
     }
-    // Full with a reset left and too few stars: the condition, written as stars of stars needed.
+    // Full with a reset left and too few stars: the condition, written as stars of stars needed; with the
+    // stars there, the reset button instead.
+    ASSERT_TRUE(production::ProducerSystem::IsRequiredReset(producer));
+    ASSERT_FALSE(production::ProducerSystem::CanResetStar(producer));
     Refresh(producer);
-    EXPECT_TRUE(Shown(producer, kCondition) || Shown(producer, kReset));
-    if (Shown(producer, kCondition)) {
-        EXPECT_EQ(Node(producer, "RightBtnArea/ES_ResetCondition/E_Count").GetComponent<uikit::Text>()->GetText(),
-                  "(" + std::to_string(production::WorldSystem::GetStar(BootedScreen::World(1))) + "/" +
-                      std::to_string(production::ProducerSystem::GetResetStar(producer)) + ")");
-    }
+    EXPECT_TRUE(Shown(producer, kCondition));
+    EXPECT_FALSE(Shown(producer, kReset));
+    EXPECT_EQ(Node(producer, "RightBtnArea/ES_ResetCondition/E_Count").GetComponent<uikit::Text>()->GetText(),
+              "(" + std::to_string(production::WorldSystem::GetStar(BootedScreen::World(1))) + "/" +
+                  std::to_string(production::ProducerSystem::GetResetStar(producer)) + ")");
     EXPECT_FALSE(Shown(producer, kMax));
 
     Level(producer).level = adLevel;
@@ -359,6 +364,35 @@ TEST_F(UpgradeBar, AFullStationKeepsCountingAndTheTimersStopHidesTheStationsButt
     EXPECT_FALSE(Shown(producer, kCatAd));
 }
 
+TEST_F(UpgradeBar, TheFirstFingerLeavesWithTheMoneyForThatBarAndComesBackOnTheNextShowing) {
+    Start(1e30);
+    Producer& producer = First();
+    Producer& second = *production::ProducerComponentSystem::GetChild(
+        *production::ProducerSystem::GetProducerComponent(producer), producer.DocData().Id + 1);
+    production::ProducerComponentSystem::UnlockChild(*production::ProducerSystem::GetProducerComponent(second),
+                                                     second.DocData().Id);
+    production::ProducerSystem::OnAdAvailable(second);
+    production::ProducerSystem::ManualAvailable(second);
+    Refresh(producer);
+    Refresh(second);
+    using State = GuideFinger::State;
+    EXPECT_EQ(Bar(producer).beginnerGuideFingerView.state, State::Shown);
+    EXPECT_EQ(Bar(second).beginnerGuideFingerView.state, State::None) << "only the tutorial producer";
+
+    SetMoney(0);
+    Refresh(producer);
+    EXPECT_EQ(Bar(producer).beginnerGuideFingerView.state, State::Retired);
+    SetMoney(1e30);
+    Refresh(producer);
+    EXPECT_EQ(Bar(producer).beginnerGuideFingerView.state, State::Retired) << "not again on that bar";
+
+    screen.TapWindow(kWindow, "Panel/ES_CloseBtn/E_CloseButton");
+    screen.boot.Frames(10, BootedScreen::kFrameMs);
+    screen.TapWindow(UIWindowId::UIMain, kUpgradeButton);
+    screen.boot.Frames(2, BootedScreen::kFrameMs);
+    EXPECT_EQ(Bar(producer).beginnerGuideFingerView.state, State::Shown) << "a new bar at the next showing";
+}
+
 TEST_F(UpgradeBar, AProducerPastTheLastResetRowShowsTheLastSkinAndIcon) {
     Start(0);
     Producer& producer = First();
@@ -387,6 +421,23 @@ TEST_F(UpgradeBar, APurchasedConductorIsRedInItsSkinAndTheCardsNodeIsItsOwnColou
     ASSERT_NE(authored.g, 0.0f);
     EXPECT_TRUE(card().View()->UITransform()->ActiveInHierarchy());
     EXPECT_FALSE(card().View()->ES_AdBtn()->View()->E_AdButton()->Owner().ActiveInHierarchy());
+
+    // Gems level it up with the upgrade sound; a refusal changes and plays nothing.
+    const int32_t level = production::ProductionLineConductorSystem::GetLevel(conductor);
+    const int64_t pulses = Pulses();
+    const int32_t gems = economy::NumericHelper::GetGem();
+    if (gems > 0) {
+        ASSERT_TRUE(economy::NumericHelper::CostCurrency({config::CurrencyType::Gem, 0, gems}));
+    }
+    ESConductorInfoSystem::OnGem(card());
+    EXPECT_EQ(production::ProductionLineConductorSystem::GetLevel(conductor), level);
+    EXPECT_EQ(Pulses(), pulses);
+    EXPECT_TRUE(card().View()->ES_GemGrayBtn()->View()->E_GemGrayButton()->Owner().ActiveInHierarchy());
+    economy::NumericHelper::AddCurrency(production::ProductionLineConductorSystem::GetLevelUpCost(conductor));
+    ESConductorInfoSystem::Refresh(card());
+    screen.Tap(card().View()->ES_GemBtn()->View()->E_GemButton()->Owner());
+    EXPECT_EQ(production::ProductionLineConductorSystem::GetLevel(conductor), level + 1);
+    EXPECT_EQ(Pulses(), pulses + 1);
 
     auto* lines =
         offers::InGameStoreComponentSystem::GetFamily<offers::SpecialProductionLineComponent>(BootedScreen::Scene());
