@@ -44,10 +44,6 @@ using production::ProducerSystem::CanLevelUp;
 constexpr int32_t kFiveLevels = 5;
 constexpr int32_t kStarGems = 5;
 
-const config::DocProducerConfig& ProducerConfig() {
-    return *economy::LoadedTables().Get<config::TbProducerConfig>();
-}
-
 const economy::WrapLevelComponent& LevelOf(const Producer& producer) {
     return *producer.GetComponent<economy::WrapLevelComponent>();
 }
@@ -79,11 +75,8 @@ bool IsTutorialProducer(const ESUpgradeBar& self, const Producer& producer) {
     return first && first->DocData().Id == producer.DocData().Id;
 }
 
-bool SetFlag(const framework::Entity& self, GameStatsType flag) {
-    economy::GameStatsComponent* stats = Stats(self);
-    if (!stats) return false;
-    economy::GameStatsComponentSystem::SetBool(*stats, flag);
-    return true;
+void SetFlag(const framework::Entity& self, GameStatsType flag) {
+    if (economy::GameStatsComponent* stats = Stats(self)) economy::GameStatsComponentSystem::SetBool(*stats, flag);
 }
 
 void RefreshLevelUp(ESUpgradeBar& self, const Producer& producer, const UpgradeBarButtons& shown) {
@@ -221,7 +214,6 @@ std::string SecondsPerProductText(float seconds) {
 }
 
 void ESUpgradeBarSystem::RegisterUIEvent(ESUpgradeBar& self) {
-    self.popUpCatAdPerLevel = ProducerConfig().PopUpCatAdPerLevel;
     ESUpgradeBarViewComponent& view = *self.View();
     if (ESMoneyBtn* money = view.ES_MoneyBtn()) ESMoneyBtnSystem::AddListener(*money, Bound(self, &OnUpgrade));
     if (ESAdBtn* ad = view.ES_AdBtn()) ESAdBtnSystem::AddListener(*ad, Bound(self, &OnAdFiveUpgrade));
@@ -267,7 +259,7 @@ void ESUpgradeBarSystem::OnUpgrade(ESUpgradeBar& self) {
     }
     Producer* producer = self.data.Get();
     if (!producer) return;
-    // The level-up's events refresh the window, which may rebuild nothing but can end the producer's world.
+    // The level-up's events reach the whole game: the bar and the producer are checked after each step.
     const framework::EntityRef<ESUpgradeBar> bar(self);
     const framework::EntityRef<Producer> alive(*producer);
     const production::LevelUpResult result = production::ProducerSystem::LevelUp(*producer);

@@ -53,8 +53,6 @@ public:
 class ESUpgradeBar final : public UIWidget<ESUpgradeBarViewComponent> {
 public:
     framework::EntityRef<production::Producer> data;
-    /// The level-ups that open the cat-ad offer, read once.
-    int32_t popUpCatAdPerLevel = 0;
     /// The avatar, once its skeleton has loaded.
     scene::Ref<anim::SkeletonGraphic> skeletonGraphic;
     GuideFinger beginnerGuideFingerView;  // the first level-up
