@@ -5,6 +5,8 @@
 // at screen points (from the bottom left), which tests take from the layout (ScreenProbes.h), never fixed.
 // SDL is process-wide: one capture at a time.
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -68,6 +70,20 @@ public:
     /// Draws the current frame for At.
     void Capture() { frame_ = backend_->Capture(); }
     [[nodiscard]] Rgba At(input::ScreenPoint point) const { return PixelAt(frame_, point); }
+    /// The left mouse button pressed (`down`) or released at a screen point, put into SDL's queue as the
+    /// desktop would; the next Step takes it.
+    void PushLeftButton(bool down, input::ScreenPoint at) const {
+        const SDL_FPoint point = backend_->GetWindow().WindowPointOf(at);
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = SDL_GetWindowID(backend_->GetWindow().Handle());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = static_cast<Sint32>(std::lround(point.x));
+        event.button.y = static_cast<Sint32>(std::lround(point.y));
+        SDL_PushEvent(&event);
+    }
     [[nodiscard]] sdl::SdlBackend& Backend() { return *backend_; }
 
 private:

@@ -40,6 +40,7 @@
 #include "game/scene/device/Scripts.h"
 #include "game/scene/effects/Scripts.h"
 #include "game/scene/views/RewardInEnvironmentView.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/RowTemplates.h"
 #include "game/scene/views/SitView.h"
 #include "game/scene/views/WorldView.h"
@@ -56,6 +57,7 @@
 #include "game/ui/main/panels/WorldPanelWidgets.h"
 #include "game/ui/main/windows/UIGetStars.h"
 #include "game/ui/main/windows/UIOfflineRevenue.h"
+#include "game/ui/main/upgrade/UpgradeParts.h"
 #include "game/ui/main/windows/UIWorldUnlock.h"
 #include "game/ui/offers/ads/UIRest.h"
 #include "game/ui/offers/payout/SideBarInformation.h"
@@ -300,6 +302,47 @@ void CheckInformationEntries(assets::ContentLibrary& content, const config::Tabl
         if (!root) continue;
         for (const std::string& missing : ui::MissingNodes(*root, ui::NodesOf<ui::ESSideBarInformationViewComponent>()))
             problems.push_back(where + "'" + std::string(row.EsPrefabPath.View()) + "' " + missing);
+    }
+}
+
+// The cat-ad button each producer's view puts on its canvas: the nodes its view binds, in every producer's
+// template.
+void CheckProducerPanels(assets::ContentLibrary& content, const config::Tables& tables,
+                         const ui::WorldPanelWidgets& panels, std::vector<std::string>& problems) {
+    const ui::HostedWidget* entry = panels.Find(presentation::WorldSpacePanelKind::CatAdBtn);
+    if (!entry || !entry->nodes) return;
+    for (const config::DocProducer& row : tables.Get<config::TbProducer>().DataList()) {
+        const std::string where = "producer panels of producerconfig_tbproducer row " + std::to_string(row.Id) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, row.PrefabPath.View(), problems);
+        const scene::SceneObject* canvas = root ? root->Find("3DCanvas") : nullptr;
+        const scene::SceneObject* node = canvas ? canvas->Find(presentation::kProducerCatAdBtn) : nullptr;
+        if (!node) continue; // the producer's own node table reports it
+        for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
+            problems.push_back(where + "'" + std::string(presentation::kProducerCatAdBtn) + "' " + missing);
+    }
+}
+
+// The parts of the upgrade window another family draws: the nodes their views bind, in the pooled templates
+// they are drawn on (the bar under its row, the card the template itself).
+void CheckUpgradeParts(assets::ContentLibrary& content, const ui::UpgradeParts& parts,
+                       std::vector<std::string>& problems) {
+    constexpr std::array<std::pair<ui::UpgradePart, std::string_view>, 2> kTemplates{
+        {{ui::UpgradePart::UpgradeBar, presentation::ResourcesPathWrap::ESUpgradeItem()},
+         {ui::UpgradePart::ConductorInfo, presentation::ResourcesPathWrap::ESConductorInfo()}}};
+    for (const auto& [part, key] : kTemplates) {
+        const ui::HostedWidget* entry = parts.Find(part);
+        if (!entry || !entry->nodes) continue;
+        const std::string where = "template " + std::string(key) + ": ";
+        const scene::SceneObject* root = LoadTemplate(content, where, key, problems);
+        if (!root) continue;
+        const std::string_view path = ui::UpgradeParts::Name(part);
+        const scene::SceneObject* node = root->Name() == path ? root : ui::UIFindHelper::FindDeepChild(*root, path);
+        if (!node) {
+            problems.push_back(where + "has no node '" + std::string(path) + "'");
+            continue;
+        }
+        for (const std::string& missing : ui::MissingNodes(*node, entry->nodes()))
+            problems.push_back(where + "'" + std::string(path) + "' " + missing);
     }
 }
 
@@ -603,7 +646,9 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
         CheckWorldPanels(content, tables, *panels, problems);
         CheckSeatPanels(content, tables, *panels, problems);
         CheckPickupButtons(content, tables, *panels, problems);
+        CheckProducerPanels(content, tables, *panels, problems);
     }
+    if (const auto* parts = classes.FindSlots<ui::UpgradeParts>()) CheckUpgradeParts(content, *parts, problems);
     if (const auto* rows = classes.FindSlots<presentation::RowTemplates>()) {
         rows->ForEach([&](presentation::RowTemplate slot, const presentation::RowTemplateKind* kind) {
             if (kind) CheckRowTemplates(content, tables, slot, *kind, problems);

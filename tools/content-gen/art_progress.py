@@ -2,7 +2,6 @@
 (art_ui.py):
 
   T_UI_Reset_StageFrame     the frame a producer's portrait stands in on the reset window, one per stage
-  T_Reset_01 .. _05         the stage badges the reset rows name: a purple medal with one star per stage
   T_UI_GetStars_Pack        the batch of stars the get-stars window gives: three stars on a burst
   T_UI_Seat_LockPlate       the plate under a locked seat's unlock panel (9-sliced), a small padlock at its
                             top right corner
@@ -18,7 +17,6 @@ from art_ui import ui
 INK, CREAM, WHITE = s.INK, s.CREAM, s.WHITE
 
 # The stage badges the reset rows name, and how many stages they cover (the rows reach MAX_RESET + 2).
-STAGE_BADGES = 5
 
 
 def stage_frame(edge):
@@ -26,17 +24,6 @@ def stage_frame(edge):
             s.rect(12, 12, 76, 72, CREAM, radius=10),
             s.rect(12, 64, 76, 20, s.light("purple"), radius=8, outline=False, opacity=0.6),
             sparkle(80, 16, 6)]
-
-
-def stage_badge(stage):
-    def draw(edge):
-        size = 16 - 2 * stage
-        stars = [s.polygon(star(50 + (i - (stage - 1) / 2) * size * 1.8, 52, size, size * 0.45), s.base("gold"))
-                 for i in range(stage)]
-        return [s.circle(50, 54, 40, s.dark("purple")), s.circle(50, 50, 40, s.base("purple")),
-                s.circle(50, 50, 30, s.light("purple"), outline=False, opacity=0.5),
-                s.line("M 26 30 A 30 30 0 0 1 48 18", WHITE, 5), *stars]
-    return draw
 
 
 def star_pack(edge):
@@ -72,8 +59,6 @@ def offline_reward(edge):
 
 
 SPRITES = [ui("T_UI_Reset_StageFrame", "progress/stage_frame", 320, 320, stage_frame),
-           *[ui(f"T_Reset_{stage:02d}", f"progress/stage_{stage:02d}", 160, 160, stage_badge(stage))
-             for stage in range(1, STAGE_BADGES + 1)],
            ui("T_UI_GetStars_Pack", "progress/star_pack", 320, 320, star_pack),
            ui("T_UI_Seat_LockPlate", "progress/seat_lock_plate", LOCK_PLATE[0], LOCK_PLATE[1], lock_plate,
               *LOCK_PLATE[2:], border=[32, 32, 40, 40]),

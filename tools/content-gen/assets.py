@@ -18,6 +18,7 @@ import art_main
 import art_battlepass
 import art_store
 import art_ui
+import art_upgrade
 import art_turntable
 import art_special
 import art_timed
@@ -50,6 +51,7 @@ SPRITES += art_special.SPRITES
 SPRITES += art_battlepass.SPRITES
 SPRITES += art_progress.SPRITES
 SPRITES += art_collection.SPRITES
+SPRITES += art_upgrade.SPRITES
 
 # Assets kept by hand in the content folder, by key.
 KEPT = {"PublisherSettings": "settings/PublisherSettings.txt"}

@@ -15,6 +15,7 @@ a tenth before the animation does, which is where the speaker stands.
 import art_scene
 import art_ui
 import auditorium
+import windows_upgrade
 from layout import (button, canvas, component, image, node, rect_transform, sprite_renderer, transform)
 
 SPRITES = {sprite.key: sprite for sprite in art_scene.SPRITES + art_ui.SPRITES}
@@ -69,7 +70,7 @@ def producer(key, pid, index):
         ]),
         node("3DCanvas", rect_transform(size=(400, 400), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"), children=[
             node("已解锁", rect_transform(size=(400, 400)), active=False, children=[
-                node("ES_CatAdBtn", rect_transform(position=(0, 230), size=(220, 100))),
+                windows_upgrade.cat_ad_btn(rect_transform(position=(0, 250), size=(160, 160))),
             ]),
         ]),
     ])

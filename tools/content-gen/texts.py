@@ -52,6 +52,8 @@ UI = [
     ("升级界面/解锁", "新的音乐猫想加入", "A new cat wants to join"),
     ("升级界面/准备中", "准备中", "Getting ready"),
     ("升级界面/获取星星", "+5 星星", "+5 stars"),
+    ("升级界面/猫咪广告", "+1 猫咪", "+1 cat"),
+    ("升级界面/重置条件", "需要星星", "Stars needed"),
     ("通用/广告票按钮", "<sprite name=T_广告票> 使用广告票", "<sprite name=T_广告票> Use ticket"),
     ("通用/带图标免费", "<sprite name=T_广告> 免费", "<sprite name=T_广告> Free"),
     ("货币栏/每秒货币", "{0}/秒", "{0}/s"),

@@ -4,12 +4,14 @@ views look up.
 """
 
 import art_progress
+import art_upgrade
 import economy as eco
 import style as s
 import widgets
 from layout import FILL, at, component, image, inset, label, node, sliced, text, window
 
 ART = {sprite.key: sprite for sprite in art_progress.SPRITES}
+RESET_BADGES = {sprite.key: sprite for sprite in art_upgrade.SPRITES}
 BORDERS = widgets.art_ui.BORDERS
 
 
@@ -41,7 +43,7 @@ def ui_producer_reset():
     one pay button of the five in the bar at the foot."""
     place = at("center", 0, 0, 420, 140)
     return _popup("UI_ProducerReset", "生产者重置/标题", (920, 1260),
-                  node("E_ResetImage", at("top", 0, -170, 150, 150), image(ART["T_Reset_02"])),
+                  node("E_ResetImage", at("top", 0, -170, 150, 150), image(RESET_BADGES["T_Reset_02"])),
                   node("MiddleArea", at("top", 0, -340, 820, 560), children=[
                       _stage("E_Stage", "E_Stage", -220),
                       node("Arrow", at("top", 0, -220, 110, 110), image(widgets.sprite("T_UI_Icon_Arrow"))),

@@ -9,13 +9,15 @@ of them. The level-up bar's node and the card are shells whose subtrees the bar'
 
 import art_main
 import art_scene
+import art_upgrade
 import style as s
 import widgets
-from layout import (FILL, at, button, component, filled, image, inset, label, node, rect_mask, rect_transform,
-                    scroll_rect, sliced, text, vertical_group, window)
+from layout import (FILL, at, button, component, filled, horizontal_group, image, inset, label, node, rect_mask,
+                    rect_transform, scroll_rect, sliced, text, vertical_group, window)
 
 CLEAR = image(color=s.rgba(s.WHITE, 0))
 MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
+UPGRADE = {sprite.key: sprite for sprite in art_upgrade.SPRITES}
 PANEL = (1040, 1200)
 ROW = (960, 230)
 CARD = (960, 240)
@@ -105,11 +107,98 @@ def _preparing():
     ])
 
 
+def cat_ad_btn(placement, in_bar=False):
+    """The offer of a cat for an ad: a bubble with a cat's head, the same over a station and in a bar. The
+    station shows and hides the bubble, the bar the whole widget."""
+    return node("ES_CatAdBtn", placement, active=not in_bar, children=[
+        node("E_CatADBtn", FILL, image(UPGRADE["T_UI_Upgrade_CatAdBubble"], raycast=True), button(), active=in_bar,
+             children=[node("E_Text", at("bottom", 0, 10, 180, 44),
+                            *label("升级界面/猫咪广告", 32, s.INK, "MiddleCenter", (18, 32)))]),
+    ])
+
+
+def _level_text(placement):
+    return node("ES_LevelText", placement, children=[
+        node("E_LevelText", FILL, text("", 40, s.INK, "MiddleLeft", best_fit=(22, 40))),
+    ])
+
+
+def _star_bar(placement):
+    """Five sockets, each with its star over it; the bar shows as many stars as the producer has."""
+    return node("ES_StarBar", placement, children=[
+        node("Slots", FILL, horizontal_group(spacing=6, alignment="MiddleRight"), children=[
+            node(f"Slot{i + 1}", at("center", 0, 0, 44, 44), image(UPGRADE["T_UI_Upgrade_StarSlot"]))
+            for i in range(5)]),
+        node("EG_StarGroup", FILL, horizontal_group(spacing=6, alignment="MiddleRight"), children=[
+            node(f"Star{i + 1}", at("center", 0, 0, 44, 44), image(widgets.sprite("T_UI_Icon_Star")))
+            for i in range(5)]),
+    ])
+
+
+def _reset_condition(placement):
+    return node("ES_ResetCondition", placement, _sliced("T_UI_Tooltip"), active=False, children=[
+        node("E_Icon", at("left", 14, 0, 56, 56), image(widgets.sprite("T_UI_Icon_Star"))),
+        node("E_Text", inset(76, 50, 14, 8), *label("升级界面/重置条件", 30, s.INK, "MiddleLeft", (16, 30))),
+        node("E_Count", inset(76, 8, 14, 50), text("", 34, s.INK, "MiddleLeft", best_fit=(18, 34))),
+    ])
+
+
+def _left_area():
+    """The producer's avatar in its frame and, below it, the bonus its resets give with the stage's medal."""
+    return node("LeftArea", at("left", 20, 0, 200, 210), children=[
+        node("AvatarGroup", at("top", 0, 0, 160, 160), image(UPGRADE["T_UI_Upgrade_AvatarFrame"]), children=[
+            node("EG_ProducerIcon", inset(14), component("SkeletonGraphic", skeleton="Skel_Producer_01")),
+        ]),
+        node("重置加成底", at("bottom", 0, 0, 200, 52), _sliced("T_UI_Tooltip"), children=[
+            node("E_ResetIcon", at("left", 4, 0, 44, 44), image(UPGRADE["T_Reset_01"])),
+            node("E_ResetEffectText", inset(50, 4, 8, 4), text("", 28, s.INK, "MiddleLeft", best_fit=(14, 28))),
+        ]),
+    ])
+
+
+def _middle_area():
+    """The level, the stars, the way to the next star with its gem, and what the producer makes."""
+    return node("MiddleArea", inset(240, 14, 340, 14), children=[
+        _level_text(at("topleft", 0, 0, 170, 52)),
+        _star_bar(at("topright", 0, -4, 250, 48)),
+        _bar("ES_ProgressBarUpgrade", at("left", 0, 16, 316, 44)),
+        node("E_Gem", at("right", -4, 16, 60, 60), image(UPGRADE["T_UI_Upgrade_GemMark"])),
+        node("属性底", at("bottom", 0, 0, 380, 56), _sliced("T_UI_Tooltip"), children=[
+            node("ES_TimeText", inset(16, 4, 236, 4), children=[
+                node("E_TimeText", FILL, text("", 30, s.dark("grey"), "MiddleLeft", best_fit=(16, 30))),
+            ]),
+            node("ES_MoneyText", inset(150, 4, 12, 4), children=[
+                node("E_MoneyValueText", FILL, text("", 30, s.INK, "MiddleRight", best_fit=(16, 30))),
+            ]),
+        ]),
+    ])
+
+
+def _bar_buttons():
+    """The level-up and its twin, the ad's five levels above them, and the states that replace them."""
+    return node("RightBtnArea", at("right", -24, 0, 300, 200), children=[
+        widgets.ad_btn(at("top", 0, 0, 300, 76), "升级界面/广告按钮"),
+        widgets.money_btn(at("bottom", 0, 0, *ROW_BUTTON)),
+        widgets.money_gray_btn(at("bottom", 0, 0, *ROW_BUTTON)),
+        widgets.reset_btn(at("bottom", 0, 0, *ROW_BUTTON)),
+        widgets.max_btn(at("bottom", 0, 0, *ROW_BUTTON)),
+        _reset_condition(at("bottom", 0, 0, *ROW_BUTTON)),
+        node("EG_Guide", at("bottom", 0, 40, 10, 10)),
+    ])
+
+
+def _upgrade_bar():
+    """A working producer's level-up bar."""
+    return node("ES_UpgradeBar", FILL, active=False, children=[
+        _left_area(), _middle_area(), _bar_buttons(), cat_ad_btn(at("topright", -330, 10, 150, 150), in_bar=True),
+    ])
+
+
 def upgrade_item():
     """A producer's row: one plate, the three parts over it."""
     return node("ES_UpgradeItem", rect_transform(size=ROW), children=[
         node("Panel", FILL, _sliced("T_UI_Window_Frame"), children=[
-            node("ES_UpgradeBar", FILL, active=False),
+            _upgrade_bar(),
             _unlock(),
             _preparing(),
         ]),
@@ -117,8 +206,31 @@ def upgrade_item():
 
 
 def conductor_info():
-    """The conductor card's plate at the head of the list."""
-    return node("ES_ConductorInfo", rect_transform(size=CARD), _sliced("T_UI_Window_Frame"))
+    """The conductor card at the head of the list: the avatar, the level and the multiplier, the bonus of the
+    next level (and the senior conductor's while it plays, over its golden backdrop) and the gem level-up."""
+    return node("ES_ConductorInfo", rect_transform(size=CARD), _sliced("T_UI_Window_Frame"), children=[
+        node("EG_Conductor", FILL, children=[
+            node("EG_Bg", inset(10), CLEAR),
+            node("EG_BgSenior", inset(10), sliced(UPGRADE["T_UI_Upgrade_SeniorBg"], [56, 56, 56, 56]), active=False),
+            node("Frame", at("left", 24, 0, 190, 190), image(UPGRADE["T_UI_Upgrade_AvatarFrame"])),
+            node("EG_CharacterAvatar", at("left", 40, 0, 158, 158),
+                 component("SkeletonGraphic", skeleton="Skel_Conductor_1")),
+            _level_text(at("topleft", 240, -24, 300, 56)),
+            node("ES_MoneyText", at("topleft", 240, -84, 380, 56), children=[
+                node("E_MoneyValueText", FILL, text("", 40, s.INK, "MiddleLeft", best_fit=(20, 40))),
+            ]),
+            node("E_AddPercentText", at("bottomleft", 240, 70, 380, 44),
+                 text("", 32, s.dark("green"), "MiddleLeft", best_fit=(16, 32))),
+            node("E_SpecialAdText", at("bottomleft", 240, 24, 380, 44),
+                 text("", 32, s.dark("gold"), "MiddleLeft", best_fit=(16, 32)), active=False),
+            node("RightInfo", at("right", -24, 0, *ROW_BUTTON), children=[
+                widgets.gem_btn(FILL),
+                widgets.gem_gray_btn(FILL),
+                widgets.max_btn(FILL),
+                widgets.ad_btn(FILL),
+            ]),
+        ]),
+    ])
 
 
 # ---- the window ------------------------------------------------------------------------------------------

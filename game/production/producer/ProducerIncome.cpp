@@ -87,6 +87,15 @@ double GetIncome(const Producer& producer) {
     return Producers::GetIncome(Calculation(), place.View());
 }
 
+double GetProducerIncome(const Producer& producer) {
+    const Place place(producer);
+    return Producers::GetProducerIncome(Calculation(), place.View());
+}
+
+double GetResetMulValue(const Producer& producer) {
+    return Producers::GetProducerResetMulValue(Calculation(), DescribeProducer(WorldFor(producer), producer));
+}
+
 float GetAProductFinishTime(const Producer& producer) {
     const Place place(producer);
     return economy::NumericalCalculationComponentProducerOperatorSystem::GetAProductFinishTime(Calculation(),

@@ -25,6 +25,10 @@ namespace ProducerIncome {
 
 /// The price of the next item the producer makes; fractions stay.
 [[nodiscard]] double GetIncome(const Producer& producer);
+/// GetIncome times the producer's musical cats.
+[[nodiscard]] double GetProducerIncome(const Producer& producer);
+/// The price multiplier the producer's resets add.
+[[nodiscard]] double GetResetMulValue(const Producer& producer);
 /// Seconds per product; infinite while the producer has no speed.
 [[nodiscard]] float GetAProductFinishTime(const Producer& producer);
 /// The money price of unlocking the producer, before the first producer of the current world goes free.

@@ -4,9 +4,21 @@
 
 namespace presentation {
 
-void ParticleUtil::PlayMoneyParticle1(framework::EntityScene& scene, scene::SceneObject* parent) {
+namespace {
+
+void Play(framework::EntityScene& scene, std::string_view particle, scene::SceneObject* parent) {
     if (auto* particles = scene.GetComponent<ParticleViewComponent>())
-        ParticleViewComponentSystem::PlayAsync(*particles, kMoneyParticle1, parent).Forget();
+        ParticleViewComponentSystem::PlayAsync(*particles, particle, parent).Forget();
+}
+
+} // namespace
+
+void ParticleUtil::PlayMoneyParticle1(framework::EntityScene& scene, scene::SceneObject* parent) {
+    Play(scene, kMoneyParticle1, parent);
+}
+
+void ParticleUtil::PlayMoneyParticle3(framework::EntityScene& scene, scene::SceneObject* parent) {
+    Play(scene, kMoneyParticle3, parent);
 }
 
 } // namespace presentation

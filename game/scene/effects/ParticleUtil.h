@@ -10,8 +10,11 @@
 namespace presentation::ParticleUtil {
 
 inline constexpr std::string_view kMoneyParticle1 = "钱特效1";
+inline constexpr std::string_view kMoneyParticle3 = "钱特效3";
 
 /// The money burst "钱特效1" under `parent`, fire and forget; nothing on a scene without the particle service.
 void PlayMoneyParticle1(framework::EntityScene& scene, scene::SceneObject* parent);
+/// The level-up burst "钱特效3" under `parent`, in the same way.
+void PlayMoneyParticle3(framework::EntityScene& scene, scene::SceneObject* parent);
 
 } // namespace presentation::ParticleUtil

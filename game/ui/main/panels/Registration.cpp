@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/ui/main/panels/ESSitUnlockInfo.h"
+#include "game/ui/main/panels/ESCatAdBtn.h"
 #include "game/ui/main/panels/ESUnlockFirstChild.h"
 #include "game/ui/main/panels/ESWorldResetInfo.h"
 
@@ -14,6 +15,10 @@ void FillWorldPanels(WorldPanelWidgets& panels) {
                 HostWidget<ESUnlockFirstChild>({.registerUIEvent = &ESUnlockFirstChildSystem::RegisterUIEvent,
                                                 .showWindow = &ESUnlockFirstChildSystem::ShowWindow,
                                                 .refresh = &ESUnlockFirstChildSystem::Refresh}));
+    panels.Fill(WorldSpacePanelKind::CatAdBtn,
+                HostWidget<ESCatAdBtn>({.registerUIEvent = &ESCatAdBtnSystem::RegisterUIEvent,
+                                        .showWindow = &ESCatAdBtnSystem::ShowWindow,
+                                        .refresh = &ESCatAdBtnSystem::Refresh}));
     panels.Fill(WorldSpacePanelKind::WorldResetInfo,
                 HostWidget<ESWorldResetInfo>({.registerUIEvent = &ESWorldResetInfoSystem::RegisterUIEvent,
                                               .showWindow = &ESWorldResetInfoSystem::ShowWindow,
@@ -28,6 +33,7 @@ void RegisterMainPanelClasses(framework::ClassList& classes) {
     AddView<ESUnlockFirstChildViewComponent>(classes);
     AddView<ESWorldResetInfoViewComponent>(classes);
     AddView<ESSitUnlockInfoViewComponent>(classes);
+    AddView<ESCatAdBtnViewComponent>(classes);
     FillWorldPanels(classes.Slots<WorldPanelWidgets>());
     presentation::WorldSpacePanels::Install(std::make_unique<WorldPanelBinder>());
 }

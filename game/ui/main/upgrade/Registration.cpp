@@ -2,8 +2,11 @@
 
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/main/MainHostedWidgets.h"
+#include "game/ui/main/upgrade/ESConductorInfo.h"
+#include "game/ui/main/upgrade/ESUpgradeBar.h"
 #include "game/ui/main/upgrade/UIUpgrade.h"
 #include "game/ui/main/upgrade/UpgradeButtons.h"
+#include "game/ui/main/upgrade/UpgradeParts.h"
 
 namespace ui {
 
@@ -14,6 +17,8 @@ void RegisterUpgradeClasses(framework::ClassList& classes) {
     AddView<ESUpgradePreparingInfoViewComponent>(classes);
     AddView<ESUpgradeBtnViewComponent>(classes);
     AddView<ESNewProductionLineUnlockInfoViewComponent>(classes);
+    AddView<ESUpgradeBarViewComponent>(classes);
+    AddView<ESConductorInfoViewComponent>(classes);
     classes.AddSystem<ESUpgradePreparingInfoUpdateSystem>();
     classes.AddEvent<CatAdTimerStopEventUIUpgradeRefresh>();
     classes.AddEvent<FiveUpgradeAdTimerStopEventUIUpgradeRefresh>();
@@ -32,6 +37,15 @@ void RegisterUpgradeClasses(framework::ClassList& classes) {
     classes.AddEvent<StarAdDailyTimesResetEventUIUpgradeRefresh>();
     classes.Slots<WindowHandlers>().Fill(UIWindowId::UIUpgrade,
                                          {&NewHandler<UIUpgradeEventHandler>, &NodesOf<UIUpgradeViewComponent>});
+    auto& parts = classes.Slots<UpgradeParts>();
+    parts.Fill(UpgradePart::UpgradeBar,
+               HostWidget<ESUpgradeBar>({.registerUIEvent = &ESUpgradeBarSystem::RegisterUIEvent,
+                                         .showWindow = &ESUpgradeBarSystem::ShowWindow,
+                                         .refresh = &ESUpgradeBarSystem::Refresh}));
+    parts.Fill(UpgradePart::ConductorInfo,
+               HostWidget<ESConductorInfo>({.registerUIEvent = &ESConductorInfoSystem::RegisterUIEvent,
+                                            .showWindow = &ESConductorInfoSystem::ShowWindow,
+                                            .refresh = &ESConductorInfoSystem::Refresh}));
     auto& hosted = classes.Slots<MainHostedWidgets>();
     hosted.Fill(MainSlot::UpgradeBtn, HostWidget<ESUpgradeBtn>({.registerUIEvent = &ESUpgradeBtnSystem::RegisterUIEvent,
                                                                 .showWindow = &ESUpgradeBtnSystem::ShowWindow,

@@ -51,14 +51,17 @@ template <class W> void ShowPart(W& self, bool shown) {
     SetActiveEx(self.View()->uiTransform, shown);
 }
 
-void PlayUpgradeSound(const production::Producer& producer) {
-    const production::World* world = production::ProducerSystem::GetWorld(producer);
+} // namespace
+
+void PlayUpgradeSound(const production::World* world) {
     const auto* view = world ? world->GetComponent<presentation::WorldView>() : nullptr;
     if (presentation::AudioPlayerViewComponent* player = view ? view->audioPlayerViewComponent.Get() : nullptr)
         presentation::AudioPlayerViewComponentSystem::PlayUpgradeSound(*player);
 }
 
-} // namespace
+void PlayUpgradeSound(const production::Producer& producer) {
+    PlayUpgradeSound(production::ProducerSystem::GetWorld(producer));
+}
 
 std::string CountdownText(double seconds) {
     const auto ms = framework::SaturatingCast<int64_t>(std::round(seconds * 1000.0));

@@ -12,6 +12,7 @@
 #include "game/framework/EntityRef.h"
 #include "game/framework/SystemTypes.h"
 #include "game/production/producer/Producer.h"
+#include "game/production/world/World.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/widgets/ActionButtons.h"
 #include "game/ui/framework/widgets/AdButtons.h"
@@ -19,6 +20,11 @@
 #include "game/ui/framework/widgets/TextWidgets.h"
 
 namespace ui {
+
+/// The upgrade sound with its pulse, from the audio player of the world's view; nothing without one.
+void PlayUpgradeSound(const production::World* world);
+/// The same in the world the producer stands in.
+void PlayUpgradeSound(const production::Producer& producer);
 
 // The unlock part
 
