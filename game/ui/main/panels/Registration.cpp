@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/ui/main/panels/ESSitUnlockInfo.h"
 #include "game/ui/main/panels/ESCatAdBtn.h"
+#include "game/ui/main/panels/ESSitUnlockInfo.h"
 #include "game/ui/main/panels/ESUnlockFirstChild.h"
 #include "game/ui/main/panels/ESWorldResetInfo.h"
 

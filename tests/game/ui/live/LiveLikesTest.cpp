@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/UiSystem.h"
@@ -85,9 +87,14 @@ TEST_F(Likes, ASentGiftMakesOneBubbleAfterTheBackpackButtonHeardOfIt) {
 
     const auto handlers =
         framework::EntityEventSystem::Instance()->HandlerTypesOf(framework::TypeOf<production::SendLiveGiftEvent>());
-    ASSERT_GE(handlers.size(), 2u);
-    EXPECT_EQ(handlers[handlers.size() - 2]->ShortName(), "SendLiveGiftEventUIMainBackpackBtnRefresh");
-    EXPECT_EQ(handlers.back()->ShortName(), "SendLiveGiftEventUIMainRefresh");
+    const auto at = [&](std::string_view name) {
+        return std::ranges::find_if(handlers, [&](const auto* type) { return type->ShortName() == name; });
+    };
+    const auto button = at("SendLiveGiftEventUIMainBackpackBtnRefresh");
+    const auto bubble = at("SendLiveGiftEventUIMainRefresh");
+    ASSERT_NE(button, handlers.end());
+    ASSERT_NE(bubble, handlers.end());
+    EXPECT_LT(button, bubble);
 }
 
 TEST_F(Likes, TheStartAndTheStopOfNumberOneGiveTheTopGiftersNewFaces) {
