@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -69,6 +70,13 @@ public:
     void Step(double seconds = 1.0 / 60.0) { backend_->Step(seconds); }
     /// Draws the current frame for At.
     void Capture() { frame_ = backend_->Capture(); }
+    /// Draws the current frame for At and, when MS_SCREENSHOT_DIR names a folder, keeps it there as `name`
+    /// for a person to look at.
+    void Capture(const std::filesystem::path& name) {
+        Capture();
+        if (const char* folder = std::getenv("MS_SCREENSHOT_DIR"))
+            static_cast<void>(backend_->WriteScreenshot(std::filesystem::path(folder) / name));
+    }
     [[nodiscard]] Rgba At(input::ScreenPoint point) const { return PixelAt(frame_, point); }
     /// The left mouse button pressed (`down`) or released at a screen point, put into SDL's queue as the
     /// desktop would; the next Step takes it.

@@ -22,9 +22,7 @@ protected:
 
     void Draw(const std::string& name) {
         window.Step();
-        window.Capture();
-        if (const char* folder = std::getenv("MS_SCREENSHOT_DIR"))
-            static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / name));
+        window.Capture(name);
     }
     [[nodiscard]] testsupport::Rgba At(const scene::SceneObject& node, float fx = 0.5f, float fy = 0.5f) {
         return window.At(testsupport::ScreenPointIn(host.boot.Engine(), node, fx, fy));

@@ -37,9 +37,7 @@ protected:
 
     void Draw(const char* name) {
         window.Step();
-        window.Capture();
-        if (const char* shots = std::getenv("MS_SCREENSHOT_DIR"))
-            static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(shots) / name));
+        window.Capture(name);
     }
     [[nodiscard]] testsupport::Rgba At(UIWindowId id, std::string_view path, float fx = 0.5f, float fy = 0.5f) {
         return window.At(testsupport::ScreenPointIn(live.host.engine, live.Node(id, path), fx, fy));

@@ -359,11 +359,7 @@ protected:
 
     void Draw(UIWindowId id) {
         window.Step();
-        window.Capture();
-        if (const char* folder = std::getenv("MS_SCREENSHOT_DIR")) {
-            const std::string name = std::string(LayoutKey(id)) + ".png";
-            static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / name));
-        }
+        window.Capture(std::string(LayoutKey(id)) + ".png");
     }
     [[nodiscard]] testsupport::Rgba At(UIWindowId id, std::string_view path, float fx = 0.5f, float fy = 0.5f) {
         return window.At(testsupport::ScreenPointIn(host.engine, Node(id, path), fx, fy));

@@ -23,9 +23,7 @@ protected:
 
     void Draw(const char* name) {
         window.Step();
-        window.Capture();
-        if (const char* folder = std::getenv("MS_SCREENSHOT_DIR"))
-            static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / name));
+        window.Capture(name);
     }
     template <class W> [[nodiscard]] testsupport::Rgba At(const W& widget, std::string_view path, float fx, float fy) {
         return window.At(

@@ -34,9 +34,7 @@ protected:
 
     void Draw(const char* name) {
         window.Step();
-        window.Capture();
-        if (const char* folder = std::getenv("MS_SCREENSHOT_DIR"))
-            static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / name));
+        window.Capture(name);
     }
     /// The colour at a point of the node at `path` under the row's cell.
     template <class Row> [[nodiscard]] testsupport::Rgba At(const Row& row, std::string_view path, float fx, float fy) {

@@ -44,9 +44,7 @@ protected:
     }
     void Draw(const char* name) {
         boot.Frames(20);
-        boot.Window().Capture();
-        if (const char* folder = std::getenv("MS_SCREENSHOT_DIR"))
-            static_cast<void>(boot.Window().Backend().WriteScreenshot(std::filesystem::path(folder) / name));
+        boot.Window().Capture(name);
     }
     [[nodiscard]] testsupport::Rgba At(const scene::SceneObject& node, float fx, float fy) {
         return boot.Window().At(testsupport::ScreenPointIn(boot.Engine(), node, fx, fy));

@@ -32,9 +32,7 @@ protected:
 
     void Draw(const char* name) {
         boot.Frames(2);
-        boot.Window().Capture();
-        if (const char* folder = std::getenv("MS_SCREENSHOT_DIR"))
-            static_cast<void>(boot.Window().Backend().WriteScreenshot(std::filesystem::path(folder) / name));
+        boot.Window().Capture(name);
     }
     [[nodiscard]] static framework::EntityScene& Scene() { return testsupport::GameBoot::Scene(); }
     [[nodiscard]] static UIComponent& Windows() { return *Scene().GetComponent<UIComponent>(); }

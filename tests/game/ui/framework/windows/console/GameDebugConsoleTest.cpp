@@ -135,9 +135,7 @@ TEST_F(DebugConsoleOnScreen, TheOpenPanelShowsTheEntryOverItsKeypad) {
     TwoFingerTouch();
     Type({"Key_4", "Key_2", "Key_M"});
     window.Step();
-    window.Capture();
-    if (const char* folder = std::getenv("MS_SCREENSHOT_DIR"))
-        static_cast<void>(window.Backend().WriteScreenshot(std::filesystem::path(folder) / "DebugConsole.png"));
+    window.Capture("DebugConsole.png");
     const std::string panel = std::string(GameDebugConsole::kTemplate) + "/Panel";
     const testsupport::Rgba body = window.At(
         testsupport::ScreenPointIn(host.engine, testsupport::NodeAt(host.engine, panel + "/Title"), 0.02f, 0.5f));
