@@ -75,6 +75,11 @@ BADGE_HUES = {"ApplauseAndCheers": "orange", "AdvancedProgram": "purple", "Speci
               "MasterConductor": "teal", "Common": "pink"}
 
 
+def _stem(kind):
+    """The file a kind's pictures are drawn to: its name in lower case, the guest by its own word."""
+    return "guest" if kind == "SpecialGuest" else kind.lower()
+
+
 def entry_badge(kind):
     hue = BADGE_HUES[kind]
     return [s.circle(50, 52, 46, s.dark(hue)), s.circle(50, 48, 46, s.base(hue)),
@@ -85,7 +90,7 @@ SPRITES = ([Sprite("T_PiggyBank_Main", "ui/payout/piggy_bank", 320, 320,
                    _pig_picture("pink", PIG_COINS)(s.outline_width(320, 320))),
             Sprite("T_DiamondBank_Main", "ui/payout/diamond_bank", 320, 320,
                    _pig_picture("blue", PIG_GEM)(s.outline_width(320, 320)))]
-           + [Sprite(f"T_Information_{kind}", f"ui/payout/information_{kind.lower()}", 320, 320, draw())
+           + [Sprite(f"T_Information_{kind}", f"ui/payout/information_{_stem(kind)}", 320, 320, draw())
               for kind, draw in INFORMATION.items()]
-           + [Sprite(f"T_UI_SideBarInformation_{kind}", f"ui/payout/entry_{kind.lower()}", 160, 160, entry_badge(kind))
+           + [Sprite(f"T_UI_SideBarInformation_{kind}", f"ui/payout/entry_{_stem(kind)}", 160, 160, entry_badge(kind))
               for kind in INFORMATION])

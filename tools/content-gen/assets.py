@@ -20,7 +20,7 @@ import art_store
 import art_ui
 import art_upgrade
 import art_turntable
-import art_special
+import art_boosts
 import art_timed
 import art_payout
 import art_worlds
@@ -47,7 +47,7 @@ SPRITES += windows_generic.SPRITES
 SPRITES += art_turntable.SPRITES
 SPRITES += art_timed.SPRITES
 SPRITES += art_payout.SPRITES
-SPRITES += art_special.SPRITES
+SPRITES += art_boosts.SPRITES
 SPRITES += art_battlepass.SPRITES
 SPRITES += art_progress.SPRITES
 SPRITES += art_collection.SPRITES

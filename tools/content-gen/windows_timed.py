@@ -8,7 +8,7 @@ boosts with their ad-count button and the bar that drains while the boost runs.
 """
 
 import art
-import art_special
+import art_boosts
 import art_timed
 import art_ui
 import style as s
@@ -19,7 +19,7 @@ PANEL = (880, 1160)
 PICTURE = 340
 
 TIMED = {sprite.key: sprite for sprite in art_timed.SPRITES}
-SPECIAL = {sprite.key: sprite for sprite in art_special.SPRITES}
+SPECIAL = {sprite.key: sprite for sprite in art_boosts.SPRITES}
 
 
 def time_img(placement):

@@ -61,15 +61,15 @@ HOURGLASS_FAST = scaled(art_scene.hourglass(None), 0.62, 17, 16) + [
 EFFECT_RING = [s.ring(50, 50, 44, s.light("gold"), 8), s.group([s.ring(50, 50, 36, s.base("gold"), 6)], opacity=0.5)] + [
     s.circle(50 + dx, 50 + dy, 5, s.WHITE, outline=False) for dx, dy in ((0, -44), (44, 0), (0, 44), (-44, 0))]
 
+# Each picture by its sprite key: the file it is drawn to, its disc's hue and what stands on the disc.
 PICTURES = {
-    "T_SpecialAd_SuperAdvertise": ("red", MEGAPHONE),
-    "T_SpecialAd_EasyLike": ("pink", HEART_PLUS),
-    "T_SpecialAd_HotLive": ("blue", LIVE_CAMERA),
-    "T_SpecialAd_SeniorConductor": ("purple", scaled(art_research.baton(), 0.9, 6, 6)),
-    "T_Selective_DoubleIncome": ("gold", TWO_COINS),
-    "T_Selective_ReduceTimes": ("green", HOURGLASS_FAST),
+    "T_SpecialAd_SuperAdvertise": ("ad_superadvertise", "red", MEGAPHONE),
+    "T_SpecialAd_EasyLike": ("ad_easylike", "pink", HEART_PLUS),
+    "T_SpecialAd_HotLive": ("ad_hotlive", "blue", LIVE_CAMERA),
+    "T_SpecialAd_SeniorConductor": ("ad_seniorconductor", "purple", scaled(art_research.baton(), 0.9, 6, 6)),
+    "T_Selective_DoubleIncome": ("selective_doubleincome", "gold", TWO_COINS),
+    "T_Selective_ReduceTimes": ("selective_reducetimes", "green", HOURGLASS_FAST),
 }
 
-SPRITES = ([Sprite(key, f"ui/special/{key[2:].lower()}", 240, 240, disc(hue) + parts)
-            for key, (hue, parts) in PICTURES.items()]
-           + [Sprite("T_UI_SpecialAd_Effect", "ui/special/effect", 180, 180, EFFECT_RING)])
+SPRITES = ([Sprite(key, f"ui/boosts/{stem}", 240, 240, disc(hue) + parts) for key, (stem, hue, parts) in PICTURES.items()]
+           + [Sprite("T_UI_SpecialAd_Effect", "ui/boosts/effect", 180, 180, EFFECT_RING)])
