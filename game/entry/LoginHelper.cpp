@@ -8,6 +8,7 @@
 #include "game/entry/StartupSequence.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
+#include "game/framework/LogPrinter.h"
 #include "game/framework/SaveIOComponent.h"
 #include "game/scene/device/AudioViewComponent.h"
 #include "game/ui/framework/core/UIComponent.h"
@@ -30,6 +31,7 @@ async::Task<> EnterGameAsync(framework::EntityRef<framework::EntityScene> root) 
         if (const framework::EntityScene* scene = root.Get())
             Required<framework::SaveIOComponent>(*scene).gameRunning = true;
         StartupProgress::Reach(StartupStage::Running);
+        framework::LogPrinter::Info("start-up finished: the game is running");
     } catch (...) {
         StartupProgress::Reach(StartupStage::Failed);
         throw;

@@ -2,9 +2,9 @@
 // with a data folder of its own per case.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +26,17 @@ using e2e::ReadBytes;
 using e2e::WriteBytes;
 
 constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
+
+// The processor time of the finished children so far: unlike the wall clock, other work on a loaded machine
+// does not count into it.
+double ChildrenProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 class HeadlessGame : public ::testing::Test {
 protected:
@@ -159,10 +170,10 @@ TEST_F(HeadlessGame, LosingFocusOrBeingPausedSavesAtThatMoment) {
 }
 
 TEST_F(HeadlessGame, HalfAnHourOfFramesRunsWithThePeriodicSaves) {
-    const auto began = std::chrono::steady_clock::now();
+    const double began = ChildrenProcessorSeconds();
     ASSERT_EQ(Start(120'000), 0) << Log();
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    RecordProperty("wall_seconds", std::to_string(seconds));
+    const double seconds = ChildrenProcessorSeconds() - began;
+    RecordProperty("processor_seconds", std::to_string(seconds));
     // 120,000 frames of 16.7 ms end 2004 s after the start.
     EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 2004);
     EXPECT_LT(seconds, 30.0);

@@ -84,7 +84,11 @@ TEST_F(WindowGame, TheWindowRunsItsFramesAndQuittingSaves) {
 }
 
 TEST_F(WindowGame, AQuitSignalEndsTheRunAsThePlatformWouldAndSaves) {
-    ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" & game=$!; sleep 1; kill -TERM $game; wait $game)"), 0) << Log();
+    // The signal is sent once the game runs (its log says so): on a loaded machine the start-up can take seconds.
+    ASSERT_EQ(
+        Run(R"("$GAME" --data-dir "$DATA" & game=$!; for i in $(seq 300); do grep -qs "the game is running" "$DATA/music-studio.log" && break; sleep 0.1; done; kill -TERM $game; wait $game)"),
+        0)
+        << Log();
     EXPECT_NE(Log().find("window run ended after"), std::string::npos) << Log();
     EXPECT_FALSE(ReadBytes(SavePath()).empty());
 }
