@@ -221,6 +221,13 @@ void WorldViewSystem::MoveCameraToStartPosition(WorldView& self) {
         root->SetPositionImmediate(root->TargetPos());
 }
 
+bool WorldViewSystem::PlayMoneySound(const production::World* world) {
+    const auto* view = world ? world->GetComponent<WorldView>() : nullptr;
+    AudioPlayerViewComponent* player = view ? view->audioPlayerViewComponent.Get() : nullptr;
+    if (player) AudioPlayerViewComponentSystem::PlayMoneySound(*player);
+    return player != nullptr;
+}
+
 // -- WorldEnvironmentViewSystem ------------------------------------------------------------------------------
 
 async::Task<> WorldEnvironmentViewSystem::Load(WorldEnvironmentView& self, scene::SceneObject* templateObjTransform) {

@@ -113,6 +113,9 @@ void RefreshProductionLine(WorldView& self);
 void RefreshCameraMoveRange(WorldView& self);
 /// The camera root jumps to its own target, ending any glide of a drag.
 void MoveCameraToStartPosition(WorldView& self);
+/// The money sound of the world's view (with its haptic pulse), as a purchase or a claim plays it; false,
+/// with nothing played, while the world has no view.
+bool PlayMoneySound(const production::World* world);
 
 } // namespace WorldViewSystem
 

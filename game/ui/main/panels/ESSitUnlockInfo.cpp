@@ -7,9 +7,9 @@
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/production/seat/SitSystem.h"
 #include "game/production/world/World.h"
+#include "game/scene/views/WorldView.h"
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/main/WidgetSupport.h"
-#include "game/ui/main/WorldSound.h"
 
 namespace ui {
 namespace {
@@ -86,7 +86,7 @@ void ESSitUnlockInfoSystem::OnMoney(ESSitUnlockInfo& self) {
     if (!seats) return;
     // The purchase refreshes the world's seats, this panel among them.
     const production::World* world = seats->FindAncestor<production::World>();
-    if (SitSystem::Unlock(*sit, *seats)) PlayMoneySound(world);
+    if (SitSystem::Unlock(*sit, *seats)) presentation::WorldViewSystem::PlayMoneySound(world);
 }
 
 void ESSitUnlockInfoSystem::OnAD(ESSitUnlockInfo& self) {

@@ -10,12 +10,12 @@
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/production/world/WorldSystem.h"
+#include "game/scene/views/WorldView.h"
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIUtil.h"
 #include "game/ui/framework/core/UIWindow.h"
 #include "game/ui/main/WidgetSupport.h"
-#include "game/ui/main/WorldSound.h"
 
 namespace ui {
 namespace {
@@ -42,7 +42,7 @@ std::string MoneyText(double amount) {
 void Claim(UIOfflineRevenue& self, void (*pay)(economy::OfflineRevenueComponent&)) {
     if (economy::OfflineRevenueComponent* offer = Offer(self)) pay(*offer);
     framework::EntityScene* scene = self.Domain();
-    PlayMoneySound(scene ? production::WorldSystem::GetCurrentWorld(*scene) : nullptr);
+    presentation::WorldViewSystem::PlayMoneySound(scene ? production::WorldSystem::GetCurrentWorld(*scene) : nullptr);
     UIOfflineRevenueSystem::FlyParticle(self);
 }
 

@@ -13,10 +13,11 @@
 #include "game/offers/ads/AdInterstitialComponent.h"
 #include "game/offers/ads/AdInterstitialLoopComponent.h"
 #include "game/offers/ads/AdInterstitialViewComponent.h"
+#include "game/production/world/WorldSystem.h"
+#include "game/scene/views/WorldView.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIUtil.h"
 #include "game/ui/framework/core/UIWindow.h"
-#include "game/ui/offers/ads/WorldAudio.h"
 
 namespace ui {
 namespace {
@@ -37,10 +38,10 @@ offers::AdInterstitialLoopComponent* Loop(const UIRest& self) {
     return interstitial ? offers::AdInterstitialComponentSystem::GetAdInterstitialLoop(*interstitial) : nullptr;
 }
 
-void PlayMoneySound() {
-    if (presentation::AudioPlayerViewComponent* player = WorldAudio::Get().CurrentWorldAudioPlayer())
-        presentation::AudioPlayerViewComponentSystem::PlayMoneySound(*player);
-    else
+void PlayMoneySound(const UIRest& self) {
+    const framework::EntityScene* scene = self.Domain();
+    if (!presentation::WorldViewSystem::PlayMoneySound(scene ? production::WorldSystem::GetCurrentWorld(*scene)
+                                                             : nullptr))
         framework::LogPrinter::Info("UIRest: no world view to play the money sound on");
 }
 
@@ -96,7 +97,7 @@ void UIRestSystem::OnGet(UIRest& self) {
         UIUtil::FlyCurrency(*self.Domain(), from->GetTransform().Position(), UIRest::kFlyingGems,
                             config::CurrencyType::Gem)
             .Forget();
-    PlayMoneySound();
+    PlayMoneySound(self);
     OnClose(self);
 }
 

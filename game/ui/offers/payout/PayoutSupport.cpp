@@ -3,7 +3,6 @@
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/assets/ResourcesComponent.h"
-#include "game/scene/device/AudioViewComponent.h"
 #include "game/scene/views/WorldView.h"
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/core/UIComponent.h"
@@ -27,10 +26,7 @@ bool IsVisible(const framework::Entity& any, UIWindowId id) {
 
 void PlayMoneySound(const framework::Entity& any) {
     const framework::EntityScene* scene = any.Domain();
-    const production::World* world = scene ? production::WorldSystem::GetCurrentWorld(*scene) : nullptr;
-    const auto* view = world ? world->GetComponent<presentation::WorldView>() : nullptr;
-    if (presentation::AudioPlayerViewComponent* player = view ? view->audioPlayerViewComponent.Get() : nullptr)
-        presentation::AudioPlayerViewComponentSystem::PlayMoneySound(*player);
+    presentation::WorldViewSystem::PlayMoneySound(scene ? production::WorldSystem::GetCurrentWorld(*scene) : nullptr);
 }
 
 std::shared_ptr<const assets::Sprite> LoadPicture(const framework::Entity& any, std::string_view key) {

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +22,14 @@
 #include "game/offers/ads/AdInterstitialLoopComponent.h"
 #include "game/offers/ads/AdInterstitialViewComponent.h"
 #include "game/offers/ads/AdViewComponent.h"
+#include "game/production/world/WorldSystem.h"
 #include "game/scene/device/DeviceViewComponent.h"
+#include "game/scene/views/WorldView.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/offers/Registration.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/ads/UIAdNotReady.h"
 #include "game/ui/offers/ads/UIRest.h"
-#include "game/ui/offers/ads/WorldAudio.h"
 #include "tests/support/AdBundleRig.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TempFolder.h"
@@ -48,22 +48,12 @@ framework::ClassList OfferWindows() {
     return classes;
 }
 
-// The world view's audio player, as the world views will lend it.
-class StandInWorldAudio final : public WorldAudioPort {
-public:
-    explicit StandInWorldAudio(presentation::AudioPlayerViewComponent& player) : player_(player) {}
-    presentation::AudioPlayerViewComponent* CurrentWorldAudioPlayer() override { return &player_; }
-
-private:
-    presentation::AudioPlayerViewComponent& player_;
-};
-
 /// What the interstitial is like when a break ends.
 enum class Interstitial { ReadyAndOn, NotReady, Removed };
 
 // The shipped ad-flow windows over a new game with its ads model: the ad bundle on the local ad service (the
 // interstitial loaded unless told otherwise), the interstitial feature on, the currency bar shown (where the
-// flying gems land) and a world audio player whose money sound is counted by its haptic pulse. The frames
+// flying gems land) and a view of the current world, whose money sound is counted by its haptic pulse. The frames
 // are 10 ms, so that times read as they are written.
 class AdFlow {
 public:
@@ -80,21 +70,20 @@ public:
         interstitials = ad->GetComponent<offers::AdInterstitialViewComponent>();
         offers::AdComponentSystem::GetAdInterstitial(*ad)->GetComponent<economy::WrapFeatureComponent>()->active = true;
         host.Scene().AddOrGetComponent<presentation::VibrationViewComponent>();
-        replacedAudio = WorldAudio::Install(
-            std::make_unique<StandInWorldAudio>(host.Scene().AddComponent<presentation::AudioPlayerViewComponent>()));
+        CurrentWorld().AddComponent<presentation::WorldView>();
         offers::ADSdkWrapper::OnInterstitialShownEvent([this] { ++interstitialsShown; });
         host.Show(UIWindowId::UICurrencyBar);
         Run(1000); // the ads load
         if (interstitial == Interstitial::Removed) offers::AdComponentSystem::RemoveInterstitialAd(*ad);
         economy::NumericHelper::AddCurrency({config::CurrencyType::Gem, 0, 0});
     }
-    ~AdFlow() {
-        offers::ADSdkWrapper::OnInterstitialShownEvent(nullptr);
-        WorldAudio::Install(std::move(replacedAudio));
-    }
+    ~AdFlow() { offers::ADSdkWrapper::OnInterstitialShownEvent(nullptr); }
     AdFlow(const AdFlow&) = delete;
     AdFlow& operator=(const AdFlow&) = delete;
 
+    [[nodiscard]] production::World& CurrentWorld() const {
+        return *production::WorldSystem::GetCurrentWorld(host.Scene());
+    }
     void Run(int64_t ms) { host.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
     /// The model's window requests, as the ad road and the interstitial view component make them.
     void Show(WindowType type) { economy::Windows::Get().ShowWindow(type, nullptr).Forget(); }
@@ -139,7 +128,6 @@ public:
     testsupport::AdBundleRig bundle{testsupport::AdBundleRig::TestSettings(), folder.Path() / "prefs.txt"};
     offers::AdComponent* ad = nullptr;
     offers::AdInterstitialViewComponent* interstitials = nullptr;
-    std::unique_ptr<WorldAudioPort> replacedAudio;
     int interstitialsShown = 0;
 };
 
@@ -363,7 +351,7 @@ TEST_F(AdWindows, AnEarlyCloseGivesTheNextBreakItsFullCountdown) {
 }
 
 TEST_F(AdWindows, WithoutAWorldViewTheBreakStillPaysAndSkipsTheSound) {
-    WorldAudio::Install(nullptr);
+    flow.CurrentWorld().RemoveComponent<presentation::WorldView>();
     const int32_t gems = AdFlow::Gems();
     const int64_t sounds = flow.MoneySounds();
     flow.Show(WindowType::UIRest);
