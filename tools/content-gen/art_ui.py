@@ -16,7 +16,7 @@ Buttons (320 x 128, 9-sliced; the caption is the layout's text):
   T_UI_Button_Price                     a money price (gold)
   T_UI_Button_Gem                       a gem price (blue)
   T_UI_Button_Gray                      the disabled twin of any of them
-  T_UI_Button_Ad                        watch an ad (teal, a video glyph in its left border)
+  T_UI_Button_Ad                        watch an ad (teal; the captions carry the video mark inline)
   T_UI_Button_Reset                     reset (red)
   T_UI_Button_Max                       the max-level marker (purple)
   T_UI_Button_Decline                   "no thanks": plain cream, so that the fade's tint colours it
@@ -162,16 +162,12 @@ def slab(hue, face=None, highlight=None):
             s.line("M 30 20 L 220 20", highlight or s.light(hue), 9)]
 
 
-def video_glyph():
-    return [s.rect(16, 23, 54, 42, WHITE, radius=8), s.polygon([(35, 33), (53, 44), (35, 55)], s.base("teal"))]
-
-
 def button(name, parts, border=BUTTON_BORDER):
     return ui(f"T_UI_Button_{name}", f"button/{name.lower()}", *BUTTON[:2], parts, *BUTTON[2:], border=border)
 
 
 BUTTONS = [button("Green", slab("green")), button("Price", slab("gold")), button("Gem", slab("blue")),
-           button("Gray", slab("grey")), button("Ad", slab("teal") + video_glyph(), [96, 56, 40, 40]),
+           button("Gray", slab("grey")), button("Ad", slab("teal")),
            button("Reset", slab("red")), button("Max", slab("purple")),
            button("Decline", slab("brown", CREAM, WHITE))]
 

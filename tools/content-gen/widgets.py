@@ -139,7 +139,8 @@ def setting_btn(placement, name="ES_SettingBtn"):
     return node(name, placement, children=[node("E_SettingButton", FILL, face("T_UI_Hud_Settings"), button())])
 
 
-# Ad buttons: the teal face carries the video glyph in its left border.
+# Ad buttons: the teal face says "an ad"; their captions and counts carry the video mark inline, so the face
+# has no glyph of its own, which a 9-slice would squash on a short button.
 
 AD = "T_UI_Button_Ad"
 AD_LEFT = art_ui.BORDERS[AD][0]
