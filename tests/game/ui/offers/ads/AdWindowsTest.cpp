@@ -70,7 +70,9 @@ public:
         interstitials = ad->GetComponent<offers::AdInterstitialViewComponent>();
         offers::AdComponentSystem::GetAdInterstitial(*ad)->GetComponent<economy::WrapFeatureComponent>()->active = true;
         host.Scene().AddOrGetComponent<presentation::VibrationViewComponent>();
-        CurrentWorld().AddComponent<presentation::WorldView>();
+        // The world views' classes are not in this host, so the view gets its sound player by hand.
+        auto& view = CurrentWorld().AddComponent<presentation::WorldView>();
+        view.audioPlayerViewComponent = view.AddComponent<presentation::AudioPlayerViewComponent>();
         offers::ADSdkWrapper::OnInterstitialShownEvent([this] { ++interstitialsShown; });
         host.Show(UIWindowId::UICurrencyBar);
         Run(1000); // the ads load
