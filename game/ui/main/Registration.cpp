@@ -13,6 +13,7 @@
 #include "game/ui/framework/windows/LiveWindows.h"
 #include "game/ui/main/ESSaleBtn.h"
 #include "game/ui/main/MainBindings.h"
+#include "game/ui/main/SceneGainEffects.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/WorldArrows.h"
 
@@ -161,6 +162,8 @@ void RegisterMainClasses(framework::ClassList& classes) {
                                                      {.nodes = {}, .keys = &EmojiTemplates});
     classes.Slots<LiveWindowHooks>().Fill(LiveWindowHook::LiveLikeEffect, &PlayLiveLikeEffect);
     offers::SaleCollection::Install(std::make_unique<MainSaleCollection>());
+    presentation::NoteEffects::Install(std::make_unique<SceneNoteEffects>());
+    presentation::AudienceEffects::Install(std::make_unique<SceneAudienceEffects>());
 }
 
 } // namespace ui
