@@ -103,12 +103,17 @@ def like_combo():
                 component("TweenAnimation", kind="Fade", to=0, duration=0.4, delay=0.6, autoPlay=False))
 
 
-def item_click_particle():
-    """The burst where a note is tapped: a star that swells and fades in half a second, on the shared
-    world-space canvas."""
-    return node("ItemClickParticle", rect_transform(size=(160, 160)), image(widgets.sprite("T_UI_Icon_Star")),
+def burst(key, icon, size):
+    """A burst: the icon swells and fades in half a second, playing each time the pool hands it out."""
+    return node(key, rect_transform(size=(size, size)), image(widgets.sprite(icon)),
                 component("TweenAnimation", kind="Scale", to=[1.8, 1.8, 1], duration=0.5, ease="OutQuad"),
                 component("TweenAnimation", kind="Fade", to=0, duration=0.3, delay=0.2))
+
+
+# Where a note is tapped (on the shared world-space canvas), where the pot is collected (under the sale
+# button) and where a producer levels up (under its bar's money button).
+BURSTS = [burst("ItemClickParticle", "T_UI_Icon_Star", 160), burst("钱特效1", "T_UI_Icon_Money", 200),
+          burst("钱特效3", "T_UI_Icon_Money", 120)]
 
 
 # The keys whose owners come later (the windows, widgets and effects that use them): each is a bare root
@@ -119,7 +124,7 @@ PLACEHOLDERS = [
 
 EFFECTS = [fly_icon("UIFlyMoney", "T_UI_Icon_Money"), fly_icon("UIFlyGem", "T_UI_Icon_Gem"),
            fly_icon("UIFlyYueQiBi", "T_UI_Icon_MusicalCoin"), fly_icon("UIFlyBPPoint", "T_UI_Icon_PassPoint"),
-           fly_obj(), item_price_text(), like_combo(), item_click_particle()]
+           fly_obj(), item_price_text(), like_combo()] + BURSTS
 
 TEMPLATES = ([three_d_canvas(), guide_ui(), guide_three_d_ui()] + [sound(key, clip) for key, clip in sounds.SOUND_TEMPLATES.items()] +
              EFFECTS + windows_live.CELL_TEMPLATES + windows_live.BUBBLE_TEMPLATES + windows_live.LIKE_TEMPLATES + [node(key) for key in PLACEHOLDERS])

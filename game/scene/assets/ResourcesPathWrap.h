@@ -61,6 +61,8 @@ struct ResourcesPathWrap {
     static constexpr std::string_view ESLiveLikeItem() { return "ES_LiveLikeItem"; }
     static constexpr std::string_view ESSelectiveFeatureItem() { return "ES_SelectiveFeatureItem"; }
     static constexpr std::string_view LikeCombo() { return "点赞Combo信息"; }
+    static constexpr std::string_view MoneyParticle1() { return "钱特效1"; }
+    static constexpr std::string_view MoneyParticle3() { return "钱特效3"; }
 };
 
 struct AssetKey {
@@ -69,7 +71,7 @@ struct AssetKey {
 };
 
 /// Every key of ResourcesPathWrap, in the order of its getters.
-inline constexpr std::array<AssetKey, 39> kAssetKeys{{
+inline constexpr std::array<AssetKey, 41> kAssetKeys{{
     {ResourcesPathWrap::RichTextSettings(), AssetRoad::Settings},
     {ResourcesPathWrap::ItemClickParticle(), AssetRoad::Pool},
     {ResourcesPathWrap::ItemPriceText(), AssetRoad::Pool},
@@ -109,6 +111,8 @@ inline constexpr std::array<AssetKey, 39> kAssetKeys{{
     {ResourcesPathWrap::ESLiveLikeItem(), AssetRoad::Instantiate},
     {ResourcesPathWrap::ESSelectiveFeatureItem(), AssetRoad::Instantiate},
     {ResourcesPathWrap::LikeCombo(), AssetRoad::Pool},
+    {ResourcesPathWrap::MoneyParticle1(), AssetRoad::Pool},
+    {ResourcesPathWrap::MoneyParticle3(), AssetRoad::Pool},
 }};
 
 } // namespace presentation

@@ -5,8 +5,11 @@
 
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntityScene.h"
+#include "game/framework/ScaleTimerComponent.h"
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/assets/ResourcesPathWrap.h"
+#include "game/scene/assets/ScaledGameTimer.h"
+#include "game/scene/assets/SceneObjectPoolContainer.h"
 #include "game/scene/device/CameraViewComponent.h"
 
 namespace presentation {
@@ -37,7 +40,31 @@ void CanvasViewComponentDestroySystem::Destroy(CanvasViewComponent& self) {
         AssetManagementHelper::ReleaseInstance(*scene, self.threeDCanvasTrans.Get());
 }
 
-async::Task<> ParticleViewComponentSystem::PlayAsync(ParticleViewComponent&, std::string_view, scene::SceneObject*) {
+namespace {
+
+async::Task<> ShowParticle(framework::EntityRef<SceneObjectPoolContainer> pool, std::string key,
+                           scene::ObjectRef parent) {
+    scene::SceneObject* effect =
+        co_await SceneObjectPoolContainerSystem::FetchAsync(*pool.Get(), std::move(key), nullptr);
+    if (pool && parent) {
+        effect->SetParent(parent.Get(), false);
+        effect->GetTransform().SetLocalPosition({});
+        co_await framework::ScaleTimerComponentSystem::WaitAsync(ScaledGameTimer(),
+                                                                 ParticleViewComponentSystem::kParticleMs);
+    }
+    if (pool) SceneObjectPoolContainerSystem::Recycle(*pool.Get(), effect);
+}
+
+} // namespace
+
+async::Task<> ParticleViewComponentSystem::PlayAsync(ParticleViewComponent& self, std::string_view particlePath,
+                                                     scene::SceneObject* parent) {
+    framework::EntityScene* scene = self.Domain();
+    auto* pool = scene ? scene->GetComponent<SceneObjectPoolContainer>() : nullptr;
+    if (pool && parent)
+        ShowParticle(framework::EntityRef<SceneObjectPoolContainer>(*pool), std::string(particlePath),
+                     scene::ObjectRef(parent))
+            .Forget();
     co_return;
 }
 

@@ -40,11 +40,17 @@ protected:
     void Destroy(CanvasViewComponent& self) override;
 };
 
-/// The particle service: every request completes at once and shows nothing.
+/// The particle service: a request shows the pooled effect of its key under the given parent while its
+/// animations play, and completes at once without waiting for it.
 class ParticleViewComponent final : public framework::Entity {};
 
 namespace ParticleViewComponentSystem {
 
+/// How long a played effect stays out of the pool, in scaled game time.
+inline constexpr double kParticleMs = 600;
+
+/// Nothing without a parent or without the scene's pool; a parent gone before the effect is fetched sends
+/// it straight back.
 async::Task<> PlayAsync(ParticleViewComponent& self, std::string_view particlePath, scene::SceneObject* parent);
 
 } // namespace ParticleViewComponentSystem

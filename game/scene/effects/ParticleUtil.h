@@ -6,11 +6,12 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/framework/EntityScene.h"
+#include "game/scene/assets/ResourcesPathWrap.h"
 
 namespace presentation::ParticleUtil {
 
-inline constexpr std::string_view kMoneyParticle1 = "钱特效1";
-inline constexpr std::string_view kMoneyParticle3 = "钱特效3";
+inline constexpr std::string_view kMoneyParticle1 = ResourcesPathWrap::MoneyParticle1();
+inline constexpr std::string_view kMoneyParticle3 = ResourcesPathWrap::MoneyParticle3();
 
 /// The money burst "钱特效1" under `parent`, fire and forget; nothing on a scene without the particle service.
 void PlayMoneyParticle1(framework::EntityScene& scene, scene::SceneObject* parent);

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/effects/CanvasViewComponent.h"
+#include "game/scene/effects/ParticleUtil.h"
 #include "game/scene/effects/SkeletonViewComponent.h"
 #include "game/scene/effects/TweenWrap.h"
 #include "game/scene/effects/WrapCanvas.h"
@@ -144,6 +146,23 @@ TEST_F(Tweening, AFadeFollowsThePausedGameClock) {
     host.Frames(5, 100);
     EXPECT_TRUE(fade.IsCompleted());
     EXPECT_FLOAT_EQ(image.GetColor().a, 0.0f);
+}
+
+TEST(Particles, ABurstShowsUnderItsParentWhileItPlaysAndTheRequestEndsAtOnce) {
+    testsupport::PresentationHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
+    host.Scene().AddComponent<framework::TimeScaleComponent>();
+    auto& particles = host.Scene().AddComponent<ParticleViewComponent>();
+    scene::SceneObject& button = host.engine.GetScene().CreateObject("Button");
+    for (const std::string_view key : {ParticleUtil::kMoneyParticle1, ParticleUtil::kMoneyParticle3}) {
+        EXPECT_TRUE(ParticleViewComponentSystem::PlayAsync(particles, key, &button).IsCompleted()) << key;
+        host.Frames(1);
+        ASSERT_EQ(button.ChildCount(), 1u) << key;
+        EXPECT_TRUE(button.Child(0).Name().starts_with(key) && button.Child(0).ActiveSelf()) << key;
+        host.Frames(7, 100);
+        EXPECT_EQ(button.ChildCount(), 0u) << key << ": back in the pool once played";
+    }
+    EXPECT_TRUE(
+        ParticleViewComponentSystem::PlayAsync(particles, ParticleUtil::kMoneyParticle1, nullptr).IsCompleted());
 }
 
 TEST(WrapCanvasTest, AWorldSpaceCanvasIsSeenThroughTheMainCameraAndAScreenSpaceOneKeepsItsCamera) {

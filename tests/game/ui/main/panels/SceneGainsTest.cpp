@@ -20,13 +20,14 @@
 namespace ui {
 namespace {
 
-using ::testing::IsEmpty;
 using testing::BootedScreen;
+using ::testing::IsEmpty;
 
 // How many objects whose name starts with `prefix` are active below `root`, the root itself included.
 size_t ShownBelow(const scene::SceneObject& root, std::string_view prefix) {
     size_t shown = root.Name().starts_with(prefix) && root.ActiveInHierarchy() ? 1 : 0;
-    for (size_t i = 0; i < root.ChildCount(); ++i) shown += ShownBelow(root.Child(i), prefix);
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        shown += ShownBelow(root.Child(i), prefix);
     return shown;
 }
 
@@ -37,12 +38,14 @@ protected:
     [[nodiscard]] size_t Shown(std::string_view prefix) {
         size_t shown = 0;
         const scene::Scene& scene = boot.Engine().GetScene();
-        for (size_t i = 0; i < scene.RootCount(); ++i) shown += ShownBelow(scene.Root(i), prefix);
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+            shown += ShownBelow(scene.Root(i), prefix);
         return shown;
     }
     // The text of the floating amount that shows; empty when none does.
     [[nodiscard]] std::string FloatingAmount() const {
-        const scene::SceneObject& parked = *BootedScreen::Scene().GetComponent<presentation::SceneObjectPoolContainer>()->poolRoot.Get();
+        const scene::SceneObject& parked =
+            *BootedScreen::Scene().GetComponent<presentation::SceneObjectPoolContainer>()->poolRoot.Get();
         for (size_t i = 0; i < parked.ChildCount(); ++i)
             if (const scene::SceneObject& text = parked.Child(i);
                 text.Name().starts_with("ItemPriceText") && text.ActiveSelf())
@@ -60,7 +63,8 @@ protected:
 
 TEST_F(SceneGains, ASoldNoteFloatsItsPriceOverTheScene) {
     BootedScreen::BuildEverything(*BootedScreen::Current());
-    for (int frame = 0; frame < 1800 && FloatingAmount().empty(); ++frame) boot.Frames(1);
+    for (int frame = 0; frame < 1800 && FloatingAmount().empty(); ++frame)
+        boot.Frames(1);
     boot.Frames(20);
     boot.Window().Capture("scene_gains.png");
     const std::string plus = RichTextHelper::GetMoneyFormat("+");
