@@ -1,8 +1,8 @@
 // What the offers add to the game's frame while they all run: the countdowns of the three timed bonuses, the
 // four special ads and the two selective features, the bars of the two side-bar boosts, and the store shown
 // with its first-charge package counting down, against the same frame with none of them on screen (three
-// producers at work in both). The game's own frame (the model's and
-// the views' updates) without the engine's drawing; on a new game of the shipped content, headless.
+// producers at work in both). The game's own frame (the model's and the views' updates) without the engine's
+// drawing; on a new game of the shipped content, headless.
 //
 // The whole frame also pays for what the running bonuses make the game do (notes produced faster, collected
 // and sold each second), which allocates. The offers' widgets alone, their per-frame systems, must make no
