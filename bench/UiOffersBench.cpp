@@ -6,8 +6,8 @@
 //
 // The whole frame also pays for what the running bonuses make the game do (notes produced faster, collected
 // and sold each second), which allocates. The offers' widgets alone, their per-frame systems, must make no
-// heap allocation while their texts stand (the program fails when they do); while the offers' timers run
-// down a frame a step, each text is rewritten once a second. Every case counts the heap allocations of one
+// heap allocation, whether their texts stand or the offers' timers run down a frame a step, which rewrites
+// each text once a second: the program fails when they do. Every case counts the heap allocations of one
 // step ("allocs"). The measured frames stay within the shortest offer (a first free use), so that every offer
 // runs to the last of them.
 
@@ -236,5 +236,7 @@ int main(int argc, char** argv) {
     const std::string counted = "/iterations:" + std::to_string(kFrames);
     return bench::RunWithBaselines(argc, argv,
                                    {{"Frame/WithEveryOfferRunning" + counted, "Frame/WithNoOffers" + counted}},
-                                   bench::Measure::CpuTime, {{"OfferWidgets/TextsStanding" + counted, "allocs", 0.0}});
+                                   bench::Measure::CpuTime,
+                                   {{"OfferWidgets/TextsStanding" + counted, "allocs", 0.0},
+                                    {"OfferWidgets/TimersRunningDown" + counted, "allocs", 0.0}});
 }
