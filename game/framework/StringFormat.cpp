@@ -61,6 +61,18 @@ template <typename F> void AppendGeneral(std::string& out, F value, int precisio
         out += *c == 'e' ? 'E' : *c;
 }
 
+// The pattern's length without its placeholders: the least of any result's length, escapes aside.
+std::size_t LiteralSize(std::string_view pattern) {
+    std::size_t size = pattern.size();
+    for (std::size_t open = pattern.find('{'); open != std::string_view::npos;) {
+        const std::size_t close = pattern.find('}', open + 1);
+        if (close == std::string_view::npos) break;
+        size -= close - open + 1;
+        open = pattern.find('{', close + 1);
+    }
+    return size;
+}
+
 } // namespace
 
 bool Argument::AppendTo(std::string& out, std::string_view specifier) const {
@@ -91,8 +103,9 @@ bool Argument::AppendTo(std::string& out, std::string_view specifier) const {
 
 std::string FormatList(std::string_view pattern, std::initializer_list<Argument> arguments) {
     std::string out;
-    // A short result (a count, a clock) stays in the string's own buffer and costs no allocation.
-    if (pattern.size() >= out.capacity()) out.reserve(pattern.size() + 16);
+    // A short result (a count, a clock) stays in the string's own buffer and costs no allocation: the room is
+    // reserved only when the pattern's own text fills that buffer, not when long placeholders do.
+    if (LiteralSize(pattern) >= out.capacity()) out.reserve(pattern.size() + 16);
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];

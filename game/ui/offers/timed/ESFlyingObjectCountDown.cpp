@@ -1,11 +1,9 @@
 #include "game/ui/offers/timed/ESFlyingObjectCountDown.h"
 
-#include <string>
-
 #include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/offers/timed/FlyingObjectSystem.h"
-#include "game/ui/framework/TimeFormat.h"
 #include "game/ui/main/WidgetSupport.h"
+#include "game/ui/offers/timed/TimedOffer.h"
 
 namespace ui {
 
@@ -26,10 +24,7 @@ void ESFlyingObjectCountDownSystem::RefreshTimeText(ESFlyingObjectCountDown& sel
     const offers::FlyingObject* bonus = self.data.Get();
     const economy::WrapRepeatedRestTimer* timer = bonus ? bonus->actionTimer.Get() : nullptr;
     uikit::Text* text = self.View()->E_TimeCountDownText();
-    if (!timer || !text) return;
-    std::string shown =
-        TimeFormat::Translate(ETimeFormatType::Five, static_cast<double>(timer->restTime) / 1000.0).value_or("");
-    if (text->GetText() != shown) text->SetText(std::move(shown));
+    if (timer && text) TimedOffer::WriteCountDown(*text, *timer, self.shownSeconds);
 }
 
 void ESFlyingObjectCountDownUpdateSystem::Update(ESFlyingObjectCountDown& self) {

@@ -3,6 +3,9 @@
 // The main screen's countdown of a running timed bonus (one widget per timed type): shown exactly while
 // the bonus's action timer runs, with the time left as minutes and seconds.
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/Entity.h"
@@ -22,6 +25,8 @@ public:
 class ESFlyingObjectCountDown final : public UIWidget<ESFlyingObjectCountDownViewComponent> {
 public:
     framework::EntityRef<offers::FlyingObject> data;
+    /// The whole second the countdown text shows.
+    std::optional<int64_t> shownSeconds;
 };
 
 namespace ESFlyingObjectCountDownSystem {

@@ -1,14 +1,11 @@
 #include "game/ui/offers/timed/ESSideBarSelectFeature.h"
 
-#include <string>
-#include <utility>
-
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
-#include "game/ui/framework/TimeFormat.h"
 #include "game/ui/main/WidgetSupport.h"
+#include "game/ui/offers/timed/TimedOffer.h"
 #include "game/ui/offers/timed/UISideBarSelectiveFeature.h"
 
 namespace ui {
@@ -72,10 +69,7 @@ void ESSideBarSelectFeatureSystem::RefreshTimeText(ESSideBarSelectFeature& self)
     const offers::SideBarSelectiveFeature* feature = self.data.Get();
     const economy::WrapRepeatedRestTimer* timer = feature ? feature->actionTimer.Get() : nullptr;
     uikit::Text* text = self.View()->E_TimeText();
-    if (!timer || !text) return;
-    std::string shown =
-        TimeFormat::Translate(ETimeFormatType::Five, static_cast<double>(timer->restTime) / 1000.0).value_or("");
-    if (text->GetText() != shown) text->SetText(std::move(shown));
+    if (timer && text) TimedOffer::WriteCountDown(*text, *timer, self.shownSeconds);
 }
 
 void ESSideBarSelectFeatureSystem::RefreshESAdCountBtn1(ESSideBarSelectFeature& self) {

@@ -5,6 +5,9 @@
 // cools down; the button while it waits for the player; the boost's countdown while it runs. A tap opens
 // the feature's window and hides the button until the next refresh.
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/Entity.h"
@@ -27,6 +30,8 @@ class ESSideBarSelectFeature final : public UIWidget<ESSideBarSelectFeatureViewC
 public:
     /// The feature the button stands for; the world's selective-feature component owns it.
     framework::EntityRef<offers::SideBarSelectiveFeature> data;
+    /// The whole second the countdown text shows.
+    std::optional<int64_t> shownSeconds;
 };
 
 namespace ESSideBarSelectFeatureSystem {

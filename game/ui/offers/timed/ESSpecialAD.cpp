@@ -1,14 +1,12 @@
 #include "game/ui/offers/timed/ESSpecialAD.h"
 
-#include <string>
-
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
-#include "game/ui/framework/TimeFormat.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/main/WidgetSupport.h"
+#include "game/ui/offers/timed/TimedOffer.h"
 #include "game/ui/offers/timed/UISpecialAd.h"
 
 namespace ui {
@@ -59,10 +57,7 @@ void ESSpecialADSystem::RefreshTimeText(ESSpecialAD& self) {
     const offers::SpecialAd* ad = self.data.Get();
     const economy::WrapRepeatedRestTimer* timer = ad ? ad->actionTimer.Get() : nullptr;
     uikit::Text* text = self.View()->E_CountDown();
-    if (!timer || !text) return;
-    std::string shown =
-        TimeFormat::Translate(ETimeFormatType::Five, static_cast<double>(timer->restTime) / 1000.0).value_or("");
-    if (text->GetText() != shown) text->SetText(std::move(shown));
+    if (timer && text) TimedOffer::WriteCountDown(*text, *timer, self.shownSeconds);
 }
 
 void ESSpecialADSystem::OnBtn(ESSpecialAD& self) {

@@ -4,6 +4,9 @@
 // down, the button while it waits for the player, the glowing effect with the boost's countdown while it
 // runs. A tap opens the special-ad window on the ad.
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +31,8 @@ class ESSpecialAD final : public UIWidget<ESSpecialADViewComponent> {
 public:
     /// The special ad the button stands for; the world's special-ad component owns it.
     framework::EntityRef<offers::SpecialAd> data;
+    /// The whole second the countdown text shows.
+    std::optional<int64_t> shownSeconds;
 };
 
 namespace ESSpecialADSystem {

@@ -5,6 +5,7 @@
 #include "game/framework/StringFormat.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/scene/assets/AssetManagementHelper.h"
+#include "game/ui/framework/TimeFormat.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIWindow.h"
 
@@ -28,6 +29,15 @@ async::Task<std::shared_ptr<const assets::Sprite>> LoadPicture(const framework::
     if (!scene) co_return nullptr;
     co_return presentation::ResourcesComponentSystem::LoadSprite(presentation::AssetManagementHelper::Road(*scene),
                                                                  key);
+}
+
+void WriteCountDown(uikit::Text& text, const economy::WrapRepeatedRestTimer& timer,
+                    std::optional<int64_t>& shownSeconds) {
+    const int64_t whole = timer.restTime / 1000;
+    if (shownSeconds == whole) return;
+    shownSeconds = whole;
+    text.SetText(
+        TimeFormat::Translate(ETimeFormatType::Five, static_cast<double>(timer.restTime) / 1000.0).value_or(""));
 }
 
 std::string DurationText(double seconds) {

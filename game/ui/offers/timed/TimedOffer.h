@@ -9,13 +9,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/assets/Sprite.h"
 #include "engine/async/Task.h"
+#include "engine/ui/Text.h"
 
+#include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/offers/ads/ADSdkWrapper.h"
@@ -40,6 +43,10 @@ void SetAdInteractable(ESAdBtn* ad, bool interactable);
 /// The picture `key` from the resources folder, in the scene of `owner`; null when the scene or the picture
 /// is missing.
 async::Task<std::shared_ptr<const assets::Sprite>> LoadPicture(const framework::Entity& owner, std::string_view key);
+/// The time left of a running boost's `timer` on `text` in style Five ("mm:ss"). The text follows the whole
+/// second alone, so it is formatted only when that differs from `shownSeconds`, the second last written.
+void WriteCountDown(uikit::Text& text, const economy::WrapRepeatedRestTimer& timer,
+                    std::optional<int64_t>& shownSeconds);
 /// A claim's duration as the windows print it: seconds to one decimal place, invariant ("300", "12.5").
 [[nodiscard]] std::string DurationText(double seconds);
 

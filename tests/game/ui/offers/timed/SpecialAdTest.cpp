@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Controls.h"
@@ -104,9 +105,16 @@ TEST_F(SpecialAds, TheMainScreenButtonFollowsItsAdsState) {
         EXPECT_EQ(Button(kSuperButton, "E_SpecialAdsBtn").ActiveSelf(), c.button);
         EXPECT_EQ(Button(kSuperButton, "E_SpecialAdsEffect").ActiveSelf(), c.effect);
     }
-    ad.actionTimer->restTime = 65'000;
-    Run(kFrameMs);
-    EXPECT_EQ(CountDown(kSuperButton), "01:05");
+    // The text is formatted once a second: within a second it stands, the next second always shows.
+    const std::pair<int64_t, const char*> steps[] = {
+        {65'000, "01:05"}, {65'999, "01:05"}, {64'999, "01:04"},
+        {60'000, "01:00"}, {59'999, "00:59"}, {65'000, "01:05"},
+    };
+    for (const auto& [restMs, shown] : steps) {
+        ad.actionTimer->restTime = restMs;
+        Run(kFrameMs);
+        EXPECT_EQ(CountDown(kSuperButton), shown) << restMs;
+    }
 }
 
 TEST_F(SpecialAds, TheFirstUseIsFreeByTheGetButtonAndLaterUsesTakeAnAdForTheirRewardDuration) {
