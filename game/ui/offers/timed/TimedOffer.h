@@ -17,7 +17,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/async/Task.h"
 #include "engine/ui/Text.h"
-
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
