@@ -44,15 +44,16 @@ namespace {
 
 async::Task<> ShowParticle(framework::EntityRef<SceneObjectPoolContainer> pool, std::string key,
                            scene::ObjectRef parent) {
-    scene::SceneObject* effect =
-        co_await SceneObjectPoolContainerSystem::FetchAsync(*pool.Get(), std::move(key), nullptr);
+    // The effect goes with its parent when that goes while it plays.
+    const scene::ObjectRef effect(
+        co_await SceneObjectPoolContainerSystem::FetchAsync(*pool.Get(), std::move(key), nullptr));
     if (pool && parent) {
         effect->SetParent(parent.Get(), false);
         effect->GetTransform().SetLocalPosition({});
         co_await framework::ScaleTimerComponentSystem::WaitAsync(ScaledGameTimer(),
                                                                  ParticleViewComponentSystem::kParticleMs);
     }
-    if (pool) SceneObjectPoolContainerSystem::Recycle(*pool.Get(), effect);
+    if (pool && effect) SceneObjectPoolContainerSystem::Recycle(*pool.Get(), effect.Get());
 }
 
 } // namespace

@@ -163,6 +163,16 @@ TEST(Particles, ABurstShowsUnderItsParentWhileItPlaysAndTheRequestEndsAtOnce) {
     }
     EXPECT_TRUE(
         ParticleViewComponentSystem::PlayAsync(particles, ParticleUtil::kMoneyParticle1, nullptr).IsCompleted());
+
+    // A control that goes while its burst plays takes the burst with it; the pool hands out another.
+    scene::SceneObject& closing = host.engine.GetScene().CreateObject("Closing");
+    ParticleViewComponentSystem::PlayAsync(particles, ParticleUtil::kMoneyParticle1, &closing).Forget();
+    host.Frames(1);
+    host.engine.GetScene().Destroy(closing);
+    host.Frames(7, 100);
+    ParticleViewComponentSystem::PlayAsync(particles, ParticleUtil::kMoneyParticle1, &button).Forget();
+    host.Frames(1);
+    EXPECT_EQ(button.ChildCount(), 1u);
 }
 
 TEST(WrapCanvasTest, AWorldSpaceCanvasIsSeenThroughTheMainCameraAndAScreenSpaceOneKeepsItsCamera) {
