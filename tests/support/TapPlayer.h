@@ -15,12 +15,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiSystem.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/production/producer/ProducerSystem.h"
@@ -82,6 +84,7 @@ private:
     static constexpr const char* kRowUnlock = "Panel/ES_UpgradeUnlock/ES_MoneyBtn/E_MoneyButton";
     static constexpr const char* kRowGet = "Panel/ES_UpgradePreparingInfo/BG/RightBtnArea/ES_GetBtn/E_GetButton";
     static constexpr const char* kBarLevelUp = "RightBtnArea/ES_MoneyBtn/E_MoneyButton";
+    static constexpr const char* kScrollView = "Panel/E_ScrollView";
     static constexpr const char* kViewport = "Panel/E_ScrollView/Viewport";
 
     GameBoot& boot_;
@@ -124,8 +127,14 @@ private:
 
     // -- Windows and pop-ups --------------------------------------------------------------------------------
 
+    // The windows that are part of the main screen: its bars and the gift that floats across it.
+    [[nodiscard]] static bool OfTheMainScreen(ui::UIWindowId id) {
+        return id == ui::UIWindowId::UIMain || id == ui::UIWindowId::UICurrencyBar ||
+               id == ui::UIWindowId::UIFlyingObjectGift;
+    }
+
     // The pop-ups that come by themselves: a producer's presentation is taken, the rating put off, the offline
-    // earnings collected; any other window is closed by its close button.
+    // earnings collected; any other window but the upgrade window is closed by its close button.
     void AnswerWindows() {
         if (Visible(ui::UIWindowId::UINewProducerUnlock)) TapWindow(ui::UIWindowId::UINewProducerUnlock, kPopupGet);
         if (Visible(ui::UIWindowId::UIRate)) TapWindow(ui::UIWindowId::UIRate, "Panel/E_NoButton");
@@ -133,7 +142,7 @@ private:
             TapWindow(ui::UIWindowId::UIOfflineRevenue, "Panel/ES_MoneyBtnOffline/E_MoneyButton");
         for (size_t i = 0; i < ui::kWindows.size(); ++i) {
             const auto id = static_cast<ui::UIWindowId>(i);
-            if (id == ui::UIWindowId::UIMain || id == ui::UIWindowId::UIUpgrade || !Visible(id)) continue;
+            if (OfTheMainScreen(id) || id == ui::UIWindowId::UIUpgrade || !Visible(id)) continue;
             const scene::SceneObject* close = FindActive(*WindowRoot(id), "E_CloseButton");
             if (close) {
                 TapNode(*close);
@@ -144,7 +153,10 @@ private:
     }
 
     void Close(ui::UIWindowId id) {
-        if (Visible(id)) TapWindow(id, kCloseButton);
+        if (!Visible(id)) return;
+        TapWindow(id, kCloseButton);
+        // A window may take a moment to go, and covers the screen meanwhile.
+        WaitFor([id] { return !Visible(id); });
     }
 
     // -- The world ------------------------------------------------------------------------------------------
@@ -265,22 +277,40 @@ private:
     bool TapRowButton(const scene::SceneObject& button) {
         if (!button.ActiveInHierarchy()) return false;
         const scene::SceneObject* viewport = WindowNode(ui::UIWindowId::UIUpgrade, kViewport);
-        if (!viewport) return false;
+        const scene::SceneObject* list = WindowNode(ui::UIWindowId::UIUpgrade, kScrollView);
+        if (!viewport || !list) return false;
         engine::Engine& engine = boot_.Engine();
         for (int drag = 0; drag < 12; ++drag) {
-            const input::ScreenPoint low = ScreenPointIn(engine, *viewport, 0.5f, 0.1f);
-            const input::ScreenPoint high = ScreenPointIn(engine, *viewport, 0.5f, 0.9f);
+            const input::ScreenPoint low = ScreenPointIn(engine, *viewport, 0.5f, 0.0f);
+            const input::ScreenPoint high = ScreenPointIn(engine, *viewport, 0.5f, 1.0f);
             const input::ScreenPoint at = ScreenPointIn(engine, button, 0.5f, 0.5f);
             if (at.y >= low.y && at.y <= high.y) {
                 TapNode(button);
                 return true;
             }
-            // The content follows the finger: a row below the viewport comes up with a finger moving up.
+            // The content follows the finger: a row below the viewport comes up with a finger moving up. The
+            // finger goes down on a row near the middle (the list's blank parts do not take a finger).
             const float middle = (low.y + high.y) / 2;
-            const float reach = (high.y - low.y) / 2;
-            Drag({at.x, middle}, std::clamp(middle - at.y, -reach, reach));
+            const float reach = (high.y - low.y) / 3;
+            const float dy = std::clamp(middle - at.y, -reach, reach);
+            const std::optional<input::ScreenPoint> grip = GripOn(*list, {at.x, middle - dy / 2}, reach);
+            if (!grip) return false;
+            Drag(*grip, dy);
+            if (ScreenPointIn(engine, button, 0.5f, 0.5f).y == at.y) return false; // the list is at its end
         }
         return false;
+    }
+
+    // A point near `around` where a finger takes hold of `list`, searched up and down to `reach` pixels.
+    [[nodiscard]] std::optional<input::ScreenPoint> GripOn(const scene::SceneObject& list, input::ScreenPoint around,
+                                                           float reach) {
+        for (float step = 0; step <= reach; step += 20) {
+            for (const float y : {around.y + step, around.y - step}) {
+                const uikit::UiSystem::Hit hit = boot_.Engine().Ui().HitTest({around.x, y});
+                if (hit.dragTarget == &list) return input::ScreenPoint{around.x, y};
+            }
+        }
+        return std::nullopt;
     }
 
     // -- Taps and drags -------------------------------------------------------------------------------------
@@ -337,7 +367,9 @@ private:
         for (int step = 1; step <= kSteps; ++step)
             touch.Move(input::Touch::kMouse, {from.x, from.y + dy * static_cast<float>(step) / kSteps});
         touch.Up(input::Touch::kMouse, {from.x, from.y + dy});
-        Frame(kTapMs);
+        // Pulled past an end, the list springs back.
+        for (int frame = 0; frame < 6; ++frame)
+            Frame(kTapMs);
     }
 };
 

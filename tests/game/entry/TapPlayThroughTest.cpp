@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "game/framework/RandomGenerator.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/support/EconomyCurve.h"
 #include "tests/support/GameBoot.h"
@@ -62,6 +63,8 @@ TEST(TapPlayThrough, ANewGameTappedThroughWorldOneReachesItsMilestonesWithinTwic
     while (playedMs < deadline * int64_t{1000} && !allReached()) {
         testsupport::GameBoot boot(sandbox);
         ASSERT_TRUE(boot.Launcher().StartedUp()) << "session " << sessions;
+        // The game's random draws the same every run.
+        framework::RandomGenerator::Seed(static_cast<uint64_t>(27 + sessions));
         ++sessions;
         testsupport::TapPlayer player(boot);
         while (player.playedMs < kSecondsPerSession * int64_t{1000} &&
