@@ -222,7 +222,7 @@ private:
     // -- The upgrade window ---------------------------------------------------------------------------------
 
     // The greedy player's best purchase, bought by its row's button once the wallet holds its price. False
-    // when it waits (for money, for its line to be sold, for its producer to start).
+    // when it waits (for money, for its line to unlock, for its producer to start).
     bool BuyBest(const production::World& world) {
         const GreedyPlayer::Purchase best = greedy_.Best(world);
         if (!best.producer || economy::NumericHelper::GetMoney() < best.cost) return false;
