@@ -58,35 +58,7 @@ public:
         return Terms(scene_, world).IncomeInSecond(producer, level, cats);
     }
 
-private:
-    // What the income of a world's producers reads besides the producer itself, described once for all the
-    // options of one purchase.
-    struct Terms {
-        Terms(const framework::EntityScene& rootScene, const production::World& of)
-            : world(of), scene(production::WorldIncome::DescribeScene(rootScene)),
-              worldTerms(production::WorldIncome::DescribeWorld(of)) {}
-
-        [[nodiscard]] double IncomeInSecond(const production::Producer& producer, int32_t level, int32_t cats) const {
-            economy::LineIncomeTerms line = production::ProducerIncome::DescribeLine(
-                world, *production::ProducerSystem::GetProductionLine(producer));
-            line.unlocked = true;
-            economy::ProducerIncomeTerms terms = production::ProducerIncome::DescribeProducer(world, producer);
-            terms.level = level;
-            terms.cats = cats;
-            const economy::ProducerView view{scene, worldTerms, line, terms};
-            const economy::NumericalCalculationComponent& calculation =
-                economy::NumericalCalculationComponent::Required();
-            const float seconds =
-                economy::NumericalCalculationComponentProducerOperatorSystem::GetAProductFinishTime(calculation, view);
-            if (std::isinf(seconds)) return 0;
-            return economy::NumericalCalculationComponentProducerSystem::GetProducerIncome(calculation, view) / seconds;
-        }
-
-        const production::World& world;
-        economy::SceneIncomeTerms scene;
-        economy::WorldIncomeTerms worldTerms;
-    };
-
+    /// A purchase the player weighs: a level-up of `producer`, or its unlock (with its line's, while locked).
     struct Purchase {
         double gainPerCoin = -1;
         double cost = 0;
@@ -94,16 +66,8 @@ private:
         bool unlock = false;
     };
 
-    // The cats after one more level-up: a level-up that completes a star brings the star's cats.
-    static int32_t CatsAfterLevelUp(const production::Producer& producer) {
-        const int32_t cats = production::ProducerSystem::GetPeopleCount(producer);
-        const auto& stars = *producer.GetComponent<economy::WrapStarComponent>();
-        if (stars.starProgress + 1 < stars.interval) return cats;
-        const int32_t* target = producer.DocData().StarPeopleCount.Find(stars.star + 1);
-        const auto& people = *producer.GetComponent<production::ProducerPeopleComponent>();
-        return target && *target > cats ? std::min(*target, people.maxPeople) : cats;
-    }
-
+    /// The purchase that adds the most income per coin in `world`, whatever the wallet holds; no producer
+    /// when there is none left.
     [[nodiscard]] Purchase Best(const production::World& world) const {
         const Terms terms(scene_, world);
         Purchase best;
@@ -134,6 +98,45 @@ private:
                 });
         });
         return best;
+    }
+
+private:
+    // What the income of a world's producers reads besides the producer itself, described once for all the
+    // options of one purchase.
+    struct Terms {
+        Terms(const framework::EntityScene& rootScene, const production::World& of)
+            : world(of), scene(production::WorldIncome::DescribeScene(rootScene)),
+              worldTerms(production::WorldIncome::DescribeWorld(of)) {}
+
+        [[nodiscard]] double IncomeInSecond(const production::Producer& producer, int32_t level, int32_t cats) const {
+            economy::LineIncomeTerms line = production::ProducerIncome::DescribeLine(
+                world, *production::ProducerSystem::GetProductionLine(producer));
+            line.unlocked = true;
+            economy::ProducerIncomeTerms terms = production::ProducerIncome::DescribeProducer(world, producer);
+            terms.level = level;
+            terms.cats = cats;
+            const economy::ProducerView view{scene, worldTerms, line, terms};
+            const economy::NumericalCalculationComponent& calculation =
+                economy::NumericalCalculationComponent::Required();
+            const float seconds =
+                economy::NumericalCalculationComponentProducerOperatorSystem::GetAProductFinishTime(calculation, view);
+            if (std::isinf(seconds)) return 0;
+            return economy::NumericalCalculationComponentProducerSystem::GetProducerIncome(calculation, view) / seconds;
+        }
+
+        const production::World& world;
+        economy::SceneIncomeTerms scene;
+        economy::WorldIncomeTerms worldTerms;
+    };
+
+    // The cats after one more level-up: a level-up that completes a star brings the star's cats.
+    static int32_t CatsAfterLevelUp(const production::Producer& producer) {
+        const int32_t cats = production::ProducerSystem::GetPeopleCount(producer);
+        const auto& stars = *producer.GetComponent<economy::WrapStarComponent>();
+        if (stars.starProgress + 1 < stars.interval) return cats;
+        const int32_t* target = producer.DocData().StarPeopleCount.Find(stars.star + 1);
+        const auto& people = *producer.GetComponent<production::ProducerPeopleComponent>();
+        return target && *target > cats ? std::min(*target, people.maxPeople) : cats;
     }
 
     bool BuyBest(const production::World& world) {

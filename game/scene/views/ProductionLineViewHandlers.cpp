@@ -27,6 +27,29 @@ WorldView* WorldViewOf(const production::ProductionLine& line) {
     return world ? world->GetComponent<WorldView>() : nullptr;
 }
 
+// The line the next-line rule would unlock now that `own` may be complete: the one after it (taken before an
+// unlock moves the world's latest line on), or null while `own` lacks a producer or is not the world's most
+// recently unlocked line. The wallet's rule can unlock that line while the unlock of `own`'s last producer
+// is still paying, before the producer's own rule runs: that one must not go on to the line after.
+production::ProductionLine* NextLineDue(const production::ProductionLine& own) {
+    const auto* lines = own.GetParent<production::ProductionLineComponent>();
+    if (!lines || production::ProductionLineComponentSystem::GetLastUnlockChild(*lines) != &own) return nullptr;
+    production::ProductionLine* next = production::ProductionLineComponentSystem::GetNextUnlockChild(*lines);
+    return next && production::ProductionLineSystem::IsAllChildUnlock(own) ? next : nullptr;
+}
+
+// The rule applied to the line of `producer`: the unlock if the wallet can pay, and the refreshes of the next
+// line's view and of the camera's range. With `onlyWhenPaid` nothing is refreshed unless the line unlocked.
+void ApplyNextLineRule(const production::Producer& producer, bool onlyWhenPaid) {
+    const production::ProductionLine* own = production::ProducerSystem::GetProductionLine(producer);
+    production::ProductionLine* next = own ? NextLineDue(*own) : nullptr;
+    if (!next) return;
+    const bool unlocked = production::ProductionLineComponentSystem::UnlockNextAfter(producer);
+    if (onlyWhenPaid && !unlocked) return;
+    if (ProductionLineView* view = ViewOf(next)) ProductionLineViewSystem::Refresh(*view);
+    if (WorldView* world = WorldViewOf(*own)) WorldViewSystem::RefreshCameraMoveRange(*world);
+}
+
 const config::DocDesignEventConfig& DesignEvents() {
     return *economy::LoadedTables().Get<config::TbDesignEventConfig>();
 }
@@ -87,17 +110,23 @@ async::Task<> ProductionLineManuelAvailableEventViewRefresh::Run(framework::Enti
 
 async::Task<> ProducerUnlockEventProductionLineViewRefresh::Run(framework::EntityScene&,
                                                                 production::ProducerUnlockEvent a) {
-    const production::Producer* producer = a.data.Get();
-    const production::ProductionLine* own =
-        producer ? production::ProducerSystem::GetProductionLine(*producer) : nullptr;
-    const auto* lines = own ? own->GetParent<production::ProductionLineComponent>() : nullptr;
-    if (!lines) co_return;
-    // The line the rule unlocks, taken before the unlock moves the world's next line on.
-    production::ProductionLine* next = production::ProductionLineComponentSystem::GetNextUnlockChild(*lines);
-    if (!next || !production::ProductionLineSystem::IsAllChildUnlock(*own)) co_return;
-    production::ProductionLineComponentSystem::UnlockNextAfter(*producer);
-    if (ProductionLineView* view = ViewOf(next)) ProductionLineViewSystem::Refresh(*view);
-    if (WorldView* world = WorldViewOf(*own)) WorldViewSystem::RefreshCameraMoveRange(*world);
+    if (const production::Producer* producer = a.data.Get()) ApplyNextLineRule(*producer, false);
+    co_return;
+}
+
+async::Task<> MoneyRefreshEventProductionLineUnlockNext::Run(framework::EntityScene& scene,
+                                                             economy::MoneyRefreshEvent a) {
+    // Money changes many times a second: nothing is looked up past the first answer that rules it out.
+    const production::World* world = production::WorldSystem::GetCurrentWorld(scene);
+    const auto* lines = world ? world->GetComponent<production::ProductionLineComponent>() : nullptr;
+    const production::ProductionLine* last =
+        lines ? production::ProductionLineComponentSystem::GetLastUnlockChild(*lines) : nullptr;
+    const production::ProductionLine* next = last ? NextLineDue(*last) : nullptr;
+    if (!next || a.newData < production::ProductionLineSystem::GetUnlockCost(*next).doubleValue) co_return;
+    // Every producer of the completed line stands for it.
+    if (const production::Producer* any = production::ProducerComponentSystem::GetFirstChild(
+            production::ProductionLineSystem::GetProducerComponent(*last)))
+        ApplyNextLineRule(*any, true);
 }
 
 } // namespace presentation

@@ -2,8 +2,9 @@
 
 // The line views' event handlers: the current world's lines follow the wallet and the ad state, a line
 // follows its unlock, its countdown and its acknowledgement (with the analytics events of the first two),
-// and the last producer unlocked on a line unlocks the world's next line when the wallet can pay for it.
-// Each does nothing where its world, line or view is missing.
+// and the world's next line unlocks once its predecessor has all its producers, when the wallet can pay
+// for it: at that predecessor's last producer unlock, or later when the money comes in. Each does nothing
+// where its world, line or view is missing.
 
 #include "engine/async/Task.h"
 #include "game/economy/WalletEvents.h"
@@ -47,11 +48,18 @@ protected:
 };
 
 /// The next-line rule: when the unlocked producer completes its line, the line after the world's most
-/// recently unlocked one unlocks if its price can be paid (never retried later); either way that line's
-/// view and the camera's framing are refreshed.
+/// recently unlocked one unlocks if its price can be paid; either way that line's view and the camera's
+/// framing are refreshed.
 class ProducerUnlockEventProductionLineViewRefresh final : public framework::AEvent<production::ProducerUnlockEvent> {
 protected:
     async::Task<> Run(framework::EntityScene& scene, production::ProducerUnlockEvent a) override;
+};
+
+/// The same rule whenever the wallet changes, for the current world: a next line its wallet could not pay
+/// when its predecessor was completed unlocks as soon as the money is there, since no window sells it.
+class MoneyRefreshEventProductionLineUnlockNext final : public framework::AEvent<economy::MoneyRefreshEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, economy::MoneyRefreshEvent a) override;
 };
 
 } // namespace presentation

@@ -161,6 +161,7 @@ void RegisterViewClasses(framework::ClassList& classes) {
     classes.AddEvent<ProductionLineAvailableFinishEventViewRefresh>();
     classes.AddEvent<ProductionLineManuelAvailableEventViewRefresh>();
     classes.AddEvent<ProducerUnlockEventProductionLineViewRefresh>();
+    classes.AddEvent<MoneyRefreshEventProductionLineUnlockNext>();
 
     classes.AddSystem<ProducerViewAwakeSystem>();
     classes.AddSystem<ProducerViewDestroySystem>();

@@ -381,6 +381,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventViewRefresh"),
         Handler<presentation::ProducerUnlockEventProductionLineViewRefresh>(
             "ProducerUnlockEvent", "ProducerUnlockEventProductionLineViewRefresh"),
+        Handler<presentation::MoneyRefreshEventProductionLineUnlockNext>("MoneyRefreshEvent",
+                                                                         "MoneyRefreshEventProductionLineUnlockNext"),
         Handler<presentation::CatAdTimerStartEventProducerViewRefresh>("CatAdTimerStartEvent",
                                                                        "CatAdTimerStartEventProducerViewRefresh"),
         Handler<presentation::GemRefreshEventProducerViewRefresh>("GemRefreshEvent",

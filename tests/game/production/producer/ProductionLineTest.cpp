@@ -112,28 +112,34 @@ TEST_F(Lines, TheLastProducerOfALineUnlocksTheNextLineWhenItsPriceCanBePaid) {
     EXPECT_EQ(Recorded<ProductionLineAvailableFinishEvent>().size(), 1u);
 }
 
-TEST_F(Lines, AnUnpaidNextLineWaitsUntilItsPredecessorIsDone) {
+TEST_F(Lines, AnUnpaidNextLineUnlocksOnceTheMoneyComesInWhileItsPredecessorStillWaits) {
     WorldSystem::UnlockFirstChild(host.WorldOf(1));
     Give(1e6);
     ASSERT_TRUE(ProducerComponentSystem::UnlockChild(ProducersOf(1), 2));
     ASSERT_TRUE(ProductionLineSystem::IsUnlock(Line(2)));
+    EXPECT_FALSE(ProductionLineSystem::IsUnlock(Line(3))) << "one line for the producer that completed line 1";
     ASSERT_TRUE(ProducerComponentSystem::UnlockChild(ProducersOf(2), 3));
     // The last producer of line 2 with just its own price: line 3 (12,000) stays locked.
     Spend();
     Give(ProducerSystem::GetUnlockCost(ProducerOf(2, 4)).doubleValue);
     ASSERT_TRUE(ProducerComponentSystem::UnlockChild(ProducersOf(2), 4));
     EXPECT_FALSE(ProductionLineSystem::IsUnlock(Line(3)));
+    Give(11'000);
+    EXPECT_FALSE(ProductionLineSystem::IsUnlock(Line(3)));
 
-    // Line 2 still waits for its 30 s, so line 3 is not offered whatever the wallet.
+    // Its price in the wallet: line 3 unlocks although line 2 still waits for its 30 s, and only once.
+    Clear();
     Give(1e6);
-    EXPECT_FALSE(ProductionLineComponentSystem::CanUnlockChild(List(), 3));
+    EXPECT_TRUE(ProductionLineSystem::IsUnlock(Line(3)));
+    EXPECT_FALSE(ProductionLineSystem::IsAvailable(Line(2)));
     EXPECT_FALSE(ProductionLineComponentSystem::UnlockChild(List(), 3));
     EXPECT_FALSE(ProductionLineComponentSystem::CanUnlockChild(List(), 4));
-    host.Frames(30, kSecond);
-    EXPECT_TRUE(ProductionLineComponentSystem::CanUnlockChild(List(), 3));
-    EXPECT_TRUE(ProductionLineComponentSystem::UnlockChild(List(), 3));
-    // Its own countdown runs now: no second unlock.
+    // Its own countdown runs now.
     EXPECT_FALSE(ProductionLineSystem::CanUnlock(Line(3)));
+    host.Frames(30, kSecond);
+    Give(1e6);
+    EXPECT_EQ(Recorded<ProductionLineUnlockEvent>().size(), 1u);
+    EXPECT_FALSE(ProductionLineSystem::IsUnlock(Line(4)));
 }
 
 TEST_F(Lines, AllUnlockWantsEveryLineAndEveryProducerAcknowledged) {

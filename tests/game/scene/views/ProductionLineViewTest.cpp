@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -207,11 +208,58 @@ TEST(LineViews, TheLastProducerOfALineUnlocksTheNextLineWhenTheWalletCanPay) {
                              Analytics(DesignEvents().ProductionLineUnlock, 2)),
                   c.lineTwoUnlocked ? 1 : 0)
             << c.situation;
+    }
+}
 
-        // Money that comes later does not unlock the line: the rule is not tried again.
-        Pay(ProductionLineSystem::GetUnlockCost(test.Line(1, 2)));
+TEST(LineViews, ANextLineTheWalletCouldNotPayUnlocksOnceItsMoneyComesInToTheCurrentWorld) {
+    struct Case {
+        const char* situation;
+        void (*prepare)(LineWorld&); // before line 1's last producer, bought with its own price only
+        bool completeLineOne;
+        int unlocks; // of line 2, once the wallet holds its price
+    };
+    const Case cases[] = {
+        {"world 1 current", [](LineWorld&) {}, true, 1},
+        {"world 2 current",
+         [](LineWorld& t) {
+             Pay(production::WorldSystem::GetUnlockCost(t.host.WorldOf(2)));
+             ASSERT_TRUE(production::WorldComponentSystem::UnlockChild(t.host.production.Worlds(), 2));
+             production::WorldComponentSystem::SetLastUnlockAsCurrent(t.host.production.Worlds());
+         },
+         true, 0},
+        {"every line unlocked", [](LineWorld& t) { t.host.production.AcquireEverything(1); }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        LineWorld test;
+        test.Enter();
+        production::WorldSystem::UnlockFirstChild(test.host.WorldOf(1));
+        c.prepare(test);
+        const bool lineTwoUnlocked = ProductionLineSystem::IsUnlock(test.Line(1, 2));
+        if (c.completeLineOne) {
+            production::Producer& second = test.Producer(test.Line(1, 1), 2);
+            Pay(production::ProducerSystem::GetUnlockCost(second));
+            ASSERT_TRUE(
+                production::ProducerSystem::Unlock(second, *production::ProducerSystem::GetProducerComponent(second)));
+            ASSERT_FALSE(ProductionLineSystem::IsUnlock(test.Line(1, 2))) << "the wallet could not pay the line";
+        }
+        test.ports.calls.clear();
+        const config::CurrencyInfo price = ProductionLineSystem::GetUnlockCost(test.Line(1, 2));
+
+        Pay({config::CurrencyType::Money, price.doubleValue / 2, 0});
+        EXPECT_EQ(ProductionLineSystem::IsUnlock(test.Line(1, 2)), lineTwoUnlocked) << "too little money";
+        Pay(price);
+        EXPECT_EQ(ProductionLineSystem::IsUnlock(test.Line(1, 2)), lineTwoUnlocked || c.unlocks > 0);
+        if (c.unlocks > 0) {
+            EXPECT_EQ(LooksOf(test.Line(1, 2)), (Looks{true, true, false}));
+        }
+        // More money unlocks neither line 2 again nor line 3, whose predecessor lacks its producers.
+        Pay({config::CurrencyType::Money, 1e6, 0});
         test.host.Frames(10);
-        EXPECT_EQ(ProductionLineSystem::IsUnlock(test.Line(1, 2)), c.lineTwoUnlocked) << c.situation;
+        EXPECT_EQ(std::count(test.ports.calls.begin(), test.ports.calls.end(),
+                             Analytics(DesignEvents().ProductionLineUnlock, 2)),
+                  c.unlocks);
+        EXPECT_EQ(ProductionLineSystem::IsUnlock(test.Line(1, 3)), !c.completeLineOne);
     }
 }
 
