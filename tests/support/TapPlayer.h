@@ -289,7 +289,7 @@ private:
                 return true;
             }
             // The content follows the finger: a row below the viewport comes up with a finger moving up. The
-            // finger goes down on a row near the middle (the list's blank parts do not take a finger).
+            // finger goes down near the middle of the list.
             const float middle = (low.y + high.y) / 2;
             const float reach = (high.y - low.y) / 3;
             const float dy = std::clamp(middle - at.y, -reach, reach);

@@ -116,6 +116,12 @@ def cannot_unlock_btn(placement, name="ES_CanNotUnlockBtn"):
                    [node("Lock", at("center", 0, 0, 96, 96), image(sprite("T_UI_Icon_Lock")))])
 
 
+def drag_area():
+    """The clear face of a scroll view: it catches the touches that land between the rows' buttons, so that a
+    drag anywhere on the list moves it."""
+    return image(color=s.rgba(s.WHITE, 0), raycast=True)
+
+
 # Window buttons
 
 

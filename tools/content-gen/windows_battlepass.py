@@ -274,7 +274,7 @@ def _track():
                    component("HorizontalLayoutGroup", spacing=0, childAlignment="MiddleLeft",
                              padding=[TRACK_LEAD, 0, 0, 0]))
     bar = _bar("ES_ProgressBarBp", rect_transform((0, 0.5), (0, 0.5), pivot=(-bar_start / width, 0.5), size=(width, 40)))
-    return node("E_ScrollView", inset(20, 20, 20, 20), CLEAR, scroll_rect("Viewport/EG_BPContent", "Viewport",
+    return node("E_ScrollView", inset(20, 20, 20, 20), widgets.drag_area(), scroll_rect("Viewport/EG_BPContent", "Viewport",
                                                                           vertical=False, horizontal=True),
                 children=[node("Viewport", FILL, rect_mask(), children=[bar, content])])
 
@@ -296,7 +296,7 @@ def ui_battle_pass():
         ]),
         node("Task", inset(40, 40, 40, 940), children=[
             node("TaskTitle", at("top", 0, 0, 600, 60), *label("通行证界面/任务", 44, s.INK, "MiddleCenter", (24, 44))),
-            node("Scroll View", inset(0, 0, 0, 70), CLEAR, scroll_rect("Viewport/EG_BPTaskContent", "Viewport"),
+            node("Scroll View", inset(0, 0, 0, 70), widgets.drag_area(), scroll_rect("Viewport/EG_BPTaskContent", "Viewport"),
                  children=[node("Viewport", FILL, rect_mask(), children=[
                      node("EG_BPTaskContent", at("top", 0, 0, ROW[0], 0),
                           vertical_group(spacing=16, fit_height=True)),

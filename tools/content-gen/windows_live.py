@@ -485,7 +485,7 @@ def ui_live_likes():
     return _popup("UI_LiveLikes", "点赞界面/标题", (880, 1500),
                   node("E_LikePlate", at("top", 0, -124, 400, 244), _sliced("T_UI_Live_AudiencePlate")),
                   live_like(at("top", 0, -146, 330, 200), active=True),
-                  node("E_ScrollView", inset(40, 40, 40, 400), image(color=s.rgba(s.WHITE, 0), raycast=True),
+                  node("E_ScrollView", inset(40, 40, 40, 400), widgets.drag_area(),
                        scroll_rect("Viewport/E_Content", "Viewport"), children=[
                            node("Viewport", FILL, rect_mask(), children=[
                                node("E_Content", at("top", 0, 0, LIKE_ROW[0], 100), CLEAR,

@@ -144,7 +144,7 @@ def ui_in_game_store():
         widgets.close_btn(at("topright", -40, -180, 128, 128)),
         _toggles(),
         _marks(),
-        node("E_ScrollView", inset(60, 60, 60, 440), image(color=s.rgba(s.WHITE, 0), raycast=True),
+        node("E_ScrollView", inset(60, 60, 60, 440), widgets.drag_area(),
              scroll_rect("Viewport/EG_Content", "Viewport"), children=[
                  node("Viewport", FILL, rect_mask(), children=[
                      node("EG_Content", at("top", 0, 0, WIDTH, 100),

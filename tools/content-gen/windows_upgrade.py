@@ -255,7 +255,7 @@ def ui_upgrade():
         _star_count(),
         widgets.close_btn(at("topright", 30, 30, 128, 128)),
         node("EG_Guide", at("topright", -34, -110, 10, 10)),
-        node("E_ScrollView", inset(40, 40, 40, 260), CLEAR, scroll_rect("Viewport/E_Content", "Viewport"), children=[
+        node("E_ScrollView", inset(40, 40, 40, 260), widgets.drag_area(), scroll_rect("Viewport/E_Content", "Viewport"), children=[
             node("Viewport", FILL, rect_mask(), children=[
                 node("E_Content", rect_transform((0.5, 1), (0.5, 1), pivot=(0.5, 1), size=(ROW[0], 0)), CLEAR,
                      vertical_group(spacing=16, fit_height=True)),

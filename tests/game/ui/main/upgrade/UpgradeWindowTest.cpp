@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Touch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -496,6 +497,25 @@ TEST_F(UpgradeWindow, RowsAreBuiltAgainFromThePoolAtEveryShowingWithOneListenerP
                                         Button("ES_GemBtn", "E_GemButton"), Button("ES_AdBtn", "E_AdButton")})
             EXPECT_EQ(RowNode(producer, path).GetComponent<uikit::Button>()->OnClick().Count(), 1u) << path;
     }
+}
+
+TEST_F(UpgradeWindow, AFingerDraggingOnARowsPictureOrTextScrollsTheList) {
+    StartWorld();
+    BootedScreen::BuildEverything(BootedScreen::World(1));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Wait(700);
+    auto& scroll = *BootedScreen::WindowNode(kWindow, "Panel/E_ScrollView").GetComponent<uikit::ScrollRect>();
+    ASSERT_NEAR(scroll.VerticalNormalizedPosition(), 1.0f, 0.01f) << "the list opens at its top";
+    // The left of the first row: its producer's picture and the reset bonus, none of them a button.
+    const input::ScreenPoint from =
+        testsupport::ScreenPointIn(screen.boot.Engine(), RowNode(ProducerAt(0)), 0.15f, 0.5f);
+    input::Touch& touch = screen.boot.Engine().Touch();
+    touch.Down(input::Touch::kMouse, from);
+    for (int step = 1; step <= 8; ++step)
+        touch.Move(input::Touch::kMouse, {from.x, from.y + 40.0f * static_cast<float>(step)});
+    touch.Up(input::Touch::kMouse, {from.x, from.y + 320.0f});
+    screen.boot.Frames(2, BootedScreen::kFrameMs);
+    EXPECT_LT(scroll.VerticalNormalizedPosition(), 0.99f) << "the rows came up with the finger";
 }
 
 TEST_F(UpgradeWindow, TheNewLineButtonOpensTheWindowScrolledToItsBottom) {
