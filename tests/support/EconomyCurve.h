@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -33,6 +36,9 @@ namespace testsupport {
 /// found and left there.
 struct WorldCurve {
     enum Milestone : uint8_t { Line2, Line3, Line4, LastProducer, NextWorldOffered, NextWorldUnlocked, kCount };
+    /// The milestones' names, as the play-through tests print them.
+    static constexpr std::array<const char*, kCount> kNames{"line 2",        "line 3",       "line 4",
+                                                            "last producer", "next offered", "next unlocked"};
 
     int32_t world = 0;
     std::array<std::optional<int>, kCount> reachedAt;
@@ -212,6 +218,12 @@ inline constexpr std::string_view kBegin = "<!-- economy curve: begin -->\n";
 inline constexpr std::string_view kEnd = "<!-- economy curve: end -->\n";
 
 } // namespace curve
+
+/// The whole text of the file at `path` (the README); empty when it cannot be read.
+inline std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 /// The tables between the curve markers of `readme`; nothing without both markers.
 inline std::optional<std::string> ReadmeCurveTables(std::string_view readme) {

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,11 +25,6 @@ namespace {
 
 constexpr int kLimitSeconds = 6 * 3600;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 TEST(EconomyCurve, TheReadmesTablesAreWhatTheGreedyPlayerDoesOnTheModel) {
     testsupport::LogCapture log;
     testsupport::GameSandbox sandbox("economy-curve");
@@ -42,7 +36,7 @@ TEST(EconomyCurve, TheReadmesTablesAreWhatTheGreedyPlayerDoesOnTheModel) {
     EXPECT_TRUE(errors.empty()) << errors.size() << " errors, the first: " << errors.front();
 
     const std::string tables = testsupport::CurveTables(curves);
-    const std::string readme = ReadFile(MS_TEST_PATH(MS_CONTENT_README));
+    const std::string readme = testsupport::ReadText(MS_TEST_PATH(MS_CONTENT_README));
     if (std::getenv("MS_UPDATE_ECONOMY_CURVE")) {
         const std::optional<std::string> updated = testsupport::WithCurveTables(readme, tables);
         ASSERT_TRUE(updated) << MS_TEST_PATH(MS_CONTENT_README) << " has no curve markers";

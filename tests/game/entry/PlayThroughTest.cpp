@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,8 +42,6 @@ struct Bounds {
 };
 constexpr std::array<Bounds, kWorlds> kBounds{{{0.4, 2.0}, {1.0 / 8, 0.5}, {1.0 / 12, 0.5}}};
 
-const char* const kMilestoneNames[] = {"line 2", "line 3", "line 4", "last producer", "next offered", "next unlocked"};
-
 // The test player plays the whole model: each of these at least once.
 bool EverythingDone(const testsupport::TestPlayer::Done& done) {
     return done.giftClaims > 0 && done.likeRewards > 0 && done.numberOneRuns > 0 && done.conductorLevels > 0 &&
@@ -53,13 +49,9 @@ bool EverythingDone(const testsupport::TestPlayer::Done& done) {
            done.getStars > 0;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 TEST(PlayThrough, ANewGameReachesTheThirdWorldsLastProducerOnTheCurveThroughSavesAndLoads) {
-    const std::optional<std::string> tables = testsupport::ReadmeCurveTables(ReadFile(MS_TEST_PATH(MS_CONTENT_README)));
+    const std::optional<std::string> tables =
+        testsupport::ReadmeCurveTables(testsupport::ReadText(MS_TEST_PATH(MS_CONTENT_README)));
     ASSERT_TRUE(tables) << "no curve in " << MS_TEST_PATH(MS_CONTENT_README);
     std::array<std::vector<std::optional<int>>, kWorlds> curve;
     size_t expected = 0;
@@ -127,10 +119,13 @@ TEST(PlayThrough, ANewGameReachesTheThirdWorldsLastProducerOnTheCurveThroughSave
             if (!at) continue;
             const auto found = reachedAt.find({w, m});
             ASSERT_NE(found, reachedAt.end())
-                << "world " << w << " " << kMilestoneNames[m] << " not reached in " << seconds << " s";
-            std::printf("world %d %-14s at %5d s, curve %5d s\n", w, kMilestoneNames[m], found->second, *at);
-            EXPECT_GE(found->second, bounds.fastest * *at) << "world " << w << " " << kMilestoneNames[m];
-            EXPECT_LE(found->second, bounds.slowest * *at) << "world " << w << " " << kMilestoneNames[m];
+                << "world " << w << " " << testsupport::WorldCurve::kNames[m] << " not reached in " << seconds << " s";
+            std::printf("world %d %-14s at %5d s, curve %5d s\n", w, testsupport::WorldCurve::kNames[m], found->second,
+                        *at);
+            EXPECT_GE(found->second, bounds.fastest * *at)
+                << "world " << w << " " << testsupport::WorldCurve::kNames[m];
+            EXPECT_LE(found->second, bounds.slowest * *at)
+                << "world " << w << " " << testsupport::WorldCurve::kNames[m];
         }
     }
     EXPECT_GT(sessions, 1);

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,15 +29,9 @@ namespace {
 constexpr int kSecondsPerSession = 2 * 60;
 constexpr double kSlowest = 2.0; // of the curve's seconds
 
-const char* const kMilestoneNames[] = {"line 2", "line 3", "line 4", "last producer", "next offered", "next unlocked"};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 TEST(TapPlayThrough, ANewGameTappedThroughWorldOneReachesItsMilestonesWithinTwiceTheCurveThroughSavesAndLoads) {
-    const std::optional<std::string> tables = testsupport::ReadmeCurveTables(ReadFile(MS_TEST_PATH(MS_CONTENT_README)));
+    const std::optional<std::string> tables =
+        testsupport::ReadmeCurveTables(testsupport::ReadText(MS_TEST_PATH(MS_CONTENT_README)));
     ASSERT_TRUE(tables) << "no curve in " << MS_TEST_PATH(MS_CONTENT_README);
     const std::vector<std::optional<int>> curve = testsupport::ReadmeMilestones(*tables, 1);
     ASSERT_EQ(curve.size(), size_t{testsupport::WorldCurve::kCount});
@@ -86,12 +78,14 @@ TEST(TapPlayThrough, ANewGameTappedThroughWorldOneReachesItsMilestonesWithinTwic
     for (size_t m = 0; m < curve.size(); ++m) {
         if (!curve[m]) continue;
         if (reachedAt[m]) {
-            std::printf("world 1 %-14s at %5d s, curve %5d s\n", kMilestoneNames[m], *reachedAt[m], *curve[m]);
+            std::printf("world 1 %-14s at %5d s, curve %5d s\n", testsupport::WorldCurve::kNames[m], *reachedAt[m],
+                        *curve[m]);
         } else {
-            std::printf("world 1 %-14s not reached, curve %5d s\n", kMilestoneNames[m], *curve[m]);
+            std::printf("world 1 %-14s not reached, curve %5d s\n", testsupport::WorldCurve::kNames[m], *curve[m]);
         }
-        ASSERT_TRUE(reachedAt[m]) << kMilestoneNames[m] << " not reached in " << playedMs / 1000 << " s";
-        EXPECT_LE(*reachedAt[m], kSlowest * *curve[m]) << kMilestoneNames[m];
+        ASSERT_TRUE(reachedAt[m]) << testsupport::WorldCurve::kNames[m] << " not reached in " << playedMs / 1000
+                                  << " s";
+        EXPECT_LE(*reachedAt[m], kSlowest * *curve[m]) << testsupport::WorldCurve::kNames[m];
     }
     std::printf("%d taps in %d sessions\n", taps, sessions);
     EXPECT_GT(sessions, 1);
