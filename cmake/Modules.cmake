@@ -72,8 +72,9 @@ function(ms_test name)
     if(MS_SANITIZE)
         set(environment ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
         # The sanitizers run the code several times slower; the long plays (the economy curve's six hours)
-        # need the room.
+        # need the room, and the tests that bound a run's processor time read MS_SANITIZED.
         set(timeout 1500)
+        target_compile_definitions(${name} PRIVATE MS_SANITIZED=1)
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout} ${environment})
 endfunction()

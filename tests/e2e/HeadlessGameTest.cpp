@@ -27,6 +27,14 @@ using e2e::WriteBytes;
 
 constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
 
+// How much longer the checked build runs the game: its checks on every memory access cost about four times
+// the processor time of the plain build.
+#ifdef MS_SANITIZED
+constexpr double kBuildSlowdown = 4.0;
+#else
+constexpr double kBuildSlowdown = 1.0;
+#endif
+
 // The processor time of the finished children so far: unlike the wall clock, other work on a loaded machine
 // does not count into it.
 double ChildrenProcessorSeconds() {
@@ -176,7 +184,7 @@ TEST_F(HeadlessGame, HalfAnHourOfFramesRunsWithThePeriodicSaves) {
     RecordProperty("processor_seconds", std::to_string(seconds));
     // 120,000 frames of 16.7 ms end 2004 s after the start.
     EXPECT_EQ(LastLoginTime(ReadBytes(SavePath())), kStartUtcMs / 1000 + 2004);
-    EXPECT_LT(seconds, 30.0);
+    EXPECT_LT(seconds, 30.0 * kBuildSlowdown);
 }
 
 } // namespace

@@ -67,8 +67,10 @@ void ESLiveGiftRankSystem::RefreshTimeText(ESLiveGiftRank& self) {
         const economy::WrapRepeatedRestTimer* timer = gifts->actionTimer.Get();
         ring->SetFillAmount(1.0f - (timer ? economy::WrapRepeatedRestTimerSystem::GetProgress(*timer) : 0.0f));
     }
-    if (uikit::Text* money = view.E_MoneyNum())
-        money->SetText(economy::NumberUnitConversion::ToUnit(gifts->no1SendMoney, 1000, 3));
+    uikit::Text* money = view.E_MoneyNum();
+    if (!money || self.shownMoney == gifts->no1SendMoney) return;
+    self.shownMoney = gifts->no1SendMoney;
+    money->SetText(economy::NumberUnitConversion::ToUnit(gifts->no1SendMoney, 1000, 3));
 }
 
 std::string_view ESLiveGiftRankSystem::RandomIconPath(const ESLiveGiftRank&) {

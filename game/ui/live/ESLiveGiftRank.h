@@ -4,6 +4,7 @@
 // 30 s of engine frame time and whenever the Number One action starts or stops. While the action runs the
 // number one's avatar stays, and its ring fills with the action's elapsed time over the money it sent.
 
+#include <optional>
 #include <string_view>
 
 #include "engine/ui/Image.h"
@@ -32,6 +33,8 @@ public:
     float randomInterval = 30.0f;
     /// Seconds since the last renewal.
     float curTime = 0;
+    /// The sent money the panel shows, so that its text is formatted only when the sum changes.
+    std::optional<double> shownMoney;
 };
 
 namespace ESLiveGiftRankSystem {

@@ -119,7 +119,9 @@ void ESNumberOneBtnSystem::RefreshTimeText(ESNumberOneBtn& self) {
     const production::LiveGiftComponent* gifts = CurrentLiveGifts(self);
     const economy::WrapRepeatedRestTimer* timer = gifts ? gifts->actionTimer.Get() : nullptr;
     uikit::Text* text = self.View()->E_TimeCountDown();
-    if (timer && text) text->SetText(NumberOneCountdownText(timer->restTime));
+    if (!timer || !text || self.shownSeconds == timer->restTime / kMsPerSecond) return;
+    self.shownSeconds = timer->restTime / kMsPerSecond;
+    text->SetText(NumberOneCountdownText(timer->restTime));
 }
 
 void ESNumberOneBtnSystem::OnNumberOne(ESNumberOneBtn& self) {

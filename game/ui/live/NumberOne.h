@@ -8,6 +8,7 @@
 // Sections: texts - the button - the start window - the extension pop-up - the action's end.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -47,7 +48,11 @@ public:
     ENode<uikit::Text> E_TimeCountDown{this, "EG_TimeCountDown/E_TimeCountDown"};
     ENode<uikit::Button> E_Icon{this, "EG_TimeCountDown/E_Icon"};
 };
-class ESNumberOneBtn final : public UIWidget<ESNumberOneBtnViewComponent> {};
+class ESNumberOneBtn final : public UIWidget<ESNumberOneBtnViewComponent> {
+public:
+    /// The whole second the countdown shows: the text follows it alone, so it is formatted only when it changes.
+    std::optional<int64_t> shownSeconds;
+};
 
 namespace ESNumberOneBtnSystem {
 void RegisterUIEvent(ESNumberOneBtn& self);
