@@ -48,7 +48,7 @@ void EntityEventSystem::AddTypes(const ClassList& classes) {
         one.Map.Add(&system->SystemType(), system.get());
         const InstanceQueueIndex queue = system->GetInstanceQueueIndex();
         if (queue != InstanceQueueIndex::None && queue != InstanceQueueIndex::Max) {
-            one.QueueFlag[static_cast<size_t>(queue)] = true;
+            one.Queued[static_cast<size_t>(queue)].push_back(system.get());
         }
         systems_.push_back(std::move(system));
     }
@@ -97,7 +97,7 @@ void EntityEventSystem::RegisterSystem(const Entity& entity) {
     if (index >= typeSystems_.size() || !typeSystems_[index]) return;
     const OneTypeSystems& one = *typeSystems_[index];
     for (size_t queue = 0; queue < queues_.size(); ++queue) {
-        if (one.QueueFlag[queue]) queues_[queue].push_back(entity.InstanceId());
+        if (!one.Queued[queue].empty()) queues_[queue].push_back(entity.InstanceId());
     }
 }
 
@@ -120,8 +120,8 @@ void EntityEventSystem::Load() {
 }
 
 template <class Interface> void EntityEventSystem::RunQueue(InstanceQueueIndex index) {
-    const TypeInfo& systemType = TypeOf<Interface>();
-    std::deque<int64_t>& queue = queues_[static_cast<size_t>(index)];
+    const auto queueIndex = static_cast<size_t>(index);
+    std::deque<int64_t>& queue = queues_[queueIndex];
     const Root* root = Root::Instance();
     // Only the ids queued before the pass: an entity created by a system is first served next frame.
     for (size_t remaining = queue.size(); remaining > 0; --remaining) {
@@ -129,15 +129,17 @@ template <class Interface> void EntityEventSystem::RunQueue(InstanceQueueIndex i
         queue.pop_front();
         Entity* entity = root ? root->Get(instanceId) : nullptr;
         if (!entity || entity->IsDisposed()) continue;
-        const std::vector<ISystemType*>* systems = SystemsOf(entity->Type(), systemType);
-        if (!systems) continue;
+        const uint32_t type = entity->Type().Index();
+        if (type >= typeSystems_.size() || !typeSystems_[type]) continue;
+        const std::vector<ISystemType*>& systems = typeSystems_[type]->Queued[queueIndex];
+        if (systems.empty()) continue;
         queue.push_back(instanceId);
         // A system may dispose its entity and go on using it: the pass holds it until its systems are done,
         // and a disposed entity gets no further systems.
         const std::shared_ptr<Entity> keep = entity->shared_from_this();
-        for (size_t i = 0; i < systems->size(); ++i) {
+        for (size_t i = 0; i < systems.size(); ++i) {
             if (i > 0 && entity->IsDisposed()) break;
-            Guarded([&] { static_cast<Interface&>(*(*systems)[i]).Run(*entity); });
+            Guarded([&] { static_cast<Interface&>(*systems[i]).Run(*entity); });
         }
     }
 }

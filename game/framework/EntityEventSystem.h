@@ -105,7 +105,9 @@ public:
 private:
     struct OneTypeSystems {
         UnOrderMultiMap<const TypeInfo*, ISystemType*> Map;
-        std::array<bool, 3> QueueFlag{};
+        // What each instance queue runs on the class, in registration order, so that a pass looks up no
+        // map; an empty list keeps the class's instances out of that queue.
+        std::array<std::vector<ISystemType*>, 3> Queued;
     };
 
     IInvoke& FindInvoke(const TypeInfo& argumentType, int32_t type) const;
