@@ -27,10 +27,10 @@ using e2e::WriteBytes;
 
 constexpr int64_t kStartUtcMs = 1'705'320'000'000; // 2024-01-15 12:00:00 UTC
 
-// How much longer the checked build runs the game: its checks on every memory access cost about four times
+// How much longer the checked build runs the game: its checks on every memory access cost about five times
 // the processor time of the plain build.
 #ifdef MS_SANITIZED
-constexpr double kBuildSlowdown = 4.0;
+constexpr double kBuildSlowdown = 5.0;
 #else
 constexpr double kBuildSlowdown = 1.0;
 #endif
