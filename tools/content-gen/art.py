@@ -12,6 +12,11 @@ import style as s
 
 class Sprite:
     def __init__(self, key, file, width, height, parts, view_width=100, view_height=100):
+        # An area of other proportions than the pixels would be letterboxed: the drawing would leave bands of
+        # the canvas empty, and a sliced plate would no longer reach its node's edges.
+        if not math.isclose(width * view_height, height * view_width, rel_tol=0.01):
+            raise ValueError(f"{key}: its {view_width} x {view_height} area does not have the proportions "
+                             f"of its {width} x {height} pixels")
         self.key = key
         self.file = file
         self.width = width

@@ -142,11 +142,23 @@ AVATARS = [ui(f"T_Avatar_{i:02d}", f"live/avatar_{i:02d}", 160, 160, avatar(fur,
            for i, (fur, plate) in enumerate(SENDERS, start=1)]
 
 
+# The bubbles and plates are wider than high: they are drawn on an area of their own proportions, so that
+# they fill the whole canvas their slices stretch.
+BUBBLE_VIEW = 150  # x 100, as 240 x 160 pixels
+PLATE_VIEW = 500 / 3  # x 100, as 160 x 96 pixels
+
+
 def bubble(fill, rim):
     """A round-cornered plate over the whole canvas, its rim thick enough to read at phone size."""
     def draw(edge):
-        return [s.rect(4, 6, 92, 88, rim, radius=26), s.rect(10, 12, 80, 76, fill, radius=20, outline=False)]
+        return [s.rect(4, 6, BUBBLE_VIEW - 8, 88, rim, radius=26),
+                s.rect(10, 12, BUBBLE_VIEW - 20, 76, fill, radius=20, outline=False)]
     return draw
+
+
+def plate(fill, opacity):
+    """A soft plate over the whole canvas, without a rim, for texts over the scene."""
+    return [s.rect(4, 8, PLATE_VIEW - 8, 84, fill, radius=30, outline=False, opacity=opacity)]
 
 
 def audience(edge):
@@ -179,11 +191,12 @@ def extend_clock(edge):
 
 
 LIVE_STREAM = AVATARS + [
-    ui("T_UI_Live_Bubble", "live/bubble", 240, 160, bubble(CREAM, s.base("grey")), border=[56, 56, 56, 56]),
-    ui("T_UI_Live_BubbleHigh", "live/bubble_high", 240, 160, bubble(s.light("gold"), s.base("red")),
+    ui("T_UI_Live_Bubble", "live/bubble", 240, 160, bubble(CREAM, s.base("grey")), view_width=BUBBLE_VIEW,
        border=[56, 56, 56, 56]),
-    ui("T_UI_Live_AudiencePlate", "live/audience_plate", 160, 96,
-       [s.rect(4, 8, 92, 84, INK, radius=30, outline=False, opacity=0.7)], border=[48, 40, 48, 40]),
+    ui("T_UI_Live_BubbleHigh", "live/bubble_high", 240, 160, bubble(s.light("gold"), s.base("red")),
+       view_width=BUBBLE_VIEW, border=[56, 56, 56, 56]),
+    ui("T_UI_Live_AudiencePlate", "live/audience_plate", 160, 96, plate(INK, 0.7), view_width=PLATE_VIEW,
+       border=[48, 40, 48, 40]),
     ui("T_UI_Live_Audience", "live/audience", 128, 128, audience),
     ui("T_UI_Live_Crown", "live/crown", 128, 128, crown),
     ui("T_UI_Live_Ring", "live/ring", 200, 200, ring),
@@ -193,8 +206,8 @@ LIVE_STREAM = AVATARS + [
     ui("T_UI_Live_Finish", "live/finish", 160, 160,
        lambda edge: [s.ring(50, 50, 40, s.base("green"), 8), *heart(50, 50, 1.6, outline=False),
                      s.line("M 30 52 L 44 66 L 72 36", WHITE, 9)]),
-    ui("T_UI_Live_LikePlate", "live/like_plate", 160, 96,
-       [s.rect(4, 8, 92, 84, s.dark("pink"), radius=30, outline=False, opacity=0.85)], border=[48, 40, 48, 40]),
+    ui("T_UI_Live_LikePlate", "live/like_plate", 160, 96, plate(s.dark("pink"), 0.85), view_width=PLATE_VIEW,
+       border=[48, 40, 48, 40]),
 ]
 
 
