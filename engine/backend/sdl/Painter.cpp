@@ -223,6 +223,13 @@ void Painter::Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<con
     const auto push = [&](const uikit::Vertex& v) {
         vertices_.push_back({Output(v.position.x, v.position.y), color, {v.uv.x, v.uv.y}});
     };
+    // SDL's software renderer copies a rectangle from its corner and size cut to whole pixels apart, so
+    // pieces that meet at a fraction of a pixel (a sliced frame drawn scaled) would leave a pixel's gap
+    // between them: their shared corners go to whole pixels, the same for both.
+    const auto pushCorner = [&](const uikit::Vertex& v) {
+        const SDL_FPoint at = Output(v.position.x, v.position.y);
+        vertices_.push_back({{std::round(at.x), std::round(at.y)}, color, {v.uv.x, v.uv.y}});
+    };
     size_t i = 0;
     while (i < vertices.size()) {
         // The UI's quads come as two triangles on the top-left to bottom-right diagonal: sent with their
@@ -232,7 +239,7 @@ void Painter::Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<con
             same(vertices[i + 5], vertices[i + 2])) {
             const int first = static_cast<int>(vertices_.size());
             for (const size_t corner : {i, i + 1, i + 4, i + 2})
-                push(vertices[corner]);
+                pushCorner(vertices[corner]);
             for (int index : {0, 1, 3, 1, 2, 3})
                 indices_.push_back(first + index);
             i += 6;

@@ -395,6 +395,49 @@ TEST_F(Window, LargeImagesOfEveryKindAreCopiedPixelForPixelAtTheirOwnSize) {
     }
 }
 
+TEST_F(Window, ASlicedFrameAtAFractionOfAPixelIsDrawnWithoutGapsBetweenItsPieces) {
+    // Scaled panels put their frames' pieces at fractions of a pixel: none of the clear colour may show
+    // through where two pieces meet.
+    constexpr int kSide = 30;
+    auto solid = std::make_shared<assets::Sprite>();
+    solid->name = "T_Solid";
+    solid->width = solid->height = kSide;
+    for (int i = 0; i < kSide * kSide; ++i)
+        solid->rgba.insert(solid->rgba.end(), {static_cast<uint8_t>(kGreen.r), static_cast<uint8_t>(kGreen.g),
+                                               static_cast<uint8_t>(kGreen.b), 255});
+    struct Case {
+        float width, height, x, y; // size and place from the screen's centre, in screen pixels
+    };
+    const Case cases[] = {{333.3f, 211.7f, 0.45f, 0.35f}, {300.6f, 150.6f, 10.6f, -20.6f}, {97.5f, 61.5f, 0.5f, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.x << ", " << c.y);
+        engine::Engine local{sdl::kScreen};
+        scene::SceneObject& canvas =
+            local.GetScene().CreateObject("Canvas", std::make_unique<uikit::RectTransform>(), nullptr);
+        canvas.AddComponent<uikit::Canvas>();
+        auto rect = std::make_unique<uikit::RectTransform>();
+        rect->SetSizeDelta({c.width, c.height});
+        rect->SetAnchoredPosition({c.x, c.y});
+        auto& image = local.GetScene().CreateObject("E_Frame", std::move(rect), &canvas).AddComponent<uikit::Image>();
+        image.SetSprite(solid);
+        image.SetImageType(uikit::ImageType::Sliced);
+        image.SetBorder({10, 10, 10, 10});
+        sdl::SdlBackend window({.hidden = true});
+        window.Start(local, nullptr);
+        frame = window.Capture();
+        // Two pixels in from the frame's edges, whose pixels may be partly covered.
+        const float centreX = sdl::kScreen.width / 2.0f + c.x;
+        const float centreY = sdl::kScreen.height / 2.0f + c.y;
+        int gaps = 0;
+        for (int y = static_cast<int>(centreY - c.height / 2 + 2); y < static_cast<int>(centreY + c.height / 2 - 2);
+             ++y)
+            for (int x = static_cast<int>(centreX - c.width / 2 + 2); x < static_cast<int>(centreX + c.width / 2 - 2);
+                 ++x)
+                if (!sdl_test::Near(AtScreen(static_cast<float>(x), static_cast<float>(y)), kGreen)) ++gaps;
+        EXPECT_EQ(gaps, 0);
+    }
+}
+
 TEST_F(Window, MouseAndTouchBecomeFingersFromTheBottomLeft) {
     // 60 points of bar on each side of the screen.
     Open({}, 660, 960);
