@@ -5,10 +5,11 @@ if(MS_WERROR)
     list(APPEND MS_WARNINGS -Werror)
 endif()
 
-# Debug information is compressed: a debug build of every module and test binary is several gigabytes
-# otherwise, and many worktrees and CI clones share one disk.
-add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
-add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+# Debug information stays beside the objects (split DWARF), so a link reads and writes none of it: a test
+# binary that links the whole game takes seconds and a fraction of the memory. It is compressed too: a debug
+# build of every module and test binary is several gigabytes otherwise, and many clones share one disk.
+add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf> $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+add_link_options(-fuse-ld=lld)
 
 # float-cast-overflow is not part of GCC's undefined group: an out-of-range float-to-integer conversion is
 # undefined behaviour like the others.
