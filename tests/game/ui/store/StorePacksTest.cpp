@@ -22,7 +22,7 @@
 #include "game/production/world/ProductionLineConductor.h"
 #include "game/production/world/World.h"
 #include "game/production/world/WorldSystem.h"
-#include "game/ui/offers/adremove/AdRemoveOffers.h"
+#include "game/ui/store/adremove/AdRemoveOffers.h"
 #include "tests/game/ui/store/StoreBoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedPurchaseService.h"

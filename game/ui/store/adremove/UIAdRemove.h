@@ -14,7 +14,7 @@
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
-#include "game/ui/offers/adremove/AdRemoveOffers.h"
+#include "game/ui/store/adremove/AdRemoveOffers.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "game/ui/offers/adremove/UIAdRemove.h"
+#include "game/ui/store/adremove/UIAdRemove.h"
 
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/framework/EntityRef.h"

@@ -1,8 +1,8 @@
-#include "game/ui/offers/adremove/Registration.h"
+#include "game/ui/store/adremove/Registration.h"
 
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/main/MainHostedWidgets.h"
-#include "game/ui/offers/adremove/UIAdRemove.h"
+#include "game/ui/store/adremove/UIAdRemove.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "game/ui/offers/adremove/AdRemoveOffers.h"
+#include "game/ui/store/adremove/AdRemoveOffers.h"
 
 #include <memory>
 #include <string>

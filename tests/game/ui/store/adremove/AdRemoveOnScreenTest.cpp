@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/ui/offers/adremove/UIAdRemove.h"
+#include "game/ui/store/adremove/UIAdRemove.h"
 #include "tests/game/ui/store/StoreCapture.h"
 
 namespace ui {
