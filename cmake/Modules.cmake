@@ -8,8 +8,9 @@ endif()
 # Debug information stays beside the objects (split DWARF), so a link reads and writes none of it: a test
 # binary that links the whole game takes seconds and a fraction of the memory. It is compressed too: a debug
 # build of every module and test binary is several gigabytes otherwise, and many clones share one disk.
-add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf> $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
-add_link_options(-fuse-ld=lld)
+# The name indexes that split DWARF adds by default would be most of every binary; the debugger does without.
+add_compile_options("$<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf;-gno-pubnames;-gz>")
+add_link_options(-fuse-ld=lld $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
 
 # float-cast-overflow is not part of GCC's undefined group: an out-of-range float-to-integer conversion is
 # undefined behaviour like the others.
