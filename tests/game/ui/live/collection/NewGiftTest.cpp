@@ -15,6 +15,7 @@
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/widgets/AdButtons.h"
 #include "game/ui/main/UIMain.h"
+#include "game/ui/main/windows/ShowOrQueue.h"
 #include "tests/game/ui/live/collection/CollectionHost.h"
 
 namespace ui {
@@ -178,6 +179,7 @@ TEST_F(NewGift, AGiftPresentedWhileAnotherShowsIsOfferedNext) {
     host.live.Tap(kWindow, kGet);
     EXPECT_EQ(Shown(), &host.Gift(3));
     EXPECT_EQ(host.Cells().size(), 2u);
+    host.live.host.Frames(static_cast<int>(kQueuedHoldMs / 100), 100);
     host.live.Tap(kWindow, kGet);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(LevelOf(host.Gift(3)).level, 2);
