@@ -161,7 +161,7 @@ TEST_F(NewGift, DecliningCreditsNothingAndCountsADecline) {
         ->active = true;
     const int32_t declined = Declined();
     ASSERT_TRUE(Present(2));
-    EXPECT_EQ(host.live.Text(kWindow, kAdText), L10N("侧边选择界面/广告按钮"));
+    EXPECT_EQ(host.live.Text(kWindow, kAdText), L10N("飞行物界面/免费广告"));
     host.live.host.Frames(static_cast<int>(kDeclineFadeInMs / 100), 100);
     host.live.Tap(kWindow, kDecline);
     EXPECT_EQ(Shown(), nullptr);
