@@ -107,21 +107,13 @@ TEST(BoostsAcrossMidnight, ARunningBoostKeepsItsCountdownToItsEndAndEndsAsAnyBoo
         testing::OffersGame game("boosts-across-midnight");
         economy::WrapRepeatedRestTimer* action = nullptr;
         switch (c.boost) {
-        case Boost::SpecialAd: {
-            offers::SpecialAd& ad = game.Special(ESpecialAdType::SuperAdvertise);
-            game.ShowSpecial(ad);
-            offers::SpecialAdSystem::ClaimGetReward(ad);
-            action = ad.actionTimer.Get();
+        case Boost::SpecialAd:
+            action = game.BoostSpecial(ESpecialAdType::SuperAdvertise).actionTimer.Get();
             break;
-        }
-        case Boost::SelectiveFeature: {
+        case Boost::SelectiveFeature:
             game.OfferSelective();
-            offers::SideBarSelectiveFeature& feature = game.Selective(ESideBarSelectiveFeatureType::DoubleIncome);
-            offers::SideBarSelectiveFeatureSystem::ChooseItems(feature);
-            offers::SideBarSelectiveFeatureSystem::ClaimGetReward(feature);
-            action = feature.actionTimer.Get();
+            action = game.BoostSelective(ESideBarSelectiveFeatureType::DoubleIncome).actionTimer.Get();
             break;
-        }
         case Boost::SideBarAd: {
             offers::SideBarAd& ad = game.SideBar(ESideBarAdType::DoubleSpeed);
             ad.featureComponent->active = true;

@@ -96,21 +96,13 @@ TEST(OffersAfterARestart, ARunningBoostGoesOnFromItsRestWithItsCountdownAndKeeps
         SCOPED_TRACE(c.name);
         testing::OffersGame game("offers-after-a-restart");
         switch (c.boost) {
-        case Boost::SpecialAd: {
-            offers::SpecialAd& ad = game.Special(ESpecialAdType::SuperAdvertise);
-            game.ShowSpecial(ad);
-            offers::SpecialAdSystem::ClaimGetReward(ad);
-            ad.alreadyExtendTime = true; // extended once before
+        case Boost::SpecialAd:
+            game.BoostSpecial(ESpecialAdType::SuperAdvertise).alreadyExtendTime = true; // extended once before
             break;
-        }
-        case Boost::SelectiveFeature: {
+        case Boost::SelectiveFeature:
             game.OfferSelective();
-            offers::SideBarSelectiveFeature& feature = game.Selective(ESideBarSelectiveFeatureType::DoubleIncome);
-            offers::SideBarSelectiveFeatureSystem::ChooseItems(feature);
-            offers::SideBarSelectiveFeatureSystem::ClaimGetReward(feature);
-            feature.alreadyExtendTime = true;
+            game.BoostSelective(ESideBarSelectiveFeatureType::DoubleIncome).alreadyExtendTime = true;
             break;
-        }
         case Boost::SideBarAd: {
             offers::SideBarAd& ad = game.SideBar(ESideBarAdType::DoubleSpeed);
             ad.featureComponent->active = true;

@@ -25,8 +25,8 @@
 #include "game/offers/timed/FlyingObjectSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/ui/framework/core/UIComponent.h"
-#include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/main/UIMain.h"
+#include "tests/game/ui/main/BootedScreen.h"
 #include "tests/game/ui/offers/timed/ProducersAtWork.h"
 #include "tests/support/GameBoot.h"
 #include "tests/support/ScreenProbes.h"
@@ -61,17 +61,13 @@ public:
         Run(2000);
     }
 
-    [[nodiscard]] static framework::EntityScene& Scene() { return testsupport::GameBoot::Scene(); }
-    [[nodiscard]] static UIComponent& Windows() { return *Scene().GetComponent<UIComponent>(); }
-    [[nodiscard]] static bool Visible(UIWindowId id) { return UIComponentSystem::IsWindowInVisible(Windows(), id); }
-    [[nodiscard]] static production::World& Current() { return *production::WorldSystem::GetCurrentWorld(Scene()); }
+    [[nodiscard]] static framework::EntityScene& Scene() { return BootedScreen::Scene(); }
+    [[nodiscard]] static UIComponent& Windows() { return BootedScreen::Windows(); }
+    [[nodiscard]] static bool Visible(UIWindowId id) { return BootedScreen::Visible(id); }
+    [[nodiscard]] static production::World& Current() { return *BootedScreen::Current(); }
     /// The node at `path` of a loaded window; throws std::invalid_argument when none.
     [[nodiscard]] static scene::SceneObject& Node(UIWindowId id, std::string_view path) {
-        const UIWindow* window = UIComponentSystem::GetWindow(Windows(), id);
-        scene::SceneObject* node =
-            window && window->UITransform() ? UIFindHelper::FindDeepChild(*window->UITransform(), path) : nullptr;
-        if (!node) throw std::invalid_argument("no node " + std::string(path) + " in " + std::string(WindowName(id)));
-        return *node;
+        return BootedScreen::WindowNode(id, path);
     }
     [[nodiscard]] static bool Shows(UIWindowId id, std::string_view path) { return Node(id, path).ActiveInHierarchy(); }
     [[nodiscard]] static std::string TextOf(UIWindowId id, std::string_view path) {
@@ -133,6 +129,13 @@ public:
         framework::EntityEventSystem::Instance()->Publish(Scene(), offers::SpecialAdSpawnEvent{ad});
         Run(kFrameMs);
     }
+    /// The special ad of `type` appears and its free first boost is claimed.
+    offers::SpecialAd& BoostSpecial(config::ESpecialAdType type) {
+        offers::SpecialAd& ad = Special(type);
+        ShowSpecial(ad);
+        offers::SpecialAdSystem::ClaimGetReward(ad);
+        return ad;
+    }
     [[nodiscard]] static offers::SideBarSelectiveFeature& Selective(config::ESideBarSelectiveFeatureType type) {
         auto& component = *Current().GetComponent<offers::SideBarSelectiveFeatureComponent>();
         return *offers::SidebarSelectiveFeatureComponentSystem::GetChild(component, type);
@@ -154,6 +157,14 @@ public:
         }
         RefreshMain();
         Run(kFrameMs);
+    }
+    /// The offered selective feature of `type` (OfferSelective) chooses its producers and its free first
+    /// boost is claimed.
+    static offers::SideBarSelectiveFeature& BoostSelective(config::ESideBarSelectiveFeatureType type) {
+        offers::SideBarSelectiveFeature& feature = Selective(type);
+        offers::SideBarSelectiveFeatureSystem::ChooseItems(feature);
+        offers::SideBarSelectiveFeatureSystem::ClaimGetReward(feature);
+        return feature;
     }
     [[nodiscard]] static offers::SideBarAd& SideBar(config::ESideBarAdType type) {
         return *offers::SideBarAdComponentSystem::GetChild(*Scene().GetComponent<offers::SideBarAdComponent>(), type);

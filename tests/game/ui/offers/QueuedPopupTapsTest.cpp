@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/offers/sidebar/OfferSupport.h"
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "tests/game/ui/offers/OffersGame.h"
 
@@ -54,18 +53,14 @@ public:
                 offers::FlyingObjectSystem::ClaimActionAdReward(Flying(type));
             break;
         case Family::SpecialAd:
-            for (const auto type : {ESpecialAdType::SuperAdvertise, ESpecialAdType::EasyLike}) {
-                ShowSpecial(Special(type));
-                offers::SpecialAdSystem::ClaimGetReward(Special(type));
-            }
+            for (const auto type : {ESpecialAdType::SuperAdvertise, ESpecialAdType::EasyLike})
+                BoostSpecial(type);
             break;
         case Family::SelectiveFeature:
             OfferSelective();
             for (const auto type :
-                 {ESideBarSelectiveFeatureType::DoubleIncome, ESideBarSelectiveFeatureType::ReduceTimes}) {
-                offers::SideBarSelectiveFeatureSystem::ChooseItems(Selective(type));
-                offers::SideBarSelectiveFeatureSystem::ClaimGetReward(Selective(type));
-            }
+                 {ESideBarSelectiveFeatureType::DoubleIncome, ESideBarSelectiveFeatureType::ReduceTimes})
+                BoostSelective(type);
             break;
         }
         EndIn(*Action(0), 1000);
@@ -84,38 +79,32 @@ public:
         }
         return UIWindowId::UIFlyingObjectGiftExtend;
     }
-    /// Whether offer `i` (of the two, in the order their pop-ups come) claimed its extension.
-    [[nodiscard]] bool Extended(int i) const {
+
+private:
+    /// `look` on offer `i` of the two, in the order their pop-ups come.
+    template <class Look> auto OnOffer(int i, Look look) const {
         switch (family_) {
         case Family::FlyingGift:
-            return Flying(i == 0 ? EFlyingObjectType::SpeedUp : EFlyingObjectType::AutomaticCollection)
-                .alreadyExtendTime;
+            return look(Flying(i == 0 ? EFlyingObjectType::SpeedUp : EFlyingObjectType::AutomaticCollection));
         case Family::SpecialAd:
-            return Special(i == 0 ? ESpecialAdType::SuperAdvertise : ESpecialAdType::EasyLike).alreadyExtendTime;
+            return look(Special(i == 0 ? ESpecialAdType::SuperAdvertise : ESpecialAdType::EasyLike));
         case Family::SelectiveFeature:
-            return Selective(i == 0 ? ESideBarSelectiveFeatureType::DoubleIncome
-                                    : ESideBarSelectiveFeatureType::ReduceTimes)
-                .alreadyExtendTime;
+            break;
         }
-        return false;
+        return look(
+            Selective(i == 0 ? ESideBarSelectiveFeatureType::DoubleIncome : ESideBarSelectiveFeatureType::ReduceTimes));
+    }
+    [[nodiscard]] economy::WrapRepeatedRestTimer* Action(int i) const {
+        return OnOffer(i, [](const auto& offer) { return offer.actionTimer.Get(); });
+    }
+
+public:
+    /// Whether offer `i` claimed its extension.
+    [[nodiscard]] bool Extended(int i) const {
+        return OnOffer(i, [](const auto& offer) { return offer.alreadyExtendTime; });
     }
 
 private:
-    [[nodiscard]] economy::WrapRepeatedRestTimer* Action(int i) const {
-        switch (family_) {
-        case Family::FlyingGift:
-            return Flying(i == 0 ? EFlyingObjectType::SpeedUp : EFlyingObjectType::AutomaticCollection)
-                .actionTimer.Get();
-        case Family::SpecialAd:
-            return Special(i == 0 ? ESpecialAdType::SuperAdvertise : ESpecialAdType::EasyLike).actionTimer.Get();
-        case Family::SelectiveFeature:
-            return Selective(i == 0 ? ESideBarSelectiveFeatureType::DoubleIncome
-                                    : ESideBarSelectiveFeatureType::ReduceTimes)
-                .actionTimer.Get();
-        }
-        return nullptr;
-    }
-
     Family family_;
 };
 
