@@ -46,15 +46,24 @@ SDL_Color ToSdl(uikit::Color color) {
 void Painter::Begin(const Viewport& viewport, uikit::Color clear) {
     viewport_ = viewport;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     area_ = {Whole(viewport.x), Whole(viewport.y), Whole(viewport.Width()), Whole(viewport.Height())};
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Color c = ToSdl(clear);
+    // Opaque fills are copies: blended, the software renderer takes several times as long over the screen.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (area_.x <= 0 && area_.y <= 0 && area_.x + area_.w >= width && area_.y + area_.h >= height) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &area_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clip_ = area_;
     SDL_RenderSetClipRect(renderer_, &area_);
-    const SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRect(renderer_, &area_);
 }
 
 void Painter::Sprite(const render::WorldSprite& sprite) {
