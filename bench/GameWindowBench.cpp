@@ -4,7 +4,7 @@
 // (tests/e2e/with-xvfb) large enough for the window.
 //
 // For each renderer, three scenes, each run 600 frames after 120 to settle:
-//   EmptyWindow  the engine with no game: clearing the window and showing it (the baseline)
+//   EmptyWindow  the engine with no game, clearing the window and showing it every frame (the baseline)
 //   NewGame      a new game on its first screen, nothing tapped
 //   LateGame     the late game (LateGame.h), loaded from its save
 // and per frame: the main thread's processor time (median, p95), the time from one present to the next
@@ -125,8 +125,16 @@ public:
     [[nodiscard]] const std::string& DrawnBy() const { return drawnBy_; }
     [[nodiscard]] bool StartedUp() const { return !sandbox_ || launcher_.StartedUp(); }
 
-    /// One frame as the window's loop runs it: waits for its time, then the frame.
-    void Frame() {
+    /// One frame as the window's loop runs it: waits for its time, then the frame. With `redraw`, the window
+    /// is told its pixels were lost, so that it draws and shows the frame even where nothing changed.
+    void Frame(bool redraw = false) {
+        if (redraw) {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.windowID = SDL_GetWindowID(backend_->GetWindow().Handle());
+            event.window.event = SDL_WINDOWEVENT_EXPOSED;
+            SDL_PushEvent(&event);
+        }
         const double seconds = pacer_.Wait();
         if (sandbox_) {
             carriedMs_ += seconds * 1000.0;
@@ -182,16 +190,17 @@ testsupport::GameSandbox* SandboxFor(Scene scene, std::optional<testsupport::Gam
     }
     sandbox.emplace("window-bench-late", MS_TEST_PATH(MS_STUDIO_CONTENT), save.savedAtMs);
     std::filesystem::create_directories(sandbox->SavePath().parent_path());
-    std::ofstream(sandbox->SavePath(), std::ios::binary).write(save.bytes.data(), static_cast<std::streamsize>(save.bytes.size()));
+    std::ofstream(sandbox->SavePath(), std::ios::binary)
+        .write(save.bytes.data(), static_cast<std::streamsize>(save.bytes.size()));
     return &*sandbox;
 }
 
 /// The window on `renderer`, or none (the case skipped) where the renderer is not there.
-std::unique_ptr<GameWindow> Open(const Renderer& renderer, testsupport::GameSandbox* sandbox,
-                                 benchmark::State& state) {
+std::unique_ptr<GameWindow> Open(const Renderer& renderer, testsupport::GameSandbox* sandbox, benchmark::State& state) {
     auto window = std::make_unique<GameWindow>(renderer, sandbox);
     if (window->DrawnBy() != renderer.driver) {
-        state.SkipWithError(("no " + std::string(renderer.driver) + " renderer here, only " + window->DrawnBy()).c_str());
+        state.SkipWithError(
+            ("no " + std::string(renderer.driver) + " renderer here, only " + window->DrawnBy()).c_str());
         return nullptr;
     }
     for (int i = 0; i < kSettleFrames || !window->StartedUp(); ++i) {
@@ -210,20 +219,22 @@ void Frames(benchmark::State& state, const Renderer& renderer, Scene scene) {
     if (scene != Scene::Empty && !sandbox) return;
     const std::unique_ptr<GameWindow> window = Open(renderer, sandbox, state);
     if (!window) return;
-    std::vector<double> cpu, process, between, engine;
+    std::vector<double> cpu, process, between, engine, update;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto lastPresent = start;
         for (int i = 0; i < kFrames; ++i) {
             const double thread0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
             const double process0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-            window->Frame();
+            // The empty window draws every frame: the cost of clearing the window and showing it.
+            window->Frame(scene == Scene::Empty);
             cpu.push_back((Seconds(CLOCK_THREAD_CPUTIME_ID) - thread0) * 1000.0);
             process.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - process0) * 1000.0);
             const auto now = std::chrono::steady_clock::now();
             between.push_back(std::chrono::duration<double, std::milli>(now - lastPresent).count());
             lastPresent = now;
             engine.push_back((window->Cost().update + window->Cost().drawLists) * 1000.0);
+            update.push_back(window->Cost().update * 1000.0);
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -234,8 +245,11 @@ void Frames(benchmark::State& state, const Renderer& renderer, Scene scene) {
     state.counters["present_p95_ms"] = Percentile(between, 0.95);
     state.counters["process_cpu_ms"] = Percentile(process, 0.5);
     state.counters["engine_ms"] = Percentile(engine, 0.5);
+    state.counters["update_ms"] = Percentile(update, 0.5);
 
-    const std::string name = std::string(scene == Scene::Empty ? "EmptyWindow" : scene == Scene::NewGame ? "NewGame" : "LateGame") +
+    const std::string name = std::string(scene == Scene::Empty     ? "EmptyWindow"
+                                         : scene == Scene::NewGame ? "NewGame"
+                                                                   : "LateGame") +
                              "/" + renderer.name;
     RunState& run = Run(renderer);
     const bool software = std::string(renderer.driver) == "software";
@@ -246,7 +260,8 @@ void Frames(benchmark::State& state, const Renderer& renderer, Scene scene) {
     case Scene::NewGame:
         if (run.emptyFrameMs > 0.0) {
             const double frame = software ? cpuMedian : Percentile(process, 0.5);
-            Figures().push_back({name + " frame over the empty window's", frame / run.emptyFrameMs, kNewGameGoalRatio, "x"});
+            Figures().push_back(
+                {name + " frame over the empty window's", frame / run.emptyFrameMs, kNewGameGoalRatio, "x"});
         }
         break;
     case Scene::LateGame:
@@ -287,7 +302,8 @@ void Idle(benchmark::State& state, const Renderer& renderer, Scene scene) {
     }
     state.counters["core_share"] = share;
     state.counters["presents"] = static_cast<double>(presented);
-    const std::string name = std::string(scene == Scene::NewGame ? "IdleNewGame" : "PausedLateGame") + "/" + renderer.name;
+    const std::string name =
+        std::string(scene == Scene::NewGame ? "IdleNewGame" : "PausedLateGame") + "/" + renderer.name;
     Figures().push_back({name + " share of a core", share, kIdleGoalShare, ""});
 }
 
@@ -317,7 +333,10 @@ bool PrintGoals() {
         const bool bounded = figure.value <= figure.goal * kBoundFactor;
         within = within && bounded;
         std::printf("%-62s %9.3f%-1s %9.3f%-1s %s\n", figure.name.c_str(), figure.value, figure.unit, figure.goal,
-                    figure.unit, met ? "met" : bounded ? "missed" : "PAST ITS BOUND");
+                    figure.unit,
+                    met       ? "met"
+                    : bounded ? "missed"
+                              : "PAST ITS BOUND");
     }
     return within;
 }

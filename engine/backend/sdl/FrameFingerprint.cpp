@@ -48,9 +48,7 @@ public:
     [[nodiscard]] uint64_t Value() const { return value_; }
 
 private:
-    void Word(uint64_t word) {
-        value_ = (value_ ^ word) * 0x100000001b3ull;
-    }
+    void Word(uint64_t word) { value_ = (value_ ^ word) * 0x100000001b3ull; }
     uint64_t value_ = 0xcbf29ce484222325ull;
 };
 

@@ -136,6 +136,7 @@ public:
     /// Null before Start.
     [[nodiscard]] const Mixer* GetMixer() const { return mixer_.get(); }
     [[nodiscard]] const TtfText& Text() const { return *text_; }
+    [[nodiscard]] const SpriteTextures& Textures() const { return *textures_; }
     /// The last picture the game asked to show between frames, as Capture gives it; empty when there was
     /// none or the window is not hidden with keepPresented.
     [[nodiscard]] const std::vector<uint8_t>& PresentedPicture() const { return presented_; }

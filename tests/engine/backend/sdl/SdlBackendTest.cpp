@@ -249,6 +249,43 @@ TEST_F(Window, AFrameIsDrawnAndShownOnlyWhenItsPictureChanges) {
     }
 }
 
+TEST_F(Window, ASpriteScaledAtTheSameSizeFrameAfterFrameIsCopiedFromAKeptCopyWithTheSamePixels) {
+    engine.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
+    scene::Scene& scene = engine.GetScene();
+    scene::SceneObject& canvas = scene.CreateObject("Canvas", std::make_unique<uikit::RectTransform>(), nullptr);
+    canvas.AddComponent<uikit::Canvas>();
+    struct Drawn {
+        const char* what;
+        uikit::Vec2 size;
+        bool mirrored;
+        bool kept;
+    };
+    // The 64-pixel coin, stretched, shrunk and mirrored.
+    const Drawn drawn[] = {
+        {"stretched", {150, 90}, false, true},
+        {"shrunk", {40, 50}, false, true},
+        {"at its own size", {64, 64}, false, false},
+        {"mirrored, which SDL turns by its own way", {150, 90}, true, false},
+    };
+    for (size_t i = 0; i < std::size(drawn); ++i) {
+        auto rect = std::make_unique<uikit::RectTransform>();
+        rect->SetSizeDelta(drawn[i].size);
+        rect->SetAnchoredPosition({-300.0f + 200.0f * static_cast<float>(i), 0.0f});
+        if (drawn[i].mirrored) rect->SetLocalScale({-1, 1, 1});
+        scene.CreateObject(drawn[i].what, std::move(rect), &canvas).AddComponent<uikit::Image>().SetSpriteKey("T_Coin");
+    }
+    Open();
+    backend->Start(engine, &game);
+    ASSERT_TRUE(backend->Step(kFrame));
+    Capture();
+    const std::vector<uint8_t> scaledBySdl = frame;
+    EXPECT_EQ(backend->Textures().SizedCount(), 0u) << "a size asked for once is not kept";
+    ASSERT_TRUE(backend->Step(kFrame));
+    Capture();
+    EXPECT_EQ(backend->Textures().SizedCount(), 2u) << "the stretched and the shrunk coin are kept";
+    EXPECT_TRUE(frame == scaledBySdl) << "the kept copies draw the pixels SDL's scaling drew";
+}
+
 TEST_F(Window, TheScreenIsLetterboxedAtEveryWindowSizeAndTapsInTheBarsReachNobody) {
     struct Case {
         int width, height;
