@@ -195,6 +195,26 @@ TEST_F(GenericWindows, DismissingReturnsEveryCellAndReleasesTheWaiterOnce) {
     EXPECT_EQ(resumed, 1) << "a hide with no waiter is not remembered";
 }
 
+TEST_F(GenericWindows, APopUpWhoseIconFailsTakesItsCellsBackAndReleasesTheWaiter) {
+    config::DocRewardSet broken;
+    broken.RewardList = {Reward("T_Reward_Gem", 1), Reward("T_NoSuchIcon", 2), Reward("T_Reward_Money", 3)};
+    int resumed = 0;
+    auto waiting = [&]() -> async::Task<> {
+        co_await framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits());
+        ++resumed;
+    }();
+    host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), broken, false));
+    EXPECT_FALSE(Visible(UIWindowId::UIReward));
+    EXPECT_THAT(host.Errors(), ElementsAre(HasSubstr("T_NoSuchIcon")));
+    EXPECT_EQ(resumed, 1) << "the failed show is a hide to whoever waits";
+    EXPECT_TRUE(UIComponentSystem::GetWindow<UIReward>(*host.windows)->Children().Empty());
+
+    config::DocRewardSet one;
+    one.RewardList = {Reward("T_Reward_Star", 4)};
+    host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), one, false));
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Star x4"));
+}
+
 TEST_F(GenericWindows, TheCloseButtonDoesNothingUntilTheLastCellIsThere) {
     const std::string cellKey(presentation::ResourcesPathWrap::ESRewardItem1());
     testsupport::HeldLoads held({cellKey});
