@@ -26,6 +26,7 @@
 #include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/framework/windows/UIReward.h"
 #include "game/ui/framework/windows/UISetting.h"
+#include "tests/support/EntityCount.h"
 #include "tests/support/HeldLoads.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TestPaths.h"
@@ -213,6 +214,33 @@ TEST_F(GenericWindows, APopUpWhoseIconFailsTakesItsCellsBackAndReleasesTheWaiter
     one.RewardList = {Reward("T_Reward_Star", 4)};
     host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), one, false));
     EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Star x4"));
+}
+
+TEST_F(GenericWindows, SetsGrantedWhileThePopUpIsUpAreShownInTurnAndEachRecordGoesWithItsPopUp) {
+    config::DocRewardSet gems, money, stars;
+    gems.RewardList = {Reward("T_Reward_Gem", 1)};
+    money.RewardList = {Reward("T_Reward_Money", 2)};
+    stars.RewardList = {Reward("T_Reward_Star", 3)};
+    const framework::EntityRef<UIRewardImportData> first = UIRewardImportDataFactory::New(host.Scene(), gems, false);
+    const framework::EntityRef<UIRewardImportData> second = UIRewardImportDataFactory::New(host.Scene(), money, false);
+    const framework::EntityRef<UIRewardImportData> gone = UIRewardImportDataFactory::New(host.Scene(), stars, false);
+    UIRewardSystem::ShowGranted(*host.windows, *first);
+    UIRewardSystem::ShowGranted(*host.windows, *second);
+    UIRewardSystem::ShowGranted(*host.windows, *gone);
+    gone->Dispose(); // its granter went before its turn
+    host.Frames(1);
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Gem x1"));
+
+    Tap(UIWindowId::UIReward, kRewardClose);
+    EXPECT_FALSE(first) << "the record went with its pop-up";
+    ASSERT_TRUE(Visible(UIWindowId::UIReward)) << "the second grant shows next";
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Money x2"));
+
+    Tap(UIWindowId::UIReward, kRewardClose);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(Visible(UIWindowId::UIReward));
+    EXPECT_EQ(testsupport::CountInTree<UIRewardImportData>(host.Scene()), 0u);
+    EXPECT_THAT(host.Errors(), IsEmpty());
 }
 
 TEST_F(GenericWindows, TheCloseButtonDoesNothingUntilTheLastCellIsThere) {
