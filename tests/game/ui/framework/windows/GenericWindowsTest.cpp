@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/ObjectWait.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
 #include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/SettingMusicEvent.h"
 #include "game/ui/framework/core/UIFindHelper.h"
@@ -28,6 +31,7 @@
 #include "game/ui/framework/windows/UISetting.h"
 #include "tests/support/EntityCount.h"
 #include "tests/support/HeldLoads.h"
+#include "tests/support/RecordingPorts.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TestWindows.h"
@@ -327,15 +331,22 @@ TEST_F(GenericWindows, OpeningSettingsShowsTheFlagsAndChangesNothing) {
 
 // ---- rating -----------------------------------------------------------------------------------------------
 
-TEST_F(GenericWindows, TheRatingFeatureOpensTheWindowAndEitherAnswerSetsTheFlagAndCloses) {
-    for (const char* answer : {"Panel/E_YesButton", "Panel/E_NoButton"}) {
+TEST_F(GenericWindows, TheRatingFeatureOpensTheWindowAndEitherAnswerSetsTheFlagAndClosesAndOnlyYesAsksThePlatform) {
+    host.Scene().GetComponent<offers::AdComponent>()->AddComponent<offers::AdViewComponent>();
+    struct Case {
+        const char* answer;
+        int prompts;
+    };
+    for (const Case& c : {Case{"Panel/E_YesButton", 1}, Case{"Panel/E_NoButton", 0}}) {
+        const testsupport::RecordingPorts ports;
         auto& stats = *host.Scene().GetComponent<economy::GameStatsComponent>();
         framework::EntityEventSystem::Instance()->Publish(host.Scene(), economy::RateFeatureActivateEvent{});
         host.Frames(1);
-        ASSERT_TRUE(Visible(UIWindowId::UIRate)) << answer;
-        Tap(UIWindowId::UIRate, answer);
-        EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(stats, economy::GameStatsType::HasRate)) << answer;
-        EXPECT_FALSE(Visible(UIWindowId::UIRate)) << answer;
+        ASSERT_TRUE(Visible(UIWindowId::UIRate)) << c.answer;
+        Tap(UIWindowId::UIRate, c.answer);
+        EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(stats, economy::GameStatsType::HasRate)) << c.answer;
+        EXPECT_FALSE(Visible(UIWindowId::UIRate)) << c.answer;
+        EXPECT_EQ(std::count(ports.calls.begin(), ports.calls.end(), "ShowRate"), c.prompts) << c.answer;
     }
 }
 
