@@ -79,6 +79,7 @@
 #include "game/ui/battlepass/UIBattlePassStore.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
+#include "game/ui/framework/windows/UIReward.h"
 #include "game/ui/live/LiveStreamBindings.h"
 #include "game/ui/live/NumberOne.h"
 #include "game/ui/live/UIAutoMachine.h"
@@ -93,7 +94,6 @@
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/main/windows/UIProducerReset.h"
-#include "game/ui/store/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/payout/Banks.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
@@ -104,6 +104,7 @@
 #include "game/ui/store/ESFirstPurchasePack.h"
 #include "game/ui/store/StorePackHandlers.h"
 #include "game/ui/store/StoreRefreshHandlers.h"
+#include "game/ui/store/adremove/UIAdRemove.h"
 
 namespace entry {
 namespace {
@@ -356,6 +357,7 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "ProducerManualAvailableEvent", "ProducerManualAvailableEventUICurrencyBarRefresh"),
         Handler<ui::RateFeatureActivateEventUIRateShow>("RateFeatureActivateEvent",
                                                         "RateFeatureActivateEventUIRateShow"),
+        Handler<ui::HideWindowEventUIRewardShowNext>("HideWindowEvent", "HideWindowEventUIRewardShowNext"),
         Handler<presentation::ShowWorldEventViewRefresh>("ShowWorldEvent", "ShowWorldEventViewRefresh"),
         Handler<presentation::HideWorldEventViewRefresh>("HideWorldEvent", "HideWorldEventViewRefresh"),
         Handler<presentation::MoneyRefreshEventWorldViewRefresh>("MoneyRefreshEvent",
