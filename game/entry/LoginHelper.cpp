@@ -8,6 +8,7 @@
 #include "game/entry/StartupSequence.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
+#include "game/framework/EntitySave.h"
 #include "game/framework/LogPrinter.h"
 #include "game/framework/SaveIOComponent.h"
 #include "game/scene/device/AudioViewComponent.h"
@@ -90,6 +91,10 @@ void CheckSave(framework::EntityScene& scene, framework::Save& save) {
         [&](framework::TopLevelSlot, const framework::EnsureTopLevel* ensure) {
             if (ensure) (*ensure)(scene, save);
         });
+    // A row the tables no longer hold would otherwise surface wherever the game first reads it, long after the
+    // load, when the file can no longer count as unreadable and its backup is not tried.
+    for (const auto& entity : *save.entities)
+        framework::ResolveSavedRows(framework::SavedClasses(), *entity.value);
 }
 
 } // namespace entry::LoginHelper
