@@ -79,6 +79,7 @@
 #include "game/ui/battlepass/UIBattlePassStore.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
+#include "game/ui/framework/windows/UIReward.h"
 #include "game/ui/live/LiveStreamBindings.h"
 #include "game/ui/live/NumberOne.h"
 #include "game/ui/live/UIAutoMachine.h"
@@ -357,6 +358,7 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "ProducerManualAvailableEvent", "ProducerManualAvailableEventUICurrencyBarRefresh"),
         Handler<ui::RateFeatureActivateEventUIRateShow>("RateFeatureActivateEvent",
                                                         "RateFeatureActivateEventUIRateShow"),
+        Handler<ui::HideWindowEventUIRewardShowNext>("HideWindowEvent", "HideWindowEventUIRewardShowNext"),
         Handler<presentation::ShowWorldEventViewRefresh>("ShowWorldEvent", "ShowWorldEventViewRefresh"),
         Handler<presentation::HideWorldEventViewRefresh>("HideWorldEvent", "HideWorldEventViewRefresh"),
         Handler<presentation::MoneyRefreshEventWorldViewRefresh>("MoneyRefreshEvent",

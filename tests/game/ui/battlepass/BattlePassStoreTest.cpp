@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "tests/game/ui/battlepass/OffersBoot.h"
 #include "tests/support/ConfigTables.h"
 #include "tests/support/ContentCopy.h"
+#include "tests/support/EntityCount.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedPurchaseService.h"
 
@@ -123,6 +125,28 @@ TEST_F(BattlePassStore, TheGemsAndCoinsPackFliesFiveOfEachAndThePopupListsBoth) 
     EXPECT_THAT(OffersBoot::Popup().counts, ElementsAre(300, 500));
     EXPECT_FALSE(OffersBoot::Popup().doubled);
     EXPECT_EQ(StoreText(PackPath(2, "E_NumText")), "(2/3)");
+}
+
+TEST_F(BattlePassStore, AGrantsPopupRecordGoesWhenThePopupIsDismissed) {
+    struct Case {
+        const char* name;
+        std::function<void()> grant;
+    };
+    const Case cases[] = {
+        {"a pack bought", [this] { TapPack(1); }},
+        {"an ad item claimed at once",
+         [this] {
+             RemoveRewardAds();
+             host.Frames(1);
+             TapStore(ItemPath(testing::kPointAd, "ES_GetBtn/E_GetButton"));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.grant();
+        ASSERT_TRUE(OffersBoot::Visible(UIWindowId::UIReward)) << c.name;
+        CloseReward();
+        EXPECT_EQ(testsupport::CountInTree<UIRewardImportData>(OffersBoot::Scene()), 0u) << c.name;
+    }
 }
 
 // What each ad item shows for the claims left and whether rewarded ads are on.
