@@ -191,9 +191,9 @@ def tb_production_line():
                 "AvailableId": 1 if i == 0 else LINE_AVAILABLE[w],
                 "PrefabPath": prefab("Line", two(ids[i])),
                 "ProductionBaseTime": 1.0,
-                "CameraPos": [float(v) for v in world.camera_position(i)],
-                "CameraSize": float(world.camera_size(i)),
-                "CameraOffsetMinRange": [float(v) for v in world.camera_drag(i)],
+                "CameraPos": [float(v) for v in world.camera_position(i, len(ids))],
+                "CameraSize": float(world.camera_size(i, len(ids))),
+                "CameraOffsetMinRange": [float(v) for v in world.camera_drag(i, len(ids))],
                 "UIUpgradeOffset": 3.0,
                 "ItemAniLengthMul": 1.0,
             })

@@ -120,6 +120,14 @@ def horizontal_group(spacing=None, alignment=None):
     return component("HorizontalLayoutGroup", spacing=spacing, childAlignment=alignment)
 
 
+def grid_group(cell, spacing=(0, 0), padding=None, start_axis=None, constraint=None, count=None, alignment=None):
+    """Lays out the node's active children in cells of `cell` ([width, height]) from its top left, `spacing`
+    apart: along rows, or with `start_axis` "Vertical" down the columns; `constraint` ("FixedColumnCount",
+    "FixedRowCount") holds `count` cells to a row or a column."""
+    return component("GridLayoutGroup", cellSize=list(cell), spacing=list(spacing), padding=padding,
+                     startAxis=start_axis, constraint=constraint, constraintCount=count, childAlignment=alignment)
+
+
 def toggle(group="..", is_on=False):
     """A toggle of the group on the node at the relative path `group`; its node's graphic shows it pressed."""
     return component("Toggle", group=group, isOn=True if is_on else None)

@@ -70,7 +70,7 @@ def producer(key, pid, index):
         ]),
         node("3DCanvas", rect_transform(size=(400, 400), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"), children=[
             node("已解锁", rect_transform(size=(400, 400)), active=False, children=[
-                windows_upgrade.cat_ad_btn(rect_transform(position=(0, 250), size=(160, 160))),
+                windows_upgrade.cat_ad_btn(rect_transform(position=(0, 250), size=(160, 160), scale=(1.25, 1.25, 1))),
             ]),
         ]),
     ])

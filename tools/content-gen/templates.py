@@ -23,23 +23,14 @@ def three_d_canvas():
                 canvas(mode="WorldSpace"))
 
 
-def _finger_offset(sprite, towards_tip=0.0):
-    """Where the hand's centre sits for its fingertip to be `towards_tip` units short of the anchor (the
-    parent's origin), in UI units."""
-    x = (50 - art.FINGER_TIP[0]) / 100 * sprite.width
-    y = (art.FINGER_TIP[1] - 50) / 100 * sprite.height
-    length = (x * x + y * y) ** 0.5
-    return [round(x * (1 + towards_tip / length), 1), round(y * (1 + towards_tip / length), 1), 0]
-
-
 def _pointing_finger():
     """The hand and the ripple of its tap: the hand presses its tip onto the anchor in 0.3 s and draws back
     in 0.5 s; the ripple spreads from the anchor each time the tip lands."""
     hand = art.GUIDE_FINGER
-    rest, pressed = _finger_offset(hand, 14), _finger_offset(hand)
+    rest, pressed = widgets.finger_offset(widgets.FINGER_REST), widgets.finger_offset()
     rings = [ring.key for ring in art.GUIDE_RINGS]
     return [
-        node("Ring", at("center", 0, 0, 120, 120), image(art.GUIDE_RINGS[2]),
+        node("Ring", at("center", 0, 0, widgets.FINGER_RING, widgets.FINGER_RING), image(art.GUIDE_RINGS[2]),
              component("Animator", states=[{"name": "Pulse", "length": 0.8, "loop": True,
                                             "frames": [rings[2], rings[0], rings[1], rings[2]]}])),
         node("Hand", at("center", rest[0], rest[1], hand.width, hand.height), image(hand),

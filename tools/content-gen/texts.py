@@ -120,6 +120,7 @@ UI = [
     ("高级礼物界面/广告按钮", "<sprite name=T_广告> 三倍领取", "<sprite name=T_广告> Collect triple"),
     ("点赞界面/直播每分钟增加点赞", "+{0} 赞/分钟", "+{0} likes/min"),
     ("点赞界面/总点赞", "总点赞 {0}", "Total likes {0}"),
+    ("点赞界面/等级标签", "等级", "Lv."),
     ("点赞界面/标题", "点赞奖励", "Like rewards"),
     ("点赞说明界面/标题", "点赞来啦", "Likes are here"),
     ("点赞说明界面/副标题", "观众为你的音乐点赞", "Your audience likes your music"),

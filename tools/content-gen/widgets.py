@@ -5,9 +5,10 @@ bar's strip. A layout places a widget with its ES_ node:
     get_btn("Panel/ES_GetBtn" placement, caption key)  ->  node("ES_GetBtn", at(...), children=[...])
 """
 
+import art
 import art_ui
 import style as s
-from layout import FILL, at, button, component, image, inset, label, node, sliced, text
+from layout import FILL, at, button, component, image, inset, label, node, rect_transform, sliced, text
 
 SPRITE = {sprite.key: sprite for sprite in art_ui.SPRITES}
 
@@ -17,6 +18,43 @@ CAPTION = 48
 
 def sprite(key):
     return SPRITE[key]
+
+
+# The tutorial's finger (templates.py) presses its tip onto its anchor from below and to the right: the ripple
+# spreads round the tip, and the hand rests a little further off than where it presses.
+FINGER_RING = 120
+FINGER_REST = 14
+
+
+def finger_offset(towards_tip=0.0):
+    """Where the hand's centre sits for its fingertip to be `towards_tip` units short of the anchor (the
+    parent's origin), in UI units."""
+    hand = art.GUIDE_FINGER
+    x = (50 - art.FINGER_TIP[0]) / 100 * hand.width
+    y = (art.FINGER_TIP[1] - 50) / 100 * hand.height
+    length = (x * x + y * y) ** 0.5
+    return [round(x * (1 + towards_tip / length), 1), round(y * (1 + towards_tip / length), 1), 0]
+
+
+def _finger_box():
+    """The finger's extent round its anchor at scale 1, ripple and resting hand: left, right, bottom, top."""
+    hand = art.GUIDE_FINGER
+    x, y, _ = finger_offset(FINGER_REST)
+    ring = FINGER_RING / 2
+    return (min(-ring, x - hand.width / 2), max(ring, x + hand.width / 2),
+            min(-ring, y - hand.height / 2), max(ring, y + hand.height / 2))
+
+
+def guide_anchor(name, width, height, *components, at_right=False):
+    """The anchor of the tutorial's finger on a `width` x `height` widget: scaled and placed so that the whole
+    finger, its ripple and its hand, stays on the widget and covers none of its neighbours; in the middle of
+    the widget, or `at_right` at its right end, off a caption."""
+    left, right, bottom, top = _finger_box()
+    scale = min(1.0, width / (right - left), height / (top - bottom))
+    centre = ((left + right) / 2 * scale, (bottom + top) / 2 * scale)
+    x = (width - (right - left) * scale) / 2 if at_right else 0
+    return node(name, rect_transform(position=(round(x - centre[0], 1), round(-centre[1], 1)), size=(10, 10),
+                                     scale=(round(scale, 3), round(scale, 3), 1)), *components)
 
 
 def face(key, raycast=True):

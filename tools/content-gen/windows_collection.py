@@ -4,6 +4,7 @@ cell, the new-gift tip) and the main window's collection button. Node names are 
 
 import art_collection
 import style as s
+import screen
 import widgets
 from layout import (FILL, at, button, component, filled, horizontal_group, image, inset, label, node, rect_mask, sliced,
                     text, window)
@@ -37,7 +38,7 @@ def illustrated_btn(placement):
     world's gifts are in play and its collection is active."""
     return node("ES_IllustratedBtn", placement, active=False, children=[
         node("E_IllustratedBtn", FILL, widgets.face("T_UI_Hud_Collection"), button(), children=[
-            node("EG_Guide", at("center", 0, 0, 10, 10)),
+            widgets.guide_anchor("EG_Guide", screen.HUD_BUTTON, screen.HUD_BUTTON),
         ]),
     ])
 

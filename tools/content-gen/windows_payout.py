@@ -14,6 +14,7 @@ type, and the button on each scene reward's world-space canvas.
 import art_payout
 import art_ui
 import style as s
+import screen
 import widgets
 from layout import FILL, at, button, filled, image, inset, label, node, rect_transform, sliced, text, window
 
@@ -137,7 +138,7 @@ def _bank_btn(name, button_name, hud, guide):
             _full_mark("E_Progress_Max", at("bottom", 0, -44, 96, 40), size=26),
         ]
         if guide:
-            children.append(node("EG_Guide", at("center", 30, -30, 10, 10)))
+            children.append(widgets.guide_anchor("EG_Guide", screen.HUD_BUTTON, screen.HUD_BUTTON))
         return node(name, placement, children=[
             node(button_name, FILL, image(widgets.sprite(f"T_UI_Hud_{hud}"), raycast=True), button(),
                  children=children),
@@ -165,5 +166,5 @@ def reward_in_environment_button(size, kind):
     the icon of what it pays over it, and the finger's anchor."""
     icon = size // 3
     return [node("E_Button", FILL, image(color=s.rgba(s.WHITE, 0), raycast=True), button(), children=[
-                node("E_Icon", at("top", 0, icon, icon, icon), image(widgets.sprite(f"T_UI_Icon_{kind}")))]),
-            node("EG_Guide", at("center", size // 4, -size // 4, 10, 10))]
+                node("E_Icon", at("top", 0, 0, icon, icon), image(widgets.sprite(f"T_UI_Icon_{kind}")))]),
+            widgets.guide_anchor("EG_Guide", size, size)]

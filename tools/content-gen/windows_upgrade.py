@@ -11,6 +11,7 @@ import art_main
 import art_scene
 import art_upgrade
 import style as s
+import screen
 import widgets
 from layout import (FILL, at, button, component, filled, horizontal_group, image, inset, label, node, rect_mask,
                     rect_transform, scroll_rect, sliced, text, vertical_group, window)
@@ -46,7 +47,7 @@ def upgrade_btn(placement):
             ]),
             _red_dot("E_RedDotImage", [node("E_RedDotText", inset(6), text("", 30, s.WHITE, "MiddleCenter"))]),
         ]),
-        node("E_FingerGuide", at("top", 0, 0, 10, 10), CLEAR),
+        widgets.guide_anchor("E_FingerGuide", screen.UPGRADE_BUTTON, screen.UPGRADE_BUTTON, CLEAR),
     ])
 
 
@@ -56,7 +57,7 @@ def new_production_line_unlock_info(placement):
         node("E_NewProductionLineUnlockInfoButton", FILL, widgets.face("T_UI_Button_Green"), button(), children=[
             node("Caption", inset(28, 12, 28, 12), *label("主界面/新生产线", 48, s.WHITE, "MiddleCenter", (24, 48))),
             node("E_RedDot", at("topright", 10, 10, 56, 56), image(widgets.sprite("T_UI_Badge_RedDot"))),
-            node("EG_Guide", at("bottom", 0, 0, 10, 10)),
+            widgets.guide_anchor("EG_Guide", *screen.NEW_LINE_BUTTON),
         ]),
     ])
 
