@@ -146,8 +146,9 @@ def _portrait_skeleton(setup, skins):
 
 
 def portrait_skeletons(producer_rows, conductor_rows):
-    """The skeleton each producer and conductor row names: a producer shows its booth in every skin, a
-    conductor its cat in the skin of its stage."""
-    producers = {row["SkeletonDataPath"]: (f"T_Producer_{row['Id']:02d}", row["SkinList"]) for row in producer_rows}
+    """The skeleton each producer and conductor row names: a producer shows its booth with its cat in the
+    skin of its reset count, a conductor its cat in the skin of its stage."""
+    producers = {row["SkeletonDataPath"]: (f"T_Portrait_{row['Id']:02d}_{{skin}}", row["SkinList"])
+                 for row in producer_rows}
     conductors = {row["SkeletonDataPath"]: ("T_Conductor_{skin}_Idle", row["SkinList"]) for row in conductor_rows}
     return [(key, _portrait_skeleton(setup, list(skins))) for key, (setup, skins) in {**producers, **conductors}.items()]
