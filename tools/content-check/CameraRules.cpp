@@ -217,7 +217,8 @@ std::vector<Shown> WorldShows(Collector& collector, const config::Tables& tables
             if (producer.ProductionLineId != line.Id) continue;
             const std::string whose = "producer " + std::to_string(producer.Id);
             if (const scene::SceneObject* station = collector.Template(producer.PrefabPath.Str(), whose))
-                collector.Add(*station, producers.Child(*station), whose + " '" + producer.PrefabPath.Str() + "'", shown);
+                collector.Add(*station, producers.Child(*station), whose + " '" + producer.PrefabPath.Str() + "'",
+                              shown);
         }
     }
     for (const auto& seat : tables.Get<config::TbSit>().DataList()) {
@@ -228,7 +229,8 @@ std::vector<Shown> WorldShows(Collector& collector, const config::Tables& tables
     }
     if (const auto* conductor = tables.Get<config::TbConductor>().GetOrDefault(world.ConductorId)) {
         if (const scene::SceneObject* template_ = collector.Template(conductor->PrefabPath.Str(), "the conductor"))
-            collector.Add(*template_, lines.Child(*template_), "conductor '" + conductor->PrefabPath.Str() + "'", shown);
+            collector.Add(*template_, lines.Child(*template_), "conductor '" + conductor->PrefabPath.Str() + "'",
+                          shown);
     }
     for (const auto* pickup : tables.Get<config::TbRewardInEnvironment>().Chain(world.FirstRewardEnvironmentId)) {
         const std::string what = "pickup " + std::to_string(pickup->Id);
@@ -262,8 +264,8 @@ void CheckCameraFrames(assets::ContentLibrary& content, const config::Tables& ta
         }
         for (size_t i = 0; i < shown.size(); ++i)
             if (!outside[i].empty())
-                problems.push_back("camera frames: world " + std::to_string(world.Id) + "'s " + shown[i].what +
-                                   " at " + Text(shown[i].box) + " lies outside the safe area and the drag of " +
+                problems.push_back("camera frames: world " + std::to_string(world.Id) + "'s " + shown[i].what + " at " +
+                                   Text(shown[i].box) + " lies outside the safe area and the drag of " +
                                    std::string(config::TbProductionLine::FileName) + " rows " + outside[i]);
     }
 }

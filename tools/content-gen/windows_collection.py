@@ -95,11 +95,11 @@ def bonus_cell():
     level reached when that many raise the gift's level."""
     return node("ES_ExtraGiftItem", at("center", 0, 0, *BONUS_CELL), children=[
         node("Bg", FILL, widgets.face("T_UI_Cell", raycast=False), children=[
-            node("E_Icon", inset(44, 70, 44, 66), image()),
-            node("E_GiftNum", at("bottom", 0, 14, 190, 52), _text(44, s.INK)),
-            node("EG_LevelUpArrow", at("top", 0, -10, 196, 52), active=False, children=[
-                node("Arrow", at("left", 0, 0, 48, 48), image(ART["T_UI_Collection_LevelUpArrow"])),
-                node("E_LevelUp", inset(54, 0, 0, 0), _text(30, s.dark("green"), "MiddleLeft")),
+            node("E_Icon", inset(50, 72, 50, 90), image()),
+            node("E_GiftNum", at("bottom", 0, 16, 180, 52), _text(44, s.INK)),
+            node("EG_LevelUpArrow", at("top", 0, -18, 180, 68), active=False, children=[
+                node("Arrow", at("left", 0, 0, 40, 40), image(ART["T_UI_Collection_LevelUpArrow"])),
+                node("E_LevelUp", inset(44, 0, 0, 0), text("", 28, s.dark("green"), "MiddleLeft", best_fit=(24, 28))),
             ]),
         ]),
     ])

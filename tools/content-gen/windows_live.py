@@ -196,9 +196,9 @@ def _bubble(key, plate, high):
                                                              best_fit=(20, 36))),
         node("E_CharacterContent", inset(132, 34 if high else 16, 124, 58),
              text("", 26, s.INK, "UpperLeft", best_fit=(16, 26))),
-        node("E_GiftImage", at("right", -22, 10, 92, 92), image()),
-        node("E_GiftCount", at("bottomright", -14, 4, 80, 40), text("", 34, s.base("red"), "MiddleCenter",
-                                                                    best_fit=(20, 34))),
+        node("E_GiftImage", at("topright", -30, -14, 80, 80), image()),
+        node("E_GiftCount", at("bottomright", -26, 12, 90, 40), text("", 34, s.base("red"), "MiddleCenter",
+                                                                     best_fit=(24, 34))),
     ])
 
 
@@ -237,10 +237,12 @@ def live_like_item():
         node("EG_Info", at("left", 180, 0, 280, 120), children=[
             node("E_AddNum", FILL, text("", 36, s.INK, "MiddleLeft", best_fit=(18, 36))),
         ]),
+        # The reward on a plain plate: the level's state shows in its red dot (to claim), its tick and the
+        # finish mark (claimed); a level still to reach has neither, and a claim button would say otherwise.
         node("EG_Prise", at("right", -30, 0, 240, 128), children=[
-            node("E_RewardBtn", FILL, widgets.face("T_UI_Button_Green"), button(), children=[
+            node("E_RewardBtn", FILL, widgets.face("T_UI_Tooltip"), button(), children=[
                 node("E_PriseIcon", at("left", 24, 0, 72, 72), image(widgets.sprite("T_UI_Icon_Gem"))),
-                node("E_PriseNum", inset(100, 10, 20, 10), text("", 40, s.WHITE, "MiddleLeft", best_fit=(20, 40))),
+                node("E_PriseNum", inset(100, 10, 20, 10), text("", 40, s.INK, "MiddleLeft", best_fit=(24, 40))),
                 node("E_Tick", at("right", -10, 0, 64, 64), image(widgets.sprite("T_UI_Icon_Check")), active=False),
                 _red_dot(),
             ]),
@@ -330,6 +332,9 @@ def ui_back_pack():
     """The backpack: a scrolling grid of cells, four to a row, pockets first."""
     width = CELL_COLUMNS * CELL[0] + (CELL_COLUMNS - 1) * 20
     return _popup("UI_BackPack", "背包界面/标题", (940, 1240),
+                  # At the foot of the panel, under the cells: what the backpack is for, even while it is empty.
+                  node("Note", at("bottom", 0, 70, 820, 80), *label("背包界面/说明", 40, s.dark("grey"),
+                                                                   "MiddleCenter", (28, 40))),
                   node("E_ScrollView", inset(40, 50, 40, 150), CLEAR,
                        component("ScrollRect", content="Viewport/EG_Content", viewport="Viewport", horizontal=False,
                                  vertical=True, movementType="Clamped"),

@@ -64,9 +64,13 @@ def _written_title_bg():
     return bg
 
 
+BANK_PANEL = (PANEL[0], PANEL[1] + 170)
+
+
 def _bank(key, title_key, desc_key, picture, gems):
-    claim_y, left, right = 70, -200, 200
-    single = not gems
+    """A bank's window; the piggy bank's ad take-out stands over its plain one, both in the middle, so that
+    either shows centred when the other hides."""
+    claim_y = 70
     children = [
         widgets.popup_bg(title_key),
         _middle(picture, desc_key),
@@ -75,15 +79,16 @@ def _bank(key, title_key, desc_key, picture, gems):
         _bar("ES_ProgressBar", at("top", 0, -830, 640, 56)),
         _full_mark("E_Progress_Max", at("top", 300, -790, 130, 64)),
         widgets.close_btn(at("topright", -10, -10, 110, 110)),
-        widgets.get_btn(at("bottom", left if single else 0, claim_y, 360, 140)),
-        widgets.gray_get_btn(at("bottom", left if single else 0, claim_y, 360, 140)),
+        widgets.get_btn(at("bottom", 0, claim_y, 360, 140)),
+        widgets.gray_get_btn(at("bottom", 0, claim_y, 360, 140)),
     ]
     if gems:
         children.append(node("E_Count", at("top", 0, -900, 400, 60),
                              text("", 44, s.INK, "MiddleCenter", best_fit=(24, 44))))
     else:
-        children.append(widgets.ad_currency_value_btn(at("bottom", right, claim_y, 400, 140), "金猪界面/广告免费"))
-    return window(key, widgets.dimmed_screen(), node("Panel", at("center", 0, 0, *PANEL), children=children))
+        children.append(widgets.ad_currency_value_btn(at("bottom", 0, claim_y + 170, 440, 140), "金猪界面/广告免费"))
+    panel = PANEL if gems else BANK_PANEL
+    return window(key, widgets.dimmed_screen(), node("Panel", at("center", 0, 0, *panel), children=children))
 
 
 def _offer(key, amount_name, amount_at, ad_name, ad_key, extra):

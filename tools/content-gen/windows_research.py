@@ -135,7 +135,10 @@ def ui_research():
                            *label("研究界面/宝石购买", 36, s.dark("blue"), "MiddleCenter", (20, 36))),
                       {**research_row("Item_ResearchInfo"), "transform": at("bottom", 0, 10, *ROW)},
                   ])])
-    return _window("UI_Research", "研究界面/标题", _list(research_row("Template"), _rows_height(4)), option)
+    # Where the first row stands, under the rows: seen once every item of the page is bought.
+    done = node("AllDone", at("top", 0, -190, *ROW), *label("研究界面/全部完成", 44, s.dark("grey"), "MiddleCenter",
+                                                            (28, 44)))
+    return _window("UI_Research", "研究界面/标题", done, _list(research_row("Template"), _rows_height(4)), option)
 
 
 def ui_achievement():

@@ -175,9 +175,10 @@ def _side_bar_ad(boost):
     def place(placement):
         return node(f"ES_SideBarAd{boost}", placement, children=[
             node("ES_AdCountBtn1", FILL, children=[
+                # Today's count hangs under the face, clear of the "X2" plate drawn along its foot.
                 node("E_AdCountButton", FILL, image(face, raycast=True), button(), children=[
-                    node("E_AdCountText", at("bottom", 0, -20, 120, 50),
-                         text("", 40, s.WHITE, "MiddleCenter", best_fit=(20, 40))),
+                    node("E_AdCountText", at("bottom", 0, -48, 140, 44),
+                         text("", 36, s.WHITE, "MiddleCenter", best_fit=(24, 36), outline=(s.INK, 3))),
                     node("E_AdImg", at("topright", 16, 16, 64, 64), image(widgets.sprite("T_UI_Icon_Ad"))),
                 ]),
             ]),

@@ -125,14 +125,15 @@ def _level_text(placement):
 
 
 def _star_bar(placement):
-    """Five sockets, each with its star over it; the bar shows as many stars as the producer has."""
+    """Five sockets, each with its star over it in its own place; the bar shows as many stars as the producer
+    has, from the left, the sockets of the stars to come empty beside them."""
+    def place(i):
+        return at("left", 3 + 50 * i, 0, 44, 44)
     return node("ES_StarBar", placement, children=[
-        node("Slots", FILL, horizontal_group(spacing=6, alignment="MiddleRight"), children=[
-            node(f"Slot{i + 1}", at("center", 0, 0, 44, 44), image(UPGRADE["T_UI_Upgrade_StarSlot"]))
-            for i in range(5)]),
-        node("EG_StarGroup", FILL, horizontal_group(spacing=6, alignment="MiddleRight"), children=[
-            node(f"Star{i + 1}", at("center", 0, 0, 44, 44), image(widgets.sprite("T_UI_Icon_Star")))
-            for i in range(5)]),
+        node("Slots", FILL, children=[
+            node(f"Slot{i + 1}", place(i), image(UPGRADE["T_UI_Upgrade_StarSlot"])) for i in range(5)]),
+        node("EG_StarGroup", FILL, children=[
+            node(f"Star{i + 1}", place(i), image(widgets.sprite("T_UI_Icon_Star"))) for i in range(5)]),
     ])
 
 

@@ -35,10 +35,14 @@ struct Stage {
     const char* name;
 };
 constexpr Stage kStages[] = {
-    {1, WorldStage::NewGame, "world 1 at a new game"}, {1, WorldStage::TwoLines, "world 1 with two lines"},
-    {1, WorldStage::Built, "world 1 built"},           {2, WorldStage::NewGame, "world 2 at a new game"},
-    {2, WorldStage::TwoLines, "world 2 with two lines"}, {2, WorldStage::Built, "world 2 built"},
-    {3, WorldStage::NewGame, "world 3 at a new game"}, {3, WorldStage::TwoLines, "world 3 with two lines"},
+    {1, WorldStage::NewGame, "world 1 at a new game"},
+    {1, WorldStage::TwoLines, "world 1 with two lines"},
+    {1, WorldStage::Built, "world 1 built"},
+    {2, WorldStage::NewGame, "world 2 at a new game"},
+    {2, WorldStage::TwoLines, "world 2 with two lines"},
+    {2, WorldStage::Built, "world 2 built"},
+    {3, WorldStage::NewGame, "world 3 at a new game"},
+    {3, WorldStage::TwoLines, "world 3 with two lines"},
     {3, WorldStage::Built, "world 3 built"},
 };
 
@@ -87,9 +91,8 @@ public:
             EXPECT_FALSE(text.Layout().overflows)
                 << stage << ": \"" << text.GetText() << "\" runs past its plate " << Path(*shown.node);
             const float pixels = FontPixels(*shown.node, text.Layout().fontSize);
-            EXPECT_GE(pixels, kLeastTextPixels)
-                << stage << ": \"" << text.GetText() << "\" of " << Path(*shown.node) << " is set in " << pixels
-                << " pixels";
+            EXPECT_GE(pixels, kLeastTextPixels) << stage << ": \"" << text.GetText() << "\" of " << Path(*shown.node)
+                                                << " is set in " << pixels << " pixels";
         }
     }
 

@@ -149,7 +149,8 @@ private:
         auto& ads = *world.GetComponent<offers::SpecialAdComponent>();
         offers::SpecialAdComponentSystem::Activate(ads);
         // As many as the side bar shows at once.
-        for (const config::ESpecialAdType type : {config::ESpecialAdType::EasyLike, config::ESpecialAdType::SeniorConductor}) {
+        for (const config::ESpecialAdType type :
+             {config::ESpecialAdType::EasyLike, config::ESpecialAdType::SeniorConductor}) {
             offers::SpecialAd& ad = *offers::SpecialAdComponentSystem::GetChildByType(ads, type);
             offers::SpecialAdComponentSystem::Add(ads, ad);
             events->Publish(scene_, offers::SpecialAdSpawnEvent{framework::EntityRef(ad)});
@@ -174,7 +175,8 @@ private:
         offers::SideBarInformationComponentSystem::Spawn(informations);
         offers::SideBarInformationComponentSystem::SpawnCommon(informations);
         ui::UIMain& main = Main();
-        auto& gifts = production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
+        auto& gifts =
+            production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
         int tips = 0;
         for (const auto& entry : gifts.Children())
             if (framework::IsA<production::LiveGift>(*entry.value) && tips++ < 2)
@@ -188,7 +190,8 @@ private:
 
     /// A bubble of a normal gift and one of a high-level gift in the gift lane.
     void SendGifts(production::World& world) {
-        auto& gifts = production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
+        auto& gifts =
+            production::LiveComponentSystem::GetLiveGiftComponent(*production::LiveComponentSystem::Of(world));
         auto* area = Main().GetComponent<ui::UIMainViewComponent>()->Hosted(ui::MainSlot::LiveGift);
         for (const auto& [id, count] : {std::pair{kNormalGift, 3}, std::pair{kHighGift, 1}})
             ui::ESLiveGiftSystem::CreateGiftItem(static_cast<ui::ESLiveGift&>(*area),
