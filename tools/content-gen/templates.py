@@ -77,9 +77,9 @@ def _outlined(size, colour):
 
 
 def item_price_text():
-    """The "+amount" floating up from a sold note: a world text, a hundredth of a world unit to a UI unit,
-    that fades out at the end of its 2 s rise (tween "0")."""
-    return node("ItemPriceText", rect_transform(size=(480, 100), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"),
+    """The "+amount" floating up from a sold note: a world text, large enough to read at the zoom that frames a
+    whole world, that fades out at the end of its 2 s rise (tween "0")."""
+    return node("ItemPriceText", rect_transform(size=(480, 100), scale=(0.014, 0.014, 1)), canvas(mode="WorldSpace"),
                 component("CanvasGroup"),
                 component("TweenAnimation", id="0", kind="Fade", to=0, duration=0.6, delay=1.4, autoPlay=False),
                 children=[node("Text", FILL, _outlined(64, s.base("gold")))])

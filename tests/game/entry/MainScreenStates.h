@@ -35,6 +35,7 @@
 #include "game/ui/live/LiveGifts.h"
 #include "game/ui/live/research/ResearchButtons.h"
 #include "game/ui/main/UIMain.h"
+#include "game/ui/main/WorldSwitch.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
 
 namespace testsupport {
@@ -48,6 +49,8 @@ public:
     static constexpr int32_t kNormalGift = 1;
     static constexpr int32_t kHighGift = 7;
     static constexpr int kPickups = 3;
+    // A tenth of the way a frame: after these the camera stands within a fraction of a pixel of its frame.
+    static constexpr int kCameraGlideFrames = 60;
 
     /// `frames(n)` runs n frames of the booted game.
     explicit MainScreenStates(framework::EntityScene& scene, std::function<void(int)> frames)
@@ -61,10 +64,12 @@ public:
             production::World& world = *production::WorldComponentSystem::GetChild(worlds, before);
             Build(world, 4);
             production::WorldComponentSystem::UnlockChild(worlds, before + 1);
-            production::WorldSystem::Hide(world);
-            production::WorldComponentSystem::SetNextAsCurrent(worlds);
-            production::WorldSystem::Show(*production::WorldComponentSystem::GetCurrent(worlds));
-            frames_(20);
+            // As the next world's arrow switches: the shown world's view hides, the next one's is built and shown.
+            ui::WorldSwitch::Run(scene_, [](production::WorldComponent& all) {
+                production::WorldComponentSystem::SetNextAsCurrent(all);
+            });
+            for (int frame = 0; frame < 100 && ui::WorldSwitch::IsRunning(scene_); ++frame)
+                frames_(1);
         }
         production::World& world = *production::WorldComponentSystem::GetCurrent(worlds);
         if (stage != WorldStage::NewGame) Build(world, stage == WorldStage::TwoLines ? 2 : 4);
@@ -72,6 +77,8 @@ public:
         if (!tutorial) TapEverythingOnce();
         SwitchEverythingOn(world);
         ShowMainAgain();
+        // The camera glides to the frame of the line the world is at: the player sees the screen once it stands.
+        frames_(kCameraGlideFrames);
         FillLeftColumn(world);
         SendGifts(world);
         PlacePickups(world);
