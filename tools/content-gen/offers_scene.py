@@ -1,7 +1,7 @@
 """The timed offers' templates in the scene: the flying gift of each flying-object kind (Prefab_FlyingObject_<kind>),
 a user-interface object that flies over the pop-up layer, and the pickup of each scene-reward row
-(Prefab_RewardInEnvironment_<id>), placed in its world's scenery within the view of the world's first line, with
-its button on a world-space canvas."""
+(Prefab_RewardInEnvironment_<id>), placed in its world's scenery between the seats and the first line, with its
+button on a world-space canvas."""
 
 import art_scene
 import windows_payout

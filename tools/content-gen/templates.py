@@ -71,18 +71,20 @@ def fly_obj():
                 children=[node("E_Icon", FILL, image(widgets.sprite("T_UI_Icon_Star")))])
 
 
-def _outlined(size, colour):
-    return component("Text", fontSize=size, color=colour, alignment="MiddleCenter", raycastTarget=False,
+def _outlined(size, colour, alignment="MiddleCenter"):
+    return component("Text", fontSize=size, color=colour, alignment=alignment, raycastTarget=False,
                      outlineColor=s.INK, outlineWidth=4)
 
 
 def item_price_text():
     """The "+amount" floating up from a sold note: a world text, large enough to read at the zoom that frames a
-    whole world, that fades out at the end of its 2 s rise (tween "0")."""
-    return node("ItemPriceText", rect_transform(size=(480, 100), scale=(0.014, 0.014, 1)), canvas(mode="WorldSpace"),
+    whole world, that fades out at the end of its 2 s rise (tween "0"). It ends left of where it rises from,
+    so that the amount of a note sold at a speaker rises over the belt beside it, clear of the speaker and of
+    the screen's right column."""
+    return node("ItemPriceText", rect_transform(size=(800, 100), scale=(0.014, 0.014, 1)), canvas(mode="WorldSpace"),
                 component("CanvasGroup"),
                 component("TweenAnimation", id="0", kind="Fade", to=0, duration=0.6, delay=1.4, autoPlay=False),
-                children=[node("Text", FILL, _outlined(64, s.base("gold")))])
+                children=[node("Text", at("left", 0, 0, 336, 100), _outlined(64, s.base("gold"), "MiddleRight"))])
 
 
 def like_combo():

@@ -45,15 +45,17 @@ def _finger_box():
             min(-ring, y - hand.height / 2), max(ring, y + hand.height / 2))
 
 
-def guide_anchor(name, width, height, *components, at_right=False):
+def guide_anchor(name, width, height, *components, side=None, share=1.0):
     """The anchor of the tutorial's finger on a `width` x `height` widget: scaled and placed so that the whole
     finger, its ripple and its hand, stays on the widget and covers none of its neighbours; in the middle of
-    the widget, or `at_right` at its right end, off a caption."""
+    the widget, or at the top of its "left" or "right" `side`, off a caption; `share` is how much of the
+    widget's width and height it may take."""
     left, right, bottom, top = _finger_box()
-    scale = min(1.0, width / (right - left), height / (top - bottom))
+    scale = min(1.0, share * width / (right - left), share * height / (top - bottom))
     centre = ((left + right) / 2 * scale, (bottom + top) / 2 * scale)
-    x = (width - (right - left) * scale) / 2 if at_right else 0
-    return node(name, rect_transform(position=(round(x - centre[0], 1), round(-centre[1], 1)), size=(10, 10),
+    x = {"left": -1, "right": 1}.get(side, 0) * (width - (right - left) * scale) / 2
+    y = (height - (top - bottom) * scale) / 2 if side else 0
+    return node(name, rect_transform(position=(round(x - centre[0], 1), round(y - centre[1], 1)), size=(10, 10),
                                      scale=(round(scale, 3), round(scale, 3), 1)), *components)
 
 

@@ -47,7 +47,8 @@ def upgrade_btn(placement):
             ]),
             _red_dot("E_RedDotImage", [node("E_RedDotText", inset(6), text("", 30, s.WHITE, "MiddleCenter"))]),
         ]),
-        widgets.guide_anchor("E_FingerGuide", screen.UPGRADE_BUTTON, screen.UPGRADE_BUTTON, CLEAR),
+        widgets.guide_anchor("E_FingerGuide", screen.UPGRADE_BUTTON, screen.UPGRADE_BUTTON, CLEAR, side="right",
+                             share=0.65),
     ])
 
 
@@ -55,9 +56,10 @@ def new_production_line_unlock_info(placement):
     """The call to open the newest line: a green banner over the production, with its red dot."""
     return node("ES_NewProductionLineUnlockInfo", placement, active=False, children=[
         node("E_NewProductionLineUnlockInfoButton", FILL, widgets.face("T_UI_Button_Green"), button(), children=[
-            node("Caption", inset(28, 12, 28, 12), *label("主界面/新生产线", 48, s.WHITE, "MiddleCenter", (24, 48))),
+            # Clear of the tutorial's finger in the button's top right corner.
+            node("Caption", inset(24, 12, 72, 12), *label("主界面/新生产线", 48, s.WHITE, "MiddleCenter", (24, 48))),
             node("E_RedDot", at("topright", 10, 10, 56, 56), image(widgets.sprite("T_UI_Badge_RedDot"))),
-            widgets.guide_anchor("EG_Guide", *screen.NEW_LINE_BUTTON),
+            widgets.guide_anchor("EG_Guide", *screen.NEW_LINE_BUTTON, side="right", share=0.5),
         ]),
     ])
 

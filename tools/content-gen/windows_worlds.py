@@ -52,7 +52,7 @@ def unlock_first_child(placement):
     return node("ES_UnlockFirstChild", placement, children=[
         node("E_UnlockBtn", FILL, _face("T_UI_World_StartButton"), button(), children=[
             node("E_Text", inset(250, 50, 40, 60), *label("世界/开始经营", 64, s.WHITE, "MiddleCenter", (32, 64))),
-            widgets.guide_anchor("EG_Guide", *START_BUTTON, at_right=True),
+            widgets.guide_anchor("EG_Guide", *START_BUTTON, side="left"),
         ]),
     ])
 
