@@ -194,7 +194,7 @@ def tb_production_line():
                 "CameraPos": [float(v) for v in world.camera_position(i, len(ids))],
                 "CameraSize": float(world.camera_size(i, len(ids))),
                 "CameraOffsetMinRange": [float(v) for v in world.camera_drag(i, len(ids))],
-                "UIUpgradeOffset": 3.0,
+                "UIUpgradeOffset": world.upgrade_offset(i, len(ids)),
                 "ItemAniLengthMul": 1.0,
             })
     return rows

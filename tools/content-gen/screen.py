@@ -43,6 +43,14 @@ GIFT_LANE = Zone(LEFT_COLUMN.right, TOP_BAR.bottom, RIGHT_COLUMN.x - LEFT_COLUMN
 SHELF = Zone(0, LEFT_COLUMN.bottom, WIDTH, HEIGHT - LEFT_COLUMN.bottom)
 SAFE_AREA = Zone(GIFT_LANE.x, GIFT_LANE.bottom, GIFT_LANE.width, SHELF.y - GIFT_LANE.bottom)
 
+# While the upgrade window's sheet covers the screen from its foot, the scene shows in the strip of the safe area
+# above the sheet's ribbon.
+UPGRADE_SHEET = (1040, 1200)
+UPGRADE_SHEET_FOOT = 20
+UPGRADE_RIBBON = 56
+UPGRADE_STRIP = Zone(SAFE_AREA.x, SAFE_AREA.y, SAFE_AREA.width,
+                     HEIGHT - UPGRADE_SHEET_FOOT - UPGRADE_SHEET[1] - UPGRADE_RIBBON - SAFE_AREA.y)
+
 # The buttons of the top bar and the shelf's lower row, and the cells of the left column: a finger's tap.
 HUD_BUTTON = 128
 LEFT_CELL = 120

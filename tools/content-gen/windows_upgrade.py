@@ -19,7 +19,7 @@ from layout import (FILL, at, button, component, filled, horizontal_group, image
 CLEAR = image(color=s.rgba(s.WHITE, 0))
 MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 UPGRADE = {sprite.key: sprite for sprite in art_upgrade.SPRITES}
-PANEL = (1040, 1200)
+PANEL = screen.UPGRADE_SHEET
 ROW = (960, 230)
 CARD = (960, 240)
 ROW_BUTTON = (300, 120)
@@ -254,7 +254,7 @@ def _star_count():
 def ui_upgrade():
     """The sheet along the screen's foot: its title, the star count, the close button and the list."""
     fade = dict(kind="Fade", duration=0.2, ease="OutQuad")
-    return window("UI_Upgrade", node("Panel", at("bottom", 0, 20, *PANEL), children=[
+    return window("UI_Upgrade", node("Panel", at("bottom", 0, screen.UPGRADE_SHEET_FOOT, *PANEL), children=[
         widgets.popup_bg("升级界面/标题"),
         _star_count(),
         widgets.close_btn(at("topright", 30, 30, 128, 128)),

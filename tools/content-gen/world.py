@@ -38,6 +38,8 @@ def line_y(index):
 WORLD_LEFT, WORLD_RIGHT = -8.0, 8.5
 WORLD_TOP = AUDITORIUM_Y + 1.8
 LINE_FOOT = 2.0
+# The middle of a line's booths, above its origin.
+BOOTH_Y = 1.0
 
 # The world's two panels, larger than the screen's widgets so that they read at the cameras' scales: the
 # start button over the first line, left of the conductor, and the reset panel under the last line.
@@ -71,6 +73,15 @@ def camera_position(index, lines):
     x = (WORLD_LEFT + WORLD_RIGHT) / 2 - (safe.x + safe.width / 2 - screen.WIDTH / 2) / ppu
     y = WORLD_TOP - (screen.HEIGHT / 2 - safe.y) / ppu
     return [round(x, 3), round(y, 3), -10]
+
+
+def upgrade_offset(index, lines):
+    """How far the camera moves up while the upgrade window is open: the booths of line `index` stand in the
+    strip of the safe area above the window's sheet (a negative offset moves the view down the world)."""
+    ppu = screen.HEIGHT / 2 / camera_size(index, lines)
+    strip = screen.UPGRADE_STRIP
+    booths = line_y(index) + BOOTH_Y
+    return round(booths - camera_position(index, lines)[1] - (screen.HEIGHT / 2 - (strip.y + strip.height / 2)) / ppu, 3)
 
 
 def camera_drag(index, lines):
