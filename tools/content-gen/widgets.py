@@ -246,6 +246,9 @@ def _pill(currency, x, icon, value_name, value_widget, plus=True):
 
 
 def currency_bar(placement):
+    """The money, the gems and the musical coins on their pills. The money shows on the main screen, the coins
+    over the store and the battle pass, never both: the coins take the money's place, so that the strip keeps
+    to the left of the top bar, whose right end holds the main screen's live stream."""
     money = _pill("Money", -350, "T_UI_Icon_Money", "E_MoneyValueText", "ES_MoneyText", plus=False)
     money["children"].insert(2, node("ES_TotalIncomePerSecondInfo", at("bottom", 20, -44, 280, 40), children=[
         node("E_TotalIncomePerSecondText", FILL, text("", 34, s.light("gold"), "MiddleCenter", best_fit=(20, 34))),
@@ -253,7 +256,7 @@ def currency_bar(placement):
     return node("ES_CurrencyBar", placement, children=[
         money,
         _pill("Gem", 0, "T_UI_Icon_Gem", "E_GemValueText", "ES_GemText"),
-        _pill("MusicalCoin", 350, "T_UI_Icon_MusicalCoin", "E_MusicalCoinGemValueText", "ES_MusicalCoinText"),
+        _pill("MusicalCoin", -350, "T_UI_Icon_MusicalCoin", "E_MusicalCoinGemValueText", "ES_MusicalCoinText"),
     ])
 
 
