@@ -93,7 +93,6 @@
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/main/windows/UIProducerReset.h"
-#include "game/ui/store/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/payout/Banks.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
@@ -105,6 +104,7 @@
 #include "game/ui/store/ESFirstPurchasePack.h"
 #include "game/ui/store/StorePackHandlers.h"
 #include "game/ui/store/StoreRefreshHandlers.h"
+#include "game/ui/store/adremove/UIAdRemove.h"
 
 namespace entry {
 namespace {
