@@ -191,10 +191,10 @@ def tb_production_line():
                 "AvailableId": 1 if i == 0 else LINE_AVAILABLE[w],
                 "PrefabPath": prefab("Line", two(ids[i])),
                 "ProductionBaseTime": 1.0,
-                "CameraPos": [float(v) for v in world.camera_position(i)],
-                "CameraSize": float(world.camera_size(i)),
-                "CameraOffsetMinRange": [float(v) for v in world.camera_drag(i)],
-                "UIUpgradeOffset": 3.0,
+                "CameraPos": [float(v) for v in world.camera_position(i, len(ids))],
+                "CameraSize": float(world.camera_size(i, len(ids))),
+                "CameraOffsetMinRange": [float(v) for v in world.camera_drag(i, len(ids))],
+                "UIUpgradeOffset": world.upgrade_offset(i, len(ids)),
                 "ItemAniLengthMul": 1.0,
             })
     return rows

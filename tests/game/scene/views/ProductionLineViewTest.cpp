@@ -86,6 +86,11 @@ struct LineWorld {
         camera.cameraPosition = {5, 5, 5};
         return camera;
     }
+    /// Where the camera frames world 1 while its first line is the last one acknowledged.
+    [[nodiscard]] scene::Vec3 FirstLineFrame() const {
+        const config::Vector3& at = Line(1, 1).DocData().CameraPos;
+        return {at.x, at.y, at.z};
+    }
 
     testsupport::RecordingPanels panels;
     testsupport::RecordingPorts ports;
@@ -129,7 +134,7 @@ TEST(LineViews, ALineFollowsItsUnlockCountdownAndAcknowledgementWithTheirAnalyti
     auto& camera = t.MarkCamera();
     t.UnlockLineTwo();
     EXPECT_EQ(LooksOf(t.Line(1, 2)), (Looks{true, true, false}));
-    EXPECT_EQ(camera.cameraPosition, (scene::Vec3{0, -8, -10})) << "the acknowledgement refreshes the framing";
+    EXPECT_EQ(camera.cameraPosition, t.FirstLineFrame()) << "the acknowledgement refreshes the framing";
     ProductionLineSystem::OnAdAvailable(t.Line(1, 2));
     EXPECT_EQ(LooksOf(t.Line(1, 2)), (Looks{false, false, true}));
     EXPECT_EQ(t.ports.calls, (std::vector<std::string>{Analytics(DesignEvents().ProductionLineUnlock, 2),
@@ -203,7 +208,7 @@ TEST(LineViews, TheLastProducerOfALineUnlocksTheNextLineWhenTheWalletCanPay) {
             production::ProducerSystem::Unlock(second, *production::ProducerSystem::GetProducerComponent(second)));
         EXPECT_EQ(ProductionLineSystem::IsUnlock(test.Line(1, 2)), c.lineTwoUnlocked) << c.situation;
         EXPECT_EQ(LooksOf(test.Line(1, 2)), (Looks{true, c.lineTwoUnlocked, false})) << c.situation;
-        EXPECT_EQ(camera.cameraPosition, (scene::Vec3{0, -8, -10})) << c.situation;
+        EXPECT_EQ(camera.cameraPosition, test.FirstLineFrame()) << c.situation;
         EXPECT_EQ(std::count(test.ports.calls.begin(), test.ports.calls.end(),
                              Analytics(DesignEvents().ProductionLineUnlock, 2)),
                   c.lineTwoUnlocked ? 1 : 0)
