@@ -774,6 +774,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::ProducerUnlockEventUIUpgradeRefresh>("ProducerUnlockEvent", "ProducerUnlockEventUIUpgradeRefresh"),
         Handler<ui::ProductionLineManuelAvailableEventUIUpgradeRefresh>(
             "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventUIUpgradeRefresh"),
+        Handler<ui::ProductionLineAvailableFinishEventUIUpgradeRefresh>(
+            "ProductionLineAvailableFinishEvent", "ProductionLineAvailableFinishEventUIUpgradeRefresh"),
         Handler<ui::SpecialAdActionStartEventUIUpgradeRefresh>("SpecialAdActionStartEvent",
                                                                "SpecialAdActionStartEventUIUpgradeRefresh"),
         Handler<ui::SpecialAdActionStopEventUIUpgradeRefresh>("SpecialAdActionStopEvent",
