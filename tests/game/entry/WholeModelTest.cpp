@@ -650,6 +650,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                          "IllustratedUnlockEventUIMainRefresh"),
         Handler<ui::WorldUnlockEventUIMainRefresh>("WorldUnlockEvent", "WorldUnlockEventUIMainRefresh"),
         Handler<ui::TouchFingerMoveEventUIMainRefresh>("TouchFingerMoveEvent", "TouchFingerMoveEventUIMainRefresh"),
+        Handler<ui::ProductionLineAvailableFinishEventUIMainRefresh>("ProductionLineAvailableFinishEvent",
+                                                                     "ProductionLineAvailableFinishEventUIMainRefresh"),
         Handler<ui::InGameStoreFeatureActiveEventUIMainRefresh>("InGameStoreFeatureActiveEvent",
                                                                 "InGameStoreFeatureActiveEventUIMainRefresh"),
         Handler<ui::UIMainAdGemFeatureActiveEventUIMainRefresh>("UIMainAdGemFeatureActiveEvent",

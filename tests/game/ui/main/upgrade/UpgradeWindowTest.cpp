@@ -578,6 +578,26 @@ TEST_F(UpgradeWindow, TheNewLineButtonOpensTheWindowScrolledToItsBottom) {
     EXPECT_FALSE(widget.ActiveSelf());
 }
 
+// The new line's rows show once its wait is over, and so does the button that leads to them.
+TEST_F(UpgradeWindow, TheNewLineButtonShowsOnceTheNewLineCanBeBoughtFrom) {
+    StartWorld(1e12);
+    Unlock(ProducerAt(1));
+    production::ProductionLine& line = *production::ProducerSystem::GetProductionLine(ProducerAt(2));
+    ASSERT_TRUE(production::ProductionLineSystem::IsUnlock(line));
+    ASSERT_FALSE(production::ProductionLineSystem::IsAvailable(line));
+    ASSERT_TRUE(production::ProducerSystem::CanUnlock(ProducerAt(2)));
+    scene::SceneObject& widget = BootedScreen::WindowNode(UIWindowId::UIMain, "Panel/ES_NewProductionLineUnlockInfo");
+    BootedScreen::GiveMoney(1);
+    EXPECT_FALSE(widget.ActiveSelf()) << "while the line waits";
+
+    production::ProductionLineSystem::OnAdAvailable(line);
+    BootedScreen::GiveMoney(1);
+    ASSERT_TRUE(widget.ActiveSelf());
+    screen.TapWindow(UIWindowId::UIMain, "Panel/ES_NewProductionLineUnlockInfo/E_NewProductionLineUnlockInfoButton");
+    ASSERT_TRUE(BootedScreen::Visible(kWindow));
+    EXPECT_TRUE(Shown(ProducerAt(2), kMoneyButton)) << "the new line's first producer, ready to buy";
+}
+
 TEST_F(UpgradeWindow, TheUpgradeButtonFollowsTheFirstLevelsPriceAndItsFirstFingerGoesForGood) {
     StartWorld(0);
     const double cost = production::ProducerSystem::GetLevelUpCost(ProducerAt(0)).doubleValue;
