@@ -144,11 +144,14 @@ class AudienceEffectPort {
 public:
     virtual ~AudienceEffectPort() = default;
     virtual void CurrencyText(config::CurrencyType type, double amount, scene::SceneObject& at) = 0;
+    /// The world on screen was hidden: its floating amounts go with it.
+    virtual void WorldHidden() = 0;
 };
 
 class NullAudienceEffectPort final : public AudienceEffectPort {
 public:
     void CurrencyText(config::CurrencyType, double, scene::SceneObject&) override {}
+    void WorldHidden() override {}
 };
 
 using AudienceEffects = economy::Port<AudienceEffectPort, NullAudienceEffectPort>;
