@@ -45,7 +45,7 @@ void Update(ScaleTimerComponent& c) {
     c.addDeltaTime += c.useUnscaleTime ? scale->deltaTime : scale->deltaTime * scale->timeScaleValue;
     // A handler may dispose this component; it stays alive until the pass is over.
     const std::shared_ptr<Entity> keepAlive = c.shared_from_this();
-    c.timers.Pass(GetDeltaNow(c), [&c] { return GetDeltaNow(c); });
+    c.timers.Pass(GetDeltaNow(c));
 }
 
 } // namespace ScaleTimerComponentSystem

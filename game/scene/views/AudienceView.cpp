@@ -56,6 +56,9 @@ using framework::EntityRef;
 using framework::ScriptBehaviourExtension::SetActiveEx;
 namespace Listen = AudienceViewListenProcessSystem;
 
+// A long frame ends a few rounds at most; the rest of a stall is dropped rather than paid out at once.
+constexpr int kMostRoundsInAFrame = 8;
+
 const SitView* SeatViewOf(const AudienceView& self) {
     const production::Sit* seat = self.sit.Get();
     return seat ? seat->GetComponent<SitView>() : nullptr;
@@ -340,11 +343,19 @@ void Listen::Leave(AudienceView& self) {
 void Listen::Update(AudienceView& self, float deltaTime) {
     if (!self.isListen) return;
     self.currentTime += deltaTime;
-    SetProgress(self);
-    if (self.currentTime / self.finishTime >= 1.0f) {
+    // The time past a round's end goes into the next round, so a slow phone's long frames pay what a fast
+    // one's short frames do.
+    for (int ended = 0; self.isListen && self.currentTime / self.finishTime >= 1.0f; ++ended) {
+        if (ended == kMostRoundsInAFrame) {
+            self.currentTime = 0;
+            break;
+        }
+        const float carried = self.currentTime - self.finishTime;
         self.currentTime = 0;
         CheckProcess(self);
+        if (self.isListen) self.currentTime = carried;
     }
+    if (self.isListen) SetProgress(self);
 }
 
 // -- Lifecycle ------------------------------------------------------------------------------------------------
