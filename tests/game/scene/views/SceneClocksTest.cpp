@@ -87,7 +87,8 @@ Counts Play(int64_t frameMs, bool normalSeats) {
     testsupport::RecordingPorts ports;
     testsupport::SceneHost host(MS_STUDIO_CONTENT, Records::Classes(), Clocks(normalSeats));
     Counts counts;
-    std::unique_ptr<AudienceEffectPort> replaced = AudienceEffects::Install(std::make_unique<CountedRounds>(counts.rounds));
+    std::unique_ptr<AudienceEffectPort> replaced =
+        AudienceEffects::Install(std::make_unique<CountedRounds>(counts.rounds));
     host.NewGame();
     framework::RandomGenerator::Seed(11);
     EXPECT_EQ(host.Run(host.EnterWorlds()).failure, "");
@@ -96,9 +97,8 @@ Counts Play(int64_t frameMs, bool normalSeats) {
     seats.wrapFeatureComponent->active = true;
     framework::EntityEventSystem::Instance()->Publish(host.Scene(), production::SitFeatureActiveEvent{seats});
     int32_t unlocked = 0;
-    production::SitComponentSystem::ForEachSit(seats, [&](production::Sit& seat) {
-        unlocked += production::SitSystem::AdUnlock(seat, seats) ? 1 : 0;
-    });
+    production::SitComponentSystem::ForEachSit(
+        seats, [&](production::Sit& seat) { unlocked += production::SitSystem::AdUnlock(seat, seats) ? 1 : 0; });
     EXPECT_EQ(unlocked, kSeats);
     production::LiveComponent& live = *production::LiveComponentSystem::Of(world);
     auto& likes = production::LiveComponentSystem::GetLiveLikeComponent(live);
