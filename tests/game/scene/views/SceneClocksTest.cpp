@@ -32,10 +32,9 @@
 namespace presentation {
 namespace {
 
-using production::LiveAudienceAddEvent;
-using production::LiveLikeAddEvent;
-using production::SendLiveGiftEvent;
-using Records = testsupport::RecordsOf<LiveAudienceAddEvent, LiveLikeAddEvent, SendLiveGiftEvent>;
+// The ticks of the stream's three repeaters.
+using Records = testsupport::RecordsOf<production::LiveAudienceAddEvent, production::LiveLikeAddEvent,
+                                       production::SendLiveGiftEvent>;
 
 constexpr int64_t kPlayedMs = 300 * 1000;
 // Rounds of a length no frame divides, paid in money; a new member every 5 s on a free seat; the shipped
@@ -114,9 +113,9 @@ Counts Play(int64_t frameMs, bool normalSeats) {
     Records::Clear();
 
     host.Frames(static_cast<int>((kPlayedMs + frameMs - 1) / frameMs), frameMs);
-    counts.viewers = testsupport::Recorded<LiveAudienceAddEvent>().size();
-    counts.likes = testsupport::Recorded<LiveLikeAddEvent>().size();
-    counts.gifts = testsupport::Recorded<SendLiveGiftEvent>().size();
+    counts.viewers = testsupport::Recorded<production::LiveAudienceAddEvent>().size();
+    counts.likes = testsupport::Recorded<production::LiveLikeAddEvent>().size();
+    counts.gifts = testsupport::Recorded<production::SendLiveGiftEvent>().size();
     AudienceEffects::Install(std::move(replaced));
     return counts;
 }
