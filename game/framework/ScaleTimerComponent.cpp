@@ -34,6 +34,10 @@ async::Task<> WaitAsync(ScaleTimerComponent& c, double time, async::Cancellation
     return c.timers.WaitAsync([&c] { return GetDeltaNow(c); }, time, std::move(token));
 }
 
+double WaitLateness(const ScaleTimerComponent& c) {
+    return c.timers.LastWaitLateness();
+}
+
 bool Remove(ScaleTimerComponent& c, int64_t& id) {
     return c.timers.Remove(id);
 }

@@ -88,6 +88,10 @@ public:
         co_await std::move(waiting);
     }
 
+    /// How late the wait that completed last was due: what its waiter reads the moment it resumes, to carry
+    /// the rest of a long frame into what it does next. 0 for a cancelled wait.
+    [[nodiscard]] TimeValue LastWaitLateness() const { return waitLateness_; }
+
     /// Forgets the timer `id` names and sets the caller's id to 0; false when it was 0 or not live.
     bool Remove(int64_t& id) {
         const int64_t value = std::exchange(id, 0);
@@ -173,6 +177,7 @@ private:
             break;
         }
         case TimerClass::OnceWaitTimer:
+            waitLateness_ = passTime - (action.StartTime + action.Time);
             action.Wait->SetResult();
             break;
         case TimerClass::OnceTimer:
@@ -188,11 +193,13 @@ private:
         if (found == timerActions_.end()) return;
         async::CompletionSource<> done = std::move(*found->second.Wait);
         timerActions_.erase(found);
+        waitLateness_ = 0;
         done.SetResult();
     }
 
     // The repeater whose handler runs now.
     std::optional<Tick> ticking_;
+    TimeValue waitLateness_ = 0;
     std::map<TimeValue, std::vector<int64_t>> timeId_;
     std::vector<int64_t> dueIds_;
     std::unordered_map<int64_t, Action> timerActions_;

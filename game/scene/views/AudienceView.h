@@ -77,6 +77,9 @@ public:
     /// The payments in progress, each with its own token and pop object.
     std::vector<AudiencePayment> payments;
     bool isSitUnlock = false;
+    /// Seconds of the frame that ended the last leg of a walk past its end, which the next leg or the
+    /// listening takes.
+    float walkCarry = 0;
     float finishTime = 5;
     float currentTime = 0;
     int32_t currentCount = 0;

@@ -333,6 +333,31 @@ async::Task<> Watch(async::Task<> wait, std::string& outcome) {
     }
 }
 
+// A waiter learns, as it resumes, how far past its due time the frame that ended its wait ran.
+TEST_F(Timers, AResumingWaiterReadsHowLateItsWaitWas) {
+    struct Case {
+        const char* what;
+        int64_t frameMs;
+        bool cancel;
+        double lateness;
+    };
+    const Case cases[] = {{"on a frame at its due time", 125, false, 0},
+                          {"on a frame 50 ms past it", 100, false, 50},
+                          {"cancelled", 100, true, 0}};
+    for (const Case& c : cases) {
+        async::CancellationToken token;
+        double late = -1;
+        [](ScaleTimerComponent& clock, async::CancellationToken cancel, double& out) -> async::Task<> {
+            co_await ScaleTimerComponentSystem::WaitAsync(clock, 250, std::move(cancel));
+            out = ScaleTimerComponentSystem::WaitLateness(clock);
+        }(Scaled(), token, late)
+                                                                                            .Forget();
+        if (c.cancel) token.Cancel();
+        Frames(3, c.frameMs);
+        EXPECT_EQ(late, c.lateness) << c.what;
+    }
+}
+
 TEST_F(Timers, WaitsCompleteOnTimeOrNormallyWhenCancelled) {
     async::CancellationToken token;
     std::string onTime;

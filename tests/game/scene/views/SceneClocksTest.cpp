@@ -37,19 +37,19 @@ using Records = testsupport::RecordsOf<production::LiveAudienceAddEvent, product
                                        production::SendLiveGiftEvent>;
 
 constexpr int64_t kPlayedMs = 300 * 1000;
-// Rounds of a length no frame divides, paid in money; a new member every 5 s on a free seat; the shipped
-// stream with a viewer tick a second, a like tick every 10 s and 200 viewers' gifts.
+// Rounds of a length no frame divides, paid in money; a new member every `spawnMs` on a free seat; the
+// shipped stream with a viewer tick a second, a like tick every 10 s and 200 viewers' gifts.
 constexpr float kRoundSeconds = 1.3f;
 constexpr int64_t kSpawnMs = 5000;
 constexpr int32_t kSeats = 6;
 
-testsupport::FeatureConfig Clocks(bool normalSeats) {
+testsupport::FeatureConfig Clocks(bool normalSeats, int64_t spawnMs) {
     config::CommonConfig common = testsupport::ShippedRows<config::TbCommonConfig>().front();
     common.AudienceGemPossibility = 0;
     common.AudienceListenBaseTime = kRoundSeconds;
     common.AudienceListenFloatMul = 0;
     config::DocWorldConfig world = testsupport::ShippedRows<config::TbWorldConfig>().front();
-    world.AudienceInterval = kSpawnMs;
+    world.AudienceInterval = spawnMs;
     config::DocLiveConfig live = testsupport::ShippedRows<config::TbLiveConfig>().front();
     live.RareGiftPossibility = 0;
     std::vector<config::DocSit> sits = testsupport::ShippedRows<config::TbSit>();
@@ -80,11 +80,11 @@ struct Counts {
 
 // World 1 on screen with every seat unlocked and its stream open, played for five minutes in frames of
 // `frameMs` (the last frame may end past them).
-Counts Play(int64_t frameMs, bool normalSeats) {
+Counts Play(int64_t frameMs, bool normalSeats, int64_t spawnMs) {
     Records records;
     testsupport::RecordingPanels panels;
     testsupport::RecordingPorts ports;
-    testsupport::SceneHost host(MS_STUDIO_CONTENT, Records::Classes(), Clocks(normalSeats));
+    testsupport::SceneHost host(MS_STUDIO_CONTENT, Records::Classes(), Clocks(normalSeats, spawnMs));
     Counts counts;
     std::unique_ptr<AudienceEffectPort> replaced =
         AudienceEffects::Install(std::make_unique<CountedRounds>(counts.rounds));
@@ -124,16 +124,19 @@ TEST(SceneClocks, CountAsMuchAtAnyFrameLengthWithinOneOfTheirPeriods) {
     struct Setup {
         const char* seats;
         bool normal;
+        int64_t spawnMs;
     };
-    const int64_t frames[] = {16, 33, 100, 300, 700, 1000};
     // Listeners who stay for good count the rounds' clock alone; visitors who come, listen a round and go
-    // count the seats' spawn clock, whose period is longer than a visit.
-    for (const Setup setup : {Setup{"listeners", false}, Setup{"visitors", true}}) {
+    // count the seats' spawn clock, whose period is longer than a visit; walkers come as soon as the seat is
+    // free again, so their walks and their round set the pace.
+    const Setup setups[] = {{"listeners", false, kSpawnMs}, {"visitors", true, kSpawnMs}, {"walkers", true, 1000}};
+    const int64_t frames[] = {16, 33, 100, 300, 700, 1000};
+    for (const Setup& setup : setups) {
         SCOPED_TRACE(setup.seats);
         std::optional<Counts> first;
         for (const int64_t frameMs : frames) {
             SCOPED_TRACE(std::to_string(frameMs) + " ms frames");
-            const Counts c = Play(frameMs, setup.normal);
+            const Counts c = Play(frameMs, setup.normal, setup.spawnMs);
             std::printf("%-9s %4lld ms frames: %4d rounds, %3zu viewer, %2zu like and %2zu gift ticks\n", setup.seats,
                         static_cast<long long>(frameMs), c.rounds, c.viewers, c.likes, c.gifts);
             if (!first) first = c;
