@@ -25,7 +25,8 @@ using offers::BattlePassCurrencyPackPurchaseItem;
 using offers::BattlePassCurrencyPackPurchaseItemSystem::CanClaimReward;
 
 constexpr int32_t kFlyIcons = 5;
-constexpr std::string_view kAdCaptionKey = "特殊广告界面/广告按钮";
+// A reward is claimed for the ad, not started as a boost is: the claim caption of the gift pop-ups.
+constexpr std::string_view kAdCaptionKey = "飞行物界面/免费广告";
 
 std::string Fraction(int32_t left, int32_t most) {
     return std::to_string(left) + "/" + std::to_string(most);

@@ -101,6 +101,7 @@
 #include "game/ui/offers/timed/UISpecialAd.h"
 #include "game/ui/offers/timed/UISpecialAdExtend.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
+#include "game/ui/offers/turntable/UILuckyTurntable.h"
 #include "game/ui/store/ESFirstPurchasePack.h"
 #include "game/ui/store/StorePackHandlers.h"
 #include "game/ui/store/StoreRefreshHandlers.h"
@@ -668,6 +669,11 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::TurntableUnlockEventUIMainRefresh>("TurntableUnlockEvent", "TurntableUnlockEventUIMainRefresh"),
         Handler<ui::ResetDailyTimesEventUIMainRefresh>("TurntableResetDailyTimesEvent",
                                                        "ResetDailyTimesEventUIMainRefresh"),
+        Handler<ui::TurntableResetDailyTimesEventUILuckyTurntableRefresh>(
+            "TurntableResetDailyTimesEvent", "TurntableResetDailyTimesEventUILuckyTurntableRefresh"),
+        Handler<ui::TurntableRefreshDailyFreeTimesEventUILuckyTurntableRefresh>(
+            "TurntableRefreshDailyFreeTimesEvent", "TurntableRefreshDailyFreeTimesEventUILuckyTurntableRefresh"),
+        Handler<ui::RemoveAdEventUILuckyTurntableRefresh>("RemoveAdEvent", "RemoveAdEventUILuckyTurntableRefresh"),
         Handler<ui::DiamondBankSpawnUIMainRefresh>("DiamondBankSpawn", "DiamondBankSpawnUIMainRefresh"),
         Handler<ui::BattlePassGetNormalRewardEventUIMainRefresh>("BattlePassGetNormalRewardEvent",
                                                                  "BattlePassGetNormalRewardEventUIMainRefresh"),

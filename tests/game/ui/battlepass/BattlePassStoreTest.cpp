@@ -169,7 +169,7 @@ TEST_F(BattlePassStore, AWatchedAdClaimsOnceAndThePopupShowsWhatItGranted) {
 // While an ad ticket can be used both ad buttons say so; a tap spends the ticket instead of an ad and the
 // captions go back to the ad's.
 TEST_F(BattlePassStore, AnAdTicketTakesTheAdsPlaceInTheCaptionAndPaysForTheClaimAtOnce) {
-    const std::string kAdCaption = "<sprite name=T_广告> Activate";
+    const std::string kAdCaption = "<sprite name=T_广告> Claim";
     const std::string kTicketCaption = "<sprite name=T_广告票> Use ticket";
     const std::string coinCaption = ItemPath(testing::kCoinAd, "ES_AdBtn/E_AdButton/E_AdText");
     const std::string pointCaption = ItemPath(testing::kPointAd, "ES_AdBtn/E_AdButton/E_AdText");

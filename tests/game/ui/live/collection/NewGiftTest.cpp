@@ -15,6 +15,7 @@
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/widgets/AdButtons.h"
 #include "game/ui/main/UIMain.h"
+#include "game/ui/main/windows/ShowOrQueue.h"
 #include "tests/game/ui/live/collection/CollectionHost.h"
 
 namespace ui {
@@ -160,7 +161,7 @@ TEST_F(NewGift, DecliningCreditsNothingAndCountsADecline) {
         ->active = true;
     const int32_t declined = Declined();
     ASSERT_TRUE(Present(2));
-    EXPECT_EQ(host.live.Text(kWindow, kAdText), L10N("侧边选择界面/广告按钮"));
+    EXPECT_EQ(host.live.Text(kWindow, kAdText), L10N("飞行物界面/免费广告"));
     host.live.host.Frames(static_cast<int>(kDeclineFadeInMs / 100), 100);
     host.live.Tap(kWindow, kDecline);
     EXPECT_EQ(Shown(), nullptr);
@@ -178,6 +179,7 @@ TEST_F(NewGift, AGiftPresentedWhileAnotherShowsIsOfferedNext) {
     host.live.Tap(kWindow, kGet);
     EXPECT_EQ(Shown(), &host.Gift(3));
     EXPECT_EQ(host.Cells().size(), 2u);
+    host.live.host.Frames(static_cast<int>(kQueuedHoldMs / 100), 100);
     host.live.Tap(kWindow, kGet);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(LevelOf(host.Gift(3)).level, 2);
