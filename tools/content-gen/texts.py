@@ -235,9 +235,8 @@ UI = [
     ("指挥解锁界面/说明2", "在升级界面里为指挥升级。", "Level the conductor up in the upgrade window."),
 ]
 
-ACHIEVEMENTS = [("第一笔版税", "First Royalties"), ("街头艺人", "Street Busker"), ("俱乐部演出", "Club Gig"),
-                ("电台播放", "Radio Play"), ("金唱片", "Gold Record"), ("白金唱片", "Platinum Record"),
-                ("体育场巡演", "Stadium Tour"), ("传奇乐队", "Legendary Band")]
+ACHIEVEMENTS = [("第一笔版税", "First Royalties"), ("俱乐部演出", "Club Gig"), ("金唱片", "Gold Record"),
+                ("传奇乐队", "Legendary Band")]
 
 SENDERS = ["MeowFan88", "PurrfectPitch", "WhiskerBeats", "TunaTunes", "CatnipDJ", "PawsomeBass", "KittyChorus",
            "NineLivesRock"]

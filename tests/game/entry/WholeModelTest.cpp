@@ -653,6 +653,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                          "IllustratedUnlockEventUIMainRefresh"),
         Handler<ui::WorldUnlockEventUIMainRefresh>("WorldUnlockEvent", "WorldUnlockEventUIMainRefresh"),
         Handler<ui::TouchFingerMoveEventUIMainRefresh>("TouchFingerMoveEvent", "TouchFingerMoveEventUIMainRefresh"),
+        Handler<ui::ProductionLineAvailableFinishEventUIMainRefresh>("ProductionLineAvailableFinishEvent",
+                                                                     "ProductionLineAvailableFinishEventUIMainRefresh"),
         Handler<ui::InGameStoreFeatureActiveEventUIMainRefresh>("InGameStoreFeatureActiveEvent",
                                                                 "InGameStoreFeatureActiveEventUIMainRefresh"),
         Handler<ui::UIMainAdGemFeatureActiveEventUIMainRefresh>("UIMainAdGemFeatureActiveEvent",
@@ -782,6 +784,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::ProducerUnlockEventUIUpgradeRefresh>("ProducerUnlockEvent", "ProducerUnlockEventUIUpgradeRefresh"),
         Handler<ui::ProductionLineManuelAvailableEventUIUpgradeRefresh>(
             "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventUIUpgradeRefresh"),
+        Handler<ui::ProductionLineAvailableFinishEventUIUpgradeRefresh>(
+            "ProductionLineAvailableFinishEvent", "ProductionLineAvailableFinishEventUIUpgradeRefresh"),
         Handler<ui::SpecialAdActionStartEventUIUpgradeRefresh>("SpecialAdActionStartEvent",
                                                                "SpecialAdActionStartEventUIUpgradeRefresh"),
         Handler<ui::SpecialAdActionStopEventUIUpgradeRefresh>("SpecialAdActionStopEvent",

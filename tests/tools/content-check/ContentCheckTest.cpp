@@ -99,6 +99,17 @@ const BrokenSet BrokenSets[] = {
      "worldconfig_tbworld row 2 field ConductorId: no row 7 in tbconductor"},
     {"ChainHeadMissing", [](Sources& s) { s["worldconfig_tbworld"][0]["SitId"] = 99; },
      "worldconfig_tbworld row 1 field SitId: no row 99 in tbsit"},
+    {"AchievementsPastTheWindow",
+     [](Sources& s) {
+         Json fifth = s["tbachievement"][3];
+         s["tbachievement"][3]["NextId"] = 109;
+         fifth["Id"] = 109;
+         fifth["PreId"] = 104;
+         fifth["NextId"] = 0;
+         s["tbachievement"].push_back(fifth);
+     },
+     "worldconfig_tbworld row 1 field AchievementId: chains 5 achievements; the window lists 4, so the rest "
+     "could never be claimed"},
     {"ProducerOfAnotherWorld", [](Sources& s) { s["tbproducer"][10]["WorldId"] = 1; },
      "tbproducer row 11 field WorldId: names world 1, but line 5 of world 2 holds it"},
     {"ProducerReachedByNoLine", [](Sources& s) { s["tbproducer"][0]["NextId"] = 0; },

@@ -10,6 +10,7 @@
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/AvailableComponent.h"
 #include "game/economy/feature/LoadedTables.h"
+#include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/offers/ads/ADSdkWrapper.h"
 #include "game/offers/ads/AdEvents.h"
@@ -18,6 +19,7 @@
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/WorldView.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/RecordingPorts.h"
@@ -139,6 +141,22 @@ TEST(LineViews, ALineFollowsItsUnlockCountdownAndAcknowledgementWithTheirAnalyti
     EXPECT_EQ(LooksOf(t.Line(1, 2)), (Looks{false, false, true}));
     EXPECT_EQ(t.ports.calls, (std::vector<std::string>{Analytics(DesignEvents().ProductionLineUnlock, 2),
                                                        Analytics(DesignEvents().ProductionLineAvailable, 2)}));
+}
+
+// The stations of a line stand hidden while it is locked; its acknowledgement brings them up (locked booths
+// until each producer is bought) by itself, without the wallet's refresh that a paid unlock also brings.
+TEST(LineViews, AnAcknowledgedLineShowsItsStations) {
+    LineWorld t;
+    t.Enter();
+    ProductionLine& line = t.Line(1, 2);
+    const auto stationShown = [&](int32_t id) {
+        return t.Producer(line, id).GetComponent<ProducerView>()->templateObjTransform->ActiveSelf();
+    };
+    ASSERT_FALSE(stationShown(3));
+    line.GetComponent<economy::WrapUnlockComponent>()->isUnlock = true;
+    ASSERT_TRUE(ProductionLineSystem::ManualAvailable(line));
+    EXPECT_TRUE(stationShown(3));
+    EXPECT_TRUE(stationShown(4));
 }
 
 TEST(LineViews, WalletAndAdChangesRefreshTheCurrentWorldsLinesOnly) {
