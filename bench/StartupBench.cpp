@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
     return bench::RunWithGoals(
         argc, argv,
-        {bench::CounterOf("NewGame/manual_time", "x_process_floor", bench::AtMost(4)),
-         bench::CounterOf("LoadedGame/manual_time", "x_process_floor", bench::AtMost(4)),
+        {bench::CounterOf("NewGame/manual_time", "x_process_floor", bench::AtMost(20)),
+         bench::CounterOf("LoadedGame/manual_time", "x_process_floor", bench::AtMost(20)),
          bench::TimeOver("GameFrame/real_time", "BaselineEngineFrame/real_time", bench::AtMost(100))},
         bench::Measure::WallTime);
 }

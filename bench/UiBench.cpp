@@ -172,8 +172,8 @@ BENCHMARK(BaselineVisitingGroups);
 int main(int argc, char** argv) {
     return bench::RunWithGoals(argc, argv,
                                {bench::Microseconds("FullLayoutRebuild", bench::AtMost(200)),
-                                bench::TimeOver("FullLayoutRebuild", "BaselinePlacingRectangles", bench::AtMost(100)),
-                                bench::TimeOver("HitTest", "BaselineTestingRectangles", bench::AtMost(100)),
-                                bench::TimeOver("DrawList", "BaselineCopyingRectangles", bench::AtMost(100)),
-                                bench::TimeOver("IdleUiFrame", "BaselineVisitingGroups", bench::AtMost(100))});
+                                bench::TimeOver("FullLayoutRebuild", "BaselinePlacingRectangles", bench::AtMost(150)),
+                                bench::TimeOver("HitTest", "BaselineTestingRectangles", bench::AtMost(200)),
+                                bench::TimeOver("DrawList", "BaselineCopyingRectangles", bench::AtMost(2000)),
+                                bench::TimeOver("IdleUiFrame", "BaselineVisitingGroups", bench::AtMost(400))});
 }

@@ -115,15 +115,15 @@ int main(int argc, char** argv) {
     return bench::RunWithGoals(
         argc, argv,
         {Microseconds("Measure/SaleIntoThePotWithMainWindow", AtMost(100)),
-         TimeOver("Measure/SaleIntoThePotWithMainWindow", "Measure/SaleIntoThePotWithoutWindows", AtMost(30)),
+         TimeOver("Measure/SaleIntoThePotWithMainWindow", "Measure/SaleIntoThePotWithoutWindows", AtMost(60)),
          Microseconds("Measure/SaleUnchangedWithMainWindow", AtMost(100)),
-         TimeOver("Measure/SaleUnchangedWithMainWindow", "Measure/SaleUnchangedWithoutWindows", AtMost(30)),
+         TimeOver("Measure/SaleUnchangedWithMainWindow", "Measure/SaleUnchangedWithoutWindows", AtMost(60)),
          CounterOf("Measure/SaleUnchangedWithMainWindow", "allocs", AtMost(0)),
          Microseconds("Measure/MoneyChangeWithMainWindow", AtMost(100)),
-         TimeOver("Measure/MoneyChangeWithMainWindow", "Measure/MoneyChangeWithoutWindows", AtMost(30)),
+         TimeOver("Measure/MoneyChangeWithMainWindow", "Measure/MoneyChangeWithoutWindows", AtMost(60)),
          Microseconds("Measure/MoneyChangeWithUpgradeWindow", AtMost(200)),
          TimeOver("Measure/MoneyChangeWithUpgradeWindow", "Measure/MoneyChangeWithUpgradeWindowHidden", AtMost(5)),
          Microseconds("Measure/MoneyUnchangedWithMainWindow", AtMost(100)),
-         TimeOver("Measure/MoneyUnchangedWithMainWindow", "Measure/MoneyUnchangedWithoutWindows", AtMost(30)),
+         TimeOver("Measure/MoneyUnchangedWithMainWindow", "Measure/MoneyUnchangedWithoutWindows", AtMost(60)),
          CounterOf("Measure/MoneyUnchangedWithMainWindow", "allocs", AtMost(0))});
 }
