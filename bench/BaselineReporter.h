@@ -82,6 +82,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    /// Every case that ran ended without an error.
+    [[nodiscard]] bool WithinBounds() const { return failures_ == 0; }
+
     /// Prints every goal beside its figure; the number of goals missed, or not measured although their case
     /// was to run, and of cases that stopped with an error.
     [[nodiscard]] int PrintGoals(bool everyCaseRan) const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/BaselineReporter.h"
+#include "bench/LateGame.h"
 #include "bench/PairedTiming.h"
 #include "engine/app/Engine.h"
 #include "engine/platform/Log.h"
@@ -35,25 +36,12 @@
 namespace {
 
 constexpr int64_t kFrameMs = 16;
-constexpr int kSecondsPerSession = 10 * 60;
-constexpr int kLateGameLimitSeconds = 4 * 3600;
-
-bool EveryProducerOfTheThirdWorld(const framework::EntityScene& scene) {
-    const production::WorldComponent* worlds = production::WorldSystem::GetWorldComponent(scene);
-    const production::World* world = worlds ? production::WorldComponentSystem::GetChild(*worlds, 3) : nullptr;
-    if (!world || !production::WorldSystem::IsUnlock(*world)) return false;
-    bool all = true;
-    testsupport::ForEachProducer(
-        *world, [&](production::Producer& producer) { all = all && production::ProducerSystem::IsUnlock(producer); });
-    return all;
-}
 
 /// A sandbox whose save holds the late game, and the session that loaded it; empty, with the benchmark
 /// marked as failed, when the player did not get there.
 struct LateGame {
     explicit LateGame(benchmark::State& state) {
-        played =
-            testsupport::PlayUntil(sandbox, EveryProducerOfTheThirdWorld, kLateGameLimitSeconds, kSecondsPerSession);
+        played = bench::PlayToTheLateGame(sandbox);
         if (played < 0) {
             state.SkipWithError("the test player did not reach the late game");
             return;

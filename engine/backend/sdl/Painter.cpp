@@ -29,6 +29,8 @@ SDL_BlendMode BlendFor(bool opaque, SDL_Color color) {
 Painter::Painter(SDL_Renderer* renderer, SpriteTextures& textures, TtfText& text, render::SpriteCache& sprites)
     : renderer_(renderer), textures_(textures), text_(text), sprites_(sprites) {
     text_.SetBeforeAtlasClear([this] { Flush(); });
+    SDL_RendererInfo info{};
+    scalesOnProcessor_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Painter::~Painter() {
@@ -46,15 +48,24 @@ SDL_Color ToSdl(uikit::Color color) {
 void Painter::Begin(const Viewport& viewport, uikit::Color clear) {
     viewport_ = viewport;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     area_ = {Whole(viewport.x), Whole(viewport.y), Whole(viewport.Width()), Whole(viewport.Height())};
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Color c = ToSdl(clear);
+    // Opaque fills are copies: blended, the software renderer takes several times as long over the screen.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (area_.x <= 0 && area_.y <= 0 && area_.x + area_.w >= width && area_.y + area_.h >= height) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &area_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clip_ = area_;
     SDL_RenderSetClipRect(renderer_, &area_);
-    const SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRect(renderer_, &area_);
 }
 
 void Painter::Sprite(const render::WorldSprite& sprite) {
@@ -65,7 +76,7 @@ void Painter::Sprite(const render::WorldSprite& sprite) {
     for (int i = 0; i < 4; ++i)
         corners[i] = Output(sprite.corners[i].x, sprite.corners[i].y);
     const SDL_Color color = ToSdl(sprite.color);
-    Quad(texture.texture, BlendFor(texture.opaque, color), corners, color);
+    Quad(texture.texture, BlendFor(texture.opaque, color), corners, color, sprite.sprite);
     if (!sprite.sprite->placeholder) return;
     const uikit::Quad onScreen{{{sprite.corners[0].x, sprite.corners[0].y},
                                 {sprite.corners[1].x, sprite.corners[1].y},
@@ -92,7 +103,7 @@ void Painter::Image(const uikit::DrawList& list, const uikit::DrawItem& item) {
         if (!texture.texture) return;
     }
     const SDL_Color color = ToSdl(item.color);
-    Triangles(texture.texture, BlendFor(texture.opaque, color), list.Vertices(item), color);
+    Triangles(texture.texture, BlendFor(texture.opaque, color), list.Vertices(item), color, sprite);
     if (sprite && sprite->placeholder) Label(sprite->name, item.quad.Bounds(), color.a);
 }
 
@@ -103,12 +114,13 @@ void Painter::Text(const uikit::DrawList& list, const uikit::DrawItem& item) {
             Glyphs(list.Glyphs(run), run.pixelSize, run.right, run.up, run.offset, color);
             continue;
         }
-        const SpriteTextures::Texture picture = textures_.Of(sprites_.Get(run.sprite), Small());
+        const assets::Sprite& inlined = sprites_.Get(run.sprite);
+        const SpriteTextures::Texture picture = textures_.Of(inlined, Small());
         if (!picture.texture) continue;
         SDL_FPoint corners[4];
         for (int i = 0; i < 4; ++i)
             corners[i] = Output(run.quad.corners[i].x, run.quad.corners[i].y);
-        Quad(picture.texture, BlendFor(picture.opaque, color), corners, color);
+        Quad(picture.texture, BlendFor(picture.opaque, color), corners, color, &inlined);
     }
 }
 
@@ -142,7 +154,7 @@ void Painter::Glyphs(std::span<const uikit::PlacedGlyph> glyphs, float pixelSize
             for (int i = 0; i < 4; ++i)
                 corners[i] = Output(points[i].x, points[i].y);
         }
-        Quad(glyph.texture, SDL_BLENDMODE_BLEND, corners, color, &glyph.source);
+        Quad(glyph.texture, SDL_BLENDMODE_BLEND, corners, color, nullptr, &glyph.source);
     }
 }
 
@@ -193,8 +205,7 @@ void Painter::Batch(SDL_Texture* texture, SDL_BlendMode blend) {
 }
 
 void Painter::Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color,
-                   const SDL_Rect* source) {
-    Batch(texture, blend);
+                   const assets::Sprite* sprite, const SDL_Rect* source) {
     SDL_FRect uv{0.0f, 0.0f, 1.0f, 1.0f};
     int width = 0, height = 0;
     if (source && texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 && width > 0 &&
@@ -205,30 +216,68 @@ void Painter::Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (
               static_cast<float>(source->h) / static_cast<float>(height)};
     }
     const SDL_FPoint texels[4] = {{uv.x, uv.y + uv.h}, {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}};
-    const int first = static_cast<int>(vertices_.size());
+    SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({corners[i], color, texels[i]});
+        quad[i] = {corners[i], color, texels[i]};
+    Send(texture, blend, quad, sprite);
+}
+
+void Painter::Send(SDL_Texture* texture, SDL_BlendMode blend, SDL_Vertex (&quad)[4], const assets::Sprite* sprite) {
+    if (sprite) TakeSized(*sprite, texture, quad);
+    Batch(texture, blend);
+    const int first = static_cast<int>(vertices_.size());
+    for (const SDL_Vertex& vertex : quad)
+        vertices_.push_back(vertex);
     // Triangles that share the diagonal from top left to bottom right: in this order SDL's software
     // renderer draws an upright quad as one rectangle copy, several times faster than two triangles.
     for (int index : {0, 1, 3, 1, 2, 3})
         indices_.push_back(first + index);
 }
 
+void Painter::TakeSized(const assets::Sprite& sprite, SDL_Texture*& texture, SDL_Vertex (&quad)[4]) {
+    if (!scalesOnProcessor_ || !texture) return;
+    const SDL_FPoint bottomLeft = quad[0].position, topLeft = quad[1].position, topRight = quad[2].position,
+                     bottomRight = quad[3].position;
+    if (bottomLeft.x != topLeft.x || topRight.x != bottomRight.x || topLeft.y != topRight.y ||
+        bottomLeft.y != bottomRight.y || !(topLeft.x < topRight.x) || !(topLeft.y < bottomLeft.y))
+        return;
+    // The source and the drawn rectangle as SDL's software renderer cuts them to whole pixels.
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
+    const SDL_FPoint from = quad[1].tex_coord, to = quad[3].tex_coord;
+    SDL_Rect source{static_cast<int>(from.x * static_cast<float>(width)),
+                    static_cast<int>(from.y * static_cast<float>(height)), 0, 0};
+    source.w = static_cast<int>(to.x * static_cast<float>(width) - static_cast<float>(source.x));
+    source.h = static_cast<int>(to.y * static_cast<float>(height) - static_cast<float>(source.y));
+    const int x = static_cast<int>(topLeft.x), y = static_cast<int>(topLeft.y);
+    const int w = static_cast<int>(bottomRight.x - topLeft.x), h = static_cast<int>(bottomRight.y - topLeft.y);
+    if (source.w <= 0 || source.h <= 0 || w <= 0 || h <= 0 || (w == source.w && h == source.h)) return;
+    // A clipped one keeps SDL's own way, which samples its part afresh: the same picture as ever.
+    if (x < clip_.x || y < clip_.y || x + w > clip_.x + clip_.w || y + h > clip_.y + clip_.h) return;
+    const SpriteTextures::Texture sized = textures_.Sized(sprite, Small(), source, w, h);
+    if (!sized.texture) return;
+    texture = sized.texture;
+    const auto left = static_cast<float>(x), top = static_cast<float>(y);
+    const auto right = static_cast<float>(x + w), bottom = static_cast<float>(y + h);
+    const SDL_FPoint corners[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
+    const SDL_FPoint texels[4] = {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
+    for (int i = 0; i < 4; ++i) {
+        quad[i].position = corners[i];
+        quad[i].tex_coord = texels[i];
+    }
+}
+
 void Painter::Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<const uikit::Vertex> vertices,
-                        SDL_Color color) {
-    Batch(texture, blend);
+                        SDL_Color color, const assets::Sprite* sprite) {
     const auto same = [](const uikit::Vertex& a, const uikit::Vertex& b) {
         return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y;
-    };
-    const auto push = [&](const uikit::Vertex& v) {
-        vertices_.push_back({Output(v.position.x, v.position.y), color, {v.uv.x, v.uv.y}});
     };
     // SDL's software renderer copies a rectangle from its corner and size cut to whole pixels apart, so
     // pieces that meet at a fraction of a pixel (a sliced frame drawn scaled) would leave a pixel's gap
     // between them: their shared corners go to whole pixels, the same for both.
-    const auto pushCorner = [&](const uikit::Vertex& v) {
+    const auto corner = [&](const uikit::Vertex& v) {
         const SDL_FPoint at = Output(v.position.x, v.position.y);
-        vertices_.push_back({{std::round(at.x), std::round(at.y)}, color, {v.uv.x, v.uv.y}});
+        return SDL_Vertex{{std::round(at.x), std::round(at.y)}, color, {v.uv.x, v.uv.y}};
     };
     size_t i = 0;
     while (i < vertices.size()) {
@@ -237,16 +286,16 @@ void Painter::Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<con
         // triangle filler garbles large ones and reads past their texture.
         if (i + 6 <= vertices.size() && same(vertices[i + 3], vertices[i + 1]) &&
             same(vertices[i + 5], vertices[i + 2])) {
-            const int first = static_cast<int>(vertices_.size());
-            for (const size_t corner : {i, i + 1, i + 4, i + 2})
-                pushCorner(vertices[corner]);
-            for (int index : {0, 1, 3, 1, 2, 3})
-                indices_.push_back(first + index);
+            SDL_Vertex quad[4] = {corner(vertices[i]), corner(vertices[i + 1]), corner(vertices[i + 4]),
+                                  corner(vertices[i + 2])};
+            Send(texture, blend, quad, sprite);
             i += 6;
             continue;
         }
+        Batch(texture, blend);
         indices_.push_back(static_cast<int>(vertices_.size()));
-        push(vertices[i]);
+        vertices_.push_back(
+            {Output(vertices[i].position.x, vertices[i].position.y), color, {vertices[i].uv.x, vertices[i].uv.y}});
         ++i;
     }
 }

@@ -7,7 +7,8 @@
 // come from the text's atlas at the size they show in the window's pixels, so that text is sharp at any
 // window size; upright ones are put on whole pixels. Where the window shows the screen at under half its
 // size, large sprites come from their half-size copies. Quads that share a texture and a blending go to SDL
-// in one batch.
+// in one batch. On the software renderer, a sprite drawn scaled at the same size frame after frame comes from
+// a copy kept at that size.
 
 #include <span>
 #include <string_view>
@@ -53,10 +54,17 @@ private:
     void Lines(std::string_view text, float size, const uikit::Rect& area, uikit::TextAnchor alignment, bool wrap,
                SDL_Color color);
     /// A quad of `texture` (null: of the plain colour) between corners bottom-left, top-left, top-right and
-    /// bottom-right of the texture's `source` part (the whole texture when null).
+    /// bottom-right of the texture's `source` part (the whole texture when null); `sprite`: the sprite the
+    /// texture is of (null for glyphs).
     void Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color,
-              const SDL_Rect* source = nullptr);
-    void Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<const uikit::Vertex> vertices, SDL_Color color);
+              const assets::Sprite* sprite, const SDL_Rect* source = nullptr);
+    void Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<const uikit::Vertex> vertices, SDL_Color color,
+                   const assets::Sprite* sprite);
+    /// Batches a quad of four vertices in Quad's order.
+    void Send(SDL_Texture* texture, SDL_BlendMode blend, SDL_Vertex (&quad)[4], const assets::Sprite* sprite);
+    /// On a renderer that scales on the processor, an upright quad that would be scaled comes from the sprite's
+    /// texture kept at the size it is drawn at instead, copied pixel for pixel (SpriteTextures::Sized).
+    void TakeSized(const assets::Sprite& sprite, SDL_Texture*& texture, SDL_Vertex (&quad)[4]);
     /// A label that fits inside the box (screen pixels), centred on it.
     void Label(std::string_view text, const uikit::Rect& box, Uint8 alpha);
     /// Clips what follows to a screen rectangle (or to the screen's area alone); false when nothing of it
@@ -75,6 +83,7 @@ private:
     Viewport viewport_;
     SDL_Rect area_{0, 0, 0, 0};
     SDL_Rect clip_{0, 0, 0, 0};
+    bool scalesOnProcessor_ = false;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;

@@ -2,12 +2,15 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/backend/sdl/FrameFingerprint.h"
 #include "engine/platform/AdMediationService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/QuitSignal.h"
@@ -15,8 +18,6 @@
 namespace sdl {
 namespace {
 
-constexpr double kMaxFrameSeconds = 1.0 / 3.0;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // While nothing runs (minimised, a notice on show) the loop waits this long for an event.
 constexpr int kIdleWaitMs = 100;
 
@@ -28,6 +29,13 @@ constexpr uikit::Color kAdFill{0.08f, 0.08f, 0.08f, 1.0f};
 bool DrawsNowhere(const char* videoDriver) {
     const std::string_view driver = videoDriver ? videoDriver : "";
     return driver == "offscreen" || driver == "dummy";
+}
+
+// The processor time of the calling thread so far, in seconds.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // The seconds left, rounded up, of the ad the ad service has on screen; none while it shows none.
@@ -105,19 +113,10 @@ SdlBackend::~SdlBackend() {
 
 int64_t SdlBackend::Run(engine::Engine& engine, engine::GameEntry* game) {
     Start(engine, game);
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double seconds = kFrameSeconds;
-    while (Step(seconds)) {
-        // The loop keeps to the display's usual rate instead of spinning, also where the renderer says it
-        // waits for the display's refresh and does not (a virtual display, some drivers).
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-        // Whole milliseconds, rounded up, so that the rate never passes the cap.
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>(std::ceil((kFrameSeconds - spent) * 1000.0)));
-        const Uint64 now = SDL_GetPerformanceCounter();
-        seconds = std::min(static_cast<double>(now - last) / ticksPerSecond, kMaxFrameSeconds);
-        last = now;
-    }
+    FramePacer pacer;
+    double seconds = FramePacer::kFrameSeconds;
+    while (Step(seconds))
+        seconds = pacer.Wait();
     Finish();
     return frames_;
 }
@@ -170,6 +169,8 @@ bool SdlBackend::Step(double seconds) {
         WaitForEvent();
         return true;
     }
+    cost_ = {};
+    const double start = ThreadSeconds();
     if (!notice_) {
         engine_->Frame(seconds);
         mixer_->Sync();
@@ -180,9 +181,11 @@ bool SdlBackend::Step(double seconds) {
         }
     }
     ++frames_;
+    const double updated = ThreadSeconds();
+    cost_.update = updated - start;
     if (!window_->Hidden() || settings_.drawWhenHidden) {
-        Draw(window_->CurrentViewport());
-        SDL_RenderPresent(window_->Renderer());
+        ShowIfChanged();
+        cost_.paint = ThreadSeconds() - updated - cost_.drawLists;
     }
     if (settings_.frames && frames_ >= *settings_.frames) over_ = true;
     if (notice_ && !over_ && !window_->Hidden()) WaitForEvent();
@@ -225,6 +228,8 @@ std::vector<uint8_t> SdlBackend::DrawOffScreen(int width, int height, const View
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
     SDL_SetRenderTarget(renderer, nullptr);
+    // What the window shows is drawn afresh at the next frame, whatever the renderer kept of it.
+    shown_.reset();
     if (read != 0) throw std::runtime_error("cannot read the frame back: " + LastError());
     return pixels;
 }
@@ -266,6 +271,12 @@ void SdlBackend::Handle(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The window's pixels may be gone or of another size: the next frame draws them again.
+            shown_.reset();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             SetFocus(true);
             break;
@@ -277,6 +288,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            shown_.reset();
             SetPaused(false);
             break;
         default:
@@ -364,34 +376,65 @@ void SdlBackend::SetPaused(bool paused) {
     if (!notice_ && engine_->Device().IsPaused() != paused) engine_->Pause(paused);
 }
 
-void SdlBackend::Draw(const Viewport& viewport) {
-    painter_->Begin(viewport, kClear);
+void SdlBackend::BuildLists() {
     scene::Scene& scene = engine_->GetScene();
-    const uikit::DrawList& ui = engine_->Ui().BuildDrawList();
+    const double start = ThreadSeconds();
+    ui_ = &engine_->Ui().BuildDrawList();
+    const camera::Camera* camera = render::FindMainCamera(scene);
+    worldSprites_ = camera ? std::span<const render::WorldSprite>(world_->Build(scene, *camera))
+                           : std::span<const render::WorldSprite>();
+    cost_.drawLists += ThreadSeconds() - start;
+}
+
+std::optional<Notice> SdlBackend::Overlay() const {
+    if (notice_) return notice_;
+    if (const std::optional<int> seconds = AdOnScreen())
+        return Notice{"Advertisement", std::to_string(*seconds) + " s"};
+    return std::nullopt;
+}
+
+void SdlBackend::Paint(const Viewport& viewport) {
+    painter_->Begin(viewport, kClear);
+    const uikit::DrawList& ui = *ui_;
     size_t next = 0;
-    if (const camera::Camera* camera = render::FindMainCamera(scene)) {
-        for (const render::WorldSprite& sprite : world_->Build(scene, *camera)) {
-            for (; next < ui.items.size() && ui.items[next].worldSpace &&
-                   ui.items[next].sortingOrder < sprite.sortingOrder;
-                 ++next)
-                painter_->Item(ui, ui.items[next]);
-            painter_->Sprite(sprite);
-        }
+    for (const render::WorldSprite& sprite : worldSprites_) {
+        for (; next < ui.items.size() && ui.items[next].worldSpace && ui.items[next].sortingOrder < sprite.sortingOrder;
+             ++next)
+            painter_->Item(ui, ui.items[next]);
+        painter_->Sprite(sprite);
     }
     for (; next < ui.items.size(); ++next)
         painter_->Item(ui, ui.items[next]);
-    if (notice_) {
-        painter_->Panel(kNoticeFill, notice_->title, notice_->body);
-    } else if (const std::optional<int> seconds = AdOnScreen()) {
-        painter_->Panel(kAdFill, "Advertisement", std::to_string(*seconds) + " s");
-    }
+    if (const std::optional<Notice> overlay = Overlay())
+        painter_->Panel(notice_ ? kNoticeFill : kAdFill, overlay->title, overlay->body);
     painter_->End();
+}
+
+void SdlBackend::Draw(const Viewport& viewport) {
+    BuildLists();
+    Paint(viewport);
+}
+
+void SdlBackend::ShowIfChanged() {
+    const Viewport viewport = window_->CurrentViewport();
+    BuildLists();
+    const std::optional<Notice> overlay = Overlay();
+    const uint64_t fingerprint =
+        FrameFingerprint(*ui_, worldSprites_, viewport, overlay ? overlay->title + '\n' + overlay->body : "");
+    // The same picture as the one on show is not drawn again: a still screen costs the building of its lists.
+    if (shown_ == fingerprint) return;
+    Paint(viewport);
+    SDL_RenderPresent(window_->Renderer());
+    ++presents_;
+    shown_ = fingerprint;
 }
 
 void SdlBackend::PresentNow() {
     if (!window_->Hidden()) {
         Draw(window_->CurrentViewport());
         SDL_RenderPresent(window_->Renderer());
+        ++presents_;
+        shown_.reset();
         return;
     }
     if (!settings_.keepPresented) return;

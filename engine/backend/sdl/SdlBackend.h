@@ -19,9 +19,10 @@
 // shows the notice over the game's last picture until it is closed.
 //
 // Frames are capped at the display's usual rate by the time they take, whatever the renderer says of its
-// waiting for the display. The game may ask for its picture between frames (the engine's presenter): the
-// window draws and shows it at once. A hidden window shows nothing; it keeps that picture when asked to
-// (keepPresented).
+// waiting for the display (FramePacer). A frame whose picture is the one on show (FrameFingerprint.h) draws
+// and shows nothing; the window draws it again once its pixels may be lost (exposed, resized, restored). The game may
+// ask for its picture between frames (the engine's presenter): the window draws and shows it at once. A hidden window
+// shows nothing; it keeps that picture when asked to (keepPresented).
 //
 // A hidden window draws only when asked (Capture, the screenshot) and plays its sound to no device; where
 // there is no display it uses SDL's offscreen driver. A window to be seen refuses the drivers that show
@@ -33,11 +34,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Mixer.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/SpriteTextures.h"
@@ -55,6 +58,14 @@ inline constexpr engine::ScreenSize kScreen{1080, 1920};
 struct Notice {
     std::string title;
     std::string body;
+};
+
+/// What the last frame cost the main thread, in seconds of its processor time: the engine's frame, the
+/// building of the draw lists (the UI's and the world's), and the rest of the drawing and showing.
+struct FrameCost {
+    double update = 0.0;
+    double drawLists = 0.0;
+    double paint = 0.0;
 };
 
 /// A picture drawn off screen: RGBA bytes, top row first.
@@ -125,12 +136,16 @@ public:
     /// Null before Start.
     [[nodiscard]] const Mixer* GetMixer() const { return mixer_.get(); }
     [[nodiscard]] const TtfText& Text() const { return *text_; }
+    [[nodiscard]] const SpriteTextures& Textures() const { return *textures_; }
     /// The last picture the game asked to show between frames, as Capture gives it; empty when there was
     /// none or the window is not hidden with keepPresented.
     [[nodiscard]] const std::vector<uint8_t>& PresentedPicture() const { return presented_; }
     /// The notice on show, once the run has stopped with one.
     [[nodiscard]] const std::optional<Notice>& ShownNotice() const { return notice_; }
     [[nodiscard]] int64_t FramesShown() const { return frames_; }
+    [[nodiscard]] const FrameCost& LastFrameCost() const { return cost_; }
+    /// The pictures shown in the window so far (frames and the presenter's).
+    [[nodiscard]] int64_t FramesPresented() const { return presents_; }
     /// A screenshot was asked for and could not be written.
     [[nodiscard]] bool ScreenshotFailed() const { return screenshotFailed_; }
 
@@ -143,7 +158,14 @@ private:
     void Wheel(const SDL_MouseWheelEvent& wheel);
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
+    /// The frame's draw lists, for Paint.
+    void BuildLists();
+    /// What lies over everything: the notice, or the ad placeholder; none.
+    [[nodiscard]] std::optional<Notice> Overlay() const;
+    void Paint(const Viewport& viewport);
     void Draw(const Viewport& viewport);
+    /// Draws and shows the frame unless it is the picture on show already.
+    void ShowIfChanged();
     [[nodiscard]] std::vector<uint8_t> DrawOffScreen(int width, int height, const Viewport& viewport);
     void PresentNow();
     void FollowSleepSetting();
@@ -164,6 +186,11 @@ private:
     std::optional<Notice> notice_;
     std::vector<uint8_t> presented_;
     int64_t frames_ = 0;
+    FrameCost cost_;
+    const uikit::DrawList* ui_ = nullptr;
+    std::span<const render::WorldSprite> worldSprites_;
+    std::optional<uint64_t> shown_;
+    int64_t presents_ = 0;
     bool over_ = false;
     bool paused_ = false;
     bool mouseDown_ = false;

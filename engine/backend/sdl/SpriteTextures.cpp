@@ -64,14 +64,57 @@ SpriteTextures::Texture SpriteTextures::Of(const assets::Sprite& sprite, bool sm
     return {entry.texture.get(), entry.opaque};
 }
 
-TexturePtr SpriteTextures::Make(const assets::Sprite& sprite, bool half, bool& opaque) {
-    const uint8_t* pixels = sprite.rgba.data();
-    int width = sprite.width;
-    int height = sprite.height;
-    if (half) {
-        HalfSize(sprite, halfPixels_, width, height);
-        pixels = halfPixels_.data();
+const uint8_t* SpriteTextures::SourcePixels(const assets::Sprite& sprite, bool half, int& width, int& height) {
+    width = sprite.width;
+    height = sprite.height;
+    if (!half) return sprite.rgba.data();
+    HalfSize(sprite, halfPixels_, width, height);
+    return halfPixels_.data();
+}
+
+SpriteTextures::Texture SpriteTextures::Sized(const assets::Sprite& sprite, bool small, SDL_Rect source, int width,
+                                              int height) {
+    const Texture whole = Of(sprite, small);
+    if (!whole.texture || width <= 0 || height <= 0) return {};
+    const bool half = small && (sprite.width >= kLargeSprite || sprite.height >= kLargeSprite);
+    SizedEntry& entry = sized_[{&sprite, half, source.x, source.y, source.w, source.h, width, height}];
+    if (entry.texture && entry.pixels == sprite.rgba.data()) {
+        entry.lastUsed = frame_;
+        return {entry.texture.get(), entry.opaque};
     }
+    // Kept from the second frame in a row that asks for it on.
+    const bool askedBefore = entry.lastUsed + 1 == frame_ && entry.firstAsked < frame_;
+    if (!askedBefore) entry.firstAsked = frame_;
+    entry.lastUsed = frame_;
+    const auto pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (!askedBefore || sizedPixels_ + pixels > kSizedPixels) return {};
+    if (entry.texture) {
+        sizedPixels_ -= pixels;
+        entry.texture.reset();
+    }
+    int sourceWidth = 0, sourceHeight = 0;
+    const uint8_t* from = SourcePixels(sprite, half, sourceWidth, sourceHeight);
+    SDL_Rect part = source;
+    const SDL_Rect bounds{0, 0, sourceWidth, sourceHeight};
+    if (!SDL_IntersectRect(&part, &bounds, &part)) return {};
+    SurfacePtr original(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(from), sourceWidth, sourceHeight, 32,
+                                                           sourceWidth * 4, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!original || !stretched || SDL_SoftStretchLinear(original.get(), &part, stretched.get(), nullptr) != 0)
+        return {};
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, stretched->pixels, stretched->pitch) != 0) return {};
+    entry.texture = std::move(texture);
+    entry.pixels = sprite.rgba.data();
+    entry.opaque = whole.opaque;
+    sizedPixels_ += pixels;
+    return {entry.texture.get(), entry.opaque};
+}
+
+TexturePtr SpriteTextures::Make(const assets::Sprite& sprite, bool half, bool& opaque) {
+    int width = 0;
+    int height = 0;
+    const uint8_t* pixels = SourcePixels(sprite, half, width, height);
     TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels, width * 4) != 0) {
         platform::Log(platform::LogLevel::Warning, "the sprite '" + sprite.name + "' cannot be drawn: " + LastError());
@@ -89,6 +132,12 @@ void SpriteTextures::EndFrame() {
     ++frame_;
     if (frame_ % kKeepFrames != 0) return;
     std::erase_if(entries_, [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
+    std::erase_if(sized_, [this](const auto& item) {
+        if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
+        if (item.second.texture)
+            sizedPixels_ -= static_cast<size_t>(item.first.width) * static_cast<size_t>(item.first.height);
+        return true;
+    });
 }
 
 } // namespace sdl

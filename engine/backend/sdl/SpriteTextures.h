@@ -4,7 +4,14 @@
 // not been drawn for a while, so the window holds only what it shows. SDL's renderer has no mipmaps: a
 // large sprite drawn at well under half its size would shimmer, sampled from its full pixels, so it is
 // drawn from a copy at half its size (each pixel the mean of four, weighted by their alpha).
+//
+// For a renderer that draws on the processor, a sprite drawn at the same size frame after frame is also kept
+// scaled to that size: SDL's software renderer scales a sprite by stretching it into a surface of the size it
+// is drawn at and copying that, every time; kept, only the copy is left. The stretch is SDL's own, so the
+// pixels are the same. A size asked for once (a sprite growing in a tween) is not kept, and the kept ones
+// together hold at most kSizedPixels pixels.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -31,9 +38,19 @@ public:
 
     /// The texture of a sprite; with `small` (drawn at under half its size), a large sprite's half-size copy.
     [[nodiscard]] Texture Of(const assets::Sprite& sprite, bool small = false);
+    /// The `source` part of a sprite's texture (its half-size copy with `small`, as Of) stretched to `width` x
+    /// `height`; none (drawn scaled as before) the first time a size is asked for, or beyond the budget.
+    [[nodiscard]] Texture Sized(const assets::Sprite& sprite, bool small, SDL_Rect source, int width, int height);
+    static constexpr size_t kSizedPixels = size_t{32} << 20;
+
     /// Ends a frame: textures unused for a few seconds go.
     void EndFrame();
     [[nodiscard]] size_t Count() const { return entries_.size(); }
+    /// The sprites kept at a size of their own.
+    [[nodiscard]] size_t SizedCount() const {
+        return static_cast<size_t>(std::count_if(sized_.begin(), sized_.end(),
+                                                 [](const auto& entry) { return entry.second.texture != nullptr; }));
+    }
 
 private:
     struct Entry {
@@ -57,10 +74,37 @@ private:
         }
     };
 
+    struct SizedKey {
+        const assets::Sprite* sprite;
+        bool half;
+        int x, y, w, h; // the source part
+        int width, height;
+        friend bool operator==(const SizedKey&, const SizedKey&) = default;
+    };
+    struct SizedHash {
+        size_t operator()(const SizedKey& key) const {
+            size_t hash = std::hash<const void*>{}(key.sprite);
+            for (const int value : {static_cast<int>(key.half), key.x, key.y, key.w, key.h, key.width, key.height})
+                hash = hash * 1000003u ^ std::hash<int>{}(value);
+            return hash;
+        }
+    };
+    struct SizedEntry {
+        TexturePtr texture;
+        const uint8_t* pixels = nullptr;
+        bool opaque = false;
+        uint64_t firstAsked = 0;
+        uint64_t lastUsed = 0;
+    };
+
     [[nodiscard]] TexturePtr Make(const assets::Sprite& sprite, bool half, bool& opaque);
+    /// The pixels a texture of the sprite is made from: its own, or its half-size copy in halfPixels_.
+    const uint8_t* SourcePixels(const assets::Sprite& sprite, bool half, int& width, int& height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<SizedKey, SizedEntry, SizedHash> sized_;
+    size_t sizedPixels_ = 0;
     std::vector<uint8_t> halfPixels_; // scratch of the half-size copies
     uint64_t frame_ = 0;
 };

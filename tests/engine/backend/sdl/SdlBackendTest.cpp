@@ -2,10 +2,12 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/platform/LocalAdMediationService.h"
+#include "engine/render/Renderers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/backend/sdl/WindowFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -203,7 +206,84 @@ TEST_F(Window, AnIdleWindowDrawsNoFasterThanItsFrameCap) {
     EXPECT_EQ(backend->Run(engine, &game), 300);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     SDL_ResetHint(SDL_HINT_RENDER_VSYNC);
-    EXPECT_GE(elapsed.count(), 300.0 / 60.0) << "300 frames at no more than 60 a second";
+    // The first frame runs at once; each of the 299 after it waits for its time.
+    EXPECT_GE(elapsed.count(), 299.0 / 60.0) << "300 frames at no more than 60 a second";
+}
+
+TEST_F(Window, AFrameIsDrawnAndShownOnlyWhenItsPictureChanges) {
+    OpenTestScene({.drawWhenHidden = true});
+    ASSERT_TRUE(backend->Step(kFrame));
+    ASSERT_EQ(backend->FramesPresented(), 1);
+    ASSERT_TRUE(backend->Step(kFrame));
+    EXPECT_EQ(backend->FramesPresented(), 1) << "nothing moved";
+
+    scene::SceneObject& root = engine.GetScene().Root(0);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a sprite moves",
+         [&] {
+             root.Find("World/Red")->GetTransform().SetPosition({-3.0f, 5.5f, 0.0f});
+         }},
+        {"a sprite is tinted",
+         [&] {
+             root.Find("World/Blue")->GetComponent<render::SpriteRenderer>()->SetColor({1, 1, 1, 0.5f});
+         }},
+        {"an image's colour",
+         [&] {
+             root.Find("UI/Window/Back")->GetComponent<uikit::Image>()->SetColor({0, 0, 1, 1});
+         }},
+        {"a text's words", [&] { root.Find("UI/Window/TextEn")->GetComponent<uikit::Text>()->SetText("Changed"); }},
+        {"the window's pixels are exposed", [&] { PushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+        {"the picture is captured off screen", [&] { Capture(); }},
+    };
+    for (const Change& change : changes) {
+        const int64_t before = backend->FramesPresented();
+        change.make();
+        ASSERT_TRUE(backend->Step(kFrame));
+        EXPECT_EQ(backend->FramesPresented(), before + 1) << change.what;
+        ASSERT_TRUE(backend->Step(kFrame));
+        EXPECT_EQ(backend->FramesPresented(), before + 1) << change.what << ", then nothing more";
+    }
+}
+
+TEST_F(Window, ASpriteScaledAtTheSameSizeFrameAfterFrameIsCopiedFromAKeptCopyWithTheSamePixels) {
+    engine.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
+    scene::Scene& scene = engine.GetScene();
+    scene::SceneObject& canvas = scene.CreateObject("Canvas", std::make_unique<uikit::RectTransform>(), nullptr);
+    canvas.AddComponent<uikit::Canvas>();
+    struct Drawn {
+        const char* what;
+        uikit::Vec2 size;
+        bool mirrored;
+        bool kept;
+    };
+    // The 64-pixel coin, stretched, shrunk and mirrored.
+    const Drawn drawn[] = {
+        {"stretched", {150, 90}, false, true},
+        {"shrunk", {40, 50}, false, true},
+        {"at its own size", {64, 64}, false, false},
+        {"mirrored, which SDL turns by its own way", {150, 90}, true, false},
+    };
+    for (size_t i = 0; i < std::size(drawn); ++i) {
+        auto rect = std::make_unique<uikit::RectTransform>();
+        rect->SetSizeDelta(drawn[i].size);
+        rect->SetAnchoredPosition({-300.0f + 200.0f * static_cast<float>(i), 0.0f});
+        if (drawn[i].mirrored) rect->SetLocalScale({-1, 1, 1});
+        scene.CreateObject(drawn[i].what, std::move(rect), &canvas).AddComponent<uikit::Image>().SetSpriteKey("T_Coin");
+    }
+    Open();
+    backend->Start(engine, &game);
+    ASSERT_TRUE(backend->Step(kFrame));
+    Capture();
+    const std::vector<uint8_t> scaledBySdl = frame;
+    EXPECT_EQ(backend->Textures().SizedCount(), 0u) << "a size asked for once is not kept";
+    ASSERT_TRUE(backend->Step(kFrame));
+    Capture();
+    EXPECT_EQ(backend->Textures().SizedCount(), 2u) << "the stretched and the shrunk coin are kept";
+    EXPECT_TRUE(frame == scaledBySdl) << "the kept copies draw the pixels SDL's scaling drew";
 }
 
 TEST_F(Window, TheScreenIsLetterboxedAtEveryWindowSizeAndTapsInTheBarsReachNobody) {
