@@ -1,8 +1,8 @@
 #pragma once
 
 // Console output of Google Benchmark, then every goal of the program beside its figure: a case's time over
-// the baseline of the same run ("BuildWorldOneView: 1.38x InstantiateWorldOneViewsTemplates (goal: at most
-// 1.5x): held"), one of its counters ("ProductTimeAndPrice: ns_per_product 422 (goal: at most 500): held") or
+// the baseline of the same run ("Build/WorldOneView: 1.38x InstantiateTemplatesOf/WorldOneView (goal: at
+// most 1.5x): held"), one of its counters ("ProductTimeAndPrice: ns_per_product 422 (goal: at most 500): held") or
 // its time. Ratios, not absolute times, are what stay comparable between machines; an absolute goal is one
 // the game's frame budget sets. The program fails when a goal is missed, when a
 // case stopped with an error, or when a case a goal names did not run at all (unless a filter left it out).

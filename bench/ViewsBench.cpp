@@ -1,8 +1,8 @@
 // Building world 1's views, against instantiating alone the same templates the build instantiates (recorded
 // from one build through the asset facade's instantiation gate), each at the scene's root, and nothing more:
-// what the views add to the instantiation they cannot avoid. BuildWorldOneView is the world's view built
+// what the views add to the instantiation they cannot avoid. Build/WorldOneView is the world's view built
 // (its template with its four lines, their stations, cats and seats, its environment, canvas and panels);
-// BuildWorldOneViewsAtEntry the whole step of the game entry (a view for every world, world 1's built, then
+// Build/EntryStep the whole step of the game entry (a view for every world, world 1's built, then
 // the world shown, with the model's own part of the show: its seats, live stream and pickups). Each iteration
 // takes down what it built, the instances destroyed, outside the timing. On a new game of the shipped
 // content, headless. FrameOfWorldOneProducing is one frame of world 1 at work, against the same frame with
@@ -74,15 +74,8 @@ void Build(benchmark::State& state, bool (*build)(testsupport::SceneHost&), void
     }
 }
 
-void BuildWorldOneView(benchmark::State& state) {
-    Build(state, &BuildWorldOne, &TakeDown);
-}
-BENCHMARK(BuildWorldOneView)->Unit(benchmark::kMicrosecond);
-
-void BuildWorldOneViewsAtEntry(benchmark::State& state) {
-    Build(state, &BuildEntryStep, &TakeDownEntryStep);
-}
-BENCHMARK(BuildWorldOneViewsAtEntry)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Build, WorldOneView, &BuildWorldOne, &TakeDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Build, EntryStep, &BuildEntryStep, &TakeDownEntryStep)->Unit(benchmark::kMicrosecond);
 
 async::Task<> LetThrough() {
     co_return;
@@ -130,15 +123,9 @@ void InstantiateTemplatesOf(benchmark::State& state, bool (*build)(testsupport::
     state.counters["templates"] = static_cast<double>(keys.size());
 }
 
-void InstantiateWorldOneViewsTemplates(benchmark::State& state) {
-    InstantiateTemplatesOf(state, &BuildWorldOne, &TakeDown);
-}
-BENCHMARK(InstantiateWorldOneViewsTemplates)->Unit(benchmark::kMicrosecond);
-
-void InstantiateEntryStepsTemplates(benchmark::State& state) {
-    InstantiateTemplatesOf(state, &BuildEntryStep, &TakeDownEntryStep);
-}
-BENCHMARK(InstantiateEntryStepsTemplates)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(InstantiateTemplatesOf, WorldOneView, &BuildWorldOne, &TakeDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(InstantiateTemplatesOf, EntryStep, &BuildEntryStep, &TakeDownEntryStep)
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame of world 1 with its ten producers working at four cats each, their notes riding; against the same
 // frame with every station stopped: what production adds to a frame.
@@ -185,8 +172,8 @@ int main(int argc, char** argv) {
     // The views within half again their templates' instantiation; a producing frame within 0.5 ms.
     return bench::RunWithGoals(
         argc, argv,
-        {bench::TimeOver("BuildWorldOneView", "InstantiateWorldOneViewsTemplates", bench::AtMost(1.5)),
-         bench::TimeOver("BuildWorldOneViewsAtEntry", "InstantiateEntryStepsTemplates", bench::AtMost(1.5)),
+        {bench::TimeOver("Build/WorldOneView", "InstantiateTemplatesOf/WorldOneView", bench::AtMost(1.5)),
+         bench::TimeOver("Build/EntryStep", "InstantiateTemplatesOf/EntryStep", bench::AtMost(1.5)),
          bench::Microseconds("FrameOfWorldOneProducing", bench::AtMost(500)),
          bench::TimeOver("FrameOfWorldOneProducing", "FrameOfWorldOneStopped", bench::AtMost(5))});
 }
