@@ -24,6 +24,12 @@ if(MS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+    # The checks make a plain debug object twice its size, and a test binary links the whole game: -Og halves
+    # the objects for a few percent more compile time (and runs the checked tests faster), and an executable
+    # of fixed addresses needs none of the millions of load-time relocations the checks' data would take.
+    # Together they keep a test binary's link within a gigabyte and a half.
+    add_compile_options($<$<CONFIG:Debug>:-Og>)
+    add_link_options($<$<CONFIG:Debug>:-no-pie>)
     # clang 14 cannot emit the function-type check into split coroutines ("Cannot represent a difference
     # across sections"); GCC has no such check.
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
