@@ -106,10 +106,8 @@ inline double TotalIncomeInSecond() {
 // -- Playing it ---------------------------------------------------------------------------------------------
 
 /// Plays a new game on `sandbox` with the greedy player, in frames of `frameMs`, until the last producer of
-/// the last world is unlocked, the player leaves world `lastWorld` (when it is not 0) or `limitSeconds` have
-/// passed; the curve of every world it entered.
-inline std::vector<WorldCurve> PlayEconomyCurve(GameSandbox& sandbox, int limitSeconds, int64_t frameMs = 250,
-                                                int32_t lastWorld = 0) {
+/// the last world is unlocked or `limitSeconds` have passed; the curve of every world it entered.
+inline std::vector<WorldCurve> PlayEconomyCurve(GameSandbox& sandbox, int limitSeconds, int64_t frameMs = 250) {
     GameBoot boot(sandbox);
     std::vector<WorldCurve> curves;
     if (!boot.Launcher().StartedUp()) return curves;
@@ -145,7 +143,7 @@ inline std::vector<WorldCurve> PlayEconomyCurve(GameSandbox& sandbox, int limitS
         if (next ? production::WorldSystem::IsUnlock(*next) : reached[WorldCurve::LastProducer]) {
             now.leftAt = second;
             now.incomeWhenLeaving = income;
-            if (!next || now.world == lastWorld) break;
+            if (!next) break;
             enter(*next, second);
         }
     }

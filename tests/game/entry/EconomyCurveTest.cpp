@@ -4,12 +4,10 @@
 //
 //     MS_UPDATE_ECONOMY_CURVE=1 build/dev/game/entry/game_entry_tests --gtest_filter='EconomyCurve.*'
 //
-// rewrites them in content/README.md; without the variable it fails while they differ. The sanitized build,
-// several times slower, plays the first two worlds and checks their milestones alone.
+// rewrites them in content/README.md; without the variable it fails while they differ.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,19 +24,11 @@ namespace entry {
 namespace {
 
 constexpr int kLimitSeconds = 6 * 3600;
-#ifdef MS_SANITIZED
-constexpr int32_t kLastWorldChecked = 2;
-#else
-constexpr int32_t kLastWorldChecked = 0; // every world
-#endif
 
 TEST(EconomyCurve, TheReadmesTablesAreWhatTheGreedyPlayerDoesOnTheModel) {
     testsupport::LogCapture log;
     testsupport::GameSandbox sandbox("economy-curve");
-    const bool update = std::getenv("MS_UPDATE_ECONOMY_CURVE") != nullptr;
-    const int32_t lastWorld = update ? 0 : kLastWorldChecked;
-    const std::vector<testsupport::WorldCurve> curves =
-        testsupport::PlayEconomyCurve(sandbox, kLimitSeconds, 250, lastWorld);
+    const std::vector<testsupport::WorldCurve> curves = testsupport::PlayEconomyCurve(sandbox, kLimitSeconds);
     ASSERT_FALSE(curves.empty()) << "the game did not start";
     ASSERT_TRUE(curves.back().leftAt) << "world " << curves.back().world << " not played through in " << kLimitSeconds
                                       << " s";
@@ -47,18 +37,7 @@ TEST(EconomyCurve, TheReadmesTablesAreWhatTheGreedyPlayerDoesOnTheModel) {
 
     const std::string tables = testsupport::CurveTables(curves);
     const std::string readme = testsupport::ReadText(MS_TEST_PATH(MS_CONTENT_README));
-    if (lastWorld != 0) {
-        const std::optional<std::string> readmeTables = testsupport::ReadmeCurveTables(readme);
-        ASSERT_TRUE(readmeTables) << MS_TEST_PATH(MS_CONTENT_README) << " has no curve markers";
-        ASSERT_EQ(curves.back().world, lastWorld);
-        for (const testsupport::WorldCurve& played : curves) {
-            const std::vector<std::optional<int>> milestones(played.reachedAt.begin(), played.reachedAt.end());
-            EXPECT_EQ(testsupport::ReadmeMilestones(*readmeTables, played.world), milestones)
-                << "world " << played.world << "'s milestones differ from content/README.md";
-        }
-        return;
-    }
-    if (update) {
+    if (std::getenv("MS_UPDATE_ECONOMY_CURVE")) {
         const std::optional<std::string> updated = testsupport::WithCurveTables(readme, tables);
         ASSERT_TRUE(updated) << MS_TEST_PATH(MS_CONTENT_README) << " has no curve markers";
         std::ofstream(MS_TEST_PATH(MS_CONTENT_README), std::ios::binary) << *updated;
