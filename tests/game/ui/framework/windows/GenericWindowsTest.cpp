@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/ObjectWait.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
 #include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/SettingMusicEvent.h"
 #include "game/ui/framework/core/UIFindHelper.h"
@@ -27,7 +30,9 @@
 #include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/framework/windows/UIReward.h"
 #include "game/ui/framework/windows/UISetting.h"
+#include "tests/support/EntityCount.h"
 #include "tests/support/HeldLoads.h"
+#include "tests/support/RecordingPorts.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TestWindows.h"
@@ -196,6 +201,53 @@ TEST_F(GenericWindows, DismissingReturnsEveryCellAndReleasesTheWaiterOnce) {
     EXPECT_EQ(resumed, 1) << "a hide with no waiter is not remembered";
 }
 
+TEST_F(GenericWindows, APopUpWhoseIconFailsTakesItsCellsBackAndReleasesTheWaiter) {
+    config::DocRewardSet broken;
+    broken.RewardList = {Reward("T_Reward_Gem", 1), Reward("T_NoSuchIcon", 2), Reward("T_Reward_Money", 3)};
+    int resumed = 0;
+    auto waiting = [&]() -> async::Task<> {
+        co_await framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits());
+        ++resumed;
+    }();
+    host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), broken, false));
+    EXPECT_FALSE(Visible(UIWindowId::UIReward));
+    EXPECT_THAT(host.Errors(), ElementsAre(HasSubstr("T_NoSuchIcon")));
+    EXPECT_EQ(resumed, 1) << "the failed show is a hide to whoever waits";
+    EXPECT_TRUE(UIComponentSystem::GetWindow<UIReward>(*host.windows)->Children().Empty());
+
+    config::DocRewardSet one;
+    one.RewardList = {Reward("T_Reward_Star", 4)};
+    host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), one, false));
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Star x4"));
+}
+
+TEST_F(GenericWindows, SetsGrantedWhileThePopUpIsUpAreShownInTurnAndEachRecordGoesWithItsPopUp) {
+    config::DocRewardSet gems, money, stars;
+    gems.RewardList = {Reward("T_Reward_Gem", 1)};
+    money.RewardList = {Reward("T_Reward_Money", 2)};
+    stars.RewardList = {Reward("T_Reward_Star", 3)};
+    const framework::EntityRef<UIRewardImportData> first = UIRewardImportDataFactory::New(host.Scene(), gems, false);
+    const framework::EntityRef<UIRewardImportData> second = UIRewardImportDataFactory::New(host.Scene(), money, false);
+    const framework::EntityRef<UIRewardImportData> gone = UIRewardImportDataFactory::New(host.Scene(), stars, false);
+    UIRewardSystem::ShowGranted(*host.windows, *first);
+    UIRewardSystem::ShowGranted(*host.windows, *second);
+    UIRewardSystem::ShowGranted(*host.windows, *gone);
+    gone->Dispose(); // its granter went before its turn
+    host.Frames(1);
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Gem x1"));
+
+    Tap(UIWindowId::UIReward, kRewardClose);
+    EXPECT_FALSE(first) << "the record went with its pop-up";
+    ASSERT_TRUE(Visible(UIWindowId::UIReward)) << "the second grant shows next";
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Money x2"));
+
+    Tap(UIWindowId::UIReward, kRewardClose);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(Visible(UIWindowId::UIReward));
+    EXPECT_EQ(testsupport::CountInTree<UIRewardImportData>(host.Scene()), 0u);
+    EXPECT_THAT(host.Errors(), IsEmpty());
+}
+
 TEST_F(GenericWindows, TheCloseButtonDoesNothingUntilTheLastCellIsThere) {
     const std::string cellKey(presentation::ResourcesPathWrap::ESRewardItem1());
     testsupport::HeldLoads held({cellKey});
@@ -280,15 +332,22 @@ TEST_F(GenericWindows, OpeningSettingsShowsTheFlagsAndChangesNothing) {
 
 // ---- rating -----------------------------------------------------------------------------------------------
 
-TEST_F(GenericWindows, TheRatingFeatureOpensTheWindowAndEitherAnswerSetsTheFlagAndCloses) {
-    for (const char* answer : {"Panel/E_YesButton", "Panel/E_NoButton"}) {
+TEST_F(GenericWindows, TheRatingFeatureOpensTheWindowAndEitherAnswerSetsTheFlagAndClosesAndOnlyYesAsksThePlatform) {
+    host.Scene().GetComponent<offers::AdComponent>()->AddComponent<offers::AdViewComponent>();
+    struct Case {
+        const char* answer;
+        int prompts;
+    };
+    for (const Case& c : {Case{"Panel/E_YesButton", 1}, Case{"Panel/E_NoButton", 0}}) {
+        const testsupport::RecordingPorts ports;
         auto& stats = *host.Scene().GetComponent<economy::GameStatsComponent>();
         framework::EntityEventSystem::Instance()->Publish(host.Scene(), economy::RateFeatureActivateEvent{});
         host.Frames(1);
-        ASSERT_TRUE(Visible(UIWindowId::UIRate)) << answer;
-        Tap(UIWindowId::UIRate, answer);
-        EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(stats, economy::GameStatsType::HasRate)) << answer;
-        EXPECT_FALSE(Visible(UIWindowId::UIRate)) << answer;
+        ASSERT_TRUE(Visible(UIWindowId::UIRate)) << c.answer;
+        Tap(UIWindowId::UIRate, c.answer);
+        EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(stats, economy::GameStatsType::HasRate)) << c.answer;
+        EXPECT_FALSE(Visible(UIWindowId::UIRate)) << c.answer;
+        EXPECT_EQ(std::count(ports.calls.begin(), ports.calls.end(), "ShowRate"), c.prompts) << c.answer;
     }
 }
 
