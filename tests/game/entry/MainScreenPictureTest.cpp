@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/platform/DataFolder.h"
 #include "game/config/CommonConfig.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityScene.h"
@@ -41,7 +42,7 @@ TEST(MainScreenPicture, TheTillShowsThePotsFillPictureOnTheShelf) {
     ui::UIMainSystem::Refresh(*main);
     boot.Frames(2);
     boot.Window().Capture();
-    ASSERT_TRUE(boot.Window().Backend().WriteScreenshot("main-screen.png"));
+    ASSERT_TRUE(boot.Window().Backend().WriteScreenshot(platform::ExecutableFolder() / "main-screen.png"));
 
     const auto at = [&](const std::string& node, float fx, float fy) {
         return testsupport::ScreenPointIn(boot.Engine(), testsupport::NodeAt(boot.Engine(), kMain + node), fx, fy);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Call.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -174,11 +175,11 @@ TEST_F(GenericWindows, DismissingReturnsEveryCellAndReleasesTheWaiterOnce) {
         first.push_back(cell->itemObj.Get());
 
     int resumed = 0;
-    auto waiting = [&]() -> async::Task<> {
+    auto waiting = async::Call([&]() -> async::Task<> {
         const Wait_UIRewardHide hidden = co_await framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits());
         EXPECT_EQ(hidden.Error, 0);
         ++resumed;
-    }();
+    });
     EXPECT_THROW(::ResultOf(framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits())), std::logic_error)
         << "a second waiter fails at once";
     EXPECT_EQ(resumed, 0) << "the first still waits";
