@@ -3,6 +3,7 @@
 #include "game/framework/EntityScene.h"
 #include "game/framework/ObjectWait.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
+#include "game/ui/framework/core/TapHold.h"
 #include "game/ui/framework/core/UIWindow.h"
 
 namespace ui {
@@ -53,6 +54,8 @@ async::Task<> ShowRecord(framework::EntityRef<UIComponent> windows, framework::E
     if (window || !windows || !queue || queue->shown != record) co_return;
     Dispose(queue->shown);
     ShowNext(*windows, *queue);
+    // The next set comes up under the finger that closed this one.
+    if (queue->shown) HoldTaps(*windows, UIWindowId::UIReward).Forget();
 }
 
 void ShowNext(UIComponent& windows, UIRewardQueue& queue) {
@@ -129,6 +132,8 @@ async::Task<> HideWindowEventUIRewardShowNext::Run(framework::EntityScene& scene
     if (!queue || a.windowName != WindowName(UIWindowId::UIReward)) co_return;
     Dispose(queue->shown);
     ShowNext(*windows, *queue);
+    // The next set comes up under the finger that closed this one.
+    if (queue->shown) HoldTaps(*windows, UIWindowId::UIReward).Forget();
 }
 
 void UIRewardEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {

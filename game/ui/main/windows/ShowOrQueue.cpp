@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/scene/Handle.h"
-#include "engine/ui/Canvas.h"
-#include "game/economy/feature/FeatureClock.h"
 #include "game/framework/EntityScene.h"
-#include "game/framework/ScaleTimerComponent.h"
+#include "game/ui/framework/core/TapHold.h"
 #include "game/ui/framework/core/UIWindow.h"
 
 namespace ui {
@@ -24,31 +21,6 @@ std::optional<UIWindowId> IdOf(std::string_view name) {
         if (kWindows[i].name == name) return static_cast<UIWindowId>(i);
     }
     return std::nullopt;
-}
-
-// The pop-up's root group keeps the taps from its buttons (still covering what lies behind) until the
-// latest hold ends; then the group allows what it allowed before.
-async::Task<> HoldTaps(UIComponent& windows, UIWindowId windowId) {
-    const UIWindow* window = UIComponentSystem::GetWindow(windows, windowId);
-    scene::SceneObject* root = window ? window->UITransform() : nullptr;
-    if (!root) co_return;
-    auto* group = root->GetComponent<uikit::CanvasGroup>();
-    if (!group) group = &root->AddComponent<uikit::CanvasGroup>();
-    PopupQueue::Hold& hold = windows.AddOrGetComponent<PopupQueue>().holds[static_cast<size_t>(windowId)];
-    if (!hold.held) hold.interactableBefore = group->Interactable();
-    hold.held = true;
-    group->SetInteractable(false);
-    const int32_t mine = ++hold.latest;
-    const framework::EntityRef<UIComponent> manager(windows);
-    const scene::Ref<uikit::CanvasGroup> held(group);
-    co_await framework::ScaleTimerComponentSystem::WaitAsync(economy::FeatureClock(), kQueuedHoldMs);
-    UIComponent* live = manager.Get();
-    PopupQueue* queue = live ? live->GetComponent<PopupQueue>() : nullptr;
-    if (!queue) co_return;
-    PopupQueue::Hold& now = queue->holds[static_cast<size_t>(windowId)];
-    if (now.latest != mine) co_return;
-    now.held = false;
-    if (uikit::CanvasGroup* releasing = held.Get()) releasing->SetInteractable(now.interactableBefore);
 }
 
 } // namespace

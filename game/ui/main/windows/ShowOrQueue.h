@@ -2,12 +2,12 @@
 
 // Pop-ups that present one entity at a time (a producer ready to work, a gift, an offer's extension): a
 // request while the pop-up is up for another entity waits in line, once per entity, and is shown when the
-// pop-up hides, so no announcement is lost to a busy pop-up. The next one comes up under the finger that
-// closed the last, so it takes no tap for its first kQueuedHoldMs: a double tap must not answer a pop-up
-// the player has not seen.
+// pop-up hides, so no announcement is lost to a busy pop-up; it takes no tap for its first kQueuedHoldMs
+// (TapHold.h).
 //
 //     ShowOrQueue(windows, UIWindowId::UINewProducerUnlock, &producer);
 
+#include <array>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -15,31 +15,22 @@
 #include "game/framework/AEvent.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
+#include "game/ui/framework/core/TapHold.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIWindowId.h"
 
 namespace ui {
 
-/// How long a pop-up shown from the queue takes no tap, in unscaled game time.
-inline constexpr double kQueuedHoldMs = 500;
-
-/// A component of the window manager: what each pop-up was last shown with through ShowOrQueue, the
-/// requests waiting, in the order they came, and the pop-ups holding their taps.
+/// A component of the window manager: what each pop-up was last shown with through ShowOrQueue, and the
+/// requests waiting, in the order they came.
 class PopupQueue final : public framework::Entity {
 public:
     struct Request {
         UIWindowId windowId;
         framework::EntityRef<framework::Entity> context;
     };
-    /// A pop-up's taps held back: by its latest hold, and what its canvas group allowed before the first.
-    struct Hold {
-        int32_t latest = 0;
-        bool held = false;
-        bool interactableBefore = true;
-    };
     std::array<framework::EntityRef<framework::Entity>, kWindows.size()> shownWith;
     std::vector<Request> waiting;
-    std::array<Hold, kWindows.size()> holds;
 };
 
 /// Shows the window with `context`, fire and forget, unless it is up (or on its way up) already: then a

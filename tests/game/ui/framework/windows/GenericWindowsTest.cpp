@@ -24,6 +24,7 @@
 #include "game/offers/ads/AdViewComponent.h"
 #include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/SettingMusicEvent.h"
+#include "game/ui/framework/core/TapHold.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIWindow.h"
 #include "game/ui/framework/windows/UIGuide.h"
@@ -240,6 +241,9 @@ TEST_F(GenericWindows, SetsGrantedWhileThePopUpIsUpAreShownInTurnAndEachRecordGo
     EXPECT_FALSE(first) << "the record went with its pop-up";
     ASSERT_TRUE(Visible(UIWindowId::UIReward)) << "the second grant shows next";
     EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Money x2"));
+    Tap(UIWindowId::UIReward, kRewardClose);
+    EXPECT_TRUE(second) << "the second tap of a double tap closed the next set unseen";
+    host.Frames(1, static_cast<int64_t>(kQueuedHoldMs));
 
     Tap(UIWindowId::UIReward, kRewardClose);
     EXPECT_FALSE(second);
