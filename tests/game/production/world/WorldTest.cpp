@@ -283,6 +283,7 @@ TEST_F(Worlds, AResetRebuildsTheWorldAndWaitsForEveryHandlerBeforeItsFirstLineOp
     const framework::EntityRef<ProductionLineComponent> oldLines(Lines(1));
     ASSERT_TRUE(WorldSystem::CanReset(WorldOf(1)));
     const double money = economy::NumericHelper::GetMoney();
+    const framework::EntityRef<World> heldThrough(WorldOf(1));
 
     auto reset = WorldSystem::Reset(WorldOf(1));
     EXPECT_FALSE(reset.IsCompleted());
@@ -309,6 +310,10 @@ TEST_F(Worlds, AResetRebuildsTheWorldAndWaitsForEveryHandlerBeforeItsFirstLineOp
     // The next reset costs more.
     EXPECT_EQ(WorldSystem::GetResetCost(WorldOf(1)).doubleValue, 1e8);
     EXPECT_EQ(host.production.feature.Errors(), std::vector<std::string>{});
+
+    // The reset keeps its count of the world's handles: one held through it outlives the world.
+    WorldOf(1).Dispose();
+    EXPECT_EQ(heldThrough.Get(), nullptr);
 }
 
 // -- Stars and the get-stars offer ----------------------------------------------------------------------
