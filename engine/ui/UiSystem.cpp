@@ -236,55 +236,86 @@ void UiSystem::BuildRecords() {
         return a->path < b->path;
     });
 
+    // Canvases under one parent and seen by one camera (a row of notes) share what the nodes above them pass
+    // down: their groups' alpha and pointer blocking, their masks, and where they place the canvas.
+    const scene::SceneObject* aboveOf = nullptr;
+    const camera::Camera* aboveSeenBy = nullptr;
+    bool aboveKnown = false;
+    Walk above;
+    scene::Affine aboveToWorld;
     for (const CanvasEntry* sorted : order_) {
         const CanvasEntry& entry = *sorted;
         scene::SceneObject& node = entry.canvas->Owner();
-        Walk walk;
+        const scene::SceneObject* parent = node.Parent();
+        if (!aboveKnown || parent != aboveOf || entry.camera != aboveSeenBy) {
+            above = Walk{};
+            above.view = entry.view ? &*entry.view : nullptr;
+            ancestors_.clear();
+            for (const scene::SceneObject* o = parent; o; o = o->Parent())
+                ancestors_.push_back(o);
+            for (auto it = ancestors_.rbegin(); it != ancestors_.rend(); ++it) {
+                if (const CanvasGroup* group = EnabledOn<CanvasGroup>(**it)) ApplyGroup(*group, above);
+                const auto* rect = (*it)->GetTransformAs<RectTransform>();
+                if (rect && EnabledOn<RectMask2D>(**it)) {
+                    const Rect bounds = ProjectRect(rect->GetRect(), rect->LocalToWorld(), above.view).Bounds();
+                    above.clip = above.clipped ? Intersect(above.clip, bounds) : bounds;
+                    above.clipped = true;
+                }
+            }
+            aboveToWorld = parent ? parent->GetTransform().LocalToWorld() : scene::Affine{};
+            aboveOf = parent;
+            aboveSeenBy = entry.camera;
+            aboveKnown = true;
+        }
+        Walk walk = above;
         walk.camera = entry.camera;
         walk.view = entry.view ? &*entry.view : nullptr;
         walk.worldSpace = entry.worldSpace;
         walk.sortingOrder = entry.canvas->SortingOrder();
-        // What the nodes above the canvas pass down: their groups' alpha and pointer blocking, their masks.
-        ancestors_.clear();
-        for (const scene::SceneObject* o = node.Parent(); o; o = o->Parent())
-            ancestors_.push_back(o);
-        for (auto it = ancestors_.rbegin(); it != ancestors_.rend(); ++it) {
-            if (const CanvasGroup* group = EnabledOn<CanvasGroup>(**it)) ApplyGroup(*group, walk);
-            const auto* rect = (*it)->GetTransformAs<RectTransform>();
-            if (rect && EnabledOn<RectMask2D>(**it)) {
-                const Rect bounds = ProjectRect(rect->GetRect(), rect->LocalToWorld(), walk.view).Bounds();
-                walk.clip = walk.clipped ? Intersect(walk.clip, bounds) : bounds;
-                walk.clipped = true;
-            }
-        }
-        const scene::SceneObject* parent = node.Parent();
-        VisitNode(node, parent ? parent->GetTransform().LocalToWorld() : scene::Affine{}, walk, true);
+        VisitNode(node, aboveToWorld, walk, true);
     }
 }
 
 void UiSystem::VisitNode(scene::SceneObject& node, const scene::Affine& parentToWorld, Walk& walk, bool entryRoot) {
     if (!node.ActiveInHierarchy()) return;
-    if (!entryRoot) {
-        // A nested canvas that sorts itself is walked as an entry of its own.
-        if (const Canvas* canvas = EnabledOn<Canvas>(node); canvas && canvas->OverrideSorting()) return;
+    // The first canvas, group and mask on the node, in one look at its components.
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask2D* mask = nullptr;
+    bool graphics = false;
+    for (const auto& component : node.Components()) {
+        const scene::ComponentType type = component->Type();
+        if (type == scene::TypeOf<Canvas>()) {
+            if (!canvas) canvas = static_cast<const Canvas*>(component.get());
+        } else if (type == scene::TypeOf<CanvasGroup>()) {
+            if (!group) group = static_cast<const CanvasGroup*>(component.get());
+        } else if (type == scene::TypeOf<RectMask2D>()) {
+            if (!mask) mask = static_cast<const RectMask2D*>(component.get());
+        } else {
+            graphics = graphics || IsGraphicType(type);
+        }
     }
+    // A nested canvas that sorts itself is walked as an entry of its own.
+    if (!entryRoot && canvas && canvas->Enabled() && canvas->OverrideSorting()) return;
     const scene::Affine toWorld = parentToWorld * node.GetTransform().LocalMatrix();
     Walk inner = walk;
     const RectTransform* rect = node.GetTransformAs<RectTransform>();
-    if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) ApplyGroup(*group, inner);
+    if (group && group->Enabled()) ApplyGroup(*group, inner);
     if (rect) {
-        for (const auto& component : node.Components()) {
-            const scene::ComponentType type = component->Type();
-            if (!IsGraphicType(type)) continue;
-            const bool text = type == scene::TypeOf<Text>();
-            auto* graphic = static_cast<Graphic*>(component.get());
-            if (!graphic->Enabled()) continue;
-            records_.push_back({graphic, text, toWorld, ProjectRect(rect->GetRect(), toWorld, inner.view), inner.camera,
-                                inner.view, inner.clipped, inner.clip, inner.alpha,
-                                graphic->RaycastTarget() && inner.blocksRaycasts, inner.worldSpace,
-                                inner.sortingOrder});
+        if (graphics) {
+            for (const auto& component : node.Components()) {
+                const scene::ComponentType type = component->Type();
+                if (!IsGraphicType(type)) continue;
+                const bool text = type == scene::TypeOf<Text>();
+                auto* graphic = static_cast<Graphic*>(component.get());
+                if (!graphic->Enabled()) continue;
+                records_.push_back({graphic, text, toWorld, ProjectRect(rect->GetRect(), toWorld, inner.view),
+                                    inner.camera, inner.view, inner.clipped, inner.clip, inner.alpha,
+                                    graphic->RaycastTarget() && inner.blocksRaycasts, inner.worldSpace,
+                                    inner.sortingOrder});
+            }
         }
-        if (EnabledOn<RectMask2D>(node)) {
+        if (mask && mask->Enabled()) {
             const Rect bounds = ProjectRect(rect->GetRect(), toWorld, inner.view).Bounds();
             inner.clip = inner.clipped ? Intersect(inner.clip, bounds) : bounds;
             inner.clipped = true;
