@@ -62,9 +62,14 @@ TEST_F(DrawList, AWorldSpaceCanvasIsDrawnWhereItsOwnCameraStandsAtEachList) {
     };
     const Case cases[] = {
         {"as placed", [] {}},
-        {"the left camera moves", [&] { left.camera->Owner().GetTransform().SetLocalPosition({1.5f, -2, -10}); }},
+        {"the left camera moves",
+         [&] {
+             left.camera->Owner().GetTransform().SetLocalPosition({1.5f, -2, -10});
+         }},
         {"its rig turns",
-         [&] { left.camera->Owner().Parent()->GetTransform().SetLocalRotation(scene::Quat::FromEulerDegrees({0, 0, 20})); }},
+         [&] {
+             left.camera->Owner().Parent()->GetTransform().SetLocalRotation(scene::Quat::FromEulerDegrees({0, 0, 20}));
+         }},
         {"its rig moves and grows",
          [&] {
              scene::Transform& rig = left.camera->Owner().Parent()->GetTransform();
@@ -72,7 +77,10 @@ TEST_F(DrawList, AWorldSpaceCanvasIsDrawnWhereItsOwnCameraStandsAtEachList) {
              rig.SetLocalScale({2, 2, 2});
          }},
         {"the right camera shows more", [&] { right.camera->SetOrthographicSize(14.0f); }},
-        {"the screen changes shape", [&] { screen.SetSize({800, 1200}); }},
+        {"the screen changes shape",
+         [&] {
+             screen.SetSize({800, 1200});
+         }},
     };
     for (const Case& c : cases) {
         c.change();
