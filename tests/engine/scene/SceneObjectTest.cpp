@@ -111,10 +111,10 @@ TEST_F(Tree, EverySiblingIndexFollowsEachChangeOfTheChildren) {
         {"one moved away", [&] { named("r").SetParent(&other, false); }},
         {"and back, last", [&] { other.Find("r")->SetParent(&row, false); }},
     };
-    for (const Case& c : cases) {
-        c.change();
+    for (const Case& step : cases) {
+        step.change();
         for (size_t i = 0; i < row.ChildCount(); ++i)
-            EXPECT_EQ(row.Child(i).SiblingIndex(), i) << c.what << ": " << row.Child(i).Name();
+            EXPECT_EQ(row.Child(i).SiblingIndex(), i) << step.what << ": " << row.Child(i).Name();
     }
     EXPECT_EQ(other.ChildCount(), 0u);
 }
