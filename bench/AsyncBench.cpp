@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "bench/BaselineReporter.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
 
@@ -77,3 +78,9 @@ void BM_TaskCompletedFromSource(benchmark::State& state) {
 BENCHMARK(BM_PlainCall);
 BENCHMARK(BM_TaskCompletedSynchronously);
 BENCHMARK(BM_TaskCompletedFromSource);
+
+int main(int argc, char** argv) {
+    return bench::RunWithGoals(argc, argv,
+                               {bench::CounterOf("BM_TaskCompletedSynchronously", "x_plain_call", bench::AtMost(10)),
+                                bench::CounterOf("BM_TaskCompletedFromSource", "x_plain_call", bench::AtMost(40))});
+}

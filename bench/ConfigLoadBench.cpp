@@ -9,6 +9,7 @@
 // Each is measured on the content the game ships (the build's Configs folder and the sources it was packed
 // from) and on a synthetic set about thirty times its size (400 rows a table, 4,000 texts).
 
+#include "bench/BaselineReporter.h"
 #include "bench/PairedTiming.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentLibrary.h"
@@ -154,3 +155,16 @@ BENCHMARK_CAPTURE(BytesAgainstJsonParse, shipped, &Shipped)->Apply(Timing);
 BENCHMARK(FolderReadAgainstBytes)->Apply(Timing);
 BENCHMARK_CAPTURE(BytesAgainstJsonRead, synthetic, &Synthetic)->Apply(Timing);
 BENCHMARK_CAPTURE(BytesAgainstJsonParse, synthetic, &Synthetic)->Apply(Timing);
+
+int main(int argc, char** argv) {
+    using bench::AtLeast;
+    using bench::CounterOf;
+    const std::string timed = "/min_time:0.050/manual_time";
+    // The shipped tables from their bytes at least 30 times as fast as from their JSON.
+    return bench::RunWithGoals(argc, argv,
+                               {CounterOf("BytesAgainstJsonRead/shipped" + timed, "x_json_read", AtLeast(30)),
+                                CounterOf("BytesAgainstJsonParse/shipped" + timed, "x_json_parse", AtLeast(20)),
+                                CounterOf("FolderReadAgainstBytes" + timed, "x_decode", bench::AtMost(8)),
+                                CounterOf("BytesAgainstJsonRead/synthetic" + timed, "x_json_read", AtLeast(20)),
+                                CounterOf("BytesAgainstJsonParse/synthetic" + timed, "x_json_parse", AtLeast(20))});
+}

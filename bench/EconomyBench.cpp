@@ -100,6 +100,8 @@ BENCHMARK(BM_WalletAddRefreshBaseline);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWithBaselines(
-        argc, argv, {{"BM_ToUnit", "BM_ToUnitBaseline"}, {"BM_WalletAddRefresh", "BM_WalletAddRefreshBaseline"}});
+    return bench::RunWithGoals(
+        argc, argv,
+        {bench::TimeOver("BM_ToUnit", "BM_ToUnitBaseline", bench::AtMost(5)),
+         bench::TimeOver("BM_WalletAddRefresh", "BM_WalletAddRefreshBaseline", bench::AtMost(25))});
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BaselineReporter.h"
 #include "game/economy/feature/AvailableComponent.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/framework/TimerInvokeType.h"
@@ -130,3 +131,10 @@ void BM_AvailabilityCountdownsFrame(benchmark::State& state) {
 
 BENCHMARK(BM_FeatureCountdownsFrame);
 BENCHMARK(BM_AvailabilityCountdownsFrame);
+
+int main(int argc, char** argv) {
+    return bench::RunWithGoals(
+        argc, argv,
+        {bench::CounterOf("BM_FeatureCountdownsFrame", "x_plain_loop", bench::AtMost(100)),
+         bench::CounterOf("BM_AvailabilityCountdownsFrame", "x_plain_loop", bench::AtMost(100))});
+}

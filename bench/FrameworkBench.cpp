@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BaselineReporter.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
 #include "tests/game/framework/FrameworkHost.h"
@@ -181,3 +182,19 @@ void BM_UpdatePass(benchmark::State& state) {
 BENCHMARK(BM_EntityCreateAttachDispose)->Arg(0)->Arg(3);
 BENCHMARK(BM_Publish)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_UpdatePass);
+
+int main(int argc, char** argv) {
+    using bench::AtMost;
+    using bench::CounterOf;
+    // An entity made, attached and disposed within 300 ns, a handler call within 30 ns.
+    return bench::RunWithGoals(argc, argv,
+                               {CounterOf("BM_EntityCreateAttachDispose/0", "ns_per_entity", AtMost(300)),
+                                CounterOf("BM_EntityCreateAttachDispose/0", "x_plain_alloc", AtMost(10)),
+                                CounterOf("BM_EntityCreateAttachDispose/3", "ns_per_entity", AtMost(300)),
+                                CounterOf("BM_EntityCreateAttachDispose/3", "x_plain_alloc", AtMost(10)),
+                                CounterOf("BM_Publish/1", "ns_per_handler", AtMost(30)),
+                                CounterOf("BM_Publish/10", "ns_per_handler", AtMost(30)),
+                                CounterOf("BM_Publish/100", "ns_per_handler", AtMost(30)),
+                                CounterOf("BM_Publish/100", "x_direct_call", AtMost(15)),
+                                CounterOf("BM_UpdatePass", "x_direct_call", AtMost(15))});
+}

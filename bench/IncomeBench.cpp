@@ -129,6 +129,7 @@ BENCHMARK(BM_IncomeOfWorlds)->Arg(1)->Arg(3);
 BENCHMARK(BM_PlainWorlds)->Arg(1)->Arg(3);
 
 int main(int argc, char** argv) {
-    return bench::RunWithBaselines(
-        argc, argv, {{"BM_IncomeOfWorlds/1", "BM_PlainWorlds/1"}, {"BM_IncomeOfWorlds/3", "BM_PlainWorlds/3"}});
+    return bench::RunWithGoals(argc, argv,
+                               {bench::TimeOver("BM_IncomeOfWorlds/1", "BM_PlainWorlds/1", bench::AtMost(25)),
+                                bench::TimeOver("BM_IncomeOfWorlds/3", "BM_PlainWorlds/3", bench::AtMost(25))});
 }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/BaselineReporter.h"
 #include "bench/LateGame.h"
 #include "bench/PairedTiming.h"
 #include "engine/app/Engine.h"
@@ -181,9 +182,16 @@ BENCHMARK(OneHourOfPlay)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecon
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    using bench::AtMost;
+    using bench::CounterOf;
+    // A late-game frame within 20 us, a product's time and price within 500 ns, a day of play growing the
+    // tree by at most 5 %, and an hour of play headless at least a thousand times as fast as real time.
+    return bench::RunWithGoals(
+        argc, argv,
+        {bench::Microseconds("LateGameFrame/iterations:200/manual_time", AtMost(20)),
+         CounterOf("ProductTimeAndPrice/iterations:200/manual_time", "ns_per_product", AtMost(500)),
+         CounterOf("ProductTimeAndPrice/iterations:200/manual_time", "x_formula", AtMost(15)),
+         CounterOf("DayOfLateGame/iterations:1/manual_time", "growth", AtMost(0.05)),
+         CounterOf("OneHourOfPlay/iterations:1/manual_time", "x_real_time", bench::AtLeast(1000))},
+        bench::Measure::WallTime);
 }

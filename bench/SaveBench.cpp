@@ -22,6 +22,10 @@
 #include <cereal/types/vector.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,12 +34,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/BaselineReporter.h"
 #include "bench/PairedTiming.h"
 
+#include "game/entry/CodeLoader.h"
 #include "game/framework/ClassList.h"
 #include "game/framework/EntitySave.h"
 #include "game/framework/Save.h"
 #include "game/framework/SaveRegistration.h"
+#include "tests/support/TestPaths.h"
 
 namespace bench {
 
@@ -570,22 +577,69 @@ template <class Shape> void EncodeDecode(benchmark::State& state) {
     Report(state, *save, times);
 }
 
+// The game's own late save, the seed the save fuzz corpus keeps (scripts/save-seeds writes it again), with
+// every class of the game in its tag table.
+const framework::SaveTagTable& GameTags() {
+    static const framework::SaveTagTable tags = [] {
+        framework::SaveTagTable table;
+        static_cast<void>(entry::CodeLoader::GetAssemblyTypes(table));
+        return table;
+    }();
+    return tags;
+}
+
+const std::vector<uint8_t>& LateGameSave() {
+    static const std::vector<uint8_t> bytes = [] {
+        std::ifstream file(MS_TEST_PATH(MS_SAVE_FUZZ_CORPUS) / "late-game.bin", std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }();
+    return bytes;
+}
+
+// The real late save decoded, timed in turn with the synthetic small components of about its size:
+// "x_per_byte" is its time per byte over theirs, the same codec on the same shape of tree.
+void DecodeLateGameSave(benchmark::State& state) {
+    const std::vector<uint8_t>& real = LateGameSave();
+    if (real.empty()) {
+        state.SkipWithError("no late-game.bin in the save fuzz corpus");
+        return;
+    }
+    const size_t perWorld = OurBytes(*SmallComponents::Ours(1)).size();
+    const int worlds =
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(real.size()) / static_cast<double>(perWorld))));
+    const std::vector<uint8_t> synthetic = OurBytes(*SmallComponents::Ours(worlds));
+    const PairTimes times = TimeInTurn(
+        state, RunsPerTurn(worlds),
+        [&] { return framework::BinaryPackHelper::Deserialize<framework::Save>(GameTags(), real); },
+        [&] { return OurRead(synthetic); });
+    const auto realBytes = static_cast<double>(real.size());
+    state.counters["KB"] = realBytes / 1000;
+    state.counters["MB_per_s"] = realBytes / times.caseSeconds / 1e6;
+    state.counters["x_per_byte"] =
+        (times.caseSeconds / realBytes) / (times.baselineSeconds / static_cast<double>(synthetic.size()));
+}
+
 } // namespace
 } // namespace bench
 
 namespace {
 
 // 20 KB to 2 MB.
+constexpr int kSizes[] = {1, 3, 10, 30, 100};
+// What Google Benchmark adds to the names of the cases timed as Sizes times them.
+constexpr const char* kTimed = "/min_time:0.100/manual_time";
+
 void Sizes(benchmark::internal::Benchmark* sweep) {
     // Only our side's time counts toward the minimum, which cereal's runs roughly double.
     sweep->ArgName("worlds")->UseManualTime()->MinTime(0.1);
-    for (const int worlds : {1, 3, 10, 30, 100})
+    for (const int worlds : kSizes)
         sweep->Arg(worlds);
 }
 
 } // namespace
 
 using bench::Decode;
+using bench::DecodeLateGameSave;
 using bench::Encode;
 using bench::EncodeDecode;
 using bench::SmallComponents;
@@ -597,3 +651,22 @@ BENCHMARK_TEMPLATE(EncodeDecode, WideRecords)->Apply(Sizes);
 BENCHMARK_TEMPLATE(Encode, SmallComponents)->Apply(Sizes);
 BENCHMARK_TEMPLATE(Decode, SmallComponents)->Apply(Sizes);
 BENCHMARK_TEMPLATE(EncodeDecode, SmallComponents)->Apply(Sizes);
+BENCHMARK(DecodeLateGameSave)->UseManualTime()->MinTime(0.1)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    using bench::AtLeast;
+    using bench::CounterOf;
+    // Decoding at least twice as fast as cereal's fair form, encoding no slower, on both shapes and at every
+    // size; the real late save decoding within half again the time per byte of its synthetic shape.
+    std::vector<bench::Goal> goals;
+    for (const char* shape : {"WideRecords", "SmallComponents"}) {
+        for (const int worlds : kSizes) {
+            const std::string args = "<" + std::string(shape) + ">/worlds:" + std::to_string(worlds) + kTimed;
+            goals.push_back(CounterOf("Encode" + args, "x_cereal", AtLeast(1)));
+            goals.push_back(CounterOf("Decode" + args, "x_cereal", AtLeast(2)));
+            goals.push_back(CounterOf("EncodeDecode" + args, "x_cereal", AtLeast(1)));
+        }
+    }
+    goals.push_back(CounterOf(std::string("DecodeLateGameSave") + kTimed, "x_per_byte", bench::AtMost(1.5)));
+    return bench::RunWithGoals(argc, argv, std::move(goals));
+}

@@ -154,7 +154,7 @@ BENCHMARK(BaselineVirtualLoop);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWithBaselines(
-        argc, argv,
-        {{"InstantiateAndDestroyTemplate", "BaselinePlainTree"}, {"FrameOfUpdatingObjects", "BaselineVirtualLoop"}});
+    return bench::RunWithGoals(argc, argv,
+                               {bench::TimeOver("InstantiateAndDestroyTemplate", "BaselinePlainTree", bench::AtMost(4)),
+                                bench::TimeOver("FrameOfUpdatingObjects", "BaselineVirtualLoop", bench::AtMost(8))});
 }

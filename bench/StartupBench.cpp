@@ -150,6 +150,10 @@ BENCHMARK(BaselineEngineFrame)->UseRealTime();
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(argc, argv, {{"GameFrame/real_time", "BaselineEngineFrame/real_time"}},
-                                   bench::Measure::WallTime);
+    return bench::RunWithGoals(
+        argc, argv,
+        {bench::CounterOf("NewGame/manual_time", "x_process_floor", bench::AtMost(20)),
+         bench::CounterOf("LoadedGame/manual_time", "x_process_floor", bench::AtMost(20)),
+         bench::TimeOver("GameFrame/real_time", "BaselineEngineFrame/real_time", bench::AtMost(100))},
+        bench::Measure::WallTime);
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/BaselineReporter.h"
 #include "game/framework/ScaleTimerComponent.h"
 #include "game/framework/TimeScaleComponent.h"
 #include "game/framework/TimerInvokeType.h"
@@ -126,3 +127,9 @@ void BM_TimerUpdateHundredDue(benchmark::State& state) {
 
 BENCHMARK(BM_TimerUpdateNothingDue);
 BENCHMARK(BM_TimerUpdateHundredDue);
+
+int main(int argc, char** argv) {
+    return bench::RunWithGoals(argc, argv,
+                               {bench::CounterOf("BM_TimerUpdateNothingDue", "x_plain_call", bench::AtMost(25)),
+                                bench::CounterOf("BM_TimerUpdateHundredDue", "x_direct_calls", bench::AtMost(80))});
+}

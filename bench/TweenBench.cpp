@@ -78,6 +78,7 @@ BENCHMARK(BaselineEasedWrites);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWithBaselines(argc, argv,
-                                   {{"LocalMoves", "BaselineEasedWrites"}, {"PathMoves", "BaselineEasedWrites"}});
+    return bench::RunWithGoals(argc, argv,
+                               {bench::TimeOver("LocalMoves", "BaselineEasedWrites", bench::AtMost(5)),
+                                bench::TimeOver("PathMoves", "BaselineEasedWrites", bench::AtMost(14))});
 }

@@ -39,6 +39,9 @@ BENCHMARK_CAPTURE(Measure, GemRefreshWithoutBattlePass, false)->Unit(benchmark::
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(argc, argv,
-                                   {{"Measure/GemRefreshWithBattlePassShown", "Measure/GemRefreshWithoutBattlePass"}});
+    // A gem change with the window shown within 0.2 ms.
+    return bench::RunWithGoals(argc, argv,
+                               {bench::Microseconds("Measure/GemRefreshWithBattlePassShown", bench::AtMost(200)),
+                                bench::TimeOver("Measure/GemRefreshWithBattlePassShown",
+                                                "Measure/GemRefreshWithoutBattlePass", bench::AtMost(30))});
 }

@@ -170,9 +170,10 @@ BENCHMARK(BaselineVisitingGroups);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWithBaselines(argc, argv,
-                                   {{"FullLayoutRebuild", "BaselinePlacingRectangles"},
-                                    {"HitTest", "BaselineTestingRectangles"},
-                                    {"DrawList", "BaselineCopyingRectangles"},
-                                    {"IdleUiFrame", "BaselineVisitingGroups"}});
+    return bench::RunWithGoals(argc, argv,
+                               {bench::Microseconds("FullLayoutRebuild", bench::AtMost(200)),
+                                bench::TimeOver("FullLayoutRebuild", "BaselinePlacingRectangles", bench::AtMost(150)),
+                                bench::TimeOver("HitTest", "BaselineTestingRectangles", bench::AtMost(200)),
+                                bench::TimeOver("DrawList", "BaselineCopyingRectangles", bench::AtMost(2000)),
+                                bench::TimeOver("IdleUiFrame", "BaselineVisitingGroups", bench::AtMost(400))});
 }

@@ -106,11 +106,24 @@ BENCHMARK_CAPTURE(Measure, MoneyUnchangedWithoutWindows, Shown::Nothing, &MoneyU
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(
+    using bench::AtMost;
+    using bench::CounterOf;
+    using bench::Microseconds;
+    using bench::TimeOver;
+    // Each publish with the main window within 0.1 ms, the upgrade window's within 0.2 ms; what did not
+    // change allocates nothing.
+    return bench::RunWithGoals(
         argc, argv,
-        {{"Measure/SaleIntoThePotWithMainWindow", "Measure/SaleIntoThePotWithoutWindows"},
-         {"Measure/SaleUnchangedWithMainWindow", "Measure/SaleUnchangedWithoutWindows"},
-         {"Measure/MoneyChangeWithMainWindow", "Measure/MoneyChangeWithoutWindows"},
-         {"Measure/MoneyChangeWithUpgradeWindow", "Measure/MoneyChangeWithUpgradeWindowHidden"},
-         {"Measure/MoneyUnchangedWithMainWindow", "Measure/MoneyUnchangedWithoutWindows"}});
+        {Microseconds("Measure/SaleIntoThePotWithMainWindow", AtMost(100)),
+         TimeOver("Measure/SaleIntoThePotWithMainWindow", "Measure/SaleIntoThePotWithoutWindows", AtMost(60)),
+         Microseconds("Measure/SaleUnchangedWithMainWindow", AtMost(100)),
+         TimeOver("Measure/SaleUnchangedWithMainWindow", "Measure/SaleUnchangedWithoutWindows", AtMost(60)),
+         CounterOf("Measure/SaleUnchangedWithMainWindow", "allocs", AtMost(0)),
+         Microseconds("Measure/MoneyChangeWithMainWindow", AtMost(100)),
+         TimeOver("Measure/MoneyChangeWithMainWindow", "Measure/MoneyChangeWithoutWindows", AtMost(60)),
+         Microseconds("Measure/MoneyChangeWithUpgradeWindow", AtMost(200)),
+         TimeOver("Measure/MoneyChangeWithUpgradeWindow", "Measure/MoneyChangeWithUpgradeWindowHidden", AtMost(5)),
+         Microseconds("Measure/MoneyUnchangedWithMainWindow", AtMost(100)),
+         TimeOver("Measure/MoneyUnchangedWithMainWindow", "Measure/MoneyUnchangedWithoutWindows", AtMost(60)),
+         CounterOf("Measure/MoneyUnchangedWithMainWindow", "allocs", AtMost(0))});
 }

@@ -234,9 +234,11 @@ int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
     // The names Google Benchmark gives cases of a fixed iteration count.
     const std::string counted = "/iterations:" + std::to_string(kFrames);
-    return bench::RunWithBaselines(argc, argv,
-                                   {{"Frame/WithEveryOfferRunning" + counted, "Frame/WithNoOffers" + counted}},
-                                   bench::Measure::CpuTime,
-                                   {{"OfferWidgets/TextsStanding" + counted, "allocs", 0.0},
-                                    {"OfferWidgets/TimersRunningDown" + counted, "allocs", 0.0}});
+    // The frame with every offer running within 0.1 ms; the offers' widgets allocate nothing.
+    return bench::RunWithGoals(
+        argc, argv,
+        {bench::Microseconds("Frame/WithEveryOfferRunning" + counted, bench::AtMost(100)),
+         bench::TimeOver("Frame/WithEveryOfferRunning" + counted, "Frame/WithNoOffers" + counted, bench::AtMost(15)),
+         bench::CounterOf("OfferWidgets/TextsStanding" + counted, "allocs", bench::AtMost(0)),
+         bench::CounterOf("OfferWidgets/TimersRunningDown" + counted, "allocs", bench::AtMost(0))});
 }

@@ -58,7 +58,13 @@ BENCHMARK_CAPTURE(CoolDownTick, WithoutStore, false)->Unit(benchmark::kMicroseco
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(argc, argv,
-                                   {{"PocketUse/WithHiddenStore", "PocketUse/WithoutStore"},
-                                    {"CoolDownTick/WithHiddenStore", "CoolDownTick/WithoutStore"}});
+    using bench::AtMost;
+    // Each publish with the hidden store within 0.05 ms and without an allocation.
+    return bench::RunWithGoals(argc, argv,
+                               {bench::Microseconds("PocketUse/WithHiddenStore", AtMost(50)),
+                                bench::TimeOver("PocketUse/WithHiddenStore", "PocketUse/WithoutStore", AtMost(5)),
+                                bench::CounterOf("PocketUse/WithHiddenStore", "allocs", AtMost(0)),
+                                bench::Microseconds("CoolDownTick/WithHiddenStore", AtMost(50)),
+                                bench::TimeOver("CoolDownTick/WithHiddenStore", "CoolDownTick/WithoutStore", AtMost(5)),
+                                bench::CounterOf("CoolDownTick/WithHiddenStore", "allocs", AtMost(0))});
 }

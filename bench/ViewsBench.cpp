@@ -1,15 +1,18 @@
-// Building world 1's views, against instantiating the same five templates alone (the world's at the scene's
-// root, each line's under its "生产线") and nothing more: what the views add to the instantiation they cannot
-// avoid. BuildWorldOneView is the world's view built (its template with its four lines, its environment,
-// canvas and panels); BuildWorldOneViewsAtEntry the whole step of the game entry (a view for every world,
-// world 1's built, then the world shown, with the model's own part of the show: its seats, live stream and
-// pickups). Each iteration takes down what it built, the instances destroyed, outside the timing. On a new
-// game of the shipped content, headless. FrameOfWorldOneProducing is one frame of world 1 at work, against
-// the same frame with its stations stopped.
+// Building world 1's views, against instantiating alone the same templates the build instantiates (recorded
+// from one build through the asset facade's instantiation gate), each at the scene's root, and nothing more:
+// what the views add to the instantiation they cannot avoid. Build/WorldOneView is the world's view built
+// (its template with its four lines, their stations, cats and seats, its environment, canvas and panels);
+// Build/EntryStep the whole step of the game entry (a view for every world, world 1's built, then
+// the world shown, with the model's own part of the show: its seats, live stream and pickups). Each iteration
+// takes down what it built, the instances destroyed, outside the timing. On a new game of the shipped
+// content, headless. FrameOfWorldOneProducing is one frame of world 1 at work, against the same frame with
+// its stations stopped.
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/BaselineReporter.h"
@@ -41,64 +44,88 @@ void TakeDown(testsupport::SceneHost& host) {
     host.production.feature.economy.host.log->infos.clear();
 }
 
-void BuildWorldOneView(benchmark::State& state) {
+[[nodiscard]] bool BuildWorldOne(testsupport::SceneHost& host) {
+    return presentation::WorldViewSystem::Load(host.WorldOf(1).AddComponent<WorldView>()).IsCompleted();
+}
+
+[[nodiscard]] bool BuildEntryStep(testsupport::SceneHost& host) {
+    return presentation::WorldComponentViewSystem::Load(
+               host.production.Worlds().AddComponent<presentation::WorldComponentView>())
+        .IsCompleted();
+}
+
+// The entry step leaves world 1 shown: it is hidden before the views go.
+void TakeDownEntryStep(testsupport::SceneHost& host) {
+    presentation::WorldViewSystem::Hide(*host.ViewOf(1)).Forget();
+    TakeDown(host);
+}
+
+void Build(benchmark::State& state, bool (*build)(testsupport::SceneHost&), void (*takeDown)(testsupport::SceneHost&)) {
     testsupport::SceneHost host;
     host.NewGame();
     for (auto _ : state) {
-        if (!presentation::WorldViewSystem::Load(host.WorldOf(1).AddComponent<WorldView>()).IsCompleted()) {
-            state.SkipWithError("the world view did not build at once");
+        if (!build(host)) {
+            state.SkipWithError("the views did not build at once");
             return;
         }
         state.PauseTiming();
-        TakeDown(host);
+        takeDown(host);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BuildWorldOneView)->Unit(benchmark::kMicrosecond);
 
-void BuildWorldOneViewsAtEntry(benchmark::State& state) {
-    testsupport::SceneHost host;
-    host.NewGame();
-    auto& worlds = host.production.Worlds();
-    for (auto _ : state) {
-        auto& list = worlds.AddComponent<presentation::WorldComponentView>();
-        if (!presentation::WorldComponentViewSystem::Load(list).IsCompleted()) {
-            state.SkipWithError("the world views did not build at once");
-            return;
-        }
-        state.PauseTiming();
-        presentation::WorldViewSystem::Hide(*host.ViewOf(1)).Forget();
-        TakeDown(host);
-        state.ResumeTiming();
-    }
+BENCHMARK_CAPTURE(Build, WorldOneView, &BuildWorldOne, &TakeDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Build, EntryStep, &BuildEntryStep, &TakeDownEntryStep)->Unit(benchmark::kMicrosecond);
+
+async::Task<> LetThrough() {
+    co_return;
 }
-BENCHMARK(BuildWorldOneViewsAtEntry)->Unit(benchmark::kMicrosecond);
 
-void InstantiateWorldOneTemplates(benchmark::State& state) {
+// The templates one build instantiates, in its order, its instances let through at once.
+std::vector<std::string> TemplatesOf(testsupport::SceneHost& host, bool (*build)(testsupport::SceneHost&),
+                                     void (*takeDown)(testsupport::SceneHost&)) {
+    std::vector<std::string> keys;
+    presentation::AssetManagementHelper::SetInstantiateGate([&keys](std::string_view path) {
+        keys.emplace_back(path);
+        return LetThrough();
+    });
+    const bool built = build(host);
+    presentation::AssetManagementHelper::SetInstantiateGate(nullptr);
+    takeDown(host);
+    if (!built) keys.clear();
+    return keys;
+}
+
+void InstantiateTemplatesOf(benchmark::State& state, bool (*build)(testsupport::SceneHost&),
+                            void (*takeDown)(testsupport::SceneHost&)) {
     testsupport::SceneHost host;
     host.NewGame();
     framework::EntityScene& scene = host.Scene();
-    const production::World& world = host.WorldOf(1);
-    std::vector<std::string> lineKeys;
-    production::ProductionLineComponentSystem::ForEachLine(
-        *world.GetComponent<production::ProductionLineComponent>(),
-        [&](const production::ProductionLine& line) { lineKeys.push_back(line.DocData().PrefabPath.Str()); });
-    const std::string worldKey = world.DocData().PrefabPath.Str();
+    const std::vector<std::string> keys = TemplatesOf(host, build, takeDown);
+    if (keys.empty()) {
+        state.SkipWithError("the views did not build at once");
+        return;
+    }
+    std::vector<scene::SceneObject*> instances;
+    instances.reserve(keys.size());
     for (auto _ : state) {
-        auto instance = presentation::AssetManagementHelper::InstantiateAsync(scene, worldKey, nullptr);
-        scene::SceneObject* root = instance.operator co_await().await_resume();
-        scene::SceneObject* lines = root->Find("生产线");
-        for (const std::string& key : lineKeys) {
-            auto line = presentation::AssetManagementHelper::InstantiateAsync(scene, key, lines);
-            benchmark::DoNotOptimize(line.operator co_await().await_resume());
+        for (const std::string& key : keys) {
+            auto instance = presentation::AssetManagementHelper::InstantiateAsync(scene, key, nullptr);
+            instances.push_back(instance.operator co_await().await_resume());
         }
         state.PauseTiming();
-        presentation::AssetManagementHelper::ReleaseInstance(scene, root);
+        for (scene::SceneObject* instance : instances)
+            presentation::AssetManagementHelper::ReleaseInstance(scene, instance);
+        instances.clear();
         TakeDown(host);
         state.ResumeTiming();
     }
+    state.counters["templates"] = static_cast<double>(keys.size());
 }
-BENCHMARK(InstantiateWorldOneTemplates)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(InstantiateTemplatesOf, WorldOneView, &BuildWorldOne, &TakeDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(InstantiateTemplatesOf, EntryStep, &BuildEntryStep, &TakeDownEntryStep)
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame of world 1 with its ten producers working at four cats each, their notes riding; against the same
 // frame with every station stopped: what production adds to a frame.
@@ -142,8 +169,11 @@ BENCHMARK(FrameOfWorldOneStopped)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     platform::SetLogToStandardError(false);
-    return bench::RunWithBaselines(argc, argv,
-                                   {{"BuildWorldOneView", "InstantiateWorldOneTemplates"},
-                                    {"BuildWorldOneViewsAtEntry", "InstantiateWorldOneTemplates"},
-                                    {"FrameOfWorldOneProducing", "FrameOfWorldOneStopped"}});
+    // The views within half again their templates' instantiation; a producing frame within 0.5 ms.
+    return bench::RunWithGoals(
+        argc, argv,
+        {bench::TimeOver("Build/WorldOneView", "InstantiateTemplatesOf/WorldOneView", bench::AtMost(1.5)),
+         bench::TimeOver("Build/EntryStep", "InstantiateTemplatesOf/EntryStep", bench::AtMost(1.5)),
+         bench::Microseconds("FrameOfWorldOneProducing", bench::AtMost(500)),
+         bench::TimeOver("FrameOfWorldOneProducing", "FrameOfWorldOneStopped", bench::AtMost(5))});
 }

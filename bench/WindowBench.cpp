@@ -9,7 +9,8 @@
 // Text: 40 labels of a list whose texts change every frame (amounts counting up), beside the same 40
 // labels unchanged; the difference over 40 is what a changed label costs, printed in microseconds. Then
 // 600 frames of such labels, each also showing a Chinese character that moves on through 3,000 of them
-// (far more glyphs than the atlas holds): the process's resident memory before and after, from its statm.
+// (far more glyphs than the atlas holds): the process's resident memory before and after, from its statm, and
+// its growth between, which must stay within 5 %.
 
 #include <benchmark/benchmark.h>
 
@@ -179,6 +180,7 @@ void FortyLabelsWithNewGlyphsFor600Frames(benchmark::State& state) {
         const long after = ResidentKilobytes();
         state.counters["rss_before_kb"] = static_cast<double>(before);
         state.counters["rss_after_kb"] = static_cast<double>(after);
+        state.counters["rss_growth"] = static_cast<double>(after - before) / static_cast<double>(before);
     }
 }
 BENCHMARK(FortyLabelsWithNewGlyphsFor600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -219,9 +221,12 @@ int main(int argc, char** argv) {
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    return bench::RunWithBaselines(argc, argv,
-                                   {{"TestSceneWith2000UprightSpritesOfOneKind", "BaselineEmptyFrame"},
-                                    {"TestSceneWith2000UprightSpritesOfThreeKinds", "BaselineEmptyFrame"},
-                                    {"TestSceneWith2000TurnedSprites", "BaselineEmptyFrame"},
-                                    {"FortyLabelsChangingEveryFrame", "BaselineFortyUnchangedLabels"}});
+    return bench::RunWithGoals(
+        argc, argv,
+        {bench::TimeOver("TestSceneWith2000UprightSpritesOfOneKind", "BaselineEmptyFrame", bench::AtMost(5)),
+         bench::TimeOver("TestSceneWith2000UprightSpritesOfThreeKinds", "BaselineEmptyFrame", bench::AtMost(5)),
+         bench::TimeOver("TestSceneWith2000TurnedSprites", "BaselineEmptyFrame", bench::AtMost(25)),
+         bench::TimeOver("FortyLabelsChangingEveryFrame", "BaselineFortyUnchangedLabels", bench::AtMost(1.5)),
+         bench::CounterOf("FortyLabelsChangingEveryFrame", "us_per_changed_label", bench::AtMost(50)),
+         bench::CounterOf("FortyLabelsWithNewGlyphsFor600Frames/iterations:1", "rss_growth", bench::AtMost(0.05))});
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -59,6 +60,8 @@ platform::FileDescriptor OpenFolderInside(const std::filesystem::path& root, std
     return folder;
 }
 
+constexpr platform::FileKind kFontFile{"font", 64ull << 20};
+
 // The bytes of the file `name` of `folder`, read the one careful way; `shown` names it in messages.
 std::vector<uint8_t> ReadContentFile(int folder, const char* name, const std::filesystem::path& shown,
                                      const platform::FileKind& kind) {
@@ -107,8 +110,23 @@ std::optional<std::filesystem::path> ContentLibrary::FindFile(std::string_view k
     const std::string* path = references_.Find(key);
     if (!path) return std::nullopt;
     std::filesystem::path file = ResolvePath(*path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    // The library that opens the file waits on a pipe and reads any size: what stands there is looked at
+    // first, without opening it, and refused as every content file is.
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw ContentError(std::string("cannot inspect ") + kFontFile.name + " " + file.string() + ": " +
+                           std::strerror(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw ContentError(std::string(kFontFile.name) + " " + file.string() + " is " +
+                           platform::FileTypeName(info.st_mode) + ", not a regular file");
+    }
+    if (static_cast<uint64_t>(info.st_size) > kFontFile.maxBytes) {
+        throw ContentError(std::string(kFontFile.name) + " " + file.string() + " holds " +
+                           std::to_string(info.st_size) + " bytes, more than the " +
+                           std::to_string(kFontFile.maxBytes) + " a " + kFontFile.name + " can hold");
+    }
     return file;
 }
 

@@ -61,8 +61,9 @@ public:
     [[nodiscard]] std::filesystem::path ResolveKey(std::string_view key) const;
     /// The file at a path inside the root; throws ContentError for an unsafe path.
     [[nodiscard]] std::filesystem::path ResolvePath(std::string_view relativePath) const;
-    /// The file of a key when the map has the key and a plain file lies at its path, for a library that
-    /// reads the file itself (a font); none otherwise. Throws ContentError for an unsafe path.
+    /// The file of a key, for a library that reads the file itself (a font): none when the map has no such
+    /// key or nothing lies at its path. Throws ContentError for an unsafe path, and naming the file for one
+    /// that is no regular file (a link included) or larger than a font can be.
     [[nodiscard]] std::optional<std::filesystem::path> FindFile(std::string_view key) const;
 
     /// The template of a key, read on first use and kept until Unload. It never runs; clone it.

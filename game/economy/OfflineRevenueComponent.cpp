@@ -30,8 +30,10 @@ void OfflineRevenueComponentSystem::CalRewardValue(OfflineRevenueComponent& self
     if (!scene || !scene->GetComponent<PlayerInfoComponent>()) return;
     const RoleComponent* role = scene->GetComponent<RoleComponent>();
     if (!role) return;
-    const int64_t units = CountedUnits(Config(), framework::TimeHelper::ClientNowSeconds(), role->lastLoginTime);
+    const int64_t now = framework::TimeHelper::ClientNowSeconds();
+    const int64_t units = CountedUnits(Config(), now, role->lastLoginTime);
     self.cacheRewardValue = GetOfflineRevenue(self) * static_cast<double>(units);
+    self.cacheAwaySeconds = self.cacheRewardValue > 0 ? now - role->lastLoginTime : 0;
 }
 
 double OfflineRevenueComponentSystem::GetAdRewardValue(const OfflineRevenueComponent& self) {
@@ -41,11 +43,13 @@ double OfflineRevenueComponentSystem::GetAdRewardValue(const OfflineRevenueCompo
 void OfflineRevenueComponentSystem::ClaimReward(OfflineRevenueComponent& self) {
     NumericHelper::AddCurrency({CurrencyType::Money, self.cacheRewardValue, 0});
     self.cacheRewardValue = 0;
+    self.cacheAwaySeconds = 0;
 }
 
 void OfflineRevenueComponentSystem::ClaimAdReward(OfflineRevenueComponent& self) {
     NumericHelper::AddCurrency({CurrencyType::Money, GetAdRewardValue(self), 0});
     self.cacheRewardValue = 0;
+    self.cacheAwaySeconds = 0;
 }
 
 int32_t OfflineRevenueComponentSystem::GetOfflineRevenueMaxDuration(const OfflineRevenueComponent&) {
@@ -88,8 +92,15 @@ async::Task<> OfflineRevenueComponentSystem::ShowOfflineRevenue(framework::Entit
 async::Task<> OfflineRevenueComponentSystem::ShowOfflineIncome(framework::EntityScene& rootScene) {
     auto* offline = rootScene.GetComponent<OfflineRevenueComponent>();
     if (!offline) co_return;
+    // The saves while it waited kept the absence it covers behind their stamp: computed again, it covers
+    // that absence and the one just ended.
+    const bool waiting = offline->cacheRewardValue > 0;
+    if (waiting) CalRewardValue(*offline);
     WindowPort& windows = Windows::Get();
-    if (windows.IsWindowOpen(WindowType::UIOfflineRevenue)) co_return;
+    if (windows.IsWindowOpen(WindowType::UIOfflineRevenue)) {
+        if (waiting) windows.RefreshWindow(WindowType::UIOfflineRevenue);
+        co_return;
+    }
     if (GetRewardValue(*offline) > 0) co_await windows.ShowWindow(WindowType::UIOfflineRevenue, nullptr);
 }
 

@@ -3,7 +3,9 @@
 // While the game is closed it earns at the rate it had: when the player comes back, the money earned since
 // the last save (every save stamps the role record) is offered once, capped at a configured absence, with a
 // second option that multiplies it. The amount is computed when first asked for and kept until claimed; an
-// amount left unclaimed is offered again unchanged. The component is not saved.
+// amount left unclaimed is offered again, and a return to the game while it waits adds the absence just
+// ended. The component is not saved: a save while an offer waits stamps the role record as far back as the
+// absence the offer covers, so that a quit or a crash keeps it and the time played meanwhile never counts.
 //
 // Sections: the component; OfflineRevenueComponentSystem; showing the offer (at game entry and when the
 // game regains the focus).
@@ -22,6 +24,8 @@ class OfflineRevenueComponent final : public framework::Entity {
 public:
     /// The offline money computed and not yet claimed; 0 when nothing is pending.
     double cacheRewardValue = 0;
+    /// The seconds away that the pending money counts, before the cap.
+    int64_t cacheAwaySeconds = 0;
 };
 
 namespace OfflineRevenueComponentSystem {
@@ -53,8 +57,9 @@ void ClaimAdReward(OfflineRevenueComponent& self);
 /// Hides an open offline-revenue window, then asks for it again when an amount is pending; completes once
 /// it is shown. Nothing when the scene has no OfflineRevenueComponent.
 async::Task<> ShowOfflineRevenue(framework::EntityScene& rootScene);
-/// Asks for the offline-revenue window when an amount is pending, unless it is open already: an offer on
-/// screen stays as it is, its ad claim included. Nothing when the scene has no OfflineRevenueComponent.
+/// Asks for the offline-revenue window when an amount is pending. An offer still waiting is computed again,
+/// so that it takes in the absence just ended; when its window is open already it is only refreshed, and
+/// its ad claim goes on. Nothing when the scene has no OfflineRevenueComponent.
 async::Task<> ShowOfflineIncome(framework::EntityScene& rootScene);
 
 } // namespace OfflineRevenueComponentSystem

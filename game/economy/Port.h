@@ -20,6 +20,9 @@ public:
     /// The installed implementation, or the null one.
     [[nodiscard]] static Interface& Get() { return installed_ ? *installed_ : NullPort(); }
 
+    /// Whether an implementation is installed, rather than the null one answering.
+    [[nodiscard]] static bool IsInstalled() { return installed_ != nullptr; }
+
     /// Installs `implementation` (null puts the null implementation back); returns the one it replaces.
     static std::unique_ptr<Interface> Install(std::unique_ptr<Interface> implementation) {
         std::swap(installed_, implementation);

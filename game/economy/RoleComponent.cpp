@@ -11,11 +11,13 @@ void RoleComponentSystem::RefreshLastLoginTime(RoleComponent& self) {
 }
 
 void RoleComponentSystem::RefreshBeforeSave(framework::EntityScene& scene) {
-    // An offline offer still waiting keeps the absence it pays for: quitting, losing the focus or crashing
-    // with it open loses nothing, and the next start offers it again.
+    RoleComponent* role = scene.GetComponent<RoleComponent>();
+    if (!role) return;
+    RefreshLastLoginTime(*role);
+    // An offline offer still waiting keeps the absence it pays for, and only that: quitting, losing the
+    // focus or crashing with it open loses nothing, and the time played meanwhile is not offline time.
     const auto* offline = scene.GetComponent<OfflineRevenueComponent>();
-    if (offline && offline->cacheRewardValue > 0) return;
-    if (RoleComponent* role = scene.GetComponent<RoleComponent>()) RefreshLastLoginTime(*role);
+    if (offline && offline->cacheRewardValue > 0) role->lastLoginTime -= offline->cacheAwaySeconds;
 }
 
 } // namespace economy

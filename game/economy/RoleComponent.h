@@ -1,8 +1,8 @@
 #pragma once
 
 // The role record: when the player's game was last saved. Every save refreshes it, so the offline
-// revenue counts the time since the last save; a save while an offline offer waits unclaimed leaves it, so
-// that the offer is not lost.
+// revenue counts the time since the last save; a save while an offline offer waits unclaimed stamps it as
+// far back as the absence that offer covers, so that the offer is not lost.
 
 #include "game/framework/EntitySave.h"
 #include "game/framework/SystemTypes.h"
@@ -27,7 +27,7 @@ namespace RoleComponentSystem {
 /// Sets `lastLoginTime` to the current UTC seconds.
 void RefreshLastLoginTime(RoleComponent& self);
 /// The refresh of the root scene's role record that runs before every save (SaveIOComponent::beforeSave),
-/// unless an offline offer waits unclaimed.
+/// set back by the absence of an offline offer that waits unclaimed.
 void RefreshBeforeSave(framework::EntityScene& scene);
 
 } // namespace RoleComponentSystem

@@ -69,8 +69,7 @@ async::Task<> CodeLoadCompleteLoading::SwitchLanguage(framework::EntityScene& sc
 }
 
 async::Task<> CodeLoadCompleteLoading::ShowLoadingWindow(framework::EntityScene& scene) {
-    auto& windows = scene.AddComponent<ui::UIComponent>();
-    co_await ui::UIComponentSystem::ShowWindow(windows, ui::UIWindowId::UILoading);
+    co_await LoginHelper::ShowStartupWindow(scene.AddComponent<ui::UIComponent>(), ui::UIWindowId::UILoading);
 }
 
 async::Task<> CodeLoadCompleteLoading::AddDeviceViews(framework::EntityScene& scene) {

@@ -8,6 +8,7 @@
 #include "game/entry/StartupSequence.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
+#include "game/framework/EntitySave.h"
 #include "game/framework/LogPrinter.h"
 #include "game/framework/SaveIOComponent.h"
 #include "game/scene/device/AudioViewComponent.h"
@@ -40,6 +41,15 @@ async::Task<> EnterGameAsync(framework::EntityRef<framework::EntityScene> root) 
 
 } // namespace
 
+async::Task<> ShowStartupWindow(ui::UIComponent& windows, ui::UIWindowId windowId) {
+    const framework::EntityRef<ui::UIWindow> shown = co_await ui::UIComponentSystem::ShowWindow(windows, windowId);
+    // A build without the window goes on without it; a window of the build whose layout did not load (the
+    // manager named the file) would leave the game without what it shows.
+    if (!shown && ui::UIComponentSystem::GetUIEventHandler(windows, windowId))
+        throw std::runtime_error("start-up stopped: the window " + std::string(ui::WindowName(windowId)) +
+                                 " could not be loaded");
+}
+
 void EnterGame(framework::EntityScene& scene) {
     EnterGameAsync(framework::EntityRef<framework::EntityScene>(scene)).Forget();
 }
@@ -63,7 +73,7 @@ async::Task<> HideLoadingWindow(framework::EntityScene& scene) {
 }
 
 async::Task<> ShowMainWindow(framework::EntityScene& scene) {
-    co_await ui::UIComponentSystem::ShowWindow(Required<ui::UIComponent>(scene), ui::UIWindowId::UIMain);
+    co_await ShowStartupWindow(Required<ui::UIComponent>(scene), ui::UIWindowId::UIMain);
 }
 
 async::Task<> AddAudioPlayer(framework::EntityScene& scene) {
@@ -90,6 +100,10 @@ void CheckSave(framework::EntityScene& scene, framework::Save& save) {
         [&](framework::TopLevelSlot, const framework::EnsureTopLevel* ensure) {
             if (ensure) (*ensure)(scene, save);
         });
+    // A row the tables no longer hold would otherwise surface wherever the game first reads it, long after the
+    // load, when the file can no longer count as unreadable and its backup is not tried.
+    for (const auto& entity : *save.entities)
+        framework::ResolveSavedRows(framework::SavedClasses(), *entity.value);
 }
 
 } // namespace entry::LoginHelper

@@ -8,10 +8,15 @@
 #include "game/framework/EntityScene.h"
 #include "game/framework/Save.h"
 #include "game/framework/TopLevelComponents.h"
+#include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/framework/core/UIWindowId.h"
 
 namespace entry::LoginHelper {
 
 using framework::CheckSaveEntity;
+
+/// Shows a window the start-up needs; fails when the build has the window and its layout did not load.
+async::Task<> ShowStartupWindow(ui::UIComponent& windows, ui::UIWindowId windowId);
 
 /// Runs the game-entry steps as a fire-and-forget task; a failure stops them at that step and is logged.
 void EnterGame(framework::EntityScene& scene);

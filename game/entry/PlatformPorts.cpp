@@ -35,7 +35,10 @@ private:
 void Install() {
     economy::Analytics::Install(std::make_unique<PlatformAnalytics>());
     economy::RatingPrompt::Install(std::make_unique<PlatformRating>());
-    offers::Purchases::Install(std::make_unique<platform::LocalPurchaseService>());
+    // The store outlives a start of the game: one installed already (the platform's, a test's) keeps the
+    // payments it holds for this start.
+    if (!offers::Purchases::IsInstalled())
+        offers::Purchases::Install(std::make_unique<platform::LocalPurchaseService>());
 }
 
 } // namespace entry::PlatformPorts

@@ -1,5 +1,10 @@
 #include "game/entry/ProcessEntry.h"
 
+#include <exception>
+#include <set>
+#include <string>
+
+#include "engine/assets/ContentError.h"
 #include "engine/async/FailureHook.h"
 #include "game/entry/AdBundleStart.h"
 #include "game/entry/CodeLoader.h"
@@ -16,9 +21,20 @@
 
 namespace entry::ProcessEntry {
 
+void LogTaskFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const assets::ContentError& unreadable) {
+        // Every object of the scene that loads a damaged file fails on it alike; the file is named once.
+        static std::set<std::string> named;
+        if (!named.insert(unreadable.what()).second) return;
+    } catch (...) {
+    }
+    framework::LogPrinter::Error(async::DescribeFailure(failure));
+}
+
 void Start() {
-    async::SetFailureHook(
-        [](std::exception_ptr failure) { framework::LogPrinter::Error(async::DescribeFailure(failure)); });
+    async::SetFailureHook(&LogTaskFailure);
     framework::Game::AddSingleton<framework::TimeInfo>();
     framework::Game::AddSingleton<framework::ObjectPool>();
     framework::Game::AddSingleton<framework::IdGenerator>();

@@ -97,6 +97,14 @@ void ForEachSavedEntity(const SaveTagTable& tags, const Entity& entity, const He
         savedClass->visitHeld(entity, [&](const Entity& held) { ForEachSavedEntity(tags, held, visit); });
 }
 
+void ResolveSavedRows(const SaveTagTable& tags, const Entity& entity) {
+    if (const SaveTagTable::SavedClass* savedClass = tags.FindByType(entity.Type())) savedClass->resolveRows(entity);
+    for (const auto& component : entity.Components())
+        ResolveSavedRows(tags, *component.value);
+    for (const auto& child : entity.Children())
+        ResolveSavedRows(tags, *child.value);
+}
+
 void WriteSavedSet(SaveWriter& writer, const EntitySet* set) {
     if (!set) {
         writer.WriteNoCollection();

@@ -73,6 +73,15 @@ template <SavedRecord T> void VisitMembersHeldEntities(const T& value, const Hel
         SaveLayout<T>::members);
 }
 
+/// What a loaded entity of class T needs of the configuration: the rows its saved ids name, each looked up so
+/// that a row the tables no longer hold fails with the table's missing-key error. By default a class with a
+/// DocData() is asked for its row; a class whose saved members name further rows specializes this beside it.
+template <class T> struct SavedRows {
+    static void Resolve(const T& entity) {
+        if constexpr (requires { entity.DocData(); }) static_cast<void>(entity.DocData());
+    }
+};
+
 /// The classes a saved class keeps as saved components and as saved children (one line of a registration
 /// list each, beside the class): the only kinds a loaded entity of the class may hold.
 template <class... T> struct SavedComponents {};
@@ -90,6 +99,8 @@ public:
         void (*readMembers)(SaveReader& reader, Entity& entity, size_t count);
         /// Visits the entities the entity's saved members hold.
         void (*visitHeld)(const Entity& entity, const HeldEntityVisit& visit);
+        /// Looks up the configuration rows the entity's saved ids name (SavedRows).
+        void (*resolveRows)(const Entity& entity);
     };
 
     /// The classes an entity of one class may hold in its saved sets.
@@ -109,7 +120,8 @@ public:
              },
              [](const Entity& entity, const HeldEntityVisit& visit) {
                  VisitMembersHeldEntities(static_cast<const T&>(entity), visit);
-             }});
+             },
+             [](const Entity& entity) { SavedRows<T>::Resolve(static_cast<const T&>(entity)); }});
     }
     /// Enters classes `owner` holds as saved components and as saved children. The kinds of one owner may
     /// come from several registration lists: a subsystem that adds its component to another's entity says so.
@@ -163,6 +175,10 @@ void WriteSavedEntity(SaveWriter& writer, const Entity* entity);
 /// Calls `visit` for `entity` and every entity below it in the saved tree, depth first: the members of its
 /// saved sets, and the entities its class's saved members hold (filed entities, records in place).
 void ForEachSavedEntity(const SaveTagTable& tags, const Entity& entity, const HeldEntityVisit& visit);
+
+/// Looks up the configuration rows that `entity`, attached to the tree, and every saved entity below it name;
+/// the first row the tables no longer hold fails with its table's missing-key error.
+void ResolveSavedRows(const SaveTagTable& tags, const Entity& entity);
 
 /// A saved set: -1 when it does not exist, else the count and each entity by reference in set order.
 void WriteSavedSet(SaveWriter& writer, const EntitySet* set);

@@ -34,6 +34,10 @@ async::Task<> WaitAsync(ScaleTimerComponent& c, double time, async::Cancellation
     return c.timers.WaitAsync([&c] { return GetDeltaNow(c); }, time, std::move(token));
 }
 
+double WaitLateness(const ScaleTimerComponent& c) {
+    return c.timers.LastWaitLateness();
+}
+
 bool Remove(ScaleTimerComponent& c, int64_t& id) {
     return c.timers.Remove(id);
 }
@@ -45,7 +49,7 @@ void Update(ScaleTimerComponent& c) {
     c.addDeltaTime += c.useUnscaleTime ? scale->deltaTime : scale->deltaTime * scale->timeScaleValue;
     // A handler may dispose this component; it stays alive until the pass is over.
     const std::shared_ptr<Entity> keepAlive = c.shared_from_this();
-    c.timers.Pass(GetDeltaNow(c), [&c] { return GetDeltaNow(c); });
+    c.timers.Pass(GetDeltaNow(c));
 }
 
 } // namespace ScaleTimerComponentSystem

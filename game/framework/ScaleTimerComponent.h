@@ -39,6 +39,8 @@ int64_t NewRepeatedTimer(ScaleTimerComponent& c, double time, int32_t type, Enti
 /// Completes after `time` ms of this clock, or normally and early when `token` is cancelled.
 async::Task<> WaitAsync(ScaleTimerComponent& c, double time,
                         async::CancellationToken token = async::CancellationToken::None());
+/// How late, in ms, the wait that completed last was due; a waiter reads it the moment it resumes.
+[[nodiscard]] double WaitLateness(const ScaleTimerComponent& c);
 /// Cancels the timer and sets `id` to 0; true when a live timer was removed.
 bool Remove(ScaleTimerComponent& c, int64_t& id);
 /// Advances the clock by the frame and fires the due timers; run by the time-scale component each frame.

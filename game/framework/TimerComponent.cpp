@@ -23,7 +23,7 @@ bool TimerComponent::Remove(int64_t& id) {
 }
 
 void TimerComponent::Update() {
-    timers_.Pass(TimeHelper::ClientFrameTime(), [] { return TimeHelper::ClientFrameTime(); });
+    timers_.Pass(TimeHelper::ClientFrameTime());
 }
 
 void TimerComponent::Dispose() {

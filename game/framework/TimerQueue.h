@@ -63,13 +63,17 @@ public:
     }
 
     /// A timer repeating every `time`; a period below 100 ms is logged and refused with id 0 before the
-    /// clock is read.
+    /// clock is read. A repeater that the handler of its own tick stops and starts again (same key, same
+    /// argument), as repeaters do to take a new period, keeps the tick's phase: it starts from the tick's due
+    /// time, not from the late frame that ran it.
     template <typename Now> int64_t NewRepeatedTimer(Now now, TimeValue time, int32_t type, EntityRef<Entity> args) {
         if (time < kMinRepeatedPeriod) {
             detail::LogTimeTooSmall(static_cast<double>(time));
             return 0;
         }
-        return Add({NextId(), TimerClass::RepeatedTimer, std::move(args), {}, now(), time, type});
+        const bool restarted = ticking_ && ticking_->type == type && ticking_->args == args;
+        const TimeValue start = restarted ? RestartFrom(ticking_->dueTime, ticking_->passTime, time) : now();
+        return Add({NextId(), TimerClass::RepeatedTimer, std::move(args), {}, start, time, type});
     }
 
     /// Completes after `time`, or at once when `time` is 0. A cancelled wait completes normally and its
@@ -84,16 +88,20 @@ public:
         co_await std::move(waiting);
     }
 
+    /// How late the wait that completed last was due: what its waiter reads the moment it resumes, to carry
+    /// the rest of a long frame into what it does next. 0 for a cancelled wait.
+    [[nodiscard]] TimeValue LastWaitLateness() const { return waitLateness_; }
+
     /// Forgets the timer `id` names and sets the caller's id to 0; false when it was 0 or not live.
     bool Remove(int64_t& id) {
         const int64_t value = std::exchange(id, 0);
         return value != 0 && timerActions_.erase(value) > 0;
     }
 
-    /// Fires every timer due at `now`, in due-time order and, for equal times, in creation order. `clock`
-    /// gives the time a repeated timer restarts from. Each handler runs in its own guard, so a failing
-    /// handler does not hold back the others due in the same pass.
-    template <typename Clock> void Pass(TimeValue now, Clock clock) {
+    /// Fires every timer due at `now`, in due-time order and, for equal times, in creation order. Each
+    /// handler runs in its own guard, so a failing handler does not hold back the others due in the same
+    /// pass.
+    void Pass(TimeValue now) {
         if (now < minTime_) return;
         auto key = timeId_.begin();
         for (; key != timeId_.end(); ++key) {
@@ -112,7 +120,7 @@ public:
             if (found == timerActions_.end()) continue;
             Action action = std::move(found->second);
             timerActions_.erase(found);
-            Run(std::move(action), clock);
+            Run(std::move(action), now);
         }
         due.clear();
         dueIds_ = std::move(due);
@@ -140,18 +148,36 @@ private:
         return id;
     }
 
-    template <typename Clock> void Run(Action action, Clock& clock) {
+    // The next period of a repeater starts where the tick was due, so that long frames tick as often as
+    // short ones. A tick later than a whole period (a stall, or a period shorter than the frames) restarts
+    // from the pass instead: a repeater fires at most once a pass and never in a burst.
+    static TimeValue RestartFrom(TimeValue dueTime, TimeValue passTime, TimeValue period) {
+        return passTime - dueTime < period ? dueTime : passTime;
+    }
+
+    struct Tick {
+        int32_t type;
+        EntityRef<Entity> args;
+        TimeValue dueTime;
+        TimeValue passTime;
+    };
+
+    void Run(Action action, TimeValue passTime) {
         switch (action.Class) {
         case TimerClass::RepeatedTimer: {
             // Re-armed before its handler runs: a failing handler still fires again one period later.
-            action.StartTime = clock();
+            const TimeValue dueTime = action.StartTime + action.Time;
+            action.StartTime = RestartFrom(dueTime, passTime, action.Time);
             const int32_t type = action.Type;
             EntityRef<Entity> args = action.Object;
             Add(std::move(action));
+            const std::optional<Tick> outer = std::exchange(ticking_, Tick{type, args, dueTime, passTime});
             detail::InvokeTimerHandler(type, args);
+            ticking_ = outer;
             break;
         }
         case TimerClass::OnceWaitTimer:
+            waitLateness_ = passTime - (action.StartTime + action.Time);
             action.Wait->SetResult();
             break;
         case TimerClass::OnceTimer:
@@ -167,9 +193,13 @@ private:
         if (found == timerActions_.end()) return;
         async::CompletionSource<> done = std::move(*found->second.Wait);
         timerActions_.erase(found);
+        waitLateness_ = 0;
         done.SetResult();
     }
 
+    // The repeater whose handler runs now.
+    std::optional<Tick> ticking_;
+    TimeValue waitLateness_ = 0;
     std::map<TimeValue, std::vector<int64_t>> timeId_;
     std::vector<int64_t> dueIds_;
     std::unordered_map<int64_t, Action> timerActions_;

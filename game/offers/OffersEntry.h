@@ -10,9 +10,9 @@
 namespace offers::OffersEntry {
 
 /// The device's own ad-removal flag gives what buying the removal of all ads gives, without the purchase
-/// (no gems, no purchase event): both removal flags with their events, every spin of the turntable left
-/// today free, and the diamond bank unlocked. Nothing when the flag is not set, there is no ad bundle, or
-/// ads are removed already.
+/// (no gems, no purchase event): the store's removal of all ads owned, both removal flags with their events,
+/// every spin of the turntable left today free, and the diamond bank unlocked. Nothing when the flag is not
+/// set or there is no ad bundle; only the ownership when ads are removed already.
 void AdoptDeviceAdRemoval(framework::EntityScene& rootScene);
 
 /// The game entry's step of the ad components: the ad views, then the device's removal flag, then the

@@ -201,7 +201,7 @@ TEST_F(HostileInput, ADamagedSaveWithAGoodBackupStartsFromTheBackupAndKeepsTheDa
 }
 
 // The ways a save is found damaged: it does not decode, the tree refuses what it holds, it holds what the
-// game never builds, or the game finds a row missing while the save enters the tree. Each with and without
+// game never builds, or it names a row the tables no longer hold. Each with and without
 // a good backup.
 TEST_F(HostileInput, ADamagedSaveLoadsTheBackupWhenThereIsAGoodOneAndOtherwiseStopsTheStartLeavingBothFiles) {
     const struct {
@@ -210,6 +210,16 @@ TEST_F(HostileInput, ADamagedSaveLoadsTheBackupWhenThereIsAGoodOneAndOtherwiseSt
         const char* logged;
     } cases[] = {
         {"a config id missing from its table", &e2e::WithAConfigIdInNoTable, "key 999999 not found in"},
+        // Rows the game first reads long after the load: as the world views are built, or in the store.
+        {"a producer's level past its speed table",
+         [](const Bytes& save) { return e2e::WithSavedRowId(save, e2e::SavedRowId::ProducerLevel, 16444); },
+         "key 16444 not found in TbProducerSpeed"},
+        {"a production line the tables no longer hold",
+         [](const Bytes& save) { return e2e::WithSavedRowId(save, e2e::SavedRowId::ProductionLine, 262145); },
+         "key 262145 not found in TbProductionLine"},
+        {"a store row the tables no longer hold",
+         [](const Bytes& save) { return e2e::WithSavedRowId(save, e2e::SavedRowId::AlarmClock, 32771); },
+         "key 32771 not found in TbAlarmClockPurchase"},
         {"two children with one Id", &e2e::WithTwoChildrenOfOneId, "two children with Id"},
         {"a class swapped for one of a layout that reads alike", &e2e::WithAResearchPageTurnedIntoAResearchComponent,
          "a ResearchComponent cannot be a child of a ResearchComponent"},

@@ -94,6 +94,12 @@ inline Bytes WithAResearchPageTurnedIntoAResearchComponent(const Bytes& save) {
 /// The save with the second child of its first entity that has two saved children given the first one's Id.
 Bytes WithTwoChildrenOfOneId(const Bytes& save);
 
+/// A saved id of a row: the level of the first producer (a TbProducerSpeed row), the row id of the first
+/// production line, or that of the first alarm clock of the store.
+enum class SavedRowId { ProducerLevel, ProductionLine, AlarmClock };
+/// The save with that id set to `id`.
+Bytes WithSavedRowId(const Bytes& save, SavedRowId which, int32_t id);
+
 /// Two saves of one game that differ at most in the time of the save.
 inline bool SameGameSaved(const Bytes& first, const Bytes& second) {
     if (first.size() != second.size()) return false;

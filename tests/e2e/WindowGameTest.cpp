@@ -4,15 +4,21 @@
 // the time the leak checker of the sanitizer build looks, would leave it unable to tell their allocations
 // from ours.
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "tests/e2e/SaveFileBytes.h"
@@ -110,44 +116,103 @@ TEST_F(WindowGame, AScreenshotOfTheStartUpShowsTheLoadingWindowGone) {
     EXPECT_LT(red, 1080 * 1920 / 100);
 }
 
-// A point of a sprite drawn in world 1, and where it lands on a new game's screen: the camera frames the first
-// line, standing at (0, -8) with size 16 (half the screen's height in units) on the 1080 x 1920 screen. The
-// sprite stands centred on `x`, `y` and is `width` x `height` units (its template's placement); `u`, `v` is
-// the point in it, from its top left corner.
+// A point of a sprite drawn in world 1, and where it lands on a new game's screen: where the scene's main
+// camera stands and how much it frames, and where the sprite's node stands in its template, are read from the
+// content. `u`, `v` is the point in the sprite, from its top left corner.
 struct Probe {
     const char* shows;
-    const char* sprite; // its file in the content folder
-    float x, y, width, height;
+    const char* sprite;   // its file in the content folder
+    const char* nodeFile; // the template that draws it
+    std::vector<const char*> path;
     float u, v;
 };
+
+// The node at `path` of a template's JSON tree, below its root.
+const nlohmann::json& NodeAt(const nlohmann::json& root, const std::vector<const char*>& path) {
+    const nlohmann::json* node = &root;
+    for (const char* name : path) {
+        const nlohmann::json* found = nullptr;
+        for (const nlohmann::json& child : node->at("children"))
+            if (child.at("name") == name) found = &child;
+        if (!found) throw std::invalid_argument(std::string("no node ") + name);
+        node = found;
+    }
+    return *node;
+}
+
+/// Where a node of a template stands (its template's root included) and the scale it is drawn at.
+struct Placed {
+    float x = 0, y = 0, scale = 1;
+};
+Placed Placement(const nlohmann::json& root, const std::vector<const char*>& path) {
+    Placed placed;
+    const auto add = [&](const nlohmann::json& node) {
+        const nlohmann::json transform = node.value("transform", nlohmann::json::object());
+        const nlohmann::json at = transform.value("position", nlohmann::json::array({0, 0, 0}));
+        placed.x += at[0].get<float>() * placed.scale;
+        placed.y += at[1].get<float>() * placed.scale;
+        placed.scale *= transform.value("scale", nlohmann::json::array({1, 1, 1}))[0].get<float>();
+    };
+    add(root);
+    for (size_t depth = 1; depth <= path.size(); ++depth)
+        add(NodeAt(root, {path.begin(), path.begin() + static_cast<std::ptrdiff_t>(depth)}));
+    return placed;
+}
 
 TEST_F(WindowGame, AScreenshotOfANewGameShowsWorldOneWithItsLinesLocked) {
     ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 30 --screenshot )" + shot_.string()), 0) << Log();
     const assets::Sprite shot = assets::DecodePng(ReadBytes(shot_), "start-up", shot_.string());
-    constexpr float kPixelsPerUnit = 1920.0f / 32.0f;
+    const fs::path content = MS_TEST_PATH(MS_STUDIO_CONTENT);
+    const auto json = [&](const std::string& file) { return nlohmann::json::parse(std::ifstream(content / file)); };
+    const nlohmann::json scene = json("scenes/Game.json");
+    const nlohmann::json& camera = NodeAt(scene, {"Global", "MainCamera"});
+    const float cameraX = camera["transform"]["position"][0].get<float>();
+    const float cameraY = camera["transform"]["position"][1].get<float>();
+    const float pixelsPerUnit = 960.0f / camera["components"][0]["values"]["orthographicSize"].get<float>();
     const Probe probes[] = {
-        {"the garage door of world 1's backdrop", "sprites/scene/world/backdrop_1.png", 0, -17.6f, 25.6f, 51.2f, 0.5f,
+        {"the garage door of world 1's backdrop",
+         "sprites/scene/world/backdrop_1.png",
+         "templates/Prefab_World_1.json",
+         {"环境", "Backdrop"},
+         0.5f,
          0.1f},
-        {"the brick wall left of line 1", "sprites/scene/world/backdrop_1.png", 0, -17.6f, 25.6f, 51.2f, 0.2f, 0.3f},
-        {"the body of line 1's padlock", "sprites/scene/line/padlock.png", 0, -7.4f, 2.4f, 2.4f, 0.32f, 0.73f},
-        {"the grey belt of line 1, between two unlit bulbs", "sprites/scene/line/belt_locked.png", 0, -9.2f, 16, 1.6f,
-         0.055f, 0.5625f},
+        {"the brick wall between lines 1 and 2",
+         "sprites/scene/world/backdrop_1.png",
+         "templates/Prefab_World_1.json",
+         {"环境", "Backdrop"},
+         0.4f,
+         0.42f},
+        {"the body of line 1's padlock",
+         "sprites/scene/line/padlock.png",
+         "templates/Prefab_Line_01.json",
+         {"未解锁", "Padlock"},
+         0.32f,
+         0.73f},
+        {"the grey belt of line 1, between two unlit bulbs",
+         "sprites/scene/line/belt_locked.png",
+         "templates/Prefab_Line_01.json",
+         {"未解锁", "Belt"},
+         0.055f,
+         0.5625f},
     };
     for (const Probe& probe : probes) {
-        const assets::Sprite sprite =
-            assets::DecodePng(ReadBytes(MS_TEST_PATH(MS_STUDIO_CONTENT) / probe.sprite), probe.shows, probe.sprite);
-        const auto at = [](const assets::Sprite& image, int x, int y) {
+        const assets::Sprite sprite = assets::DecodePng(ReadBytes(content / probe.sprite), probe.shows, probe.sprite);
+        const nlohmann::json tree = json(probe.nodeFile);
+        const Placed at = Placement(tree, probe.path);
+        const nlohmann::json& renderer = NodeAt(tree, probe.path)["components"][0]["values"];
+        const float spritePixelsPerUnit = renderer.value("pixelsPerUnit", 100.0f) / at.scale;
+        const auto pixel = [](const assets::Sprite& image, int x, int y) {
             return &image
                         .rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
         };
-        const uint8_t* expected = at(sprite, static_cast<int>(probe.u * static_cast<float>(sprite.width)),
-                                     static_cast<int>(probe.v * static_cast<float>(sprite.height)));
+        const uint8_t* expected = pixel(sprite, static_cast<int>(probe.u * static_cast<float>(sprite.width)),
+                                        static_cast<int>(probe.v * static_cast<float>(sprite.height)));
         ASSERT_EQ(expected[3], 255) << probe.shows << ": the probe must stand on an opaque point of the sprite";
-        const float worldX = probe.x + (probe.u - 0.5f) * probe.width;
-        const float worldY = probe.y + (0.5f - probe.v) * probe.height;
-        const int screenX = static_cast<int>(540.0f + worldX * kPixelsPerUnit);
-        const int screenY = static_cast<int>(960.0f - (worldY + 8.0f) * kPixelsPerUnit);
-        const uint8_t* seen = at(shot, screenX, screenY);
+        const float worldX = at.x + (probe.u - 0.5f) * static_cast<float>(sprite.width) / spritePixelsPerUnit;
+        const float worldY = at.y + (0.5f - probe.v) * static_cast<float>(sprite.height) / spritePixelsPerUnit;
+        const int screenX = static_cast<int>(540.0f + (worldX - cameraX) * pixelsPerUnit);
+        const int screenY = static_cast<int>(960.0f - (worldY - cameraY) * pixelsPerUnit);
+        const uint8_t* seen = pixel(shot, screenX, screenY);
         for (int channel = 0; channel < 3; ++channel)
             EXPECT_NEAR(seen[channel], expected[channel], 12)
                 << probe.shows << " at (" << screenX << ", " << screenY << "), channel " << channel;

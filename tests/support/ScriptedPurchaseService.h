@@ -4,7 +4,8 @@
 // the test answers it (or answers at once, when told to), may answer one request twice, for another offer,
 // or after the game stopped waiting, and keeps its confirmed purchases unfinished until the game finishes
 // them, so that a new start of the game finds them again. Install it with ScopedPurchaseService, which
-// outlives the hosts a test makes meanwhile, as the platform's store outlives a start of the game.
+// outlives the hosts and booted games a test makes meanwhile, as the platform's store outlives a start of
+// the game.
 //
 //     testsupport::ScopedPurchaseService store;
 //     async::Task<bool> bought = offers::OfferPurchaseSystem::Buy(host.Scene(), "TbGemPurchase:1");
@@ -33,6 +34,7 @@ public:
     }
 
     void Finish(std::string_view transactionId) override {
+        if (losesFinishes) return;
         finished.emplace_back(transactionId);
         std::erase_if(unfinished, [&](const platform::PurchaseResult& purchase) {
             return purchase.transactionId == transactionId;
@@ -70,6 +72,9 @@ public:
 
     /// When set, every request is answered so at once.
     std::optional<platform::PurchaseOutcome> answerAtOnce;
+    /// When set, the game's finishing never reaches the store, as when the game crashed right after it saved
+    /// a grant: the payment stays unfinished.
+    bool losesFinishes = false;
     std::vector<std::string> asked;
     std::vector<std::string> finished;
     std::vector<platform::PurchaseResult> unfinished;

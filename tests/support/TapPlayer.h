@@ -1,8 +1,9 @@
 #pragma once
 
 // A player of the booted game who only taps the screen: the world's start button, the pop-ups' buttons, the
-// sale button, the upgrade button and its window's rows, the new-line button and the next world's arrow
-// and its window's pay button. It reads the model as a player reads the screen, to choose what to tap, and
+// sale button, the trophy and its window's get buttons, the upgrade button and its window's rows, the
+// new-line button (which it takes to the upgrade window whenever it shows) and the next world's arrow and
+// its window's pay button. It reads the model as a player reads the screen, to choose what to tap, and
 // chooses as the greedy player of the economy curve does (GreedyPlayer::Best); it changes the model only
 // through its taps. A row of the upgrade list outside the list's viewport is dragged into it first, as a
 // finger would. Every tap is followed by a frame of kTapMs; Second plays one second of game time.
@@ -32,6 +33,7 @@
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIWindow.h"
+#include "game/ui/live/research/UIAchievement.h"
 #include "game/ui/main/WorldSwitch.h"
 #include "game/ui/main/upgrade/ESUpgradeBar.h"
 #include "game/ui/main/upgrade/UIUpgrade.h"
@@ -68,6 +70,9 @@ public:
     int32_t taps = 0;
     /// The windows that showed with no button the player knows to answer them.
     std::set<std::string> unanswered;
+    /// The lines whose first producer the player bought in the upgrade window it opened from the new-line
+    /// button, by row id.
+    std::set<int32_t> linesFromTheirButton;
 
 private:
     using Producer = production::Producer;
@@ -84,12 +89,17 @@ private:
     static constexpr const char* kRowUnlock = "Panel/ES_UpgradeUnlock/ES_MoneyBtn/E_MoneyButton";
     static constexpr const char* kRowGet = "Panel/ES_UpgradePreparingInfo/BG/RightBtnArea/ES_GetBtn/E_GetButton";
     static constexpr const char* kBarLevelUp = "RightBtnArea/ES_MoneyBtn/E_MoneyButton";
+    static constexpr const char* kTrophy = "Panel/Bottom/ES_AchievementBtn/E_AchievementButton";
+    static constexpr const char* kTrophyRedDot = "Panel/Bottom/ES_AchievementBtn/E_AchievementButton/E_RedDot";
+    static constexpr const char* kAchievementClaim = "Bg/ES_GetBtn/E_GetButton";
     static constexpr const char* kScrollView = "Panel/E_ScrollView";
     static constexpr const char* kViewport = "Panel/E_ScrollView/Viewport";
 
     GameBoot& boot_;
     GreedyPlayer greedy_;
     int tapsLeft_ = 0;
+    // The upgrade window on screen was opened from the new-line button.
+    bool fromNewLineButton_ = false;
 
     [[nodiscard]] static ui::UIComponent& Windows() { return *GameBoot::Scene().GetComponent<ui::UIComponent>(); }
     [[nodiscard]] static bool Visible(ui::UIWindowId id) {
@@ -115,6 +125,7 @@ private:
         if (!world || ui::WorldSwitch::IsRunning(GameBoot::Scene())) return;
         if (!StartWorld(*world)) return;
         Collect(*world);
+        ClaimAchievements();
         AcknowledgeProducers(*world);
         if (NextWorldOnOffer()) {
             UnlockNextWorld();
@@ -193,6 +204,24 @@ private:
         });
     }
 
+    // A reached achievement lights the trophy's red dot: each row's get button that shows is tapped.
+    void ClaimAchievements() {
+        const scene::SceneObject* dot = WindowNode(ui::UIWindowId::UIMain, kTrophyRedDot);
+        if (tapsLeft_ <= 0 || !dot || !dot->ActiveInHierarchy()) return;
+        Close(ui::UIWindowId::UIUpgrade);
+        TapWindow(ui::UIWindowId::UIMain, kTrophy);
+        if (!WaitFor([] { return Visible(ui::UIWindowId::UIAchievement); })) return;
+        const auto* window = ui::UIComponentSystem::GetWindow<ui::UIAchievement>(Windows());
+        for (const auto& row : window->ScrollItemAchievementInfos) {
+            const ui::Scroll_ItemAchievementInfo* live = row.Get();
+            scene::SceneObject* cell = live ? live->UITransform() : nullptr;
+            const scene::SceneObject* claim =
+                cell ? ui::UIFindHelper::FindDeepChild(*cell, kAchievementClaim) : nullptr;
+            if (claim && claim->ActiveInHierarchy()) TapNode(*claim);
+        }
+        Close(ui::UIWindowId::UIAchievement);
+    }
+
     [[nodiscard]] static production::World* NextWorldOnOffer() {
         production::WorldComponent* worlds = production::WorldSystem::GetWorldComponent(GameBoot::Scene());
         production::World* next = worlds ? production::WorldComponentSystem::GetNextUnlockChild(*worlds) : nullptr;
@@ -229,19 +258,27 @@ private:
         Producer& producer = *best.producer;
         if (best.unlock) {
             const scene::SceneObject* buy = RowNode(producer, kRowUnlock);
-            return buy && TapRowButton(*buy) && production::ProducerSystem::IsUnlock(producer);
+            if (!buy || !TapRowButton(*buy) || !production::ProducerSystem::IsUnlock(producer)) return false;
+            const production::ProductionLine* line = production::ProducerSystem::GetProductionLine(producer);
+            if (fromNewLineButton_ && line &&
+                production::ProducerComponentSystem::GetFirstChild(
+                    production::ProductionLineSystem::GetProducerComponent(*line)) == &producer)
+                linesFromTheirButton.insert(line->DocData().Id);
+            return true;
         }
         const int32_t level = producer.GetComponent<economy::WrapLevelComponent>()->level;
         const scene::SceneObject* levelUp = BarNode(producer, kBarLevelUp);
         return levelUp && TapRowButton(*levelUp) && producer.GetComponent<economy::WrapLevelComponent>()->level > level;
     }
 
-    // The upgrade window opened from the upgrade button, or else from the new-line button. Whether it shows.
+    // The upgrade window opened from the new-line button while it shows, or else from the upgrade button.
+    // Whether it shows.
     bool OpenUpgrade() {
         if (Visible(ui::UIWindowId::UIUpgrade)) return true;
-        for (const char* opener : {kUpgradeButton, kNewLineButton}) {
+        for (const char* opener : {kNewLineButton, kUpgradeButton}) {
             const scene::SceneObject* button = WindowNode(ui::UIWindowId::UIMain, opener);
             if (!button || !button->ActiveInHierarchy()) continue;
+            fromNewLineButton_ = opener == kNewLineButton;
             TapNode(*button);
             // The list is built and scrolled at the opening.
             if (WaitFor([] { return Visible(ui::UIWindowId::UIUpgrade); })) {

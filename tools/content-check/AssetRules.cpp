@@ -5,9 +5,10 @@
 // rich-text settings name mapped pictures, every asset key of the code's own leads to the kind of asset
 // its road needs, the reward cells have the nodes their views bind, every reward row names a sprite, the
 // store's layout has the toggle group and the slots its window fills with the nodes its families bind, the
-// main window's hosted widgets have theirs, and the music layers of one world are
-// all one length, so that they stay in step.
+// main window's hosted widgets have theirs, the music layers of one world are all one length, so that they
+// stay in step, and the cameras keep what a world shows in the main screen's safe area (CameraRules.cpp).
 
+#include "tools/content-check/AssetChecks.h"
 #include "tools/content-check/ContentCheck.h"
 #include "tools/content-check/RuleKit.h"
 
@@ -654,6 +655,7 @@ std::vector<std::string> CheckAssets(const fs::path& contentDir, const config::T
             if (kind) CheckRowTemplates(content, tables, slot, *kind, problems);
         });
     }
+    CheckCameraFrames(content, tables, problems);
     return problems;
 }
 

@@ -4,6 +4,7 @@
 #include "tools/content-check/RuleChecks.h"
 
 #include "game/framework/StringFormat.h"
+#include "game/production/achievement/Achievement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,21 @@ void WorldRowsExist(const Tables& tables, Report& report) {
                                           world.FirstRewardEnvironmentId);
         HeadExists<TbSideBarSelectiveFeature>(tables, report, where, "FirstSelectId", world.FirstSelectId);
         HeadExists<TbSpecialAd>(tables, report, where, "FirstSpecialAdId", world.FirstSpecialAdId);
+    }
+}
+
+// The achievement window lists a world's lowest targets, claimed ones kept in place: an achievement past them
+// could never be claimed.
+void AchievementsFitTheirWindow(const Tables& tables, Report& report) {
+    const auto& achievements = tables.Get<TbAchievement>();
+    for (const DocWorld& world : Rows<TbWorld>(tables)) {
+        const size_t chain = achievements.Chain(world.AchievementId).size();
+        if (chain > production::AchievementComponent::kUnlockListSize) {
+            report.Fail(At<TbWorld>(world), "AchievementId",
+                        "chains " + Text(static_cast<std::int64_t>(chain)) + " achievements; the window lists " +
+                            Text(static_cast<std::int64_t>(production::AchievementComponent::kUnlockListSize)) +
+                            ", so the rest could never be claimed");
+        }
     }
 }
 

@@ -13,6 +13,7 @@ void FirstWorldIsAffordable(const Tables& tables, Report& report);
 void StartingMoneyIsNotNegative(const Tables& tables, Report& report);
 void WorldRowsExist(const Tables& tables, Report& report);
 void WorldLinesReachItsProducers(const Tables& tables, Report& report);
+void AchievementsFitTheirWindow(const Tables& tables, Report& report);
 void ProducerRows(const Tables& tables, Report& report);
 void ProducerSpeedCoversEveryLevel(const Tables& tables, Report& report);
 void ProducerStarCoversReachableStars(const Tables& tables, Report& report);

@@ -22,6 +22,7 @@ constexpr Rule AllRules[] = {
     {"the starting money is not negative", StartingMoneyIsNotNegative},
     {"a world's conductor, research and chain heads exist", WorldRowsExist},
     {"a world's lines reach exactly its producers, in its id block", WorldLinesReachItsProducers},
+    {"a world's achievements all fit its achievement window", AchievementsFitTheirWindow},
     {"producer lists and rows", ProducerRows},
     {"producer speed for every level", ProducerSpeedCoversEveryLevel},
     {"producer star interval for every reachable star", ProducerStarCoversReachableStars},

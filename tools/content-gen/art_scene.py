@@ -812,6 +812,20 @@ OPERATORS = [art_sprite(f"T_Operator_{k:02d}_{pose}", f"cat/operator_{k:02d}_{po
              for k, (fur, hue) in enumerate(OPERATOR_SKINS, start=1) for pose in OPERATOR_POSES]
 
 
+def portrait(index, instrument, fur, hue):
+    """A producer's portrait in the windows that present it: its booth with its cat standing in front, in the
+    look the cat has after as many resets as the skin counts."""
+    def draw(edge):
+        return station(index, instrument)(edge) + [moved(operator(FURS[fur], hue, "Idle")(edge), 60, 52)]
+    return draw
+
+
+PORTRAITS = [art_sprite(f"T_Portrait_{n:02d}_{k:02d}", f"producer/portrait_{n:02d}_{k:02d}", *STATION[:2],
+                        portrait(n, name, fur, hue), *STATION[2:])
+             for n, (_, name) in enumerate(texts.INSTRUMENTS, start=1)
+             for k, (fur, hue) in enumerate(OPERATOR_SKINS, start=1)]
+
+
 def conductor(coat, trim, crown, pose):
     """The conductor cat in a tailcoat with a baton: Idle, or frame 0 or 1 of conducting."""
     fur = FURS["white"]
@@ -1083,5 +1097,5 @@ PICKUPS = [art_sprite("T_RewardInEnvironment_Money", "pickup/money", 180, 180, m
            art_sprite("T_RewardInEnvironment_Gem", "pickup/gem", 180, 180, gem_cushion)]
 
 # Every sprite of the scene.
-SPRITES = (BACKDROPS + LINE + PRODUCERS + [PRODUCER_LOCKED] + OPERATORS + CONDUCTORS + [CONDUCTOR_PODIUM] + NOTES
+SPRITES = (BACKDROPS + LINE + PRODUCERS + [PRODUCER_LOCKED] + OPERATORS + PORTRAITS + CONDUCTORS + [CONDUCTOR_PODIUM] + NOTES
            + RARE_NOTES + UPGRADE_STAR + SEATS + AUDIENCE + LIVE + FLYING_GIFTS + PICKUPS)

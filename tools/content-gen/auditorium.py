@@ -15,7 +15,9 @@ from layout import (canvas, component, filled, image, node, rect_transform, spri
 
 SPRITES = {sprite.key: sprite for sprite in art_scene.SPRITES + art_ui.SPRITES}
 
-CONDUCTOR_POSITION = (6.0, -4.0, 0)
+# The podium on the first line's belt, where a third producer would stand, clear of the start button and the
+# speaker.
+CONDUCTOR_POSITION = (4.6, -6.0, 0)
 # The seats' row in the auditorium, clear of the main window's side buttons: the first at the left, the
 # seats side by side.
 SEAT_X0, SEAT_SPACING = -5.5, 2.2
@@ -64,7 +66,7 @@ def seat(key, kind, place):
             node("Seat", transform(), sprite_renderer(SPRITES[f"T_Sit_{kind}Locked"], SEAT_ORDER)),
         ]),
         node("3DCanvas", rect_transform(size=(300, 300), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"), children=[
-            windows_progress.sit_unlock_info(rect_transform(position=(0, -360), size=(280, 110), scale=(1.6, 1.6, 1))),
+            windows_progress.sit_unlock_info(rect_transform(position=(0, -360), size=(280, 110), scale=(1.75, 1.75, 1))),
         ]),
     ])
 

@@ -191,10 +191,10 @@ def tb_production_line():
                 "AvailableId": 1 if i == 0 else LINE_AVAILABLE[w],
                 "PrefabPath": prefab("Line", two(ids[i])),
                 "ProductionBaseTime": 1.0,
-                "CameraPos": [float(v) for v in world.camera_position(i)],
-                "CameraSize": float(world.camera_size(i)),
-                "CameraOffsetMinRange": [float(v) for v in world.camera_drag(i)],
-                "UIUpgradeOffset": 3.0,
+                "CameraPos": [float(v) for v in world.camera_position(i, len(ids))],
+                "CameraSize": float(world.camera_size(i, len(ids))),
+                "CameraOffsetMinRange": [float(v) for v in world.camera_drag(i, len(ids))],
+                "UIUpgradeOffset": world.upgrade_offset(i, len(ids)),
                 "ItemAniLengthMul": 1.0,
             })
     return rows
@@ -499,23 +499,34 @@ def tb_research_config():
     return {"ResearchFeatureId": FEATURE["Research"], "ResearchAddOptionFeatureId": FEATURE["ResearchAddOption"]}
 
 
-ACHIEVEMENT_START = {1: 3, 2: 8, 3: 14}
+# A world's achievements: money milestones spread over its economy, each twenty times the one before, the
+# last at half of what the world's last purchase costs (the next world, or the last world's last producer),
+# so that the player reaches them all before moving on. The achievement window lists a world's four lowest
+# targets, claimed ones kept in place, so a world has no more than four (content-check holds it to that).
+ACHIEVEMENT_SHARES = [1 / 8000, 1 / 400, 1 / 20, 1 / 2]
+
+
+def last_purchase(world_id):
+    if world_id < eco.WORLD_COUNT:
+        mantissa, power = eco.WORLD_COST[world_id + 1]
+        return mantissa * 10 ** power
+    return eco.unlock_cost(world_id, eco.floor_of(world_id, eco.PRODUCERS_PER_WORLD))
 
 
 def tb_achievement():
     rows = []
     for w in WORLDS:
-        ids = [chain_id(w, k) for k in range(1, len(texts.ACHIEVEMENTS) + 1)]
+        ids = [chain_id(w, k) for k in range(1, len(ACHIEVEMENT_SHARES) + 1)]
         for k, (ident, (pre, nxt)) in enumerate(zip(ids, chain_links(ids))):
-            power = ACHIEVEMENT_START[w] + k
-            amount = texts.short_number(5 * 10 ** power)
+            mantissa, power = eco.two_digits(last_purchase(w) * ACHIEVEMENT_SHARES[k])
+            amount = texts.short_number(mantissa * 10 ** power)
             cn, en = texts.ACHIEVEMENTS[k]
             rows.append({
                 "Id": ident, "PreId": pre, "NextId": nxt, "Type": "ThePriceOfAllTheItems",
                 "Title": L10N.add(f"成就/标题_{ident}", cn, en),
                 "Desc": L10N.add(f"成就/描述_{ident}", f"在{texts.WORLDS[w - 1][0]}累计收取{amount}金钱",
                                  f"Collect {amount} money in the {texts.WORLDS[w - 1][1]}"),
-                "AchievementPoint": 5, "AchievementPointUnit": power, "Condition": 0,
+                "AchievementPoint": mantissa, "AchievementPointUnit": power, "Condition": 0,
                 "RewardValue": round(0.05 * (k + 1), 2),
             })
     return rows

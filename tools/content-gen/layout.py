@@ -95,13 +95,15 @@ def filled(sprite, method="Horizontal", origin="Left", amount=0.0):
                      fillOrigin=origin, fillAmount=amount)
 
 
-def text(value="", size=None, color=None, alignment=None, raycast=False, best_fit=None):
+def text(value="", size=None, color=None, alignment=None, raycast=False, best_fit=None, outline=None):
     """A text element (rich text: <sprite name=KEY> pictures); it catches no touch unless `raycast`.
-    `best_fit` is (least, greatest) font size: the text takes the largest whole size at which it fits."""
+    `best_fit` is (least, greatest) font size: the text takes the largest whole size at which it fits; `outline`
+    (colour, width) draws the glyphs round in that colour, for a text over both a light and a dark ground."""
     least, greatest = best_fit if best_fit else (None, None)
+    outline_color, outline_width = outline if outline else (None, None)
     return component("Text", text=value or None, fontSize=size, color=color, alignment=alignment,
                      raycastTarget=None if raycast else False, bestFit=True if best_fit else None, minSize=least,
-                     maxSize=greatest)
+                     maxSize=greatest, outlineColor=outline_color, outlineWidth=outline_width)
 
 
 def button():
@@ -118,6 +120,14 @@ def vertical_group(spacing=None, padding=None, alignment=None, fit_height=False)
 
 def horizontal_group(spacing=None, alignment=None):
     return component("HorizontalLayoutGroup", spacing=spacing, childAlignment=alignment)
+
+
+def grid_group(cell, spacing=(0, 0), padding=None, start_axis=None, constraint=None, count=None, alignment=None):
+    """Lays out the node's active children in cells of `cell` ([width, height]) from its top left, `spacing`
+    apart: along rows, or with `start_axis` "Vertical" down the columns; `constraint` ("FixedColumnCount",
+    "FixedRowCount") holds `count` cells to a row or a column."""
+    return component("GridLayoutGroup", cellSize=list(cell), spacing=list(spacing), padding=padding,
+                     startAxis=start_axis, constraint=constraint, constraintCount=count, childAlignment=alignment)
 
 
 def toggle(group="..", is_on=False):

@@ -1,7 +1,7 @@
 """The timed offers' templates in the scene: the flying gift of each flying-object kind (Prefab_FlyingObject_<kind>),
 a user-interface object that flies over the pop-up layer, and the pickup of each scene-reward row
-(Prefab_RewardInEnvironment_<id>), placed in its world's scenery within the view of the world's first line, with
-its button on a world-space canvas."""
+(Prefab_RewardInEnvironment_<id>), placed in its world's scenery between the seats and the first line, with its
+button on a world-space canvas."""
 
 import art_scene
 import windows_payout
@@ -9,12 +9,12 @@ import world
 from layout import button, canvas, image, node, rect_transform, sprite_renderer, transform
 
 GIFT_SIZE = 220
-PICKUP_SIZE = 1.8  # world units across
+PICKUP_SIZE = 2.2  # world units across
 PICKUP_ORDER = world.SIGN_ORDER + 1
 
-# Where the pickups of a world stand, in turn, relative to the world's first line: beside and above its belt,
-# clear of the producers' row.
-PICKUP_SPOTS = [(-3.6, 2.6), (3.6, 3.2), (0.0, 4.2)]
+# Where the pickups of a world stand, in turn: in the band between the seats' unlock panels and the first
+# line's start button and level-up bubbles.
+PICKUP_SPOTS = [(-5.4, -1.3), (1.0, -1.3), (6.2, -1.3)]
 
 
 def flying_object(key, kind):
@@ -30,7 +30,7 @@ def flying_object(key, kind):
 
 def pickup_position(index):
     x, y = PICKUP_SPOTS[index % len(PICKUP_SPOTS)]
-    return (x, world.line_y(0) + y, 0)
+    return (x, y, 0)
 
 
 def reward_in_environment(key, kind, index):

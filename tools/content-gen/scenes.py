@@ -7,6 +7,7 @@ are drawn in one screen-space canvas whose five layer roots fill the screen; a l
 earlier one, so a window of a higher layer is always above those of the lower ones.
 """
 
+import economy
 import world
 from layout import FILL, camera, canvas, component, node, transform
 
@@ -14,8 +15,8 @@ LAYER_ROOTS = ["UnderRoot", "NormalRoot", "FixedRoot", "PopupRoot", "OtherRoot"]
 LAYER_FIELDS = ["uiUnderRoot", "uiNormalRoot", "uiFixedRoot", "uiPopupRoot", "uiOtherRoot"]
 
 # Where the camera stands while a world's first line is the last one unlocked.
-CAMERA_POSITION = tuple(world.camera_position(0))
-CAMERA_SIZE = world.camera_size(0)
+CAMERA_POSITION = tuple(world.camera_position(0, len(economy.LINE_SIZES)))
+CAMERA_SIZE = world.camera_size(0, len(economy.LINE_SIZES))
 
 
 def game():

@@ -70,7 +70,7 @@ def producer(key, pid, index):
         ]),
         node("3DCanvas", rect_transform(size=(400, 400), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"), children=[
             node("已解锁", rect_transform(size=(400, 400)), active=False, children=[
-                windows_upgrade.cat_ad_btn(rect_transform(position=(0, 250), size=(160, 160))),
+                windows_upgrade.cat_ad_btn(rect_transform(position=(0, 250), size=(160, 160), scale=(1.25, 1.25, 1))),
             ]),
         ]),
     ])
@@ -122,7 +122,9 @@ def note(key, look, crazy_look, ride_end):
     seconds = round(length / NOTE_SPEED, 2)
     return node(key, None,
                 component("Animator", states=[{"name": "Ride", "length": seconds, "tween": "Ride"}]),
-                component("TweenAnimation", id="Ride", kind="LocalPath", path=path, duration=seconds, autoPlay=False),
+                # At an even pace, so that the note stands at the speaker when it is sold, nine tenths of the way.
+                component("TweenAnimation", id="Ride", kind="LocalPath", path=path, duration=seconds, ease="Linear",
+                          autoPlay=False),
                 children=[
                     node("外形", None, children=[
                         node("音符", transform(scale=(0.9, 0.9, 1)), sprite_renderer(look, NOTE_ORDER)),

@@ -23,23 +23,14 @@ def three_d_canvas():
                 canvas(mode="WorldSpace"))
 
 
-def _finger_offset(sprite, towards_tip=0.0):
-    """Where the hand's centre sits for its fingertip to be `towards_tip` units short of the anchor (the
-    parent's origin), in UI units."""
-    x = (50 - art.FINGER_TIP[0]) / 100 * sprite.width
-    y = (art.FINGER_TIP[1] - 50) / 100 * sprite.height
-    length = (x * x + y * y) ** 0.5
-    return [round(x * (1 + towards_tip / length), 1), round(y * (1 + towards_tip / length), 1), 0]
-
-
 def _pointing_finger():
     """The hand and the ripple of its tap: the hand presses its tip onto the anchor in 0.3 s and draws back
     in 0.5 s; the ripple spreads from the anchor each time the tip lands."""
     hand = art.GUIDE_FINGER
-    rest, pressed = _finger_offset(hand, 14), _finger_offset(hand)
+    rest, pressed = widgets.finger_offset(widgets.FINGER_REST), widgets.finger_offset()
     rings = [ring.key for ring in art.GUIDE_RINGS]
     return [
-        node("Ring", at("center", 0, 0, 120, 120), image(art.GUIDE_RINGS[2]),
+        node("Ring", at("center", 0, 0, widgets.FINGER_RING, widgets.FINGER_RING), image(art.GUIDE_RINGS[2]),
              component("Animator", states=[{"name": "Pulse", "length": 0.8, "loop": True,
                                             "frames": [rings[2], rings[0], rings[1], rings[2]]}])),
         node("Hand", at("center", rest[0], rest[1], hand.width, hand.height), image(hand),
@@ -80,18 +71,20 @@ def fly_obj():
                 children=[node("E_Icon", FILL, image(widgets.sprite("T_UI_Icon_Star")))])
 
 
-def _outlined(size, colour):
-    return component("Text", fontSize=size, color=colour, alignment="MiddleCenter", raycastTarget=False,
+def _outlined(size, colour, alignment="MiddleCenter"):
+    return component("Text", fontSize=size, color=colour, alignment=alignment, raycastTarget=False,
                      outlineColor=s.INK, outlineWidth=4)
 
 
 def item_price_text():
-    """The "+amount" floating up from a sold note: a world text, a hundredth of a world unit to a UI unit,
-    that fades out at the end of its 2 s rise (tween "0")."""
-    return node("ItemPriceText", rect_transform(size=(480, 100), scale=(0.01, 0.01, 1)), canvas(mode="WorldSpace"),
+    """The "+amount" floating up from a sold note: a world text, large enough to read at the zoom that frames a
+    whole world, that fades out at the end of its 2 s rise (tween "0"). It ends left of where it rises from,
+    so that the amount of a note sold at a speaker rises over the belt beside it, clear of the speaker and of
+    the screen's right column."""
+    return node("ItemPriceText", rect_transform(size=(800, 100), scale=(0.014, 0.014, 1)), canvas(mode="WorldSpace"),
                 component("CanvasGroup"),
                 component("TweenAnimation", id="0", kind="Fade", to=0, duration=0.6, delay=1.4, autoPlay=False),
-                children=[node("Text", FILL, _outlined(64, s.base("gold")))])
+                children=[node("Text", at("left", 0, 0, 336, 100), _outlined(64, s.base("gold"), "MiddleRight"))])
 
 
 def like_combo():

@@ -83,6 +83,7 @@ UI = [
     ("点赞机界面/描述", "每升一级，点赞来得更快。", "Every level brings the likes faster."),
     ("点赞机界面/满级描述", "点赞机已经满级啦！", "The machine is at its best!"),
     ("背包界面/标题", "背包", "Backpack"),
+    ("背包界面/说明", "赢得的礼物和道具都放在这里", "Gifts and items you win are kept here"),
     ("背包界面/使用", "使用", "Use"),
     ("背包界面/道具说明", "道具", "Item"),
     ("背包界面/使用道具", "使用道具", "Use Items"),
@@ -120,6 +121,7 @@ UI = [
     ("高级礼物界面/广告按钮", "<sprite name=T_广告> 三倍领取", "<sprite name=T_广告> Collect triple"),
     ("点赞界面/直播每分钟增加点赞", "+{0} 赞/分钟", "+{0} likes/min"),
     ("点赞界面/总点赞", "总点赞 {0}", "Total likes {0}"),
+    ("点赞界面/等级标签", "等级", "Lv."),
     ("点赞界面/标题", "点赞奖励", "Like rewards"),
     ("点赞说明界面/标题", "点赞来啦", "Likes are here"),
     ("点赞说明界面/副标题", "观众为你的音乐点赞", "Your audience likes your music"),
@@ -165,6 +167,7 @@ UI = [
     ("研究引导界面/描述", "新的研究可以开始了，去让乐团赚得更多吧！",
      "A new research can start: make the band earn more!"),
     ("研究界面/标题", "研究", "Research"),
+    ("研究界面/全部完成", "这一页的研究都完成了", "Every research of this page is done"),
     ("成就界面/标题", "成就", "Achievements"),
     ("研究界面/宝石购买", "钱不够？用宝石立即研究", "Short of money? Research it now with gems"),
     ("转盘引导界面/标题", "幸运转盘", "Lucky Wheel"),
@@ -232,9 +235,8 @@ UI = [
     ("指挥解锁界面/说明2", "在升级界面里为指挥升级。", "Level the conductor up in the upgrade window."),
 ]
 
-ACHIEVEMENTS = [("第一笔版税", "First Royalties"), ("街头艺人", "Street Busker"), ("俱乐部演出", "Club Gig"),
-                ("电台播放", "Radio Play"), ("金唱片", "Gold Record"), ("白金唱片", "Platinum Record"),
-                ("体育场巡演", "Stadium Tour"), ("传奇乐队", "Legendary Band")]
+ACHIEVEMENTS = [("第一笔版税", "First Royalties"), ("俱乐部演出", "Club Gig"), ("金唱片", "Gold Record"),
+                ("传奇乐队", "Legendary Band")]
 
 SENDERS = ["MeowFan88", "PurrfectPitch", "WhiskerBeats", "TunaTunes", "CatnipDJ", "PawsomeBass", "KittyChorus",
            "NineLivesRock"]

@@ -5,9 +5,10 @@ bar's strip. A layout places a widget with its ES_ node:
     get_btn("Panel/ES_GetBtn" placement, caption key)  ->  node("ES_GetBtn", at(...), children=[...])
 """
 
+import art
 import art_ui
 import style as s
-from layout import FILL, at, button, component, image, inset, label, node, sliced, text
+from layout import FILL, at, button, component, image, inset, label, node, rect_transform, sliced, text
 
 SPRITE = {sprite.key: sprite for sprite in art_ui.SPRITES}
 
@@ -17,6 +18,45 @@ CAPTION = 48
 
 def sprite(key):
     return SPRITE[key]
+
+
+# The tutorial's finger (templates.py) presses its tip onto its anchor from below and to the right: the ripple
+# spreads round the tip, and the hand rests a little further off than where it presses.
+FINGER_RING = 120
+FINGER_REST = 14
+
+
+def finger_offset(towards_tip=0.0):
+    """Where the hand's centre sits for its fingertip to be `towards_tip` units short of the anchor (the
+    parent's origin), in UI units."""
+    hand = art.GUIDE_FINGER
+    x = (50 - art.FINGER_TIP[0]) / 100 * hand.width
+    y = (art.FINGER_TIP[1] - 50) / 100 * hand.height
+    length = (x * x + y * y) ** 0.5
+    return [round(x * (1 + towards_tip / length), 1), round(y * (1 + towards_tip / length), 1), 0]
+
+
+def _finger_box():
+    """The finger's extent round its anchor at scale 1, ripple and resting hand: left, right, bottom, top."""
+    hand = art.GUIDE_FINGER
+    x, y, _ = finger_offset(FINGER_REST)
+    ring = FINGER_RING / 2
+    return (min(-ring, x - hand.width / 2), max(ring, x + hand.width / 2),
+            min(-ring, y - hand.height / 2), max(ring, y + hand.height / 2))
+
+
+def guide_anchor(name, width, height, *components, side=None, share=1.0):
+    """The anchor of the tutorial's finger on a `width` x `height` widget: scaled and placed so that the whole
+    finger, its ripple and its hand, stays on the widget and covers none of its neighbours; in the middle of
+    the widget, or at the top of its "left" or "right" `side`, off a caption; `share` is how much of the
+    widget's width and height it may take."""
+    left, right, bottom, top = _finger_box()
+    scale = min(1.0, share * width / (right - left), share * height / (top - bottom))
+    centre = ((left + right) / 2 * scale, (bottom + top) / 2 * scale)
+    x = {"left": -1, "right": 1}.get(side, 0) * (width - (right - left) * scale) / 2
+    y = (height - (top - bottom) * scale) / 2 if side else 0
+    return node(name, rect_transform(position=(round(x - centre[0], 1), round(y - centre[1], 1)), size=(10, 10),
+                                     scale=(round(scale, 3), round(scale, 3), 1)), *components)
 
 
 def face(key, raycast=True):
@@ -206,6 +246,9 @@ def _pill(currency, x, icon, value_name, value_widget, plus=True):
 
 
 def currency_bar(placement):
+    """The money, the gems and the musical coins on their pills. The money shows on the main screen, the coins
+    over the store and the battle pass, never both: the coins take the money's place, so that the strip keeps
+    to the left of the top bar, whose right end holds the main screen's live stream."""
     money = _pill("Money", -350, "T_UI_Icon_Money", "E_MoneyValueText", "ES_MoneyText", plus=False)
     money["children"].insert(2, node("ES_TotalIncomePerSecondInfo", at("bottom", 20, -44, 280, 40), children=[
         node("E_TotalIncomePerSecondText", FILL, text("", 34, s.light("gold"), "MiddleCenter", best_fit=(20, 34))),
@@ -213,7 +256,7 @@ def currency_bar(placement):
     return node("ES_CurrencyBar", placement, children=[
         money,
         _pill("Gem", 0, "T_UI_Icon_Gem", "E_GemValueText", "ES_GemText"),
-        _pill("MusicalCoin", 350, "T_UI_Icon_MusicalCoin", "E_MusicalCoinGemValueText", "ES_MusicalCoinText"),
+        _pill("MusicalCoin", -350, "T_UI_Icon_MusicalCoin", "E_MusicalCoinGemValueText", "ES_MusicalCoinText"),
     ])
 
 

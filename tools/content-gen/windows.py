@@ -22,7 +22,8 @@ import windows_payout
 import windows_store_packs
 import windows_worlds
 import windows_progress
-from layout import FILL, at, button, filled, image, inset, label, node, sliced, text, vertical_group, window
+import screen
+from layout import FILL, at, button, filled, grid_group, horizontal_group, image, inset, label, node, sliced, text, window
 
 
 def ui_loading():
@@ -97,79 +98,101 @@ def _sale_btn(placement):
                  *fills,
                  node("E_GetText", at("bottom", 0, 6, 240, 50), *label("主界面/收钱", 40, s.WHITE, "MiddleCenter", (20, 40))),
              ]),
-        node("E_Guide", at("right", -20, 40, 10, 10), image(color=s.rgba(s.WHITE, 0))),
+        widgets.guide_anchor("E_Guide", 300, 260, image(color=s.rgba(s.WHITE, 0))),
     ])
 
 
-HUD_BUTTON = 150
+# The upper bar's buttons stand in a row from the right end of the top bar, packed by its layout so that the
+# hidden ones leave no gaps; the backpack is the last of them, where its trip to the pop-up layer brings it back.
+UPPER_BAR = [("ES_NumberOneBtn", "NumberOne"), ("ES_SlewingBtn", "Turntable"), ("ES_PiggyBankBtn", "PiggyBank"),
+             ("ES_DiamondPigBtn", "DiamondBank")]
+BUTTON_ROW_Y = 188
+
+# The left column's entries, in the order they fill its cells: down the first column, then the second.
+LEFT_ENTRIES = [
+    ("ES_NoAdBtn", "NoAds"), ("ES_SpecialAdSuperAdvertise", "Live"), ("ES_SpecialAdEasyLike", "Live"),
+    ("ES_SpecialAdHotLive", "Live"), ("ES_SpecialAdConductor", "Gift"), ("ES_SideBarSelectFeatureCrazy", "Gift"),
+    ("ES_SideBarSelectFeatureReduce", "Gift"), ("ES_FlyingObjectSpeedUpCountDown", None),
+    ("ES_FlyingObjectAutoCollectCountDown", None), ("ES_FlyingObjectAutoBigNotesCountDown", None),
+    ("ES_TurnTableTipBtn", "Turntable"),
+]
+LEFT_SPACING = 14
+LEFT_ROWS = (screen.LEFT_COLUMN.height - LEFT_SPACING) // (screen.LEFT_CELL + LEFT_SPACING)
+
+# The lower row over the shelf, from the left: the previous world, the gems for an ad, the call to open the
+# newest line, the collection, the auto-like machine and the next world.
+ROW_GAP = screen.ROW_GAP
+NEW_LINE_WIDTH = screen.NEW_LINE_BUTTON[0]
 
 
-def _column(anchor, x, names, top=0, step=170):
-    """Buttons one under the other from `top` below the anchor's edge."""
-    return [_hosted(name, at(anchor, x, -(top + i * step), HUD_BUTTON, HUD_BUTTON), hud)
-            for i, (name, hud) in enumerate(names)]
+def _lower_row(i):
+    """The place of the `i`-th of the lower row's buttons (the call to open a line is the third, and wider)."""
+    x = ROW_GAP + i * (screen.HUD_BUTTON + ROW_GAP) + (NEW_LINE_WIDTH - screen.HUD_BUTTON if i > 2 else 0)
+    width = NEW_LINE_WIDTH if i == 2 else screen.HUD_BUTTON
+    return screen.SHELF.place(x, 10, width, screen.HUD_BUTTON)
 
 
-# The upper bar's six buttons stand in a row from the right edge; a little smaller than the other HUD buttons,
-# so that the row ends before the settings cog.
-UPPER_BAR_BUTTON = 130
-UPPER_BAR_STEP = 140
-
-
-def _upper_bar_place(i):
-    return at("right", -i * UPPER_BAR_STEP, 0, UPPER_BAR_BUTTON, UPPER_BAR_BUTTON)
+def _right(y, width, height):
+    """A box `y` down the right column, across its middle."""
+    return screen.RIGHT_COLUMN.place((screen.RIGHT_COLUMN.width - width) // 2, y, width, height)
 
 
 def ui_main():
-    """The heads-up display over the scene: the settings cog under the currency bar, the shelf along the
-    foot with the sale button in its middle, and the places of every other family's buttons and panels
-    (inactive until they come). Only its controls take touches; the scene takes the rest."""
+    """The heads-up display over the scene, every widget in its zone of screen.py: the settings cog and the
+    upper bar's buttons on the top bar under the currency bar, with the live stream's audience in the currency
+    bar's free end; the side bar's entries in the left column; the likes, the top gifters, the side-bar boosts
+    and the auto-like machine in the right column; the gift bubbles in the lane under the top bar; the lower row
+    and the shelf along the foot. The places of every other family's buttons and panels are there from the
+    start, inactive until they come. Only its controls take touches; the scene takes the rest."""
     clear = image(color=s.rgba(s.WHITE, 0))
     bar = MAIN["T_UI_Main_BottomBar"]
+    top = screen.TOP_BAR
+    size = screen.HUD_BUTTON
+    upper = [_hosted(name, at("center", 0, 0, size, size), hud) for name, hud in UPPER_BAR]
+    upper += [windows_battlepass.battle_pass_btn(at("center", 0, 0, size, size)),
+              windows_live.backpack_btn(at("center", 0, 0, size, size))]
+    cell = screen.LEFT_CELL
     return window("UI_Main", node("Panel", FILL, children=[
-        widgets.setting_btn(at("topleft", 90, -250, 130, 130)),
-        _hosted("ES_NewProductionLineUnlockInfo", at("bottom", 0, 520, 420, 140)),
-        windows_worlds.pre_world_btn(at("left", 80, 0, 130, 130)),
-        windows_worlds.next_world_btn(at("right", -80, 0, 130, 130)),
-        windows_worlds.next_new_world_btn(at("right", -80, -160, 130, 130)),
-        _hosted("ES_LiveLike", at("right", -40, 300, 330, 200), "Live"),
-        _hosted("ES_LikeCombo", at("center", 0, 200, 400, 120)),
-        node("Bottom", at("bottom", 0, 0, 1080, 300), children=[
+        node("SafeArea", screen.SAFE_AREA.fill()),
+        widgets.setting_btn(top.place(ROW_GAP, BUTTON_ROW_Y, size, size)),
+        node("EG_RightUpperBar", top.place(2 * ROW_GAP + size, BUTTON_ROW_Y, top.width - 3 * ROW_GAP - size, size),
+             horizontal_group(spacing=(top.width - 3 * ROW_GAP - 7 * size) // 5, alignment="MiddleRight"),
+             children=upper),
+        node("E_LeftGroup", screen.LEFT_COLUMN.fill(), clear,
+             grid_group((cell, cell), (LEFT_SPACING, LEFT_SPACING), [ROW_GAP, 0, 10, 0], start_axis="Vertical",
+                        constraint="FixedRowCount", count=LEFT_ROWS),
+             children=[_hosted(name, at("top", 0, 0, cell, cell), hud) for name, hud in LEFT_ENTRIES] +
+                      [windows_research.research_tip_btn(at("top", 0, 0, cell, cell))]),
+        windows_live.live_like(_right(10, 180, 280), tall=True),
+        node("EG_RightGroup", FILL, children=[
+            _hosted("ES_SideBarAdDoubleSpeed", _right(510, 150, 150), "Gift"),
+            _hosted("ES_SideBarAdDoubleIncome", _right(740, 150, 150), "Gift"),
+        ]),
+        node("EG_Live", FILL, children=[
+            _hosted("ES_Live", top.place(750, 30, 310, 130)),
+            _hosted("ES_LiveGift", screen.GIFT_LANE.fill()),
+            _hosted("ES_LiveGiftRank", _right(300, 180, 190)),
+            windows_live.auto_like_machine(_right(975, 110, 110)),
+            node("E_AutoLikeEffect", screen.SAFE_AREA.place(screen.SAFE_AREA.width - 120, screen.SAFE_AREA.height - 60,
+                                                           80, 80), clear),
+        ]),
+        _hosted("ES_LikeCombo", screen.SAFE_AREA.fill()),
+        windows_worlds.pre_world_btn(_lower_row(0)),
+        node("EG_DownBarAd", FILL, children=[
+            _hosted("ES_StoreAdGem", _lower_row(1), "Store"),
+            _hosted("ES_IllustratedBtn", _lower_row(3), "Collection"),
+            windows_live.auto_like_machine_btn(_lower_row(4)),
+        ]),
+        _hosted("ES_NewProductionLineUnlockInfo", _lower_row(2)),
+        windows_worlds.next_world_btn(_lower_row(5)),
+        windows_worlds.next_new_world_btn(_lower_row(5)),
+        node("Bottom", at("bottom", 0, 0, screen.WIDTH, 300), children=[
             node("E_BottonBar", inset(0, 0, 0, 80), sliced(bar, widgets.art_ui.BORDERS[bar.key])),
             _sale_btn(at("bottom", 0, 30, 300, 260)),
-            _hosted("ES_UpgradeBtn", at("bottom", 280, 40, 200, 200)),
-            windows_store.store_btn(at("bottom", -420, 40, 150, 150)),
-            windows_research.research_btn(at("bottom", -260, 40, 150, 150)),
-            windows_research.achievement_btn(at("bottom", 440, 40, 150, 150)),
-        ]),
-        node("E_LeftGroup", at("topleft", 90, -420, 160, 1000), clear, vertical_group(spacing=20, alignment="UpperCenter"),
-             children=_column("top", 0, [
-            ("ES_NoAdBtn", "NoAds"), ("ES_SpecialAdSuperAdvertise", "Live"), ("ES_SpecialAdEasyLike", "Live"),
-            ("ES_SpecialAdHotLive", "Live"), ("ES_SpecialAdConductor", "Gift"), ("ES_SideBarSelectFeatureCrazy", "Gift"),
-            ("ES_SideBarSelectFeatureReduce", "Gift"), ("ES_FlyingObjectSpeedUpCountDown", None),
-            ("ES_FlyingObjectAutoCollectCountDown", None), ("ES_FlyingObjectAutoBigNotesCountDown", None),
-            ("ES_TurnTableTipBtn", "Turntable"),
-        ], top=80, step=0) + [windows_research.research_tip_btn(at("top", 0, -80, HUD_BUTTON, HUD_BUTTON))]),
-        node("EG_DownBarAd", at("bottom", 0, 330, 1000, 160), children=[
-            _hosted("ES_StoreAdGem", at("left", 100, 0, 150, 150), "Store"),
-            _hosted("ES_IllustratedBtn", at("right", -100, 0, 150, 150), "Collection"),
-            windows_live.auto_like_machine_btn(at("right", -270, 0, 150, 150)),
-        ]),
-        node("EG_RightGroup", at("topright", -90, -420, 160, 400), children=_column("top", 0, [
-            ("ES_SideBarAdDoubleSpeed", "Gift"), ("ES_SideBarAdDoubleIncome", "Gift"),
-        ], top=80)),
-        node("EG_RightUpperBar", at("topright", -20, -250, 6 * UPPER_BAR_STEP, UPPER_BAR_BUTTON), children=[
-            _hosted(name, _upper_bar_place(i), hud) for i, (name, hud) in enumerate((
-                ("ES_NumberOneBtn", "NumberOne"), ("ES_SlewingBtn", "Turntable"), ("ES_PiggyBankBtn", "PiggyBank"),
-                ("ES_DiamondPigBtn", "DiamondBank")))
-        ] + [windows_battlepass.battle_pass_btn(_upper_bar_place(4))]
-          + [windows_live.backpack_btn(_upper_bar_place(5))]),
-        node("EG_Live", at("top", 0, -420, 600, 500), children=[
-            _hosted("ES_Live", FILL),
-            _hosted("ES_LiveGift", at("top", 0, -200, 600, 760)),
-            _hosted("ES_LiveGiftRank", at("topright", 0, 0, 330, 130)),
-            windows_live.auto_like_machine(at("bottomright", -60, 60, 120, 120)),
-            node("E_AutoLikeEffect", FILL, clear),
+            _hosted("ES_UpgradeBtn", at("bottom", 260, 40, screen.UPGRADE_BUTTON, screen.UPGRADE_BUTTON)),
+            windows_store.store_btn(at("bottom", -430, 40, screen.SHELF_BUTTON, screen.SHELF_BUTTON)),
+            windows_research.research_btn(at("bottom", -275, 40, screen.SHELF_BUTTON, screen.SHELF_BUTTON)),
+            windows_research.achievement_btn(at("bottom", 430, 40, screen.SHELF_BUTTON, screen.SHELF_BUTTON)),
         ]),
     ]))
 

@@ -5,8 +5,7 @@ Node names are the ones the windows' and widgets' views look up.
 The reward track lays the tiers left to right from tier 1, one node per tier, after a lead-in that keeps the
 first tiers in view while the track scrolls to the progress. The progress bar lies beside the nodes (a
 sibling of the content, so the window moves it with the content); it begins half a node before tier 1, so
-the fill reaches a node's centre when that node's share of the pass is full (the nodes are evenly spaced, so
-this holds exactly for tiers of equal exp).
+the fill, which the window lays tier by tier, reaches a node's centre as that node's tier completes.
 """
 
 import art_battlepass
@@ -22,7 +21,7 @@ NODE = (240, 520)
 CELL = (190, 150)
 TRACK_HEIGHT = 560
 ROW = (900, 230)
-TASK_CELL = (96, 96)
+TASK_CELL = (100, 112)
 TRACK_LEAD = 360
 OFFER_PANEL = (470, 200)
 PACK = (920, 300)
@@ -93,20 +92,23 @@ def reward_item():
 
 def task_reward_item():
     """A reward of the task's next claim. The icon takes its sprite's own size, scaled down to the cell."""
-    icon_scale = 64 / 160
+    icon_scale = 58 / 160
     return node("ES_BattlePassTaskRewardItem", rect_transform(size=TASK_CELL), children=[
         node("E_Bg", FILL, _sliced("T_UI_Cell")),
-        node("E_RewardIcon", rect_transform(position=(0, 8), size=(160, 160), scale=(icon_scale, icon_scale, 1)),
+        node("E_RewardIcon", rect_transform(position=(0, 16), size=(160, 160), scale=(icon_scale, icon_scale, 1)),
              image()),
-        node("E_RewardNumber", at("bottom", 0, 2, 90, 30), text("", 26, s.INK, "MiddleCenter", best_fit=(16, 26))),
+        node("E_RewardNumber", at("bottom", 0, 12, 80, 30), text("", 26, s.INK, "MiddleCenter", best_fit=(24, 26))),
     ])
+
+
+BAR_INSET = 8
 
 
 def _bar(name, placement, components=()):
     frame, fill = widgets.sprite("T_UI_Bar_Frame"), widgets.sprite("T_UI_Bar_FillGold")
     return node(name, placement, *components, children=[
         node("E_ProgressBg", FILL, sliced(frame, widgets.art_ui.BORDERS[frame.key])),
-        node("E_Progress", inset(8, 8, 8, 8), filled(fill)),
+        node("E_Progress", inset(BAR_INSET), filled(fill)),
     ])
 
 
@@ -124,8 +126,8 @@ def task_item():
             _bar("ES_ProgressBar", at("bottomleft", 136, 0, 400, 48)),
         ]),
         node("E_ProgressText", at("bottomleft", 156, 24, 360, 48),
-             text("", 30, s.WHITE, "MiddleCenter", best_fit=(18, 30))),
-        node("EG_RewardGroup", at("topright", -110, -24, 210, TASK_CELL[1]),
+             text("", 30, s.WHITE, "MiddleCenter", best_fit=(24, 30), outline=(s.INK, 3))),
+        node("EG_RewardGroup", at("topright", -110, -14, 220, TASK_CELL[1]),
              horizontal_group(spacing=12, alignment="MiddleCenter")),
         widgets.get_btn(at("bottomright", -110, 20, 210, 80)),
         widgets.gray_get_btn(at("bottomright", -110, 20, 210, 80)),
@@ -267,10 +269,13 @@ def ui_battle_pass_store():
 def _track():
     """The reward track: a horizontal scroll over the tier nodes, the bar along the node icons' line."""
     tiers = economy.BATTLE_PASS_TIERS
-    width = tiers * NODE[0]
+    # The bar's fill runs from half a node before tier 1 to half a node after the last; its frame reaches past
+    # it by the fill's inset.
+    width = tiers * NODE[0] + 2 * BAR_INSET
     # The bar's left end, from the content's: the pivots differ by it, as the window copies the content's x.
-    bar_start = TRACK_LEAD - NODE[0] / 2
-    content = node("EG_BPContent", rect_transform((0, 0.5), (0, 0.5), pivot=(0, 0.5), size=(TRACK_LEAD + width, NODE[1])),
+    bar_start = TRACK_LEAD - NODE[0] / 2 - BAR_INSET
+    content = node("EG_BPContent", rect_transform((0, 0.5), (0, 0.5), pivot=(0, 0.5),
+                                                  size=(TRACK_LEAD + tiers * NODE[0], NODE[1])),
                    component("HorizontalLayoutGroup", spacing=0, childAlignment="MiddleLeft",
                              padding=[TRACK_LEAD, 0, 0, 0]))
     bar = _bar("ES_ProgressBarBp", rect_transform((0, 0.5), (0, 0.5), pivot=(-bar_start / width, 0.5), size=(width, 40)))

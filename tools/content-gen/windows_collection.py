@@ -4,6 +4,7 @@ cell, the new-gift tip) and the main window's collection button. Node names are 
 
 import art_collection
 import style as s
+import screen
 import widgets
 from layout import (FILL, at, button, component, filled, horizontal_group, image, inset, label, node, rect_mask, sliced,
                     text, window)
@@ -37,7 +38,7 @@ def illustrated_btn(placement):
     world's gifts are in play and its collection is active."""
     return node("ES_IllustratedBtn", placement, active=False, children=[
         node("E_IllustratedBtn", FILL, widgets.face("T_UI_Hud_Collection"), button(), children=[
-            node("EG_Guide", at("center", 0, 0, 10, 10)),
+            widgets.guide_anchor("EG_Guide", screen.HUD_BUTTON, screen.HUD_BUTTON),
         ]),
     ])
 
@@ -94,11 +95,11 @@ def bonus_cell():
     level reached when that many raise the gift's level."""
     return node("ES_ExtraGiftItem", at("center", 0, 0, *BONUS_CELL), children=[
         node("Bg", FILL, widgets.face("T_UI_Cell", raycast=False), children=[
-            node("E_Icon", inset(44, 70, 44, 66), image()),
-            node("E_GiftNum", at("bottom", 0, 14, 190, 52), _text(44, s.INK)),
-            node("EG_LevelUpArrow", at("top", 0, -10, 196, 52), active=False, children=[
-                node("Arrow", at("left", 0, 0, 48, 48), image(ART["T_UI_Collection_LevelUpArrow"])),
-                node("E_LevelUp", inset(54, 0, 0, 0), _text(30, s.dark("green"), "MiddleLeft")),
+            node("E_Icon", inset(50, 72, 50, 90), image()),
+            node("E_GiftNum", at("bottom", 0, 16, 180, 52), _text(44, s.INK)),
+            node("EG_LevelUpArrow", at("top", 0, -18, 180, 68), active=False, children=[
+                node("Arrow", at("left", 0, 0, 40, 40), image(ART["T_UI_Collection_LevelUpArrow"])),
+                node("E_LevelUp", inset(44, 0, 0, 0), text("", 28, s.dark("green"), "MiddleLeft", best_fit=(24, 28))),
             ]),
         ]),
     ])

@@ -10,6 +10,7 @@ from layout import (FILL, at, button, canvas, component, filled, image, inset, l
                     scroll_rect, sliced, text, vertical_group, window)
 
 LIVE = {sprite.key: sprite for sprite in art_live.SPRITES}
+BUBBLE = (560, 140)
 CLEAR = image(color=s.rgba(s.WHITE, 0))
 
 CELL = (200, 200)
@@ -70,32 +71,33 @@ def live_panel(placement):
 
 
 def gift_area(placement):
-    """Where the bubbles appear, reaching below the live area over the middle of the screen: the high gift's
-    place at the top, the normal gifts' at the foot, from which they rise as new ones come; hidden until the
-    gifts are acknowledged."""
+    """The gift lane's one place for a bubble, hidden until the gifts are acknowledged: the newest normal gift
+    shows in it, the older ones rising out of it as new ones come (the place clips them), and a high-level
+    gift, one at a time, shows over it until it is tapped or its time is up."""
     return node("ES_LiveGift", placement, active=False, children=[
-        node("E_HighLevelGift", at("top", 0, -10, 560, 140), CLEAR),
-        node("E_LiveNormalGift", at("bottom", 0, 70, 560, 120), CLEAR, children=[
+        node("E_LiveNormalGift", at("center", 0, 0, *BUBBLE), CLEAR, rect_mask(), children=[
             node("E_PopMoney", at("right", 0, 0, 60, 60), CLEAR),
         ]),
+        node("E_HighLevelGift", at("center", 0, 0, *BUBBLE), CLEAR),
     ])
 
 
 def rank_panel(placement):
-    """The three top gifters at the top right of the live area: places three and two small, the number one
-    large with its ring and, while the action runs, the money it sent under its crown."""
+    """The three top gifters in the right column: the number one large at the top with its ring and, while the
+    action runs, its crown over it and the money it sent on a plate over its foot; places two and three small
+    under it."""
     return node("ES_LiveGiftRank", placement, active=False, children=[
         node("E_Audiens", FILL, CLEAR, children=[
-            node("E_RankThree", at("left", 0, 0, 80, 80), image(LIVE["T_Avatar_01"])),
-            node("E_RankTwo", at("left", 86, 0, 90, 90), image(LIVE["T_Avatar_02"])),
-            node("E_RankNumberOne", at("right", 0, 10, 120, 120), children=[
-                node("E_Icon", inset(10), image(LIVE["T_Avatar_03"])),
+            node("E_RankThree", at("bottomright", -6, 0, 68, 68), image(LIVE["T_Avatar_01"])),
+            node("E_RankTwo", at("bottomleft", 6, 0, 76, 76), image(LIVE["T_Avatar_02"])),
+            node("E_RankNumberOne", at("top", 0, -34, 110, 110), children=[
+                node("E_Icon", inset(8), image(LIVE["T_Avatar_03"])),
                 node("E_No1Circle", FILL, filled(LIVE["T_UI_Live_Ring"], "Radial360", "Top"), active=False),
-                node("E_No1Bg", at("bottom", 0, -44, 150, 52), _sliced("T_UI_Live_AudiencePlate"), active=False,
+                node("E_No1Bg", at("bottom", 0, -20, 170, 46), _sliced("T_UI_Live_AudiencePlate"), active=False,
                      children=[
-                         node("E_MoneyNum", inset(10, 4, 10, 4), text("0", 34, s.light("gold"), "MiddleCenter",
-                                                                       best_fit=(18, 34))),
-                         node("E_Crown", at("top", 0, 120, 64, 64), image(LIVE["T_UI_Live_Crown"])),
+                         node("E_MoneyNum", inset(10, 4, 10, 4), text("0", 32, s.light("gold"), "MiddleCenter",
+                                                                       best_fit=(26, 32))),
+                         node("E_Crown", at("top", 0, 116, 60, 60), image(LIVE["T_UI_Live_Crown"])),
                      ]),
             ]),
         ]),
@@ -115,31 +117,39 @@ def number_one_btn(placement):
     ])
 
 
-def live_like(placement, active=False):
+def live_like(placement, active=False, tall=False):
     """The like panel: the heart with the collecting level on it and the likes in all under it, the bar of
     the level's progress, and on a plate the likes a minute and the level's reward; the red dot while a
     reward waits and, over the heart, the place of the emoji of a like wave. Hidden until the likes are
-    acknowledged."""
+    acknowledged. Wide, the heart stands left of the plate; `tall`, over the bar and the plate, as the right
+    column of the main screen holds it."""
     bar_track, bar_fill = widgets.sprite("T_UI_Bar_Frame"), widgets.sprite("T_UI_Bar_FillGold")
+    if tall:
+        heart, likes = at("top", 0, 0, 120, 116), at("bottom", 0, -42, 180, 38)
+        bar, plate = at("top", 0, -166, 170, 22), at("bottom", 0, 0, 180, 100)
+    else:
+        heart, likes = at("topleft", 0, 0, 130, 130), at("bottomleft", 4, -40, 320, 36)
+        bar, plate = at("bottom", 0, 0, 330, 24), at("topright", 0, -6, 190, 120)
     return node("ES_LiveLike", placement, active=active, children=[
         node("E_liveLikeBtn", FILL, image(color=s.rgba(s.WHITE, 0), raycast=True), button(), children=[
-            node("LevelBg", at("topleft", 0, 0, 130, 130), image(LIVE["T_UI_Live_Heart"]), children=[
-                node("E_Level", inset(20, 30, 20, 24), text("", 44, s.WHITE, "MiddleCenter", best_fit=(20, 44))),
-                node("E_LikeNum", at("bottomleft", 4, -40, 320, 36),
-                     text("", 28, s.WHITE, "MiddleLeft", best_fit=(14, 28))),
+            node("LevelBg", heart, image(LIVE["T_UI_Live_Heart"]), children=[
+                node("Caption", inset(20, 70, 20, 8), *label("点赞界面/等级标签", 28, s.WHITE, "MiddleCenter", (24, 28))),
+                node("E_Level", inset(16, 20, 16, 46), text("", 40, s.WHITE, "MiddleCenter", best_fit=(26, 40))),
+                node("E_LikeNum", likes, text("", 30, s.WHITE, "MiddleCenter" if tall else "MiddleLeft",
+                                              best_fit=(26, 30))),
             ]),
-            node("ES_ProgressBar_Like", at("bottom", 0, 0, 330, 24), children=[
+            node("ES_ProgressBar_Like", bar, children=[
                 node("E_ProgressBg", FILL, sliced(bar_track, widgets.art_ui.BORDERS[bar_track.key])),
                 node("E_Progress", inset(6, 5, 6, 5), filled(bar_fill)),
             ]),
-            node("PriseBg", at("topright", 0, -6, 190, 120), _sliced("T_UI_Live_LikePlate"), children=[
-                node("E_PriseIcon", at("top", -44, -8, 52, 52), image(widgets.sprite("T_UI_Icon_Gem"))),
-                node("E_PriseNum", at("top", 30, -8, 90, 52), text("", 34, s.WHITE, "MiddleLeft", best_fit=(16, 34))),
-                node("E_PerMinLikeNum", at("bottom", 0, 10, 176, 40),
-                     text("", 26, s.light("pink"), "MiddleCenter", best_fit=(12, 26))),
+            node("PriseBg", plate, _sliced("T_UI_Live_LikePlate"), children=[
+                node("E_PriseIcon", at("top", -44, -8, 48, 48), image(widgets.sprite("T_UI_Icon_Gem"))),
+                node("E_PriseNum", at("top", 28, -6, 90, 50), text("", 34, s.WHITE, "MiddleLeft", best_fit=(26, 34))),
+                node("E_PerMinLikeNum", at("bottom", 0, 8, 170, 38),
+                     text("", 28, s.light("pink"), "MiddleCenter", best_fit=(26, 28))),
             ]),
             _red_dot(),
-            node("E_Icon", at("topleft", 60, 10, 10, 10), CLEAR),
+            node("E_Icon", heart, CLEAR),
         ]),
     ])
 
@@ -159,7 +169,6 @@ MAIN_WIDGETS = {"ES_Live": live_panel, "ES_LiveGift": gift_area, "ES_LiveGiftRan
 
 # ---- the gift bubbles --------------------------------------------------------------------------------------
 
-BUBBLE = (560, 140)
 
 
 def _bubble(key, plate, high):
@@ -187,9 +196,9 @@ def _bubble(key, plate, high):
                                                              best_fit=(20, 36))),
         node("E_CharacterContent", inset(132, 34 if high else 16, 124, 58),
              text("", 26, s.INK, "UpperLeft", best_fit=(16, 26))),
-        node("E_GiftImage", at("right", -22, 10, 92, 92), image()),
-        node("E_GiftCount", at("bottomright", -14, 4, 80, 40), text("", 34, s.base("red"), "MiddleCenter",
-                                                                    best_fit=(20, 34))),
+        node("E_GiftImage", at("topright", -30, -14, 80, 80), image()),
+        node("E_GiftCount", at("bottomright", -26, 12, 90, 40), text("", 34, s.base("red"), "MiddleCenter",
+                                                                     best_fit=(24, 34))),
     ])
 
 
@@ -228,10 +237,12 @@ def live_like_item():
         node("EG_Info", at("left", 180, 0, 280, 120), children=[
             node("E_AddNum", FILL, text("", 36, s.INK, "MiddleLeft", best_fit=(18, 36))),
         ]),
+        # The reward on a plain plate: the level's state shows in its red dot (to claim), its tick and the
+        # finish mark (claimed); a level still to reach has neither, and a claim button would say otherwise.
         node("EG_Prise", at("right", -30, 0, 240, 128), children=[
-            node("E_RewardBtn", FILL, widgets.face("T_UI_Button_Green"), button(), children=[
+            node("E_RewardBtn", FILL, widgets.face("T_UI_Tooltip"), button(), children=[
                 node("E_PriseIcon", at("left", 24, 0, 72, 72), image(widgets.sprite("T_UI_Icon_Gem"))),
-                node("E_PriseNum", inset(100, 10, 20, 10), text("", 40, s.WHITE, "MiddleLeft", best_fit=(20, 40))),
+                node("E_PriseNum", inset(100, 10, 20, 10), text("", 40, s.INK, "MiddleLeft", best_fit=(24, 40))),
                 node("E_Tick", at("right", -10, 0, 64, 64), image(widgets.sprite("T_UI_Icon_Check")), active=False),
                 _red_dot(),
             ]),
@@ -321,6 +332,9 @@ def ui_back_pack():
     """The backpack: a scrolling grid of cells, four to a row, pockets first."""
     width = CELL_COLUMNS * CELL[0] + (CELL_COLUMNS - 1) * 20
     return _popup("UI_BackPack", "背包界面/标题", (940, 1240),
+                  # At the foot of the panel, under the cells: what the backpack is for, even while it is empty.
+                  node("Note", at("bottom", 0, 70, 820, 80), *label("背包界面/说明", 40, s.dark("grey"),
+                                                                   "MiddleCenter", (28, 40))),
                   node("E_ScrollView", inset(40, 50, 40, 150), CLEAR,
                        component("ScrollRect", content="Viewport/EG_Content", viewport="Viewport", horizontal=False,
                                  vertical=True, movementType="Clamped"),

@@ -14,6 +14,7 @@ type, and the button on each scene reward's world-space canvas.
 import art_payout
 import art_ui
 import style as s
+import screen
 import widgets
 from layout import FILL, at, button, filled, image, inset, label, node, rect_transform, sliced, text, window
 
@@ -63,9 +64,13 @@ def _written_title_bg():
     return bg
 
 
+BANK_PANEL = (PANEL[0], PANEL[1] + 170)
+
+
 def _bank(key, title_key, desc_key, picture, gems):
-    claim_y, left, right = 70, -200, 200
-    single = not gems
+    """A bank's window; the piggy bank's ad take-out stands over its plain one, both in the middle, so that
+    either shows centred when the other hides."""
+    claim_y = 70
     children = [
         widgets.popup_bg(title_key),
         _middle(picture, desc_key),
@@ -74,15 +79,16 @@ def _bank(key, title_key, desc_key, picture, gems):
         _bar("ES_ProgressBar", at("top", 0, -830, 640, 56)),
         _full_mark("E_Progress_Max", at("top", 300, -790, 130, 64)),
         widgets.close_btn(at("topright", -10, -10, 110, 110)),
-        widgets.get_btn(at("bottom", left if single else 0, claim_y, 360, 140)),
-        widgets.gray_get_btn(at("bottom", left if single else 0, claim_y, 360, 140)),
+        widgets.get_btn(at("bottom", 0, claim_y, 360, 140)),
+        widgets.gray_get_btn(at("bottom", 0, claim_y, 360, 140)),
     ]
     if gems:
         children.append(node("E_Count", at("top", 0, -900, 400, 60),
                              text("", 44, s.INK, "MiddleCenter", best_fit=(24, 44))))
     else:
-        children.append(widgets.ad_currency_value_btn(at("bottom", right, claim_y, 400, 140), "金猪界面/广告免费"))
-    return window(key, widgets.dimmed_screen(), node("Panel", at("center", 0, 0, *PANEL), children=children))
+        children.append(widgets.ad_currency_value_btn(at("bottom", 0, claim_y + 170, 440, 140), "金猪界面/广告免费"))
+    panel = PANEL if gems else BANK_PANEL
+    return window(key, widgets.dimmed_screen(), node("Panel", at("center", 0, 0, *panel), children=children))
 
 
 def _offer(key, amount_name, amount_at, ad_name, ad_key, extra):
@@ -137,7 +143,7 @@ def _bank_btn(name, button_name, hud, guide):
             _full_mark("E_Progress_Max", at("bottom", 0, -44, 96, 40), size=26),
         ]
         if guide:
-            children.append(node("EG_Guide", at("center", 30, -30, 10, 10)))
+            children.append(widgets.guide_anchor("EG_Guide", screen.HUD_BUTTON, screen.HUD_BUTTON))
         return node(name, placement, children=[
             node(button_name, FILL, image(widgets.sprite(f"T_UI_Hud_{hud}"), raycast=True), button(),
                  children=children),
@@ -165,5 +171,5 @@ def reward_in_environment_button(size, kind):
     the icon of what it pays over it, and the finger's anchor."""
     icon = size // 3
     return [node("E_Button", FILL, image(color=s.rgba(s.WHITE, 0), raycast=True), button(), children=[
-                node("E_Icon", at("top", 0, icon, icon, icon), image(widgets.sprite(f"T_UI_Icon_{kind}")))]),
-            node("EG_Guide", at("center", size // 4, -size // 4, 10, 10))]
+                node("E_Icon", at("top", 0, 0, icon, icon), image(widgets.sprite(f"T_UI_Icon_{kind}")))]),
+            widgets.guide_anchor("EG_Guide", size, size)]

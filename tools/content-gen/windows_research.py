@@ -4,6 +4,7 @@ window's research, research tip and achievement widgets. Node names are the ones
 
 import art_research
 import style as s
+import screen
 import widgets
 from layout import (FILL, at, button, component, filled, image, inset, label, node, rect_mask, rect_transform, sliced,
                     text, vertical_group, window)
@@ -22,11 +23,6 @@ def _red_dot(name, children=()):
                 children=list(children))
 
 
-def _guide(name):
-    """The anchor of the tutorial finger, over the button's middle."""
-    return node(name, at("center", 0, 0, 10, 10))
-
-
 # ---- the main window's widgets ---------------------------------------------------------------------------
 
 def research_btn(placement):
@@ -36,7 +32,7 @@ def research_btn(placement):
         node("E_ResearchButton", FILL, widgets.face("T_UI_Hud_Research"), button(), children=[
             node("E_Icon", FILL, CLEAR),
             _red_dot("E_ResearchRedDotImage", [count]),
-            node("E_Guide", at("center", 0, 0, 10, 10), CLEAR),
+            widgets.guide_anchor("E_Guide", screen.SHELF_BUTTON, screen.SHELF_BUTTON, CLEAR),
         ]),
     ])
 
@@ -55,7 +51,7 @@ def achievement_btn(placement):
     return node("ES_AchievementBtn", placement, active=False, children=[
         node("E_AchievementButton", FILL, widgets.face("T_UI_Hud_Achievement"), button(), children=[
             _red_dot("E_RedDot"),
-            _guide("EG_Guide"),
+            widgets.guide_anchor("EG_Guide", screen.SHELF_BUTTON, screen.SHELF_BUTTON),
         ]),
     ])
 
@@ -139,7 +135,10 @@ def ui_research():
                            *label("研究界面/宝石购买", 36, s.dark("blue"), "MiddleCenter", (20, 36))),
                       {**research_row("Item_ResearchInfo"), "transform": at("bottom", 0, 10, *ROW)},
                   ])])
-    return _window("UI_Research", "研究界面/标题", _list(research_row("Template"), _rows_height(4)), option)
+    # Where the first row stands, under the rows: seen once every item of the page is bought.
+    done = node("AllDone", at("top", 0, -190, *ROW), *label("研究界面/全部完成", 44, s.dark("grey"), "MiddleCenter",
+                                                            (28, 44)))
+    return _window("UI_Research", "研究界面/标题", done, _list(research_row("Template"), _rows_height(4)), option)
 
 
 def ui_achievement():

@@ -6,7 +6,8 @@ its action button on the right; a list pack's card stays inactive until its pack
 import art_store
 import style as s
 import widgets
-from layout import FILL, at, button, component, image, inset, label, node, sliced, text, window
+import windows_generic
+from layout import FILL, at, button, component, image, inset, label, node, rect_transform, sliced, text, window
 
 CARD = (920, 220)
 STORE = {sprite.key: sprite for sprite in art_store.SPRITES}
@@ -92,18 +93,28 @@ def ad_ticket_pack(name, n):
     ])
 
 
+# A gift package's card is taller than the others: its rewards' cells stand in a row under its title and
+# description, at a scale that keeps their amounts readable.
+GIFT_CARD = (CARD[0], 320)
+GIFT_CELL_SCALE = 0.55
+
+
 def gift_package(name, n):
-    return node(name, at("top", 0, 0, *CARD), children=[
+    cell_width, cell_height = windows_generic.CELL
+    row_width = 380
+    return node(name, at("top", 0, 0, *GIFT_CARD), children=[
         _cell("Bg", [
             _glow("E_BgLightStore", at("left", 20, 0, 200, 200)),
             node("E_BigImage", at("left", 40, 0, 160, 160), image(STORE[f"T_Store_GiftPackage{n}"])),
             _title("E_Title", f"商店/GiftPackage{n}", at("topleft", 230, -20, 400, 60)),
-            node("E_Desc", at("topleft", 230, -76, 400, 40),
-                 *label("商店界面/礼物礼包描述", 28, s.dark("grey"), "MiddleLeft", (16, 28))),
-            node("EG_RewardGroup", at("bottomleft", 230, 14, 400, 96), component("HorizontalLayoutGroup", spacing=12,
-                                                                              childAlignment="MiddleLeft")),
+            node("E_Desc", at("topleft", 230, -80, 400, 44),
+                 *label("商店界面/礼物礼包描述", 30, s.dark("grey"), "MiddleLeft", (24, 30))),
+            node("EG_RewardGroup", rect_transform((0, 0), (0, 0), pivot=(0, 0), position=(230, 14),
+                                                  size=(round(row_width / GIFT_CELL_SCALE), cell_height),
+                                                  scale=(GIFT_CELL_SCALE, GIFT_CELL_SCALE, 1)),
+                 component("HorizontalLayoutGroup", spacing=round(20 / GIFT_CELL_SCALE), childAlignment="MiddleLeft")),
             node("E_BiaoQian", at("topright", -20, 14, 150, 60), image(STORE["T_Store_Label"]), children=[
-                node("E_BiaoQianText", inset(24, 6, 20, 6), *label("商店界面/热卖", 30, s.WHITE, "MiddleCenter", (16, 30))),
+                node("E_BiaoQianText", inset(24, 6, 20, 6), *label("商店界面/热卖", 30, s.WHITE, "MiddleCenter", (24, 30))),
             ]),
             widgets.real_currency_btn(BUTTON),
             _sold_out(),

@@ -13,6 +13,7 @@ import art_timed
 import art_ui
 import style as s
 import widgets
+from screen import LEFT_CELL
 from layout import FILL, at, button, component, filled, horizontal_group, image, inset, label, node, sliced, text, window
 
 PANEL = (880, 1160)
@@ -145,15 +146,18 @@ TEMPLATES = [selective_feature_item()]
 
 # The main screen's widgets, in their places of "UI_Main" (hidden until a reward or a boost runs or offers).
 
+def _count_plate(name):
+    """A countdown's text on its plate, over the foot of a left-column entry's picture."""
+    return [node("TimeBg", at("bottom", 0, -6, LEFT_CELL, 44),
+                 sliced(widgets.sprite("T_UI_Tooltip"), art_ui.BORDERS["T_UI_Tooltip"])),
+            node(name, at("bottom", 0, -6, LEFT_CELL - 10, 44), text("", 34, s.INK, "MiddleCenter", best_fit=(26, 34)))]
+
+
 def _count_down(kind):
     def place(placement):
         return node(f"ES_FlyingObject{kind}CountDown", placement, children=[
-            node("E_CountDown", FILL, image(TIMED[f"T_UI_FlyingObject_Badge_{KINDS[kind]}"]), children=[
-                node("TimeBg", at("bottom", 0, -18, 150, 50), sliced(widgets.sprite("T_UI_Tooltip"),
-                                                                     art_ui.BORDERS["T_UI_Tooltip"])),
-                node("E_TimeCountDownText", at("bottom", 0, -18, 140, 50),
-                     text("", 36, s.INK, "MiddleCenter", best_fit=(20, 36))),
-            ]),
+            node("E_CountDown", FILL, image(TIMED[f"T_UI_FlyingObject_Badge_{KINDS[kind]}"]),
+                 children=_count_plate("E_TimeCountDownText")),
         ], active=False)
     return place
 
@@ -171,9 +175,10 @@ def _side_bar_ad(boost):
     def place(placement):
         return node(f"ES_SideBarAd{boost}", placement, children=[
             node("ES_AdCountBtn1", FILL, children=[
+                # Today's count hangs under the face, clear of the "X2" plate drawn along its foot.
                 node("E_AdCountButton", FILL, image(face, raycast=True), button(), children=[
-                    node("E_AdCountText", at("bottom", 0, -20, 120, 50),
-                         text("", 40, s.WHITE, "MiddleCenter", best_fit=(20, 40))),
+                    node("E_AdCountText", at("bottom", 0, -48, 140, 44),
+                         text("", 36, s.WHITE, "MiddleCenter", best_fit=(24, 36), outline=(s.INK, 3))),
                     node("E_AdImg", at("topright", 16, 16, 64, 64), image(widgets.sprite("T_UI_Icon_Ad"))),
                 ]),
             ]),
@@ -203,9 +208,7 @@ def _special_ad(name, kind):
             ]),
             node("E_SpecialAdsEffect", FILL, image(SPECIAL["T_UI_SpecialAd_Effect"]), children=[
                 node("E_Picture", inset(14, 14, 14, 14), image(picture)),
-                node("TimeBg", at("bottom", 0, -18, 150, 50), sliced(widgets.sprite("T_UI_Tooltip"),
-                                                                     art_ui.BORDERS["T_UI_Tooltip"])),
-                node("E_CountDown", at("bottom", 0, -18, 140, 50), text("", 36, s.INK, "MiddleCenter", best_fit=(20, 36))),
+                *_count_plate("E_CountDown"),
             ], active=False),
         ], active=False)
     return place
@@ -220,17 +223,15 @@ def _selective_feature(name, kind):
         return node(name, placement, children=[
             node("ES_AdCountBtn1", FILL, children=[
                 node("E_AdCountButton", FILL, image(picture, raycast=True), button(), children=[
-                    node("E_AdCountText", at("bottom", 0, -20, 120, 50),
-                         text("", 40, s.WHITE, "MiddleCenter", best_fit=(20, 40))),
-                    node("E_AdImg", at("topright", 16, 16, 64, 64), image(widgets.sprite("T_UI_Icon_Ad")), active=False),
+                    node("E_AdCountText", at("bottom", 0, -6, 112, 44),
+                         text("", 36, s.WHITE, "MiddleCenter", best_fit=(26, 36))),
+                    node("E_AdImg", at("topright", 10, 10, 52, 52), image(widgets.sprite("T_UI_Icon_Ad")), active=False),
                 ]),
             ]),
             node("EG_TimeInfo", FILL, children=[
                 node("Bg", FILL, image(SPECIAL["T_UI_SpecialAd_Effect"])),
                 node("E_Picture", inset(14, 14, 14, 14), image(picture)),
-                node("TimeBg", at("bottom", 0, -18, 150, 50), sliced(widgets.sprite("T_UI_Tooltip"),
-                                                                     art_ui.BORDERS["T_UI_Tooltip"])),
-                node("E_TimeText", at("bottom", 0, -18, 140, 50), text("", 36, s.INK, "MiddleCenter", best_fit=(20, 36))),
+                *_count_plate("E_TimeText"),
             ], active=False),
         ], active=False)
     return place

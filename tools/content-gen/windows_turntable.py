@@ -6,6 +6,7 @@ of text. Node names are the ones the window's views look up.
 
 import art_ui
 import style as s
+import screen
 import widgets
 from layout import FILL, at, button, image, label, node, rect_transform, text, window
 
@@ -76,8 +77,8 @@ def slewing_btn(placement):
     """The turntable button: the wheel's picture with its caption, and the finger's anchor over it."""
     return node("ES_SlewingBtn", placement, children=[
         node("E_SlewingButton", FILL, widgets.face("T_UI_Hud_Turntable"), button(), children=[
-            node("E_SlewingIcon", at("center", 0, 0, 10, 10), image(color=s.rgba(s.WHITE, 0))),
-            node("E_Text", at("bottom", 0, -16, 200, 52), *label("主界面/转盘", 36, s.WHITE, "MiddleCenter", (20, 36))),
+            widgets.guide_anchor("E_SlewingIcon", screen.HUD_BUTTON, screen.HUD_BUTTON, image(color=s.rgba(s.WHITE, 0))),
+            node("E_Text", at("bottom", 0, -16, screen.HUD_BUTTON, 48), *label("主界面/转盘", 36, s.WHITE, "MiddleCenter", (26, 36))),
         ]),
     ], active=False)
 

@@ -11,6 +11,7 @@ import art_main
 import art_scene
 import art_upgrade
 import style as s
+import screen
 import widgets
 from layout import (FILL, at, button, component, filled, horizontal_group, image, inset, label, node, rect_mask,
                     rect_transform, scroll_rect, sliced, text, vertical_group, window)
@@ -18,7 +19,7 @@ from layout import (FILL, at, button, component, filled, horizontal_group, image
 CLEAR = image(color=s.rgba(s.WHITE, 0))
 MAIN = {sprite.key: sprite for sprite in art_main.SPRITES}
 UPGRADE = {sprite.key: sprite for sprite in art_upgrade.SPRITES}
-PANEL = (1040, 1200)
+PANEL = screen.UPGRADE_SHEET
 ROW = (960, 230)
 CARD = (960, 240)
 ROW_BUTTON = (300, 120)
@@ -46,7 +47,8 @@ def upgrade_btn(placement):
             ]),
             _red_dot("E_RedDotImage", [node("E_RedDotText", inset(6), text("", 30, s.WHITE, "MiddleCenter"))]),
         ]),
-        node("E_FingerGuide", at("top", 0, 0, 10, 10), CLEAR),
+        widgets.guide_anchor("E_FingerGuide", screen.UPGRADE_BUTTON, screen.UPGRADE_BUTTON, CLEAR, side="right",
+                             share=0.65),
     ])
 
 
@@ -54,9 +56,10 @@ def new_production_line_unlock_info(placement):
     """The call to open the newest line: a green banner over the production, with its red dot."""
     return node("ES_NewProductionLineUnlockInfo", placement, active=False, children=[
         node("E_NewProductionLineUnlockInfoButton", FILL, widgets.face("T_UI_Button_Green"), button(), children=[
-            node("Caption", inset(28, 12, 28, 12), *label("主界面/新生产线", 48, s.WHITE, "MiddleCenter", (24, 48))),
+            # Clear of the tutorial's finger in the button's top right corner.
+            node("Caption", inset(24, 12, 72, 12), *label("主界面/新生产线", 48, s.WHITE, "MiddleCenter", (24, 48))),
             node("E_RedDot", at("topright", 10, 10, 56, 56), image(widgets.sprite("T_UI_Badge_RedDot"))),
-            node("EG_Guide", at("bottom", 0, 0, 10, 10)),
+            widgets.guide_anchor("EG_Guide", *screen.NEW_LINE_BUTTON, side="right", share=0.5),
         ]),
     ])
 
@@ -124,14 +127,15 @@ def _level_text(placement):
 
 
 def _star_bar(placement):
-    """Five sockets, each with its star over it; the bar shows as many stars as the producer has."""
+    """Five sockets, each with its star over it in its own place; the bar shows as many stars as the producer
+    has, from the left, the sockets of the stars to come empty beside them."""
+    def place(i):
+        return at("left", 3 + 50 * i, 0, 44, 44)
     return node("ES_StarBar", placement, children=[
-        node("Slots", FILL, horizontal_group(spacing=6, alignment="MiddleRight"), children=[
-            node(f"Slot{i + 1}", at("center", 0, 0, 44, 44), image(UPGRADE["T_UI_Upgrade_StarSlot"]))
-            for i in range(5)]),
-        node("EG_StarGroup", FILL, horizontal_group(spacing=6, alignment="MiddleRight"), children=[
-            node(f"Star{i + 1}", at("center", 0, 0, 44, 44), image(widgets.sprite("T_UI_Icon_Star")))
-            for i in range(5)]),
+        node("Slots", FILL, children=[
+            node(f"Slot{i + 1}", place(i), image(UPGRADE["T_UI_Upgrade_StarSlot"])) for i in range(5)]),
+        node("EG_StarGroup", FILL, children=[
+            node(f"Star{i + 1}", place(i), image(widgets.sprite("T_UI_Icon_Star"))) for i in range(5)]),
     ])
 
 
@@ -250,7 +254,7 @@ def _star_count():
 def ui_upgrade():
     """The sheet along the screen's foot: its title, the star count, the close button and the list."""
     fade = dict(kind="Fade", duration=0.2, ease="OutQuad")
-    return window("UI_Upgrade", node("Panel", at("bottom", 0, 20, *PANEL), children=[
+    return window("UI_Upgrade", node("Panel", at("bottom", 0, screen.UPGRADE_SHEET_FOOT, *PANEL), children=[
         widgets.popup_bg("升级界面/标题"),
         _star_count(),
         widgets.close_btn(at("topright", 30, 30, 128, 128)),

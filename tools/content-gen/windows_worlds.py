@@ -43,25 +43,31 @@ def next_new_world_btn(placement):
 
 # ---- the world's panels (under the world template's "3DCanvas") --------------------------------------------
 
+START_BUTTON = (800, 300)
+
+
 def unlock_first_child(placement):
     """The start button over the first line: its caption beside the padlock, the finger's anchor at its
     right end."""
     return node("ES_UnlockFirstChild", placement, children=[
         node("E_UnlockBtn", FILL, _face("T_UI_World_StartButton"), button(), children=[
             node("E_Text", inset(250, 50, 40, 60), *label("世界/开始经营", 64, s.WHITE, "MiddleCenter", (32, 64))),
-            node("EG_Guide", at("right", -60, -40, 10, 10)),
+            widgets.guide_anchor("EG_Guide", *START_BUTTON, side="left"),
         ]),
     ])
+
+
+RESET_PANEL = (950, 260)
 
 
 def world_reset_info(placement):
     """The reset offer under the last line: the plate with its emblem and line of text, and the price."""
     return node("ES_WorldResetInfo", placement, active=False, children=[
         node("E_BlackBG", FILL, _face("T_UI_World_ResetPlate")),
-        node("Icon", at("left", 30, 40, 180, 180), image(ART["T_UI_World_ResetIcon"])),
-        node("E_Desc", inset(230, 150, 40, 30), *label("世界重置/描述", 56, s.WHITE, "MiddleLeft", (28, 56))),
-        widgets.money_unlock_btn(at("bottom", 100, 30, 420, 120)),
-        widgets.money_unlock_gray_btn(at("bottom", 100, 30, 420, 120)),
+        node("Icon", at("left", 24, 0, 160, 160), image(ART["T_UI_World_ResetIcon"])),
+        node("E_Desc", inset(200, 130, 24, 14), *label("世界重置/描述", 52, s.WHITE, "MiddleLeft", (44, 52))),
+        widgets.money_unlock_btn(at("bottom", 100, 14, 400, 104)),
+        widgets.money_unlock_gray_btn(at("bottom", 100, 14, 400, 104)),
     ])
 
 
@@ -140,8 +146,9 @@ def _portrait_skeleton(setup, skins):
 
 
 def portrait_skeletons(producer_rows, conductor_rows):
-    """The skeleton each producer and conductor row names: a producer shows its booth in every skin, a
-    conductor its cat in the skin of its stage."""
-    producers = {row["SkeletonDataPath"]: (f"T_Producer_{row['Id']:02d}", row["SkinList"]) for row in producer_rows}
+    """The skeleton each producer and conductor row names: a producer shows its booth with its cat in the
+    skin of its reset count, a conductor its cat in the skin of its stage."""
+    producers = {row["SkeletonDataPath"]: (f"T_Portrait_{row['Id']:02d}_{{skin}}", row["SkinList"])
+                 for row in producer_rows}
     conductors = {row["SkeletonDataPath"]: ("T_Conductor_{skin}_Idle", row["SkinList"]) for row in conductor_rows}
     return [(key, _portrait_skeleton(setup, list(skins))) for key, (setup, skins) in {**producers, **conductors}.items()]

@@ -342,7 +342,9 @@ void FinishReappear(SpecialAd& self) {
 
 void DailyTimesReset(SpecialAd& self) {
     if (economy::WrapDailyTimes* times = self.dailyTimes.Get()) economy::WrapDailyTimesSystem::ResetTimes(*times);
-    StartReappear(self);
+    // A boost the player is enjoying keeps its button and countdown; its own end leads to the cool-down, by
+    // the extension offer or at once.
+    if (!IsActionRunning(self)) StartReappear(self);
     Publish<SpecialAdDailyTimesResetEvent>(self);
 }
 

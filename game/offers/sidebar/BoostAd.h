@@ -190,7 +190,8 @@ void StartReappear(SpecialAd& self);
 /// The cool-down's tick: when CanStartReappear the ad goes back into the pool (SpecialAdReappearFinishEvent),
 /// otherwise it tries again at the next tick.
 void FinishReappear(SpecialAd& self);
-/// Uses back to 0 and a cool-down, which also returns an ad that was held back from the screen.
+/// Uses back to 0 and a cool-down, which also returns an ad that was held back from the screen; a running
+/// boost goes on to its end instead, where its cool-down starts as after any boost.
 void DailyTimesReset(SpecialAd& self);
 /// After a load: a boost that was running goes on from its saved rest, shown (SpecialAdActionStartEvent).
 void ContinueActionTimer(SpecialAd& self);

@@ -86,9 +86,8 @@ bool Claim(SideBarAd& self) {
         SideBarAd* live = ad.Get();
         if (!live) return;
         ClaimAdReward(*live);
-        const config::ESideBarAdType type = live->DocData().Type;
         ADSdkWrapper::TrackCustomEvent(economy::LoadedTables().Get<config::TbDesignEventConfig>()->SideBarAd,
-                                       {config::EnumValueName(type).value_or("")});
+                                       {static_cast<int32_t>(live->DocData().Type)});
     });
 }
 

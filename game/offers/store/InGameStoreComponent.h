@@ -9,6 +9,9 @@
 // loses a feature for good.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/economy/FeatureActivateSteps.h"
 #include "game/economy/feature/SavedChildRef.h"
@@ -26,6 +29,10 @@ public:
 
     framework::EntityRef<economy::WrapFeatureComponent> uiMainAdGemFeatureComponent; // a child
     framework::EntityRef<economy::WrapFeatureComponent> uiMainNoAdFeatureComponent;  // a child
+    /// The store's ids of the payments granted that the store may still list as unfinished: saved with the
+    /// grant, so that a payment granted just before a crash is finished at the next start, not granted
+    /// again. None in a save written before they were kept.
+    std::optional<std::vector<std::string>> grantedPayments;
 };
 
 namespace InGameStoreComponentSystem {
@@ -74,5 +81,5 @@ template <> struct framework::SaveLayout<offers::InGameStoreComponent> {
     using C = offers::InGameStoreComponent;
     static constexpr auto members = std::tuple{
         EntityMember::componentsDB, economy::SavedChildRef<&C::uiMainAdGemFeatureComponent>{}, EntityMember::childrenDB,
-        EntityMember::Id, economy::SavedChildRef<&C::uiMainNoAdFeatureComponent>{}};
+        EntityMember::Id,           economy::SavedChildRef<&C::uiMainNoAdFeatureComponent>{},  &C::grantedPayments};
 };

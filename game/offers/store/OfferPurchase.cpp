@@ -1,11 +1,13 @@
 #include "game/offers/store/OfferPurchase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/async/CompletionSource.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/SaveIOComponent.h"
 #include "game/offers/store/GrantRoad.h"
+#include "game/offers/store/InGameStoreComponent.h"
 
 namespace offers::OfferPurchaseSystem {
 namespace {
@@ -48,13 +50,25 @@ void KeepGrant() {
         framework::SaveIOComponentSystem::TrySaveImmediate(*io);
 }
 
-/// A payment the service confirmed: checked again, granted by the road, kept, then finished. Left to the
-/// store when it grants nothing now.
+std::vector<std::string>* SavedGrants(framework::EntityScene& rootScene) {
+    auto* store = rootScene.GetComponent<InGameStoreComponent>();
+    if (!store) return nullptr;
+    if (!store->grantedPayments) store->grantedPayments.emplace();
+    return &*store->grantedPayments;
+}
+
+bool GrantedAlready(framework::EntityScene& rootScene, const std::string& transaction) {
+    if (StateOf(rootScene).grantedTransactions.contains(transaction)) return true;
+    const std::vector<std::string>* saved = SavedGrants(rootScene);
+    return saved && std::ranges::find(*saved, transaction) != saved->end();
+}
+
+/// A payment the service confirmed: checked again, granted by the road, kept with its id, then finished.
+/// Left to the store when it grants nothing now; finished without a grant when it was granted before.
 bool GrantConfirmed(framework::EntityScene& rootScene, const platform::PurchaseResult& purchase) {
-    OfferPurchaseComponent& state = StateOf(rootScene);
     const std::string& id = purchase.productId;
     const std::string& transaction = purchase.transactionId;
-    if (!transaction.empty() && state.grantedTransactions.contains(transaction)) {
+    if (!transaction.empty() && GrantedAlready(rootScene, transaction)) {
         framework::LogPrinter::Info("the payment " + transaction + " for " + id + " was granted already");
         Purchases::Get().Finish(transaction);
         return false;
@@ -65,10 +79,22 @@ bool GrantConfirmed(framework::EntityScene& rootScene, const platform::PurchaseR
         return false;
     }
     if (transaction.empty()) return true;
-    state.grantedTransactions.insert(transaction);
+    StateOf(rootScene).grantedTransactions.insert(transaction);
+    if (std::vector<std::string>* saved = SavedGrants(rootScene)) saved->push_back(transaction);
     KeepGrant();
     Purchases::Get().Finish(transaction);
     return true;
+}
+
+// Only the payments the store still lists can come again; the others it has consumed.
+void ForgetConsumedGrants(framework::EntityScene& rootScene, const std::vector<platform::PurchaseResult>& unfinished) {
+    std::vector<std::string>* saved = SavedGrants(rootScene);
+    if (!saved) return;
+    std::erase_if(*saved, [&](const std::string& transaction) {
+        return std::ranges::none_of(unfinished, [&](const platform::PurchaseResult& purchase) {
+            return purchase.transactionId == transaction;
+        });
+    });
 }
 
 } // namespace
@@ -107,7 +133,9 @@ async::Task<bool> Buy(framework::EntityScene& rootScene, std::string offerId) {
 }
 
 void DeliverUnfinished(framework::EntityScene& rootScene) {
-    for (const platform::PurchaseResult& purchase : Purchases::Get().Unfinished()) {
+    const std::vector<platform::PurchaseResult> unfinished = Purchases::Get().Unfinished();
+    ForgetConsumedGrants(rootScene, unfinished);
+    for (const platform::PurchaseResult& purchase : unfinished) {
         if (purchase.outcome != platform::PurchaseOutcome::Confirmed) continue;
         framework::LogPrinter::Info("the store confirmed " + purchase.productId + " while the game was away");
         GrantConfirmed(rootScene, purchase);

@@ -11,10 +11,13 @@
 // service is told what came of it: a granted purchase is finished, one the game could not grant is left to
 // the store, which refunds it or delivers it again. What the store confirmed while the game was not
 // listening (the scene gone, the game closed, a crash) comes back at the next start and takes the same road,
-// once; a payment that arrives twice is granted once.
+// once; a payment that arrives twice is granted once. The ids of granted payments are saved with the grant
+// (InGameStoreComponent::grantedPayments), so that one the store still lists after a crash between the grant
+// and its finish is finished at the next start without a second grant.
 //
-// The service is a port: the start-up installs the platform's, and until then (and in model tests that do
-// not install a fake) every purchase fails, which grants nothing.
+// The service is a port: the start-up installs the local one unless a service is installed already (the
+// platform's store, or a test's, outlives a start of the game). Until one is installed (and in model tests
+// that do not install a fake) every purchase fails, which grants nothing.
 
 #include <set>
 #include <string>
@@ -44,7 +47,7 @@ public:
 using Purchases = economy::Port<platform::PurchaseService, NullPurchaseService>;
 
 /// What the purchases of this run keep on the root scene (not saved): the offers whose purchase waits for
-/// the service, and the payments granted, so that a payment delivered twice is granted once.
+/// the service, and the payments granted this run, so that a payment delivered twice is granted once.
 class OfferPurchaseComponent final : public framework::Entity {
 public:
     std::set<std::string, std::less<>> inFlight;
@@ -60,7 +63,8 @@ namespace OfferPurchaseSystem {
 async::Task<bool> Buy(framework::EntityScene& rootScene, std::string offerId);
 
 /// At the start of the game: every purchase the service confirmed and the game has not finished takes the
-/// grant road once; what is granted is finished, the rest is left to the store.
+/// grant road once; what is granted is finished, the rest is left to the store. One granted before (its id
+/// saved) is finished without a grant; the saved ids the store no longer lists are forgotten.
 void DeliverUnfinished(framework::EntityScene& rootScene);
 
 } // namespace OfferPurchaseSystem

@@ -1,5 +1,7 @@
 #include "game/production/achievement/Achievement.h"
 
+#include <vector>
+
 #include "game/economy/ConfigIdChildDictComponent.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/WrapFeatureComponent.h"
@@ -37,7 +39,19 @@ void AchievementComponentAwakeSystem::Awake(AchievementComponent& self, const in
 }
 
 void AchievementComponentDeserializeSystem::Deserialize(AchievementComponent& self) {
-    AchievementComponentSystem::GetChildDict(self).AddComponent<economy::ConfigIdUnlockChildDictComponent>();
+    economy::ConfigIdChildDictComponent& dict = AchievementComponentSystem::GetChildDict(self);
+    // A save from before a world's chain was shortened holds achievements the tables no longer have: past
+    // the window's rows, they were never listed, so never claimed, and they go.
+    const auto& rows = economy::LoadedTables().Get<config::TbAchievement>();
+    std::vector<int32_t> gone;
+    for (const auto& entry : self.Children()) {
+        if (!framework::IsA<Achievement>(*entry.value)) continue;
+        const int32_t id = static_cast<const Achievement&>(*entry.value).configId;
+        if (!rows.GetOrDefault(id)) gone.push_back(id);
+    }
+    for (const int32_t id : gone)
+        economy::ConfigIdChildDictComponentSystem::Remove(dict, id);
+    dict.AddComponent<economy::ConfigIdUnlockChildDictComponent>();
     ListChildren(self);
 }
 

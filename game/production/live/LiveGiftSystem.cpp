@@ -11,9 +11,11 @@
 #include "game/economy/Numeric.h"
 #include "game/economy/NumericHelper.h"
 #include "game/economy/ProbabilityHelper.h"
+#include "game/economy/feature/FeatureContext.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/economy/feature/ManualAvailableComponent.h"
 #include "game/economy/feature/WrapLevelComponent.h"
+#include "game/framework/EntityEventSystem.h"
 #include "game/production/live/LiveEvents.h"
 #include "game/production/live/LiveIncome.h"
 #include "game/production/live/LiveViewPort.h"
@@ -25,9 +27,6 @@ namespace {
 
 namespace Dict = economy::ConfigIdChildDictComponentSystem;
 namespace UnlockDict = economy::ConfigIdUnlockChildDictComponentSystem;
-
-// Kind 1 is announced by the live stream itself, never as a new gift.
-constexpr int32_t kFirstGiftId = 1;
 
 LiveGift* AsGift(framework::Entity* entity) {
     return entity && framework::IsA<LiveGift>(*entity) ? static_cast<LiveGift*>(entity) : nullptr;
@@ -43,6 +42,22 @@ economy::WrapLevelComponent& LevelOf(const LiveGift& self) {
     auto* level = self.GetComponent<economy::WrapLevelComponent>();
     if (!level) throw std::logic_error("a gift kind has no level");
     return *level;
+}
+
+// A kind whose producer already stands at its level unlocks as that level-up would have unlocked it: the
+// level-ups made before the gifts were acknowledged offered it nothing.
+void UnlockIfReached(LiveGift& kind) {
+    const config::DocLiveGift& row = kind.DocData();
+    framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(kind);
+    const economy::UnlockedProducerLookup* lookup =
+        framework::EntityEventSystem::Instance()->Slots<economy::SelfCheckLookups>().Find(
+            economy::SelfCheckLookup::UnlockedProducer);
+    if (!scene || !lookup || row.Type != config::GiftType::Normal || row.FeatureList.size() < 2) return;
+    const config::DocProducer* producerRow =
+        economy::LoadedTables().Get<config::TbProducer>().GetOrDefault(LiveGiftSystem::GetProducerId(kind));
+    const std::optional<economy::ProducerStanding> producer =
+        producerRow ? (*lookup)(*scene, *producerRow) : std::nullopt;
+    if (producer) LiveGiftSystem::Activate(kind, producer->configId, producer->level);
 }
 
 /// The weighted pick among `kinds`; null when nothing can be drawn (no kind, or every weight 0).
@@ -77,6 +92,7 @@ bool CanUnlock(const LiveGiftComponent& self) {
 bool ManualAvailable(LiveGiftComponent& self) {
     if (!economy::ManualAvailableComponentSystem::ManualAvailable(Acknowledgement(self))) return false;
     PublishOn(self, LiveGiftComponentManualAvailableEvent{self});
+    CheckManual(self);
     return true;
 }
 
@@ -90,10 +106,15 @@ void CheckManual(LiveGiftComponent& self) {
         PublishOn(self, LiveGiftComponentUnlockEvent{self});
         return;
     }
+    // A kind unlocked here is announced by its unlock.
     for (const auto& entry : GetChildDict(self).dict) {
         LiveGift* kind = AsGift(entry.value.Get());
-        if (!kind || kind->DocData().Type != config::GiftType::Normal || entry.key == kFirstGiftId) continue;
-        if (LiveGiftSystem::CanManualAvailable(*kind)) PublishOn(*kind, LiveGiftUnlockEvent{kind});
+        if (!kind || kind->DocData().Type != config::GiftType::Normal) continue;
+        if (!LiveGiftSystem::IsUnlock(*kind)) {
+            UnlockIfReached(*kind);
+        } else if (LiveGiftSystem::CanManualAvailable(*kind)) {
+            PublishOn(*kind, LiveGiftUnlockEvent{kind});
+        }
     }
 }
 

@@ -23,11 +23,12 @@ namespace LiveGiftComponentSystem {
 void Unlock(LiveGiftComponent& self);
 [[nodiscard]] bool IsUnlock(const LiveGiftComponent& self);
 [[nodiscard]] bool CanUnlock(const LiveGiftComponent& self);
-/// The first time, acknowledges the gifts and publishes LiveGiftComponentManualAvailableEvent; false after.
+/// The first time, acknowledges the gifts, publishes LiveGiftComponentManualAvailableEvent and checks the
+/// kinds (CheckManual); false after.
 bool ManualAvailable(LiveGiftComponent& self);
 [[nodiscard]] bool IsManualAvailable(const LiveGiftComponent& self);
-/// Announces again what waits for its acknowledgement: the container, or else its unlocked Normal kinds
-/// other than kind 1.
+/// Announces again what waits for its acknowledgement: the container, or else its unlocked Normal kinds;
+/// a locked Normal kind whose producer already stands at its level unlocks (and is announced so).
 void CheckManual(LiveGiftComponent& self);
 
 /// The dictionary of kinds; fails with std::logic_error when it is missing.

@@ -39,6 +39,16 @@ const config::DocProducer& Producer::DocData() const {
     return economy::LoadedTables().Get<config::TbProducer>().Get(id ? id->configId : 0);
 }
 
+} // namespace production
+
+void framework::SavedRows<production::Producer>::Resolve(const production::Producer& producer) {
+    static_cast<void>(producer.DocData());
+    static_cast<void>(
+        economy::LoadedTables().Get<config::TbProducerSpeed>().Get(production::ProducerSystem::GetLevel(producer)));
+}
+
+namespace production {
+
 void ProducerAwakeSystem::Awake(Producer& self, const int32_t& configId) {
     auto& id = self.AddComponent<economy::ConfigIdComponent>(configId);
     const config::DocProducer& row = self.DocData();

@@ -137,6 +137,11 @@ protected:
 
 } // namespace production
 
+/// A producer's row, and the speed row of its level, which its station's clock reads.
+template <> struct framework::SavedRows<production::Producer> {
+    static void Resolve(const production::Producer& producer);
+};
+
 // -- Save layouts ---------------------------------------------------------------------------------------------
 
 template <> struct framework::SaveLayout<production::Producer> {

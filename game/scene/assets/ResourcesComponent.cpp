@@ -32,7 +32,8 @@ const std::string& RequirePath(const ResourcesComponent& self, std::string_view 
 
 bool FileExists(const ResourcesComponent& self, std::string_view key) {
     std::error_code error;
-    return std::filesystem::exists(Library(self).ResolveKey(key), error);
+    // A link counts as there even when it leads nowhere: reading it then says what stands in the file's place.
+    return std::filesystem::exists(std::filesystem::symlink_status(Library(self).ResolveKey(key), error));
 }
 
 } // namespace detail

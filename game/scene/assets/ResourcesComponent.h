@@ -68,7 +68,7 @@ namespace detail {
 [[nodiscard]] assets::ContentLibrary& Library(const ResourcesComponent& self);
 /// The path of a key; throws assets::ContentError naming a key with no entry.
 [[nodiscard]] const std::string& RequirePath(const ResourcesComponent& self, std::string_view key);
-/// Whether the mapped file of a key is there.
+/// Whether anything stands at the mapped path of a key (a link that leads nowhere too).
 [[nodiscard]] bool FileExists(const ResourcesComponent& self, std::string_view key);
 } // namespace detail
 

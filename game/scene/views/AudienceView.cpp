@@ -56,6 +56,9 @@ using framework::EntityRef;
 using framework::ScriptBehaviourExtension::SetActiveEx;
 namespace Listen = AudienceViewListenProcessSystem;
 
+// A long frame ends a few rounds at most; the rest of a stall is dropped rather than paid out at once.
+constexpr int kMostRoundsInAFrame = 8;
+
 const SitView* SeatViewOf(const AudienceView& self) {
     const production::Sit* seat = self.sit.Get();
     return seat ? seat->GetComponent<SitView>() : nullptr;
@@ -122,7 +125,9 @@ async::Task<> ArriveAsync(EntityRef<AudienceView> self) {
     }
     Sort(*self, SortMoment::LastLegIn);
     co_await AudienceViewSystem::Move(*self, PointAt(*self, 2));
-    if (self && !self->etCancellationToken1.IsCancelled()) Listen::StartListen(*self);
+    if (!self || self->etCancellationToken1.IsCancelled()) co_return;
+    Listen::StartListen(*self);
+    self->currentTime = std::exchange(self->walkCarry, 0.0f);
 }
 
 async::Task<> LeaveAsync(EntityRef<AudienceView> self) {
@@ -214,11 +219,23 @@ async::Task<> AudienceViewSystem::Move(AudienceView& self, scene::Vec3 endPositi
     const float x = figure->GetTransform().Position().x;
     if (SkeletonViewComponent* skeleton = Skeleton(self))
         SkeletonViewComponentSystem::FlipX(*skeleton, endPosition.x - x > 0);
-    const float duration = GetDuration(self, endPosition);
     if (SkeletonViewComponent* skeleton = Skeleton(self)) SkeletonViewComponentSystem::SetAnimSpeed(*skeleton, 1);
     self.etCancellationToken1 = async::CancellationToken();
-    co_await TweenWrap::DoMoveWrap(figure->GetTransform(), endPosition, duration, tween::Ease::Linear,
+    // The walk takes in the time the last leg's frame ran past its end, so that a visit lasts as long at any
+    // frame length; a leg that time covers already is over at once.
+    const float duration = GetDuration(self, endPosition);
+    const float left = duration - self.walkCarry;
+    if (left <= 0) {
+        figure->GetTransform().SetPosition(endPosition);
+        self.walkCarry = -left;
+        co_return;
+    }
+    const EntityRef<AudienceView> view(self);
+    co_await TweenWrap::DoMoveWrap(figure->GetTransform(), endPosition, left, tween::Ease::Linear,
                                    self.etCancellationToken1);
+    framework::ScaleTimerComponent* clock = GameClock();
+    if (view && clock)
+        view->walkCarry = static_cast<float>(framework::ScaleTimerComponentSystem::WaitLateness(*clock) / 1000.0);
 }
 
 float AudienceViewSystem::GetDuration(const AudienceView& self, scene::Vec3 endPosition) {
@@ -340,11 +357,19 @@ void Listen::Leave(AudienceView& self) {
 void Listen::Update(AudienceView& self, float deltaTime) {
     if (!self.isListen) return;
     self.currentTime += deltaTime;
-    SetProgress(self);
-    if (self.currentTime / self.finishTime >= 1.0f) {
+    // The time past a round's end goes into the next round, so a slow phone's long frames pay what a fast
+    // one's short frames do.
+    for (int ended = 0; self.isListen && self.currentTime / self.finishTime >= 1.0f; ++ended) {
+        if (ended == kMostRoundsInAFrame) {
+            self.currentTime = 0;
+            break;
+        }
+        const float carried = self.currentTime - self.finishTime;
         self.currentTime = 0;
         CheckProcess(self);
+        if (self.isListen) self.currentTime = carried;
     }
+    if (self.isListen) SetProgress(self);
 }
 
 // -- Lifecycle ------------------------------------------------------------------------------------------------

@@ -77,6 +77,9 @@ public:
     /// The payments in progress, each with its own token and pop object.
     std::vector<AudiencePayment> payments;
     bool isSitUnlock = false;
+    /// Seconds of the frame that ended the last leg of a walk past its end, which the next leg or the
+    /// listening takes.
+    float walkCarry = 0;
     float finishTime = 5;
     float currentTime = 0;
     int32_t currentCount = 0;
@@ -144,11 +147,14 @@ class AudienceEffectPort {
 public:
     virtual ~AudienceEffectPort() = default;
     virtual void CurrencyText(config::CurrencyType type, double amount, scene::SceneObject& at) = 0;
+    /// The world on screen was hidden: its floating amounts go with it.
+    virtual void WorldHidden() = 0;
 };
 
 class NullAudienceEffectPort final : public AudienceEffectPort {
 public:
     void CurrencyText(config::CurrencyType, double, scene::SceneObject&) override {}
+    void WorldHidden() override {}
 };
 
 using AudienceEffects = economy::Port<AudienceEffectPort, NullAudienceEffectPort>;

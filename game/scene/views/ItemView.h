@@ -78,12 +78,15 @@ public:
     virtual ~NoteEffectPort() = default;
     virtual void MoneyText(double amount, scene::SceneObject& at) = 0;
     virtual void RareNoteTapped(scene::SceneObject& button) = 0;
+    /// The world on screen was hidden: its floating texts go with it.
+    virtual void WorldHidden() = 0;
 };
 
 class NullNoteEffectPort final : public NoteEffectPort {
 public:
     void MoneyText(double, scene::SceneObject&) override {}
     void RareNoteTapped(scene::SceneObject&) override {}
+    void WorldHidden() override {}
 };
 
 using NoteEffects = economy::Port<NoteEffectPort, NullNoteEffectPort>;

@@ -6,6 +6,7 @@
 #include "game/production/producer/ProducerSystem.h"
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
 #include "game/scene/views/WorldView.h"
 
@@ -104,7 +105,11 @@ async::Task<> ProductionLineManuelAvailableEventViewRefresh::Run(framework::Enti
         if (ProductionLineView* next = ViewOf(production::ProductionLineComponentSystem::GetNextUnlockChild(*lines)))
             ProductionLineViewSystem::Refresh(*next);
     }
-    // The line's producer views refresh here, once the producers have views.
+    production::ProducerComponentSystem::ForEachProducer(production::ProductionLineSystem::GetProducerComponent(*line),
+                                                         [](production::Producer& producer) {
+                                                             if (auto* station = producer.GetComponent<ProducerView>())
+                                                                 ProducerViewSystem::Refresh(*station);
+                                                         });
     if (WorldView* world = WorldViewOf(*line)) WorldViewSystem::RefreshCameraMoveRange(*world);
 }
 

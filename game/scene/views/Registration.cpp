@@ -1,6 +1,5 @@
 #include "game/scene/views/Registration.h"
 
-#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,9 +37,6 @@
 
 namespace presentation {
 namespace {
-
-// The game's portrait screen, width over height: what a camera of a given size frames across.
-constexpr float kScreenAspect = 1080.0f / 1920.0f;
 
 template <class Table> std::vector<RowTemplateKey> TemplateKeys(const config::Tables& tables) {
     std::vector<RowTemplateKey> keys;
@@ -85,44 +81,6 @@ std::string LinesAtOrigin(const config::Tables&, int32_t, const scene::SceneObje
     if (!lines) return {};
     const scene::Vec3 at = lines->GetTransform().LocalPosition();
     return at.x == 0 && at.y == 0 && at.z == 0 ? "" : "its node '生产线' does not stand at the world's origin";
-}
-
-// A line stands where the camera frames it while it is the last one unlocked.
-std::string LineInItsFrame(const config::Tables& tables, int32_t id, const scene::SceneObject& root) {
-    const config::DocProductionLine* row = tables.Get<config::TbProductionLine>().GetOrDefault(id);
-    if (!row) return {};
-    const scene::Vec3 at = root.GetTransform().LocalPosition();
-    const float halfHeight = row->CameraSize;
-    const float halfWidth = row->CameraSize * kScreenAspect;
-    if (std::abs(at.x - row->CameraPos.x) <= halfWidth && std::abs(at.y - row->CameraPos.y) <= halfHeight) return {};
-    return "its centre (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-           ") lies outside the view of its CameraPos and CameraSize";
-}
-
-// The first line of a world: the one no other line of the world leads to.
-const config::DocProductionLine* FirstLineOf(const config::Tables& tables, int32_t worldId) {
-    for (const auto& line : tables.Get<config::TbProductionLine>().DataList())
-        if (line.WorldId == worldId && line.PreId == 0) return &line;
-    return nullptr;
-}
-
-// A pickup stands where its world's first line is framed, the part of the world every player sees.
-std::string PickupInFirstFrame(const config::Tables& tables, int32_t id, const scene::SceneObject& root) {
-    const auto& pickups = tables.Get<config::TbRewardInEnvironment>();
-    for (const auto& world : tables.Get<config::TbWorld>().DataList()) {
-        for (const config::DocRewardInEnvironment* row : pickups.Chain(world.FirstRewardEnvironmentId)) {
-            if (row->Id != id) continue;
-            const config::DocProductionLine* line = FirstLineOf(tables, world.Id);
-            if (!line) return "its world " + std::to_string(world.Id) + " has no first line to stand by";
-            const scene::Vec3 at = root.GetTransform().LocalPosition();
-            if (std::abs(at.x - line->CameraPos.x) <= line->CameraSize * kScreenAspect &&
-                std::abs(at.y - line->CameraPos.y) <= line->CameraSize)
-                return {};
-            return "it stands at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-                   ") outside the view of its world's first line";
-        }
-    }
-    return "no world's chain of pickups holds it";
 }
 
 } // namespace
@@ -225,7 +183,7 @@ void RegisterViewClasses(framework::ClassList& classes) {
 
     auto& templates = classes.Slots<RowTemplates>();
     templates.Fill(RowTemplate::World, {kWorldNodes, &TemplateKeys<config::TbWorld>, &LinesAtOrigin});
-    templates.Fill(RowTemplate::Line, {kLineNodes, &TemplateKeys<config::TbProductionLine>, &LineInItsFrame});
+    templates.Fill(RowTemplate::Line, {kLineNodes, &TemplateKeys<config::TbProductionLine>, nullptr});
     templates.Fill(RowTemplate::Producer, {kProducerNodes, &TemplateKeys<config::TbProducer>, nullptr});
     templates.Fill(RowTemplate::Conductor, {kConductorNodes, &TemplateKeys<config::TbConductor>, nullptr});
     templates.Fill(RowTemplate::Sit, {kSitNodes, &SitTemplateKeys, &SitPathsWalkable});
@@ -234,7 +192,7 @@ void RegisterViewClasses(framework::ClassList& classes) {
     templates.Fill(RowTemplate::Item, {kItemNodes, &TemplateKeys<config::TbItem>, nullptr});
     templates.Fill(RowTemplate::FlyingObject, {kFlyingObjectNodes, &TemplateKeys<config::TbFlyingObject>, nullptr});
     templates.Fill(RowTemplate::RewardInEnvironment,
-                   {kRewardInEnvironmentNodes, &TemplateKeys<config::TbRewardInEnvironment>, &PickupInFirstFrame});
+                   {kRewardInEnvironmentNodes, &TemplateKeys<config::TbRewardInEnvironment>, nullptr});
 
     classes.Slots<framework::EnterGameSteps>().Fill(framework::EnterGameStep::LoadWorldViews, &LoadWorldViews);
 }

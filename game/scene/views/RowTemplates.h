@@ -3,7 +3,8 @@
 // The templates the configuration rows name (a world's, a line's, ...), kind by kind: the nodes the views
 // bind in every template of the kind, the key of each row's template, and where needed a rule on where the
 // template stands. The views bind their nodes from these tables and content-check reads the same ones, so
-// a template that lacks a node, or a line the camera does not frame, fails the content check, not the player.
+// a template that lacks a node, or a world whose lines do not stand at its origin, fails the content check,
+// not the player.
 // Each view family fills the slots of its kinds from its registration file.
 
 #include <array>

@@ -15,7 +15,9 @@
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/assets/AssetManagementHelper.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/AudienceView.h"
 #include "game/scene/views/ConductorView.h"
+#include "game/scene/views/ItemView.h"
 #include "game/scene/views/LiveViews.h"
 #include "game/scene/views/ProducerView.h"
 #include "game/scene/views/ProductionLineView.h"
@@ -176,6 +178,8 @@ async::Task<> WorldViewSystem::Show(WorldView& view) {
 async::Task<> WorldViewSystem::Hide(WorldView& self) {
     framework::ScriptBehaviourExtension::SetActiveEx(self.templateObjTransform, false);
     production::WorldSystem::Hide(GetWorld(self));
+    NoteEffects::Get().WorldHidden();
+    AudienceEffects::Get().WorldHidden();
     co_return;
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIUtil.h"
+#include "game/ui/framework/windows/UIReward.h"
 
 namespace ui {
 namespace {
@@ -25,7 +26,8 @@ using offers::BattlePassCurrencyPackPurchaseItem;
 using offers::BattlePassCurrencyPackPurchaseItemSystem::CanClaimReward;
 
 constexpr int32_t kFlyIcons = 5;
-constexpr std::string_view kAdCaptionKey = "特殊广告界面/广告按钮";
+// A reward is claimed for the ad, not started as a boost is: the claim caption of the gift pop-ups.
+constexpr std::string_view kAdCaptionKey = "飞行物界面/免费广告";
 
 std::string Fraction(int32_t left, int32_t most) {
     return std::to_string(left) + "/" + std::to_string(most);
@@ -49,11 +51,6 @@ config::CurrencyType FlyingCurrency(config::ERewardType type) {
     default:
         return config::CurrencyType::None;
     }
-}
-
-// The task keeps the record alive until the popup's show step has read it.
-async::Task<> OpenRewardPopup(UIComponent& windows, std::shared_ptr<framework::Entity> data) {
-    co_await UIComponentSystem::ShowWindow(windows, UIWindowId::UIReward, data.get());
 }
 
 // What tells the twin ad items apart.
@@ -214,7 +211,9 @@ template <class W> void BattlePassAdItemSystem<W>::OnGet(W& self) {
     UIRewardImportData& granted = UIRewardImportDataFactory::New(self, item->DocData().RewardSet, false);
     granted.RewardList = granted.RewardList.first(1);
     if (UIComponent* windows = BattlePassSupport::Windows(self))
-        OpenRewardPopup(*windows, granted.shared_from_this()).Forget();
+        UIRewardSystem::ShowGranted(*windows, granted);
+    else
+        granted.Dispose();
     Refresh(self);
 }
 

@@ -79,15 +79,24 @@ void ESBattlePassTaskItemSystem::Refresh(ESBattlePassTaskItem& self) {
     const BattlePassTask* task = self.data.Get();
     if (!task) return;
     auto* view = self.View();
-    const config::DocBattlePassTask& row = task->DocData();
-    RichTextHelper::SetTextL10N(view->E_Title(), row.Title.Str());
-    RichTextHelper::SetTextL10N(view->E_Desc(), row.Desc.Str());
+    if (self.shownTask.Get() != task) {
+        const config::DocBattlePassTask& row = task->DocData();
+        RichTextHelper::SetTextL10N(view->E_Title(), row.Title.Str());
+        RichTextHelper::SetTextL10N(view->E_Desc(), row.Desc.Str());
+        BattlePassSupport::SetSprite(self, view->E_Icon(), row.RewardIconPath.Str());
+        self.shownTask = self.data;
+        self.shownProgress.reset();
+    }
     if (ESProgressBar* bar = view->ES_ProgressBar())
         ESProgressBarSystem::SetFillAmount(*bar, offers::BattlePassTaskSystem::GetProgress(*task));
-    if (const auto* level = task->GetComponent<economy::WrapLevelComponent>())
-        if (uikit::Text* progress = view->E_ProgressText())
-            progress->SetText(ProgressText(level->exp, level->totalExp));
-    BattlePassSupport::SetSprite(self, view->E_Icon(), row.RewardIconPath.Str());
+    if (const auto* level = task->GetComponent<economy::WrapLevelComponent>()) {
+        const std::pair<float, float> progress{level->exp, level->totalExp};
+        uikit::Text* text = view->E_ProgressText();
+        if (text && self.shownProgress != progress) {
+            text->SetText(ProgressText(progress.first, progress.second));
+            self.shownProgress = progress;
+        }
+    }
     const bool max = IsMax(*task);
     const bool ready = !max && CanLevelUpByExp(*task);
     if (ESMaxBtn* button = view->ES_MaxBtn()) ESMaxBtnSystem::SetActive(*button, max);

@@ -8,7 +8,9 @@
 //
 // Sections: the reward cell - the row.
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -64,6 +66,10 @@ public:
 class ESBattlePassTaskItem final : public UIWidget<ESBattlePassTaskItemViewComponent> {
 public:
     framework::EntityRef<offers::BattlePassTask> data;
+    /// The task whose title, description and icon the row shows, and the progress and requirement it shows:
+    /// every wallet change refreshes the rows, and a row writes only what changed.
+    framework::EntityRef<offers::BattlePassTask> shownTask;
+    std::optional<std::pair<float, float>> shownProgress;
     /// The reward cells of the level shown, in arrival order; children of this entity.
     std::vector<framework::EntityRef<ESBattlePassTaskRewardItem>> itemList;
     /// Counts the cell reloads, so that a cell arriving for a level no longer shown goes back at once.
@@ -78,7 +84,8 @@ void RegisterUIEvent(ESBattlePassTaskItem& self);
 void ShowWindow(ESBattlePassTaskItem& self, framework::Entity* contextData);
 /// Gives back the cells shown and loads one per reward of the task's present level.
 void LoadRewardItem(ESBattlePassTaskItem& self);
-/// Title, description, bar, "progress/requirement", the icon and then the one button of the task's state.
+/// Title, description, bar, "progress/requirement", the icon and then the one button of the task's state;
+/// the texts and the icon are written only when they changed.
 void Refresh(ESBattlePassTaskItem& self);
 /// Claims the level through the model; when it was claimed the coins and pass points fly, the row shows the
 /// new level's cells and refreshes.

@@ -1,9 +1,11 @@
 #include "game/ui/battlepass/UIBattlePass.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/tween/UiTweens.h"
 #include "game/economy/ConfigIdChildDictComponent.h"
+#include "game/economy/feature/WrapLevelComponent.h"
 #include "game/framework/EntityScene.h"
 #include "game/offers/battlepass/BattlePassComponent.h"
 #include "game/offers/battlepass/BattlePassTaskComponent.h"
@@ -168,7 +170,20 @@ void UIBattlePassSystem::DoHorizontalNormalizedPos(UIBattlePass& self) {
 
 float UIBattlePassSystem::GetProgress(const UIBattlePass& self) {
     const offers::BattlePassComponent* pass = PassOf(self);
-    return pass ? offers::BattlePassComponentSystem::GetProgress(*pass) : 0.0f;
+    if (!pass) return 0.0f;
+    float filled = 0.0f;
+    size_t tiers = 0;
+    for (const auto& entry : offers::BattlePassComponentSystem::GetChildDict(*pass).dict) {
+        const auto* tier = static_cast<const BattlePass*>(entry.value.Get());
+        const auto* level = tier ? tier->GetComponent<economy::WrapLevelComponent>() : nullptr;
+        if (!level) continue;
+        ++tiers;
+        if (offers::BattlePassSystem::IsMax(*tier))
+            filled += 1.0f;
+        else if (level->totalExp > 0)
+            filled += std::clamp(level->exp / level->totalExp, 0.0f, 1.0f);
+    }
+    return tiers == 0 ? 0.0f : filled / static_cast<float>(tiers);
 }
 
 void UIBattlePassSystem::FlyBattlePassPoint(UIBattlePass& self, scene::Vec3 startPos) {

@@ -92,7 +92,9 @@ void HideWindow(UIBattlePass& self);
 void Refresh(UIBattlePass& self);
 /// The track's horizontal position to the progress over 0.5 s.
 void DoHorizontalNormalizedPos(UIBattlePass& self);
-/// The battle pass's overall progress, 0 to 1.
+/// How far along the track the pass is, 0 to 1, tier by tier: the nodes stand evenly, so a complete tier
+/// counts one node's share and the tier being earned the share of it its points make, although every tier
+/// needs more points than the last; the fill so meets each node as its tier completes.
 [[nodiscard]] float GetProgress(const UIBattlePass& self);
 /// Five pass-point icons from `startPos` to the track's fly point.
 void FlyBattlePassPoint(UIBattlePass& self, scene::Vec3 startPos);

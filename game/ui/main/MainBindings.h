@@ -165,6 +165,10 @@ class WorldUnlockEventUIMainRefresh final
                          &OnMain<&UIMainSystem::RefreshNextNewWorldGuide>> {};
 class TouchFingerMoveEventUIMainRefresh final
     : public MainRefresh<economy::TouchFingerMoveEvent, &OnMain<&UIMainSystem::RefreshNewProductionLineUnlock>> {};
+/// The new-line button waits for its line's wait.
+class ProductionLineAvailableFinishEventUIMainRefresh final
+    : public MainRefresh<production::ProductionLineAvailableFinishEvent,
+                         &OnMain<&UIMainSystem::RefreshNewProductionLineUnlock>> {};
 class InGameStoreFeatureActiveEventUIMainRefresh final
     : public MainRefresh<offers::InGameStoreFeatureActiveEvent, &OnMain<&UIMainSystem::RefreshStore>> {};
 class UIMainAdGemFeatureActiveEventUIMainRefresh final

@@ -74,6 +74,7 @@ void RegisterMainBindings(framework::ClassList& classes) {
     classes.AddEvent<IllustratedUnlockEventUIMainRefresh>();
     classes.AddEvent<WorldUnlockEventUIMainRefresh>();
     classes.AddEvent<TouchFingerMoveEventUIMainRefresh>();
+    classes.AddEvent<ProductionLineAvailableFinishEventUIMainRefresh>();
     classes.AddEvent<InGameStoreFeatureActiveEventUIMainRefresh>();
     classes.AddEvent<UIMainAdGemFeatureActiveEventUIMainRefresh>();
     classes.AddEvent<UIMainNoAdFeatureActiveEventUIMainRefresh>();

@@ -1,6 +1,8 @@
 #include "game/ui/main/SceneGainEffects.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/ui/RectTransform.h"
 #include "game/framework/EntityScene.h"
@@ -33,11 +35,45 @@ const uikit::RectTransform* MoneyPlate(const framework::EntityScene& scene) {
     return plate ? plate->Owner().GetTransformAs<uikit::RectTransform>() : nullptr;
 }
 
+bool AtOnePlace(scene::Vec3 a, scene::Vec3 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy < FloatingAmounts::kOnePlace * FloatingAmounts::kOnePlace;
+}
+
 } // namespace
 
+void FloatingAmounts::Show(scene::SceneObject& at, int32_t type, double amount) {
+    const scene::Vec3 place = at.GetTransform().Position();
+    const auto standing = std::ranges::count_if(*places_, [&](scene::Vec3 other) { return AtOnePlace(place, other); });
+    if (static_cast<size_t>(standing) >= kMostAtOnePlace) return;
+    Float(places_, shown_, at, type, amount).Forget();
+}
+
+void FloatingAmounts::Clear() {
+    // The waits end at once and give their texts back; the next world's amounts wait on a token of their own.
+    std::exchange(shown_, async::CancellationToken()).Cancel();
+}
+
+async::Task<> FloatingAmounts::Float(std::shared_ptr<Places> places, async::CancellationToken shown,
+                                     scene::SceneObject& at, int32_t type, double amount) {
+    framework::EntityScene* scene = RunningScene();
+    if (!scene) co_return;
+    const scene::Vec3 place = at.GetTransform().Position();
+    places->push_back(place);
+    // The place is free again however the text ends: in time, with its world, or failing.
+    struct Leave {
+        Places& places;
+        scene::Vec3 place;
+        ~Leave() {
+            if (const auto found = std::ranges::find(places, place); found != places.end()) places.erase(found);
+        }
+    } leave{*places, place};
+    co_await UIUtil::CreatMoneyText(*scene, at.GetTransform(), type, amount, std::move(shown));
+}
+
 void SceneNoteEffects::MoneyText(double amount, scene::SceneObject& at) {
-    if (framework::EntityScene* scene = RunningScene())
-        UIUtil::CreatMoneyText(*scene, at.GetTransform(), kMoneyText, amount).Forget();
+    amounts_.Show(at, kMoneyText, amount);
 }
 
 void SceneNoteEffects::RareNoteTapped(scene::SceneObject& button) {
@@ -54,10 +90,7 @@ void SceneNoteEffects::RareNoteTapped(scene::SceneObject& button) {
 }
 
 void SceneAudienceEffects::CurrencyText(config::CurrencyType type, double amount, scene::SceneObject& at) {
-    if (framework::EntityScene* scene = RunningScene())
-        UIUtil::CreatMoneyText(*scene, at.GetTransform(), type == config::CurrencyType::Gem ? kGemText : kMoneyText,
-                               amount)
-            .Forget();
+    amounts_.Show(at, type == config::CurrencyType::Gem ? kGemText : kMoneyText, amount);
 }
 
 } // namespace ui

@@ -1,32 +1,16 @@
 #include "game/ui/store/ESFirstPurchasePack.h"
 
 #include <cmath>
-#include <memory>
 
 #include "game/framework/EntityScene.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/offers/store/InGameStoreComponent.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/widgets/RewardItems.h"
+#include "game/ui/framework/windows/UIReward.h"
 #include "game/ui/store/StoreRefreshHandlers.h"
 
 namespace ui {
-namespace {
-
-// The popup's context lives in the task's frame until the popup's show step has read it.
-async::Task<> ShowRewardAsync(framework::EntityRef<ESFirstPurchasePack> widget) {
-    ESFirstPurchasePack* self = widget.Get();
-    const offers::FirstChargePackageComponent* package = self ? self->data.Get() : nullptr;
-    const framework::EntityScene* scene = self ? self->Domain() : nullptr;
-    UIComponent* windows = scene ? scene->GetComponent<UIComponent>() : nullptr;
-    if (!package || !windows) co_return;
-    std::shared_ptr<framework::Entity> popup =
-        UIRewardImportDataFactory::New(*self, package->DocData().RewardSet, false).shared_from_this();
-    co_await UIComponentSystem::ShowWindow(*windows, UIWindowId::UIReward, popup.get());
-    if (ESFirstPurchasePack* live = widget.Get()) ESFirstPurchasePackSystem::Refresh(*live);
-}
-
-} // namespace
 
 void ESFirstPurchasePackSystem::RegisterUIEvent(ESFirstPurchasePack& self) {
     if (ESGetBtn* claim = self.View()->ES_GetBtn())
@@ -75,7 +59,12 @@ void ESFirstPurchasePackSystem::RefreshTime(ESFirstPurchasePack& self) {
 }
 
 void ESFirstPurchasePackSystem::ShowReward(ESFirstPurchasePack& self) {
-    ShowRewardAsync(framework::EntityRef<ESFirstPurchasePack>(self)).Forget();
+    const offers::FirstChargePackageComponent* package = self.data.Get();
+    const framework::EntityScene* scene = self.Domain();
+    UIComponent* windows = scene ? scene->GetComponent<UIComponent>() : nullptr;
+    if (!package || !windows) return;
+    UIRewardSystem::ShowGranted(*windows, UIRewardImportDataFactory::New(self, package->DocData().RewardSet, false));
+    Refresh(self);
 }
 
 void ESFirstPurchasePackUpdateSystem::Update(ESFirstPurchasePack& self) {

@@ -7,8 +7,6 @@
 #include "game/ui/framework/widgets/WindowButtons.h"
 #include "game/ui/main/CollectionStoreJump.h"
 #include "game/ui/main/MainHostedWidgets.h"
-#include "game/ui/store/adremove/AdRemoveOffers.h"
-#include "game/ui/store/adremove/Registration.h"
 #include "game/ui/store/ESFirstPurchasePack.h"
 #include "game/ui/store/ESStoreBtn.h"
 #include "game/ui/store/StoreAdItems.h"
@@ -19,6 +17,8 @@
 #include "game/ui/store/StoreWidgets.h"
 #include "game/ui/store/UIInGameStore.h"
 #include "game/ui/store/UIInGameStoreSystemHelper.h"
+#include "game/ui/store/adremove/AdRemoveOffers.h"
+#include "game/ui/store/adremove/Registration.h"
 #include "game/ui/store/offer/ESRealCurrencyBtn.h"
 
 namespace ui {

@@ -1,14 +1,13 @@
 #include "game/ui/store/StoreCoinItems.h"
 
-#include <memory>
 #include <string>
 
-#include "engine/async/Task.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
 #include "game/offers/store/InGameStoreComponent.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/widgets/RewardItems.h"
+#include "game/ui/framework/windows/UIReward.h"
 
 namespace ui {
 namespace {
@@ -53,23 +52,18 @@ template <class W, class Rules> void RefreshItem(W& self) {
     if (ESYueQiBiBtn* price = view->ES_YueQiBiBtn()) ESYueQiBiBtnSystem::SetText(*price, row.Price);
 }
 
-// The popup's context lives in the task's frame until the popup's show step has read it.
-template <class W, class Rules> async::Task<> Buy(framework::EntityRef<W> widget) {
-    W* self = widget.Get();
-    auto* item = self ? self->data.Get() : nullptr;
-    UIComponent* windows = self ? WindowsOf(*self) : nullptr;
-    if (!item || !windows || !Rules::CanClaimReward(*item)) co_return;
+template <class W, class Rules> void Buy(W& self) {
+    auto* item = self.data.Get();
+    UIComponent* windows = WindowsOf(self);
+    if (!item || !windows || !Rules::CanClaimReward(*item)) return;
     if (!Rules::CanPurchase(*item)) {
         UIComponentSystem::ShowWindow(*windows, UIWindowId::UICurrencyNotEnough).Forget();
-        co_return;
+        return;
     }
-    if (!Rules::Purchase(*item)) co_return;
-    if constexpr (Rules::kShowsReward) {
-        std::shared_ptr<framework::Entity> popup =
-            UIRewardImportDataFactory::New(*self, item->DocData().RewardSet, false).shared_from_this();
-        co_await UIComponentSystem::ShowWindow(*windows, UIWindowId::UIReward, popup.get());
-    }
-    if (W* live = widget.Get()) RefreshItem<W, Rules>(*live);
+    if (!Rules::Purchase(*item)) return;
+    if constexpr (Rules::kShowsReward)
+        UIRewardSystem::ShowGranted(*windows, UIRewardImportDataFactory::New(self, item->DocData().RewardSet, false));
+    RefreshItem<W, Rules>(self);
 }
 
 template <class W> void ListenToPrice(W& self, void (*onTap)(W&)) {
@@ -97,8 +91,7 @@ void ESAlarmClockTradePurchaseItemSystem::Refresh(ESAlarmClockTradePurchaseItem&
 }
 
 void ESAlarmClockTradePurchaseItemSystem::OnPurchaseItem(ESAlarmClockTradePurchaseItem& self) {
-    Buy<ESAlarmClockTradePurchaseItem, AlarmClockRules>(framework::EntityRef<ESAlarmClockTradePurchaseItem>(self))
-        .Forget();
+    Buy<ESAlarmClockTradePurchaseItem, AlarmClockRules>(self);
 }
 
 // Props
@@ -117,7 +110,7 @@ void ESPropTradePurchaseItemSystem::Refresh(ESPropTradePurchaseItem& self) {
 }
 
 void ESPropTradePurchaseItemSystem::OnPurchaseItem(ESPropTradePurchaseItem& self) {
-    Buy<ESPropTradePurchaseItem, PropRules>(framework::EntityRef<ESPropTradePurchaseItem>(self)).Forget();
+    Buy<ESPropTradePurchaseItem, PropRules>(self);
 }
 
 // The random gift
@@ -139,7 +132,7 @@ void ESRandomGiftPurchaseItemSystem::Refresh(ESRandomGiftPurchaseItem& self) {
 }
 
 void ESRandomGiftPurchaseItemSystem::OnPurchaseItem(ESRandomGiftPurchaseItem& self) {
-    Buy<ESRandomGiftPurchaseItem, RandomGiftRules>(framework::EntityRef<ESRandomGiftPurchaseItem>(self)).Forget();
+    Buy<ESRandomGiftPurchaseItem, RandomGiftRules>(self);
 }
 
 } // namespace ui

@@ -88,27 +88,45 @@ TEST_F(OfflineRevenue, AnUnclaimedAmountIsOfferedAgainUnchanged) {
 }
 
 // The amount is not saved: what keeps it is the time of the last save, which a save with the offer open
-// leaves where it was.
-TEST_F(OfflineRevenue, WhileAnOfferWaitsTheSavesKeepTheAbsenceItPaysForUntilItIsClaimed) {
+// sets back by the absence the offer covers. So the offer covers exactly the time the game was not running:
+// the minutes played with it open never count, and a stay in the background with it open adds to it.
+TEST_F(OfflineRevenue, AnOfferCoversExactlyTheTimeTheGameWasNotRunningWhateverHappensWhileItIsOpen) {
+    framework::EntityEventSystem& events = *framework::EntityEventSystem::Instance();
     struct Case {
         const char* what;
-        int64_t openFor; // seconds the game runs, saving, with the offer open
-        double reopened;
+        int64_t played;     // seconds the game runs, saving, with the offer open
+        int64_t background; // seconds then in the background with it open, saved at the focus loss
+        bool quit;          // the game then quits, or crashes, and starts again
+        double offered;
     };
     const Case cases[] = {
-        {"quit at once", 0, 54000},
-        {"hours of play with it open count on, capped as before", 30000, 432000},
+        {"quit at once", 0, 0, true, 54000},
+        {"an hour played with it open, then a quit", 3600, 0, true, 54000},
+        {"hours played with it open count nothing", 30000, 0, true, 54000},
+        {"a second hour in the background with it open", 0, 3600, false, 108000},
+        {"played, then a second hour in the background", 1800, 3600, false, 108000},
+        {"played, in the background, then a quit", 1800, 3600, true, 108000},
+        {"the background counts up to the cap", 0, 30000, false, 432000},
     };
     for (const Case& c : cases) {
+        testsupport::RecordingPorts ports;
+        ports.openWindows.insert(WindowType::UIOfflineRevenue);
         offline.cacheRewardValue = 0;
         AwayFor(3600);
-        const int64_t lastSave = role.lastLoginTime;
         ASSERT_EQ(OfflineRevenueComponentSystem::GetRewardValue(offline), 54000) << c.what;
-        economy.host.clock.Advance(c.openFor * 1000);
+        economy.host.clock.Advance(c.played * 1000);
         RoleComponentSystem::RefreshBeforeSave(economy.Scene());
-        EXPECT_EQ(role.lastLoginTime, lastSave) << c.what;
-        offline.cacheRewardValue = 0; // the game quits, or crashes, and starts again
-        EXPECT_EQ(OfflineRevenueComponentSystem::GetRewardValue(offline), c.reopened) << c.what;
+        if (c.background > 0) {
+            events.Publish(economy.Scene(), framework::AppFocusEvent{false});
+            RoleComponentSystem::RefreshBeforeSave(economy.Scene());
+            economy.host.clock.Advance(c.background * 1000);
+            events.Publish(economy.Scene(), framework::AppFocusEvent{true});
+        }
+        if (c.quit) {
+            RoleComponentSystem::RefreshBeforeSave(economy.Scene());
+            offline.cacheRewardValue = 0;
+        }
+        EXPECT_EQ(OfflineRevenueComponentSystem::GetRewardValue(offline), c.offered) << c.what;
 
         OfflineRevenueComponentSystem::ClaimReward(offline);
         RoleComponentSystem::RefreshBeforeSave(economy.Scene());
@@ -192,11 +210,12 @@ TEST_F(OfflineRevenue, RegainingTheFocusOffersWhatWasEarnedMeanwhile) {
     events.Publish(economy.Scene(), framework::AppFocusEvent{true});
     EXPECT_EQ(ports.calls, (std::vector<std::string>{"IsWindowOpen UIOfflineRevenue", "ShowWindow UIOfflineRevenue"}));
 
-    // The offer on screen stays as it is: neither hidden nor shown again.
+    // The offer on screen is neither hidden nor shown again: its amounts are refreshed, its ad claim goes on.
     ports.calls.clear();
     ports.openWindows.insert(WindowType::UIOfflineRevenue);
     events.Publish(economy.Scene(), framework::AppFocusEvent{true});
-    EXPECT_EQ(ports.calls, (std::vector<std::string>{"IsWindowOpen UIOfflineRevenue"}));
+    EXPECT_EQ(ports.calls,
+              (std::vector<std::string>{"IsWindowOpen UIOfflineRevenue", "RefreshWindow UIOfflineRevenue"}));
 
     ports.calls.clear();
     economy.Scene().RemoveComponent<OfflineRevenueComponent>();

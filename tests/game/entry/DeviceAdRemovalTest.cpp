@@ -12,7 +12,10 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/RemoveAdComponent.h"
 #include "game/offers/sidebar/SideBarAd.h"
+#include "game/offers/store/GrantRoad.h"
+#include "game/offers/store/InGameStoreComponent.h"
 #include "game/offers/store/StoreEvents.h"
 #include "game/offers/timed/Banks.h"
 #include "game/offers/timed/Turntable.h"
@@ -30,13 +33,16 @@ struct Outcome {
     bool interstitials = true;
     int32_t freeSpins = 0;
     bool diamondBankUnlocked = false;
+    bool removalOwned = false;
+    bool removalForSale = true;
 
     bool operator==(const Outcome&) const = default;
 };
 
 void PrintTo(const Outcome& o, std::ostream* out) {
     *out << o.claims << " claims, " << o.boostMs << " ms of boost, rewarded ads " << o.rewardedAds << ", interstitials "
-         << o.interstitials << ", " << o.freeSpins << " free spins, diamond bank unlocked " << o.diamondBankUnlocked;
+         << o.interstitials << ", " << o.freeSpins << " free spins, diamond bank unlocked " << o.diamondBankUnlocked
+         << ", removal owned " << o.removalOwned << ", for sale " << o.removalForSale;
 }
 
 enum class Removal : uint8_t { OnTheDevice, Bought };
@@ -69,6 +75,11 @@ Outcome SixDoubleIncomeClaims(Removal removal) {
     outcome.interstitials = offers::AdComponentSystem::IsInterstitialAdEnable(ad);
     outcome.freeSpins = scene.GetComponent<offers::TurntableComponent>()->dailyFreeTimes;
     outcome.diamondBankUnlocked = scene.GetComponent<offers::DiamondBankComponent>()->isUnlock;
+    const auto& allAds = *offers::InGameStoreComponentSystem::GetFamily<offers::RemoveAdComponent>(scene)
+                              ->GetComponent<offers::RemoveAllAdsPermanentlyComponent>();
+    outcome.removalOwned = allAds.hasPurchased;
+    outcome.removalForSale =
+        offers::PackageGrantSystem::CanGrant(scene, offers::RemoveAllAdsPermanentlyComponentSystem::GetOfferId(allAds));
     return outcome;
 }
 
@@ -78,6 +89,8 @@ TEST(DeviceAdRemoval, TheDevicesFlagGivesWhatABoughtRemovalGives) {
     EXPECT_EQ(bought.claims, 5); // the day's plain claims once ads are removed
     EXPECT_FALSE(bought.rewardedAds);
     EXPECT_TRUE(bought.diamondBankUnlocked);
+    EXPECT_TRUE(bought.removalOwned);
+    EXPECT_FALSE(bought.removalForSale);
     EXPECT_EQ(SixDoubleIncomeClaims(Removal::OnTheDevice), bought);
     EXPECT_TRUE(log.Messages(platform::LogLevel::Error).empty());
 }

@@ -1,11 +1,13 @@
 // What the player sees of the main screen in the window once the game has started: the shelf along the
 // foot, the till of the sale button with the fill picture of its waiting sales, and nothing of the buttons
-// still to come. The picture is also written to main-screen.png beside the test binary.
+// still to come. The picture is also written to main-screen.png beside the test binary; the late game's, which
+// the README shows (scripts/docs-pictures), to late-main-screen.png.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/platform/DataFolder.h"
 #include "game/config/CommonConfig.h"
 #include "game/economy/feature/LoadedTables.h"
 #include "game/framework/EntityScene.h"
@@ -13,6 +15,7 @@
 #include "game/production/world/WorldSystem.h"
 #include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/main/UIMain.h"
+#include "tests/support/PlaySession.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/WindowBoot.h"
 
@@ -41,7 +44,7 @@ TEST(MainScreenPicture, TheTillShowsThePotsFillPictureOnTheShelf) {
     ui::UIMainSystem::Refresh(*main);
     boot.Frames(2);
     boot.Window().Capture();
-    ASSERT_TRUE(boot.Window().Backend().WriteScreenshot("main-screen.png"));
+    ASSERT_TRUE(boot.Window().Backend().WriteScreenshot(platform::ExecutableFolder() / "main-screen.png"));
 
     const auto at = [&](const std::string& node, float fx, float fy) {
         return testsupport::ScreenPointIn(boot.Engine(), testsupport::NodeAt(boot.Engine(), kMain + node), fx, fy);
@@ -62,6 +65,21 @@ TEST(MainScreenPicture, TheTillShowsThePotsFillPictureOnTheShelf) {
     for (const Probe& probe : probes)
         EXPECT_TRUE(boot.Window().At(probe.point).Near(probe.colour, 12))
             << probe.what << ": " << boot.Window().At(probe.point);
+}
+
+TEST(MainScreenPicture, TheLateGameReloadedOnTheClockItQuitAtOpensOnTheMainScreen) {
+    testsupport::GameSandbox sandbox{"late-main-screen"};
+    ASSERT_GT(testsupport::PlayUntil(sandbox, testsupport::WorldUnlocked<3>, 2 * 3600, 2 * 60), 0)
+        << "the third world was not reached";
+    testsupport::WindowBoot boot{sandbox};
+    boot.Frames(60);
+    ASSERT_TRUE(boot.Launcher().StartedUp());
+    const ui::UIComponent& windows = *framework::Root::Instance()->Scene()->GetComponent<ui::UIComponent>();
+    EXPECT_TRUE(ui::UIComponentSystem::IsWindowInVisible(windows, ui::UIWindowId::UIMain));
+    EXPECT_FALSE(ui::UIComponentSystem::IsWindowInVisible(windows, ui::UIWindowId::UIOfflineRevenue))
+        << "no time passed away from the game, so nothing was earned away";
+    boot.Window().Capture();
+    ASSERT_TRUE(boot.Window().Backend().WriteScreenshot(platform::ExecutableFolder() / "late-main-screen.png"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -445,6 +447,58 @@ TEST_F(Startup, MissingRichTextSettingsStopTheStartUpNamingTheirKey) {
             EXPECT_TRUE(boot.Engine().QuitRequested()) << c.what;
         }
         EXPECT_THAT(Errors(), ::testing::Contains(HasSubstr(c.error))) << c.what;
+    }
+}
+
+// The windows the start-up shows stop it, as a damaged template does, when their layouts cannot be loaded:
+// the game would otherwise run without them and nothing on screen would say why.
+TEST_F(Startup, AStartUpWindowWhoseLayoutCannotBeLoadedStopsTheStartUpNamingItAndLeavesTheSave) {
+    {
+        Boot first(MS_TEST_PATH(MS_STUDIO_CONTENT), kStartUtcMs);
+        ASSERT_TRUE(first.Launcher().StartedUp());
+    }
+    const auto bytes = [this] {
+        std::ifstream file(SavePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string saved = bytes();
+    const char* const layouts[] = {"ui/UI_Loading.json", "ui/UI_Main.json"};
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& layout);
+        const char* logged;
+    } cases[] = {
+        {"invalid", [](const fs::path& layout) { std::ofstream(layout) << R"({"name": )"; }, "not valid JSON"},
+        {"empty", [](const fs::path& layout) { std::ofstream(layout).close(); }, "not valid JSON"},
+        {"named pipe", [](const fs::path& layout) { ::mkfifo(layout.c_str(), 0600); }, "is a named pipe"},
+        {"folder", [](const fs::path& layout) { fs::create_directories(layout); }, "is a folder"},
+        {"link", [](const fs::path& layout) { fs::create_symlink("UI_Setting.json", layout); }, "is a link"},
+        // Sparse, so it takes no disk.
+        {"three gigabytes",
+         [](const fs::path& layout) {
+             std::ofstream(layout).close();
+             fs::resize_file(layout, uintmax_t{3} << 30);
+         },
+         "holds 3221225472 bytes"},
+    };
+    for (const char* layout : layouts) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(layout) + ": " + c.what);
+            testsupport::ContentCopy content("startup-window");
+            fs::remove(content.Path() / layout);
+            c.make(content.Path() / layout);
+            log_.Clear();
+            {
+                Boot boot(content.Path(), kStartUtcMs);
+                EXPECT_FALSE(boot.Launcher().StartedUp());
+                EXPECT_TRUE(boot.Engine().QuitRequested());
+            }
+            // The first error is what the window's stop notice shows.
+            ASSERT_FALSE(Errors().empty());
+            EXPECT_THAT(Errors().front(), HasSubstr(layout));
+            EXPECT_THAT(Errors().front(), HasSubstr(c.logged));
+            EXPECT_EQ(bytes(), saved);
+        }
     }
 }
 

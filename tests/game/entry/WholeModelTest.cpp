@@ -79,6 +79,7 @@
 #include "game/ui/battlepass/UIBattlePassStore.h"
 #include "game/ui/framework/windows/UICurrencyBar.h"
 #include "game/ui/framework/windows/UIRate.h"
+#include "game/ui/framework/windows/UIReward.h"
 #include "game/ui/live/LiveStreamBindings.h"
 #include "game/ui/live/NumberOne.h"
 #include "game/ui/live/UIAutoMachine.h"
@@ -93,7 +94,6 @@
 #include "game/ui/main/windows/ShowOrQueue.h"
 #include "game/ui/main/windows/UINewProducerUnlock.h"
 #include "game/ui/main/windows/UIProducerReset.h"
-#include "game/ui/store/adremove/UIAdRemove.h"
 #include "game/ui/offers/ads/UIAdInterstitialTip.h"
 #include "game/ui/offers/payout/Banks.h"
 #include "game/ui/offers/timed/UIFlyingObjectGiftExtend.h"
@@ -101,9 +101,11 @@
 #include "game/ui/offers/timed/UISpecialAd.h"
 #include "game/ui/offers/timed/UISpecialAdExtend.h"
 #include "game/ui/offers/turntable/TurntableButtons.h"
+#include "game/ui/offers/turntable/UILuckyTurntable.h"
 #include "game/ui/store/ESFirstPurchasePack.h"
 #include "game/ui/store/StorePackHandlers.h"
 #include "game/ui/store/StoreRefreshHandlers.h"
+#include "game/ui/store/adremove/UIAdRemove.h"
 
 namespace entry {
 namespace {
@@ -356,6 +358,7 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
             "ProducerManualAvailableEvent", "ProducerManualAvailableEventUICurrencyBarRefresh"),
         Handler<ui::RateFeatureActivateEventUIRateShow>("RateFeatureActivateEvent",
                                                         "RateFeatureActivateEventUIRateShow"),
+        Handler<ui::HideWindowEventUIRewardShowNext>("HideWindowEvent", "HideWindowEventUIRewardShowNext"),
         Handler<presentation::ShowWorldEventViewRefresh>("ShowWorldEvent", "ShowWorldEventViewRefresh"),
         Handler<presentation::HideWorldEventViewRefresh>("HideWorldEvent", "HideWorldEventViewRefresh"),
         Handler<presentation::MoneyRefreshEventWorldViewRefresh>("MoneyRefreshEvent",
@@ -650,6 +653,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
                                                          "IllustratedUnlockEventUIMainRefresh"),
         Handler<ui::WorldUnlockEventUIMainRefresh>("WorldUnlockEvent", "WorldUnlockEventUIMainRefresh"),
         Handler<ui::TouchFingerMoveEventUIMainRefresh>("TouchFingerMoveEvent", "TouchFingerMoveEventUIMainRefresh"),
+        Handler<ui::ProductionLineAvailableFinishEventUIMainRefresh>("ProductionLineAvailableFinishEvent",
+                                                                     "ProductionLineAvailableFinishEventUIMainRefresh"),
         Handler<ui::InGameStoreFeatureActiveEventUIMainRefresh>("InGameStoreFeatureActiveEvent",
                                                                 "InGameStoreFeatureActiveEventUIMainRefresh"),
         Handler<ui::UIMainAdGemFeatureActiveEventUIMainRefresh>("UIMainAdGemFeatureActiveEvent",
@@ -666,6 +671,11 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::TurntableUnlockEventUIMainRefresh>("TurntableUnlockEvent", "TurntableUnlockEventUIMainRefresh"),
         Handler<ui::ResetDailyTimesEventUIMainRefresh>("TurntableResetDailyTimesEvent",
                                                        "ResetDailyTimesEventUIMainRefresh"),
+        Handler<ui::TurntableResetDailyTimesEventUILuckyTurntableRefresh>(
+            "TurntableResetDailyTimesEvent", "TurntableResetDailyTimesEventUILuckyTurntableRefresh"),
+        Handler<ui::TurntableRefreshDailyFreeTimesEventUILuckyTurntableRefresh>(
+            "TurntableRefreshDailyFreeTimesEvent", "TurntableRefreshDailyFreeTimesEventUILuckyTurntableRefresh"),
+        Handler<ui::RemoveAdEventUILuckyTurntableRefresh>("RemoveAdEvent", "RemoveAdEventUILuckyTurntableRefresh"),
         Handler<ui::DiamondBankSpawnUIMainRefresh>("DiamondBankSpawn", "DiamondBankSpawnUIMainRefresh"),
         Handler<ui::BattlePassGetNormalRewardEventUIMainRefresh>("BattlePassGetNormalRewardEvent",
                                                                  "BattlePassGetNormalRewardEventUIMainRefresh"),
@@ -774,6 +784,8 @@ TEST(WholeModel, EveryEventTheModelReactsToReachesTheHandlersOfTheModel) {
         Handler<ui::ProducerUnlockEventUIUpgradeRefresh>("ProducerUnlockEvent", "ProducerUnlockEventUIUpgradeRefresh"),
         Handler<ui::ProductionLineManuelAvailableEventUIUpgradeRefresh>(
             "ProductionLineManuelAvailableEvent", "ProductionLineManuelAvailableEventUIUpgradeRefresh"),
+        Handler<ui::ProductionLineAvailableFinishEventUIUpgradeRefresh>(
+            "ProductionLineAvailableFinishEvent", "ProductionLineAvailableFinishEventUIUpgradeRefresh"),
         Handler<ui::SpecialAdActionStartEventUIUpgradeRefresh>("SpecialAdActionStartEvent",
                                                                "SpecialAdActionStartEventUIUpgradeRefresh"),
         Handler<ui::SpecialAdActionStopEventUIUpgradeRefresh>("SpecialAdActionStopEvent",

@@ -101,9 +101,12 @@ TEST(WorldPicture, ProducerOneWorksAtItsStationAndItsNotesRideTheBelt) {
     const auto& station = *first.GetComponent<presentation::ProducerView>();
     ASSERT_TRUE(station.unlockedTransform->ActiveInHierarchy());
     const auto& cat = *station.operatorList.at(0)->GetComponent<presentation::PeopleView>();
+    // A note starts at its cat's note point and drops from there onto the belt, well below it.
+    const float notePoint = cat.itemIniTransform->GetTransform().Position().y;
     const economy::Item* riding = nullptr;
     for (const auto& note : cat.itemList) {
-        if (note && note->GetComponent<presentation::ItemView>()->itemTransform->GetTransform().Position().y < -8.5f) {
+        if (note && note->GetComponent<presentation::ItemView>()->itemTransform->GetTransform().Position().y <
+                        notePoint - 0.5f) {
             riding = note.Get();
             break;
         }

@@ -46,6 +46,21 @@ template <class E> struct RecordEvent final : AEvent<E> {
 constexpr int32_t kRecord = TimerInvokeType::CoolDown;
 constexpr int32_t kFail = TimerInvokeType::UnitAI;
 constexpr int32_t kChain = TimerInvokeType::StatusEffectTimer;
+constexpr int32_t kRestart = TimerInvokeType::ProductionOnce;
+
+// A repeater that stops and starts itself at each tick, as repeaters do to take a new period.
+struct Repeater final : Entity {
+    int64_t id = 0;
+    int32_t ticks = 0;
+};
+struct RestartTimer final : ATimer<Repeater> {
+    void Run(Repeater* self) override {
+        ScaleTimerComponent& timers = *TimeScaleComponent::Instance->UnscaleTimerComponent;
+        ++self->ticks;
+        ScaleTimerComponentSystem::Remove(timers, self->id);
+        self->id = ScaleTimerComponentSystem::NewRepeatedTimer(timers, 1000, kRestart, self);
+    }
+};
 
 // Starts, on its own component, a timer that is already due.
 struct ChainTimer final : ATimer<Mark> {
@@ -61,6 +76,7 @@ ClassList TimerClasses() {
     classes.AddInvoke<RecordTimer>(kRecord);
     classes.AddInvoke<FailingTimer>(kFail);
     classes.AddInvoke<ChainTimer>(kChain);
+    classes.AddInvoke<RestartTimer>(kRestart);
     classes.AddEvent<RecordEvent<TimeScalePauseEvent>>();
     classes.AddEvent<RecordEvent<TimeScaleRestartEvent>>();
     classes.AddEvent<RecordEvent<TimeScaleRefreshEvent>>();
@@ -107,6 +123,35 @@ TEST_F(Timers, RepeatedTimerFiresAtMostOncePerPass) {
     EXPECT_NE(ScaleTimerComponentSystem::NewRepeatedTimer(Scaled(), 100, kRecord, &mark), 0);
     Frames(3, 250);
     EXPECT_EQ(fired, (std::vector<std::string>{"repeat", "repeat", "repeat"}));
+}
+
+// A tick's next period starts where the tick was due, not at the late frame that ran it: a second's repeater
+// ticks ten times in ten seconds at any frame length, also one that stops and starts itself at each tick.
+TEST_F(Timers, ARepeatedTimerKeepsItsPhaseOnLongFrames) {
+    for (const int64_t frameMs : {int64_t{100}, int64_t{300}, int64_t{700}, int64_t{1000}}) {
+        SCOPED_TRACE(std::to_string(frameMs) + " ms frames");
+        fired.clear();
+        Mark& mark = NewMark("repeat");
+        Repeater& restarting = host.Scene().AddChild<Repeater>();
+        int64_t plain = ScaleTimerComponentSystem::NewRepeatedTimer(Unscaled(), 1000, kRecord, &mark);
+        restarting.id = ScaleTimerComponentSystem::NewRepeatedTimer(Unscaled(), 1000, kRestart, &restarting);
+        Frames(static_cast<int>((10'000 + frameMs - 1) / frameMs), frameMs);
+        EXPECT_EQ(fired.size(), 10u);
+        EXPECT_EQ(restarting.ticks, 10);
+        ScaleTimerComponentSystem::Remove(Unscaled(), plain);
+        ScaleTimerComponentSystem::Remove(Unscaled(), restarting.id);
+    }
+}
+
+// A stall longer than a period fires the repeater once, and its phase starts again from there.
+TEST_F(Timers, AStalledRepeatedTimerFiresOnceAndStartsAgainFromThePass) {
+    ScaleTimerComponentSystem::NewRepeatedTimer(Unscaled(), 1000, kRecord, &NewMark("repeat"));
+    Frame(10'000);
+    EXPECT_EQ(fired.size(), 1u);
+    Frame(900);
+    EXPECT_EQ(fired.size(), 1u);
+    Frame(100);
+    EXPECT_EQ(fired.size(), 2u);
 }
 
 TEST_F(Timers, RepeatedPeriodBelowTheFloorIsRefused) {
@@ -285,6 +330,31 @@ async::Task<> Watch(async::Task<> wait, std::string& outcome) {
         outcome = "completed";
     } catch (const async::TaskCancelled&) {
         outcome = "cancelled (task)";
+    }
+}
+
+// A waiter learns, as it resumes, how far past its due time the frame that ended its wait ran.
+TEST_F(Timers, AResumingWaiterReadsHowLateItsWaitWas) {
+    struct Case {
+        const char* what;
+        int64_t frameMs;
+        bool cancel;
+        double lateness;
+    };
+    const Case cases[] = {{"on a frame at its due time", 125, false, 0},
+                          {"on a frame 50 ms past it", 100, false, 50},
+                          {"cancelled", 100, true, 0}};
+    for (const Case& c : cases) {
+        async::CancellationToken token;
+        double late = -1;
+        [](ScaleTimerComponent& clock, async::CancellationToken cancel, double& out) -> async::Task<> {
+            co_await ScaleTimerComponentSystem::WaitAsync(clock, 250, std::move(cancel));
+            out = ScaleTimerComponentSystem::WaitLateness(clock);
+        }(Scaled(), token, late)
+                                                                                            .Forget();
+        if (c.cancel) token.Cancel();
+        Frames(3, c.frameMs);
+        EXPECT_EQ(late, c.lateness) << c.what;
     }
 }
 

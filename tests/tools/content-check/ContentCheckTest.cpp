@@ -99,6 +99,17 @@ const BrokenSet BrokenSets[] = {
      "worldconfig_tbworld row 2 field ConductorId: no row 7 in tbconductor"},
     {"ChainHeadMissing", [](Sources& s) { s["worldconfig_tbworld"][0]["SitId"] = 99; },
      "worldconfig_tbworld row 1 field SitId: no row 99 in tbsit"},
+    {"AchievementsPastTheWindow",
+     [](Sources& s) {
+         Json fifth = s["tbachievement"][3];
+         s["tbachievement"][3]["NextId"] = 109;
+         fifth["Id"] = 109;
+         fifth["PreId"] = 104;
+         fifth["NextId"] = 0;
+         s["tbachievement"].push_back(fifth);
+     },
+     "worldconfig_tbworld row 1 field AchievementId: chains 5 achievements; the window lists 4, so the rest "
+     "could never be claimed"},
     {"ProducerOfAnotherWorld", [](Sources& s) { s["tbproducer"][10]["WorldId"] = 1; },
      "tbproducer row 11 field WorldId: names world 1, but line 5 of world 2 holds it"},
     {"ProducerReachedByNoLine", [](Sources& s) { s["tbproducer"][0]["NextId"] = 0; },
@@ -575,13 +586,30 @@ TEST_F(ContentFolderTest, NamesWhatTheAssetGraphLacks) {
              WriteFile("templates/Prefab_Line_03.json", line);
          },
          "Line template of tbproductionline row 3: 'Prefab_Line_03' has no node '已解锁/生产者' with a node"},
-        {"a line the camera does not frame",
+        {"a pickup the cameras leave above the frames",
          [this] {
-             std::string line = ReadFile("templates/Prefab_Line_02.json");
-             line.replace(line.find("[0, -12, 0]"), 11, "[0, -40, 0]");
-             WriteFile("templates/Prefab_Line_02.json", line);
+             Json pickup = Json::parse(ReadFile("templates/Prefab_RewardInEnvironment_101.json"));
+             pickup["transform"]["position"][1] = 12;
+             WriteFile("templates/Prefab_RewardInEnvironment_101.json", pickup.dump());
          },
-         "Line template of tbproductionline row 2: 'Prefab_Line_02' its centre (0.000000, -40.000000) lies outside"},
+         "camera frames: world 1's pickup 101 'Prefab_RewardInEnvironment_101' at (-6.50, 10.90) to (-4.30, 13.10) "
+         "lies "
+         "outside the safe area and the drag of tbproductionline rows 1 "},
+        {"a world's start button beside the frames",
+         [this] {
+             Json world = Json::parse(ReadFile("templates/Prefab_World_2.json"));
+             for (Json& child : world["children"])
+                 if (child["name"] == "3DCanvas") child["children"][0]["transform"]["anchoredPosition"][0] = 900;
+             WriteFile("templates/Prefab_World_2.json", world.dump());
+         },
+         "camera frames: world 2's panel 'Prefab_World_2/3DCanvas/ES_UnlockFirstChild' at "},
+        {"a main window without the scene's safe area",
+         [this] {
+             std::string layout = ReadFile("ui/UI_Main.json");
+             layout.replace(layout.find("\"SafeArea\""), 10, "\"SafeZone\"");
+             WriteFile("ui/UI_Main.json", layout);
+         },
+         "camera frames: the main window has no node 'Panel/SafeArea'"},
         {"a rest break showing other gems than it pays",
          [this] {
              std::string layout = ReadFile("ui/UI_Rest.json");

@@ -17,6 +17,8 @@ namespace {
 constexpr std::array<std::string_view, 2> kMovementTypeNames = {"Elastic", "Clamped"};
 // How far a finger may pull the list past an end before the pull stops moving it.
 constexpr float kEndTolerance = 30.0f;
+// Below this movement a frame (layout units) a gliding list stands still, rather than creeping on for ever.
+constexpr float kRestSpeed = 0.05f;
 
 float Fraction(float value) {
     return std::clamp(value, 0.0f, 1.0f);
@@ -203,14 +205,17 @@ void LoopVerticalScrollView::OnLateUpdate() {
     const uikit::RectTransform* content = Rect(content_);
     const uikit::RectTransform* view = Rect(view_);
     if (!content || !view) return;
-    // Where the content stands before this frame's move decides what is recycled.
+    const float moved = dragDelta_;
+    MoveContent(moved);
+    dragDelta_ += (0.0f - dragDelta_) * Fraction(deceleration * deltaTime_);
+    if (!isDragging_ && std::fabs(dragDelta_) < kRestSpeed) dragDelta_ = 0.0f;
+    // Where the content stands after this frame's move decides what is recycled, so that no edge of the
+    // view shows a gap for a frame.
     const uikit::Rect contentBounds = BoundsInView(*content, *view);
     const uikit::Rect viewBounds = view->GetRect();
-    MoveContent(dragDelta_);
-    dragDelta_ += (0.0f - dragDelta_) * Fraction(deceleration * deltaTime_);
 
     const float cell = cellSizeWithSpacing_;
-    if (dragDelta_ >= 0.0f) {
+    if (moved > 0.0f) {
         if (cellEndIndex_ >= itemCount) {
             RefreshBottomTarget();
             return;

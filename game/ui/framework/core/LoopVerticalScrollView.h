@@ -14,8 +14,8 @@
 // Each frame: once the behaviours update, on the frame's unscaled time, a list at an end is pulled back to
 // it when no finger holds it (and loses its speed there), and a finger that pulls it 30 units or more past
 // an end moves it no further out (back towards its rows it still may); once the frame's other updates are
-// done, a list with speed moves by it, slows down, and recycles a cell at the end it scrolls away from into
-// the end it scrolls towards.
+// done, a list with speed moves by it, slows down (and stops once it creeps), and, as the content then
+// stands, recycles a cell at the end it scrolls away from into the end it scrolls towards.
 //
 // Sections: set-up - rows - the frame - the pointer.
 

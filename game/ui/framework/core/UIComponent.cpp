@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityScene.h"
@@ -75,6 +76,16 @@ async::Task<bool> LoadWindowObject(UIComponent& manager, UIWindow& created) {
     co_return false;
 }
 
+// A failing hide step is logged; the window is hidden all the same.
+void RunHideStep(IAUIEventHandler& handler, UIWindow& window) {
+    try {
+        handler.OnHideWindow(window);
+    } catch (const std::exception& failure) {
+        framework::LogPrinter::Error(std::string(WindowName(window.WindowId)) +
+                                     " could not be hidden: " + failure.what());
+    }
+}
+
 void FinishShowWaiters(UIWindow& window) {
     std::vector<async::CompletionSource<>> waiters = std::move(window.showWaiters);
     window.showWaiters.clear();
@@ -87,7 +98,6 @@ async::Task<> RunShowStep(EntityRef<UIComponent> self, EntityRef<UIWindow> windo
                           std::shared_ptr<IAUIEventHandler> handler, framework::Entity* contextData) {
     const UIWindowId windowId = window->WindowId;
     window->IsShowing = true;
-    window->HidePending = false;
     SetLayoutActive(*window, true);
     bool shown = false;
     try {
@@ -102,15 +112,18 @@ async::Task<> RunShowStep(EntityRef<UIComponent> self, EntityRef<UIWindow> windo
     UIWindow* showing = window.Get();
     if (!manager || !showing) co_return;
     showing->IsShowing = false;
+    const bool hide = std::exchange(showing->HidePending, false);
     if (shown) {
         manager->visibleWindowsDic.Insert(windowId, window);
-        if (showing->HidePending) UIComponentSystem::HideWindow(*manager, windowId);
+        if (hide) UIComponentSystem::HideWindow(*manager, windowId);
     } else {
-        // Hidden again, so it neither covers the screen nor stays open to the model.
+        // Hidden again, so it neither covers the screen nor stays open to the model, and its own hide step
+        // takes back what the failed step had made of it.
         SetLayoutActive(*showing, false);
+        RunHideStep(*handler, *showing);
         Publish<economy::HideWindowEvent>(*manager, *showing);
     }
-    FinishShowWaiters(*showing);
+    if (UIWindow* live = window.Get()) FinishShowWaiters(*live);
 }
 
 async::Task<> AwaitRunningShow(UIWindow& window) {
@@ -139,11 +152,10 @@ async::Task<EntityRef<UIWindow>> ShowWindow(UIComponent& manager, UIWindowId win
         framework::LogPrinter::Info("no window " + std::string(WindowName(windowId)) + " in this build: not shown");
         co_return {};
     }
-    if (window->IsLoading) co_return window;
-    if (window->IsShowing) {
-        // The latest request wins: a hide asked for since the step began is dropped.
+    if (window->IsLoading || window->IsShowing) {
+        // The latest request wins: a hide asked for since the load or the step began is dropped.
         window->HidePending = false;
-        co_await AwaitRunningShow(*window);
+        if (window->IsShowing) co_await AwaitRunningShow(*window);
         co_return window;
     }
     Publish<economy::ShowWindowEvent>(manager, *window);
@@ -153,7 +165,7 @@ async::Task<EntityRef<UIWindow>> ShowWindow(UIComponent& manager, UIWindowId win
 
 void HideWindow(UIComponent& self, UIWindowId windowId) {
     if (const EntityRef<UIWindow>* created = self.allWindows.Find(windowId)) {
-        if (UIWindow* showing = created->Get(); showing && showing->IsShowing) {
+        if (UIWindow* showing = created->Get(); showing && (showing->IsLoading || showing->IsShowing)) {
             showing->HidePending = true;
             return;
         }

@@ -10,12 +10,13 @@
 //
 // The road of a show, and what happens to a show or hide that arrives on the way:
 //   not created  -> loading (layout, layer, parent, last sibling, entities, controls); a show meanwhile gets
-//                   the window back unshown; a load that fails is logged and forgotten, and the next show
-//                   tries again
+//                   the window back unshown; a hide meanwhile is applied when the show step that follows
+//                   ends; a load that fails is logged and forgotten, and the next show tries again
 //   showing      ShowWindowEvent goes out (not awaited), the layout is activated and the handler's show step
 //                runs; the caller resumes at the step's first wait. A show meanwhile waits for the step and
 //                never runs it twice; a hide meanwhile is applied when the step ends. A step that fails is
-//                logged and its layout deactivated, and the next show runs it again
+//                logged, its layout deactivated and the handler's hide step run, and the next show runs it
+//                again
 //   visible      a show returns the window and does nothing more; a hide deactivates it, runs the handler's
 //                hide step and sends HideWindowEvent
 // At quit every created window is released in the order it was created, and no HideWindowEvent is sent.
@@ -66,7 +67,7 @@ namespace UIComponentSystem {
 /// layout could not be loaded (logged).
 async::Task<framework::EntityRef<UIWindow>> ShowWindow(UIComponent& self, UIWindowId windowId,
                                                        framework::Entity* contextData = nullptr);
-/// Hides a visible window (a showing one once its show step ends); otherwise does nothing.
+/// Hides a visible window (a loading or showing one once its show step ends); otherwise does nothing.
 void HideWindow(UIComponent& self, UIWindowId windowId);
 /// Runs the handler's refresh step of a visible window; otherwise does nothing.
 void RefreshWindow(UIComponent& self, UIWindowId windowId);

@@ -149,12 +149,14 @@ scene::SceneObject* Layer(const framework::EntityScene& scene, UIWindowType laye
     return UIComponentSystem::GetTargetRoot(RootComponent<UIComponent>(scene), layer);
 }
 
-// Gives the object back to the pool after `ms` of scaled game time (at once when the wait fails).
-async::Task<> ShowFor(SceneObjectPoolContainer& pool, scene::SceneObject& obj, double ms) {
+// Gives the object back to the pool after `ms` of scaled game time, or once `token` is cancelled (at once
+// when the wait fails).
+async::Task<> ShowFor(SceneObjectPoolContainer& pool, scene::SceneObject& obj, double ms,
+                      async::CancellationToken token = async::CancellationToken::None()) {
     Borrowed held(pool);
     held.Keep(obj);
     try {
-        co_await framework::ScaleTimerComponentSystem::WaitAsync(presentation::ScaledGameTimer(), ms);
+        co_await framework::ScaleTimerComponentSystem::WaitAsync(presentation::ScaledGameTimer(), ms, std::move(token));
     } catch (...) {
         held.GiveBack();
         throw;
@@ -193,7 +195,7 @@ async::Task<> MoveToEnd(framework::EntityScene& scene, scene::SceneObject& obj, 
 }
 
 async::Task<> CreatMoneyText(framework::EntityScene& scene, const scene::Transform& initTransform, int32_t type,
-                             double money) {
+                             double money, async::CancellationToken token) {
     SceneObjectPoolContainer& pool = RootComponent<SceneObjectPoolContainer>(scene);
     const scene::Vec3 position = initTransform.Position();
     const framework::EntityRef<framework::EntityScene> owner(scene);
@@ -220,7 +222,7 @@ async::Task<> CreatMoneyText(framework::EntityScene& scene, const scene::Transfo
         throw;
     }
     text.Release();
-    co_await ShowFor(pool, *obj, kMoneyTextMs);
+    co_await ShowFor(pool, *obj, kMoneyTextMs, std::move(token));
 }
 
 async::Task<> PopupComboText(framework::EntityScene& scene, scene::SceneObject& initTransform, int32_t combo,

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Math.h"
@@ -53,10 +54,11 @@ async::Task<> MoveToEnd(framework::EntityScene& scene, scene::SceneObject& obj, 
 // Texts and effects
 
 /// A floating "+amount" at the scene position of `initTransform`: it plays its tween "0", rises 1.5 units
-/// over 2 s and goes back to the pool after 2000 ms of scaled game time. Type 1 writes the amount in the
-/// money picture, 2 in the gem picture; any other type keeps the template's text.
+/// over 2 s and goes back to the pool after 2000 ms of scaled game time, or at once when `token` is
+/// cancelled. Type 1 writes the amount in the money picture, 2 in the gem picture; any other type keeps the
+/// template's text.
 async::Task<> CreatMoneyText(framework::EntityScene& scene, const scene::Transform& initTransform, int32_t type,
-                             double money);
+                             double money, async::CancellationToken token = async::CancellationToken::None());
 /// "Combo ×combo" in red under `initTransform`, at the screen point `screenPosition` of the Normal layer,
 /// for the length of its floating-text animations in scaled game time.
 async::Task<> PopupComboText(framework::EntityScene& scene, scene::SceneObject& initTransform, int32_t combo,

@@ -25,7 +25,8 @@ public:
     /// From the start of the layout's instantiation until the handler has bound the controls.
     bool IsLoading = false;
 
-    /// The show step is running; a hide asked for meanwhile is applied when it ends.
+    /// The show step is running; a hide asked for meanwhile (or while the window loads) is applied when it
+    /// ends.
     bool IsShowing = false;
     bool HidePending = false;
     /// Shows asked for while the show step runs: they resume when it ends.

@@ -51,7 +51,9 @@ template struct HidesWindow<ESCloseBtn2>;
 
 void ESNoThanksBtnSystem::ShowWindow(ESNoThanksBtn& self, framework::Entity* context) {
     Bind(self, context);
-    if (uikit::Button* button = ButtonOf(self)) UITweenHelper::FadeNoInteractiveButton(*button).Forget();
+    self.fade.Cancel();
+    self.fade = async::CancellationToken();
+    if (uikit::Button* button = ButtonOf(self)) UITweenHelper::FadeNoInteractiveButton(*button, self.fade).Forget();
 }
 
 void ESNoThanksBtnSystem::RegisterUIEvent(ESNoThanksBtn& self) {

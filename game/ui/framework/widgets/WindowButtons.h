@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -51,6 +52,8 @@ public:
 class ESNoThanksBtn final : public UIWidget<ESNoThanksBtnViewComponent> {
 public:
     std::optional<UIWindowId> windowId;
+    /// Cancels the running fade-in, which the next show's restarts.
+    async::CancellationToken fade;
 };
 
 /// A button that hides its bound window (ESCloseBtn, ESCloseBtn2).
@@ -68,7 +71,7 @@ struct ESCloseBtn2System : HidesWindow<ESCloseBtn2> {};
 
 struct ESNoThanksBtnSystem {
     /// Binds the button as a close button does, then fades it in: shown at once, not pressable and
-    /// transparent for 2000 ms of real time, then fading in over 0.5 s.
+    /// transparent for 2000 ms of real time, then fading in over 0.5 s. A show during a fade starts it again.
     static void ShowWindow(ESNoThanksBtn& self, framework::Entity* context);
     static void RegisterUIEvent(ESNoThanksBtn& self);
     /// Counts one declined offer (while the interstitial loop counts them), then hides the bound window.

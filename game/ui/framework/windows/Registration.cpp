@@ -31,6 +31,7 @@ void RegisterWindowClasses(framework::ClassList& classes) {
     classes.AddEvent<ConductorLevelUpEventUICurrencyBarRefresh>();
     classes.AddEvent<ProducerManualAvailableEventUICurrencyBarRefresh>();
     classes.AddEvent<RateFeatureActivateEventUIRateShow>();
+    classes.AddEvent<HideWindowEventUIRewardShowNext>();
 
     auto& windows = classes.Slots<WindowHandlers>();
     windows.Fill(UIWindowId::UILoading, {&NewHandler<UILoadingEventHandler>, &NodesOf<UILoadingViewComponent>});

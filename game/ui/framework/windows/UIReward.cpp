@@ -3,6 +3,7 @@
 #include "game/framework/EntityScene.h"
 #include "game/framework/ObjectWait.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
+#include "game/ui/framework/core/TapHold.h"
 #include "game/ui/framework/core/UIWindow.h"
 
 namespace ui {
@@ -35,6 +36,36 @@ void SetCloseTakesTaps(UIReward& self, bool takes) {
 template <class T> void Dispose(framework::EntityRef<T>& entity) {
     if (T* live = entity.Get()) live->Dispose();
     entity = {};
+}
+
+bool IsUp(const UIComponent& windows) {
+    if (UIComponentSystem::IsWindowInVisible(windows, UIWindowId::UIReward)) return true;
+    const UIWindow* window = UIComponentSystem::GetWindow(windows, UIWindowId::UIReward);
+    return window && (window->IsLoading || window->IsShowing);
+}
+
+void ShowNext(UIComponent& windows, UIRewardQueue& queue);
+
+// A pop-up that cannot be shown (its layout does not load) takes no record: this one goes, the next is tried.
+async::Task<> ShowRecord(framework::EntityRef<UIComponent> windows, framework::EntityRef<UIRewardQueue> queue,
+                         framework::EntityRef<UIRewardImportData> record) {
+    const framework::EntityRef<UIWindow> window =
+        co_await UIComponentSystem::ShowWindow(*windows, UIWindowId::UIReward, record.Get());
+    if (window || !windows || !queue || queue->shown != record) co_return;
+    Dispose(queue->shown);
+    ShowNext(*windows, *queue);
+    // The next set comes up under the finger that closed this one.
+    if (queue->shown) HoldTaps(*windows, UIWindowId::UIReward).Forget();
+}
+
+void ShowNext(UIComponent& windows, UIRewardQueue& queue) {
+    while (!queue.waiting.empty() && !queue.shown) {
+        queue.shown = queue.waiting.front();
+        queue.waiting.pop_front();
+    }
+    if (queue.shown)
+        ShowRecord(framework::EntityRef<UIComponent>(windows), framework::EntityRef<UIRewardQueue>(queue), queue.shown)
+            .Forget();
 }
 
 } // namespace
@@ -87,6 +118,22 @@ void UIRewardSystem::HideWindow(UIReward& self) {
     // The set's record belongs to the widget that granted it.
     self.importData = {};
     NotifyRewardHide(self);
+}
+
+void UIRewardSystem::ShowGranted(UIComponent& windows, UIRewardImportData& record) {
+    auto& queue = windows.AddOrGetComponent<UIRewardQueue>();
+    queue.waiting.emplace_back(record);
+    if (!queue.shown && !IsUp(windows)) ShowNext(windows, queue);
+}
+
+async::Task<> HideWindowEventUIRewardShowNext::Run(framework::EntityScene& scene, economy::HideWindowEvent a) {
+    UIComponent* windows = scene.GetComponent<UIComponent>();
+    UIRewardQueue* queue = windows ? windows->GetComponent<UIRewardQueue>() : nullptr;
+    if (!queue || a.windowName != WindowName(UIWindowId::UIReward)) co_return;
+    Dispose(queue->shown);
+    ShowNext(*windows, *queue);
+    // The next set comes up under the finger that closed this one.
+    if (queue->shown) HoldTaps(*windows, UIWindowId::UIReward).Forget();
 }
 
 void UIRewardEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {

@@ -4,19 +4,25 @@
 // other, and UIRandomGiftReward shows the one gift the random-gift good drew. Both are dismissed only by
 // their close button, and announce it through Wait_UIRewardHide, which a caller may await (one at a time)
 // to go on once the player has seen the rewards. The records and cells of one show go when it is hidden.
+// A granted set goes through ShowGranted, which queues the sets granted while the pop-up is up, so that
+// every grant is seen once, and disposes each set's record once its pop-up hides.
 //
-// Sections: the hide wait - the windows and their view - systems - handlers.
+// Sections: the hide wait - the windows and their view - the queue of granted sets - systems - handlers.
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/WindowPort.h"
+#include "game/framework/AEvent.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
+#include "game/ui/framework/core/UIComponent.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
 #include "game/ui/framework/widgets/RewardItems.h"
@@ -63,9 +69,22 @@ public:
     framework::EntityRef<ESRewardItem1> esRewardItem1;
 };
 
+/// The granted sets on their way to UIReward, a component of the window manager: the one shown now and
+/// those granted while it is up, in the order they were granted.
+class UIRewardQueue final : public framework::Entity {
+public:
+    framework::EntityRef<UIRewardImportData> shown;
+    std::deque<framework::EntityRef<UIRewardImportData>> waiting;
+};
+
 // Systems
 
 namespace UIRewardSystem {
+
+/// Shows a granted set's record in UIReward, at once or, while the pop-up is up, once the sets granted
+/// before it were dismissed; the record is disposed when its pop-up hides, or at once when the pop-up cannot
+/// be shown. A record whose granter went before its turn is not shown.
+void ShowGranted(UIComponent& windows, UIRewardImportData& record);
 
 /// The close button's own hide.
 void RegisterUIEvent(UIReward& self);
@@ -100,6 +119,12 @@ public:
     void OnRegisterUIEvent(UIWindow& uiWindow) override;
     async::Task<> OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) override;
     void OnHideWindow(UIWindow& uiWindow) override;
+};
+
+/// When UIReward hides, the record it showed through ShowGranted goes and the next granted set is shown.
+class HideWindowEventUIRewardShowNext final : public framework::AEvent<economy::HideWindowEvent> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, economy::HideWindowEvent a) override;
 };
 
 class UIRandomGiftRewardEventHandler final

@@ -34,7 +34,8 @@ namespace {
 namespace Gift = production::LiveGiftSystem;
 using framework::ScriptBehaviourExtension::SetActive;
 
-constexpr std::string_view kAdCaptionKey = "侧边选择界面/广告按钮";
+// A reward is claimed for the ad, not started as a boost is: the claim caption of the gift pop-ups.
+constexpr std::string_view kAdCaptionKey = "飞行物界面/免费广告";
 constexpr std::string_view kLevelReachedKey = "新礼物界面/额外奖励项等级";
 
 UINewGiftViewComponent& ViewOf(const UINewGift& self) {

@@ -32,6 +32,7 @@ void RegisterUpgradeClasses(framework::ClassList& classes) {
     classes.AddEvent<ProducerStarEventUIUpgradeRefresh>();
     classes.AddEvent<ProducerUnlockEventUIUpgradeRefresh>();
     classes.AddEvent<ProductionLineManuelAvailableEventUIUpgradeRefresh>();
+    classes.AddEvent<ProductionLineAvailableFinishEventUIUpgradeRefresh>();
     classes.AddEvent<SpecialAdActionStartEventUIUpgradeRefresh>();
     classes.AddEvent<SpecialAdActionStopEventUIUpgradeRefresh>();
     classes.AddEvent<StarAdDailyTimesResetEventUIUpgradeRefresh>();

@@ -5,6 +5,7 @@
 
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
 #include "game/economy/GameStatsComponent.h"
 #include "game/economy/feature/FeatureGroup.h"
 #include "game/economy/feature/WrapDailyTimes.h"
@@ -68,6 +69,12 @@ void PlayTween(const UIUpgrade& self, std::string_view play, std::string_view st
         if (animation->Id() == stopped) animation->Stop();
         if (animation->Id() == play) animation->ReStart();
     }
+}
+
+// A closing sheet lets taps through to the screen under it while it slides away.
+void TakeTaps(const UIUpgrade& self, bool takes) {
+    scene::SceneObject* root = ViewOf(self).UITransform();
+    if (auto* group = root ? root->GetComponent<uikit::CanvasGroup>() : nullptr) group->SetBlocksRaycasts(takes);
 }
 
 scene::SceneObject* GuideAnchor(UIUpgrade& self) {
@@ -150,6 +157,7 @@ async::Task<> Close(UIUpgrade& self) {
     if (auto* camera = scene ? scene->GetComponent<presentation::CameraViewComponent>() : nullptr)
         presentation::CameraViewComponentSystem::DisableOffsetOnUpgradePanel(*camera);
     PlayTween(self, "Hide", "Show");
+    TakeTaps(self, false);
     const async::CancellationToken cancelled;
     self.pendingClose = cancelled;
     const framework::EntityRef<UIUpgrade> window(self);
@@ -226,6 +234,7 @@ void UIUpgradeSystem::RegisterUIEvent(UIUpgrade& self) {
 async::Task<> UIUpgradeSystem::ShowWindowAsync(UIUpgrade& self, framework::Entity*) {
     // Hidden by another hand while its own close waited: that close is over.
     CancelClose(self);
+    TakeTaps(self, true);
     LoadItems(self);
     Refresh(self);
     PlayTween(self, "Show", "Hide");
@@ -286,6 +295,7 @@ void UIUpgradeSystem::CancelClose(UIUpgrade& self) {
     self.closing = false;
     self.pendingClose.Cancel();
     PlayTween(self, "Show", "Hide");
+    TakeTaps(self, true);
 }
 
 void UIUpgradeSystem::OnGetStars(UIUpgrade& self) {

@@ -184,6 +184,9 @@ class ProducerStarEventUIUpgradeRefresh final : public UIUpgradeRefresh<producti
 class ProducerUnlockEventUIUpgradeRefresh final : public UIUpgradeRefresh<production::ProducerUnlockEvent> {};
 class ProductionLineManuelAvailableEventUIUpgradeRefresh final
     : public UIUpgradeRefresh<production::ProductionLineManuelAvailableEvent> {};
+/// A line acknowledged at its unlock shows its rows only once its wait is over.
+class ProductionLineAvailableFinishEventUIUpgradeRefresh final
+    : public UIUpgradeRefresh<production::ProductionLineAvailableFinishEvent> {};
 class SpecialAdActionStartEventUIUpgradeRefresh final : public UIUpgradeRefresh<offers::SpecialAdActionStartEvent> {};
 class SpecialAdActionStopEventUIUpgradeRefresh final : public UIUpgradeRefresh<offers::SpecialAdActionStopEvent> {};
 class StarAdDailyTimesResetEventUIUpgradeRefresh final

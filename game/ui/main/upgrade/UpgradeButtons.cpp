@@ -1,6 +1,7 @@
 #include "game/ui/main/upgrade/UpgradeButtons.h"
 
 #include "game/economy/GameStatsComponent.h"
+#include "game/economy/feature/FeatureGroup.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/EntityScene.h"
 #include "game/framework/engine/ScriptBehaviourExtension.h"
@@ -128,8 +129,10 @@ void ESNewProductionLineUnlockInfoSystem::Refresh(ESNewProductionLineUnlockInfo&
         SetActiveEx(widget, false);
         return;
     }
+    // The button leads to the new line's rows, which show once its wait is over.
     const production::Producer* first = FirstProducerOf(*newest);
-    SetActiveEx(widget, first && production::ProducerSystem::CanUnlock(*first));
+    SetActiveEx(widget, first && economy::FeatureGroup::IsManualAvailable(*newest) &&
+                            production::ProducerSystem::CanUnlock(*first));
     RefreshGuide(self);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/framework/EntityScene.h"
+#include "game/ui/framework/core/TapHold.h"
 #include "game/ui/framework/core/UIWindow.h"
 
 namespace ui {
@@ -54,6 +55,7 @@ async::Task<> HideWindowEventShowQueuedPopup::Run(framework::EntityScene& scene,
     framework::Entity* context = next->context.Get();
     queue->waiting.erase(next);
     ShowOrQueue(*windows, *windowId, context);
+    HoldTaps(*windows, *windowId).Forget();
 }
 
 } // namespace ui

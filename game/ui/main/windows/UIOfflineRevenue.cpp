@@ -60,8 +60,14 @@ void UIOfflineRevenueSystem::RegisterUIEvent(UIOfflineRevenue& self) {
 }
 
 async::Task<> UIOfflineRevenueSystem::ShowWindowAsync(UIOfflineRevenue& self, framework::Entity*) {
+    if (ESCloseBtn* close = ViewOf(self).ES_CloseBtn())
+        ESCloseBtnSystem::ShowWindow(*close, self.GetParent<UIWindow>());
+    Refresh(self);
+    co_return;
+}
+
+void UIOfflineRevenueSystem::Refresh(UIOfflineRevenue& self) {
     UIOfflineRevenueViewComponent& view = ViewOf(self);
-    if (ESCloseBtn* close = view.ES_CloseBtn()) ESCloseBtnSystem::ShowWindow(*close, self.GetParent<UIWindow>());
     ESAdCurrencyValueBtn* ad = view.ES_AdCurrencyValueBtnOfflineRevenue();
     if (ad) RichTextHelper::SetTextL10N(ad->View()->E_AdText(), kAdCaptionKey);
     economy::OfflineRevenueComponent* offer = Offer(self);
@@ -85,7 +91,6 @@ async::Task<> UIOfflineRevenueSystem::ShowWindowAsync(UIOfflineRevenue& self, fr
     } else if (money) {
         ESMoneyBtnSystem::SetText(*money, multiplied);
     }
-    co_return;
 }
 
 void UIOfflineRevenueSystem::OnGetAdReward(UIOfflineRevenue& self) {
@@ -134,6 +139,10 @@ void UIOfflineRevenueEventHandler::OnRegisterUIEvent(UIWindow& uiWindow) {
 async::Task<> UIOfflineRevenueEventHandler::OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) {
     if (auto* window = uiWindow.GetComponent<UIOfflineRevenue>())
         co_await UIOfflineRevenueSystem::ShowWindowAsync(*window, contextData);
+}
+
+void UIOfflineRevenueEventHandler::OnRefreshWindow(UIWindow& uiWindow) {
+    if (auto* window = uiWindow.GetComponent<UIOfflineRevenue>()) UIOfflineRevenueSystem::Refresh(*window);
 }
 
 } // namespace ui

@@ -52,8 +52,10 @@ namespace UIOfflineRevenueSystem {
 /// The ad claim on the ad button, the money claim on the money button, and on the close button first its
 /// own hide, then the close claim.
 void RegisterUIEvent(UIOfflineRevenue& self);
-/// Binds the close button and fills the window for the way the offer is paid now; the context is not used.
+/// Binds the close button and fills the window (Refresh); the context is not used.
 async::Task<> ShowWindowAsync(UIOfflineRevenue& self, framework::Entity* contextData);
+/// Fills the window with the pending offer, for the way it is paid now.
+void Refresh(UIOfflineRevenue& self);
 /// The multiplied amount for a rewarded ad; an ad not watched to the end leaves the window open.
 void OnGetAdReward(UIOfflineRevenue& self);
 /// The multiplied amount without an ad (rewarded ads removed).
@@ -70,6 +72,8 @@ class UIOfflineRevenueEventHandler final : public AUIEventHandler<UIOfflineReven
 public:
     void OnRegisterUIEvent(UIWindow& uiWindow) override;
     async::Task<> OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) override;
+    /// The model asks for it when the offer on screen takes in a new absence.
+    void OnRefreshWindow(UIWindow& uiWindow) override;
 };
 
 } // namespace ui

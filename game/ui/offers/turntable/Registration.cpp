@@ -15,6 +15,9 @@ void RegisterLuckyTurntableClasses(framework::ClassList& classes) {
     AddView<ESSlewingBtnViewComponent>(classes);
     AddView<ESTurnTableTipBtnViewComponent>(classes);
     classes.AddInvoke<ESTurnTableTipBtnTimer>(framework::TimerInvokeType::ESTurntableTipTimer);
+    classes.AddEvent<TurntableResetDailyTimesEventUILuckyTurntableRefresh>();
+    classes.AddEvent<TurntableRefreshDailyFreeTimesEventUILuckyTurntableRefresh>();
+    classes.AddEvent<RemoveAdEventUILuckyTurntableRefresh>();
     classes.Slots<WindowHandlers>().Fill(UIWindowId::UILuckyTurntable, {&NewHandler<UILuckyTurntableEventHandler>,
                                                                         &NodesOf<UILuckyTurntableViewComponent>});
     auto& hosted = classes.Slots<MainHostedWidgets>();

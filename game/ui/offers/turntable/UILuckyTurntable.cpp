@@ -378,4 +378,17 @@ async::Task<> UILuckyTurntableEventHandler::OnShowWindowAsync(UIWindow& uiWindow
     co_return;
 }
 
+template <class Event> async::Task<> UILuckyTurntableRefresh<Event>::Run(framework::EntityScene& scene, Event) {
+    const UIComponent* windows = scene.GetComponent<UIComponent>();
+    UILuckyTurntable* window = windows ? UIComponentSystem::GetWindow<UILuckyTurntable>(*windows) : nullptr;
+    const offers::TurntableComponent* turntable = window ? Turntable(*window) : nullptr;
+    if (!turntable) co_return;
+    UILuckyTurntableSystem::RefreshTurnBtnStyle(*window, turntable->dailyTimes);
+    UILuckyTurntableSystem::RefreshTurnBtnDailyTimesText(*window, turntable->dailyTimes);
+}
+
+template class UILuckyTurntableRefresh<offers::TurntableResetDailyTimesEvent>;
+template class UILuckyTurntableRefresh<offers::TurntableRefreshDailyFreeTimesEvent>;
+template class UILuckyTurntableRefresh<offers::RemoveAdEvent>;
+
 } // namespace ui

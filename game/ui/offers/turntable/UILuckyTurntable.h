@@ -11,7 +11,10 @@
 // position, and disposed at every hide. Sector i sits i x rewardAngle degrees anticlockwise from the pointer
 // while the ring is at rest, so a spin that lands on entry i leaves the ring at -i x rewardAngle.
 //
-// Sections: the sectors - the window and its view - systems - handler.
+// An open window follows the day's spins: the midnight reset and the removal of rewarded ads restyle its
+// buttons and count at once, so the button it shows is always the one that spins.
+//
+// Sections: the sectors - the window and its view - systems - handlers.
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +25,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/framework/AEvent.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityRef.h"
+#include "game/offers/ads/AdEvents.h"
+#include "game/offers/timed/Turntable.h"
 #include "game/ui/framework/core/IAUIEventHandler.h"
 #include "game/ui/framework/core/UIView.h"
 #include "game/ui/framework/core/UIWindowId.h"
@@ -150,7 +156,7 @@ void HideWindow(UILuckyTurntable& self);
 
 } // namespace UILuckyTurntableSystem
 
-// Handler
+// Handlers
 
 class UILuckyTurntableEventHandler final : public AUIEventHandler<UILuckyTurntable, UILuckyTurntableViewComponent> {
 public:
@@ -158,5 +164,17 @@ public:
     /// Starts ShowWindow without waiting for it; on the resources road it completes before the window shows.
     async::Task<> OnShowWindowAsync(UIWindow& uiWindow, framework::Entity* contextData) override;
 };
+
+/// The buttons and the count of a window that was shown once, shown or hidden, with the model's spins today.
+template <class Event> class UILuckyTurntableRefresh : public framework::AEvent<Event> {
+protected:
+    async::Task<> Run(framework::EntityScene& scene, Event a) override;
+};
+
+class TurntableResetDailyTimesEventUILuckyTurntableRefresh final
+    : public UILuckyTurntableRefresh<offers::TurntableResetDailyTimesEvent> {};
+class TurntableRefreshDailyFreeTimesEventUILuckyTurntableRefresh final
+    : public UILuckyTurntableRefresh<offers::TurntableRefreshDailyFreeTimesEvent> {};
+class RemoveAdEventUILuckyTurntableRefresh final : public UILuckyTurntableRefresh<offers::RemoveAdEvent> {};
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "game/offers/store/GrantRoad.h"
 #include "game/offers/store/OfferPurchase.h"
 #include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/framework/windows/UIReward.h"
 
 namespace ui {
 namespace {
@@ -54,8 +55,16 @@ async::Task<> OfferBuyStep::Buy(ESRealCurrencyBtn& button, OfferBuyRequest reque
     }
     framework::EntityScene* live = root.Get();
     if (!live) co_return;
-    if (auto* windows = granted ? live->GetComponent<UIComponent>() : nullptr)
+    auto* windows = granted ? live->GetComponent<UIComponent>() : nullptr;
+    if (popup && !popup->IsDisposed() && framework::IsA<UIRewardImportData>(*popup)) {
+        // The record goes with the pop-up that shows it; a purchase that granted nothing shows none.
+        if (windows)
+            UIRewardSystem::ShowGranted(*windows, static_cast<UIRewardImportData&>(*popup));
+        else
+            popup->Dispose();
+    } else if (windows) {
         OpenRewardPopup(*windows, std::move(popup)).Forget();
+    }
     if (request.refresh) request.refresh();
 }
 

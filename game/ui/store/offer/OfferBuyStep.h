@@ -25,7 +25,8 @@ struct OfferBuyRequest {
     /// The offer's identity on the grant road.
     std::string offerId;
     /// The reward popup's context, read before the grant (the first-grant flag as it stood); null: the popup
-    /// opens with no context.
+    /// opens with no context. A UIRewardImportData goes once its popup hides, or at once when nothing is
+    /// granted.
     std::function<std::shared_ptr<framework::Entity>()> rewardData;
     /// The holder's refresh after the purchase ended, granted or not; the holder checks that it still lives.
     std::function<void()> refresh;
@@ -35,8 +36,8 @@ namespace OfferBuyStep {
 
 /// Whether a purchase of `offerId` waits for the service now.
 [[nodiscard]] bool IsPending(const framework::EntityScene& rootScene, const std::string& offerId);
-/// The tap on `button`: buys the offer, then opens UIReward (not awaited) when it was granted, and refreshes
-/// the holder either way.
+/// The tap on `button`: buys the offer, then opens UIReward (not awaited, after any reward popups before it)
+/// when it was granted, and refreshes the holder either way.
 async::Task<> Buy(ESRealCurrencyBtn& button, OfferBuyRequest request);
 
 } // namespace OfferBuyStep

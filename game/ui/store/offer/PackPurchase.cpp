@@ -7,16 +7,16 @@ namespace ui {
 std::shared_ptr<framework::Entity> PackPurchase::RewardPopupData(framework::Entity& owner,
                                                                  const config::DocRewardSet& set, bool isDouble,
                                                                  int32_t bonusGems) {
-    if (bonusGems <= 0) return UIRewardImportDataFactory::New(owner, set, isDouble).shared_from_this();
-    auto& list = owner.AddChild<PopupRewardList>();
+    UIRewardImportData& data = UIRewardImportDataFactory::New(owner, set, isDouble);
+    if (bonusGems <= 0) return data.shared_from_this();
+    // The list is the record's child, so the rows the record points at live as long as it does and go with it.
+    auto& list = data.AddChild<PopupRewardList>();
     list.rewards.assign(set.RewardList.begin(), set.RewardList.end());
     config::DocReward gems;
     gems.Type = config::ERewardType::Gem;
     gems.Image = "T_Reward_Gem";
     gems.Count = bonusGems;
     list.rewards.push_back(gems);
-    // The record is the list's child, so the rows it points at live as long as it does.
-    UIRewardImportData& data = UIRewardImportDataFactory::New(list, set, isDouble);
     data.RewardList = list.rewards;
     return data.shared_from_this();
 }

@@ -2,10 +2,14 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "tests/engine/backend/sdl/WindowFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,6 +34,25 @@ protected:
     void SetUp() override {
         if (!fs::is_regular_file(CjkFont()) || !fs::is_regular_file(LatinFont()))
             GTEST_SKIP() << "scripts/setup installs the fonts";
+    }
+
+    /// A hidden window over the content at `root` (its fonts under the keys "Font" and "Font_Latin"), with the
+    /// system's fonts or without them, showing a stop notice after its first frame.
+    [[nodiscard]] std::unique_ptr<sdl::SdlBackend> OpenOn(engine::Engine& local, const fs::path& root, bool systemCjk,
+                                                          bool systemLatin) const {
+        std::ofstream(root / "references.json") << R"({"Font": "fonts/Cjk.ttc", "Font_Latin": "fonts/Latin.ttf"})";
+        local.OpenContent(root);
+        sdl::Settings settings;
+        settings.hidden = true;
+        settings.windowWidth = kWindowWidth;
+        settings.windowHeight = kWindowHeight;
+        settings.stopNotice = [] { return std::optional<sdl::Notice>({"The game could not start", "No save."}); };
+        if (!systemCjk) settings.systemFonts.clear();
+        if (!systemLatin) settings.systemLatinFonts.clear();
+        auto window = std::make_unique<sdl::SdlBackend>(std::move(settings));
+        local.RequestQuit();
+        window->Start(local, nullptr);
+        return window;
     }
 
     /// Bright pixels (text) of the captured frame in a box of screen pixels.
@@ -60,23 +83,12 @@ TEST_F(Fonts, TheContentsFontsComeFirstAndTheSystemsStandInSoThatTheStopNoticeAl
         SCOPED_TRACE(c.what);
         testsupport::TempFolder content("fonts-content");
         fs::create_directories(content.Path() / "fonts");
-        std::ofstream(content.Path() / "references.json")
-            << R"({"Font": "fonts/Cjk.ttc", "Font_Latin": "fonts/Latin.ttf"})";
         if (c.contentCjk) fs::copy_file(CjkFont(), content.Path() / "fonts/Cjk.ttc");
         if (c.contentLatin) fs::copy_file(LatinFont(), content.Path() / "fonts/Latin.ttf");
 
         engine::Engine local{sdl::kScreen};
-        local.OpenContent(content.Path());
-        sdl::Settings settings;
-        settings.hidden = true;
-        settings.windowWidth = kWindowWidth;
-        settings.windowHeight = kWindowHeight;
-        settings.stopNotice = [] { return std::optional<sdl::Notice>({"The game could not start", "No save."}); };
-        if (!c.systemCjk) settings.systemFonts.clear();
-        if (!c.systemLatin) settings.systemLatinFonts.clear();
-        sdl::SdlBackend window(std::move(settings));
-        local.RequestQuit();
-        window.Start(local, nullptr);
+        const std::unique_ptr<sdl::SdlBackend> opened = OpenOn(local, content.Path(), c.systemCjk, c.systemLatin);
+        sdl::SdlBackend& window = *opened;
         ASSERT_TRUE(window.Step(kFrame));
         ASSERT_TRUE(window.ShownNotice());
 
@@ -88,6 +100,48 @@ TEST_F(Fonts, TheContentsFontsComeFirstAndTheSystemsStandInSoThatTheStopNoticeAl
         frame = window.Capture();
         EXPECT_GT(BrightPixels(0, 1200, 1080, 1400), 500) << "the title reads";
         EXPECT_GT(BrightPixels(0, 1000, 1080, 1150), 100) << "the body reads";
+    }
+}
+
+// What stands in place of the content's font is named in the log once, and the system's font stands in.
+TEST_F(Fonts, AContentFontThatIsNoPlainFileOrTooLargeIsNamedAndTheSystemsStandsIn) {
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& file);
+        const char* logged;
+    } cases[] = {
+        {"named pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); },
+         "is a named pipe, not a regular file"},
+        {"folder", [](const fs::path& file) { fs::create_directories(file); }, "is a folder, not a regular file"},
+        {"dangling link", [](const fs::path& file) { fs::create_symlink("Gone.ttc", file); },
+         "is a link, not a regular file"},
+        // Sparse, so it takes no disk.
+        {"too large",
+         [](const fs::path& file) {
+             std::ofstream(file).close();
+             fs::resize_file(file, uintmax_t{3} << 30);
+         },
+         "holds 3221225472 bytes, more than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder content("fonts-content");
+        fs::create_directories(content.Path() / "fonts");
+        fs::copy_file(LatinFont(), content.Path() / "fonts/Latin.ttf");
+        const fs::path font = content.Path() / "fonts/Cjk.ttc";
+        c.make(font);
+
+        const testsupport::LogCapture log;
+        engine::Engine local{sdl::kScreen};
+        const std::unique_ptr<sdl::SdlBackend> window = OpenOn(local, content.Path(), true, true);
+        EXPECT_EQ(window->Text().FontFile(), CjkFont());
+        const std::vector<std::string> warnings = log.Messages(platform::LogLevel::Warning);
+        EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                [&](const std::string& line) {
+                                    return line.find(font.string() + " " + c.logged) != std::string::npos;
+                                }),
+                  1)
+            << ::testing::PrintToString(warnings);
     }
 }
 

@@ -141,7 +141,7 @@ TEST_F(SideBarAds, WithRewardedAdsOnEveryClaimIsAnAdThatNeverCountsAndEveryBoost
         host.Run(kCoolDownMs, 1000);
     }
     EXPECT_EQ(ad.dailyTimes->times, 0);
-    EXPECT_EQ(std::count(ports.calls.begin(), ports.calls.end(), "TrackDesignEvent G_side_bar_ad:DoubleSpeed"), 5);
+    EXPECT_EQ(std::count(ports.calls.begin(), ports.calls.end(), "TrackDesignEvent G_side_bar_ad:2"), 5);
 }
 
 TEST(SideBarAdBoosts, TheCoolDownEndsAtItsFirstPeriodAndASecondsOverflowNeverShortensIt) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "game/offers/store/CoinTrades.h"
@@ -13,6 +15,7 @@
 #include "game/offers/store/ProfitBoostComponent.h"
 #include "tests/game/offers/store/StoreHost.h"
 #include "tests/support/RecordLayouts.h"
+#include "tests/support/SaveRoundTrip.h"
 
 namespace offers {
 namespace {
@@ -29,8 +32,12 @@ TEST(StoreSaveLayout, EverySavedClassHasItsTagAndItsMembersInOrder) {
     // A member that refers to a child written in place is "FF" without one.
     const Layout layouts[] = {
         {"InGameStoreComponent", InGameStoreComponent::kSaveTag, 2011, Record<InGameStoreComponent>(),
-         // componentsDB, uiMainAdGemFeatureComponent, childrenDB, Id, uiMainNoAdFeatureComponent
-         Join({"05", kNoSet, "FF", kNoSet, kId, "FF"})},
+         // componentsDB, uiMainAdGemFeatureComponent, childrenDB, Id, uiMainNoAdFeatureComponent, grantedPayments
+         Join({"06", kNoSet, "FF", kNoSet, kId, "FF", kNoSet})},
+        {"InGameStoreComponent with a granted payment", InGameStoreComponent::kSaveTag, 2011,
+         Record<InGameStoreComponent>([](InGameStoreComponent& e) { e.grantedPayments = {{"p1"}}; }),
+         // the list's count, then the id: its length complemented, its UTF-16 length, its bytes
+         Join({"06", kNoSet, "FF", kNoSet, kId, "FF", "01 00 00 00", "FD FF FF FF 02 00 00 00 70 31"})},
         {"GemTradeAdItem", GemTradeAdItem::kSaveTag, 2012,
          Record<GemTradeAdItem>([](GemTradeAdItem& e) { e.claimedRewardTimes = 3; }),
          // componentsDB, claimedRewardTimes, childrenDB, Id, actionTimer
@@ -89,6 +96,15 @@ TEST(StoreSaveLayout, EverySavedClassHasItsTagAndItsMembersInOrder) {
         EXPECT_EQ(layout.tag, layout.expectedTag) << layout.name;
         EXPECT_EQ(layout.record, layout.expected) << layout.name;
     }
+}
+
+TEST(StoreSaveLayout, AStoreSavedBeforeGrantedPaymentsWereKeptReadsWithNone) {
+    testing::StoreHost host;
+    const std::shared_ptr<framework::Entity> read = testsupport::ReadSavedEntityBytes(
+        framework::test::Hex(Join({"FA DB 07", "05", kNoSet, "FF", kNoSet, kId, "FF"})));
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(framework::IsA<InGameStoreComponent>(*read));
+    EXPECT_EQ(static_cast<const InGameStoreComponent&>(*read).grantedPayments, std::nullopt);
 }
 
 } // namespace

@@ -340,5 +340,25 @@ TEST(AchievementSave, ALoadedListKeepsSumsReachedAndClaimed) {
     EXPECT_EQ(game.host.feature.Errors(), std::vector<std::string>{});
 }
 
+// A save made while a world chained more achievements than its tables now hold: those were never listed, so
+// never claimed, and go at the load; the others load as saved.
+TEST(AchievementSave, AnAchievementTheTablesNoLongerHoldGoesAtTheLoad) {
+    Game game(ChainOf({{5, 3}, {1, 5}, {2, 6}, {2, 7}}));
+    game.SwitchOn();
+    game.Collect(6000);
+    ASSERT_TRUE(AchievementSystem::LevelUp(game.Of(101)));
+    economy::ConfigIdChildDictComponentSystem::AddToDict<Achievement>(
+        AchievementComponentSystem::GetChildDict(game.Achievements()), game.Achievements(), 105);
+
+    game.host.feature.RoundTrip<WorldComponent>();
+    EXPECT_EQ(game.host.feature.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(economy::ConfigIdChildDictComponentSystem::Get(
+                  AchievementComponentSystem::GetChildDict(game.Achievements()), 105),
+              nullptr);
+    EXPECT_EQ(game.Listed(), (std::vector<int32_t>{101, 102, 103, 104}));
+    EXPECT_TRUE(AchievementSystem::IsMax(game.Of(101)));
+    EXPECT_EQ(game.Of(102).totalAchievementPoint, 6000);
+}
+
 } // namespace
 } // namespace production

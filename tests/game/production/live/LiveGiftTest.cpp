@@ -15,6 +15,8 @@
 #include "game/economy/feature/WrapLevelComponent.h"
 #include "game/framework/RandomGenerator.h"
 #include "game/production/live/LiveLookups.h"
+#include "game/production/producer/ProducerSystem.h"
+#include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "tests/game/production/live/LiveHost.h"
 
@@ -61,6 +63,16 @@ protected:
 
     [[nodiscard]] LiveGiftComponent& Gifts() const { return host.Gifts(1); }
     [[nodiscard]] LiveGift& Kind(int32_t id) const { return host.Gift(1, id); }
+    /// World 1 built whole, and its producer `id` set to `level` directly, as a loaded save sets it.
+    void SetLevelWithoutLevelUps(int32_t id, int32_t level) const {
+        host.production.AcquireEverything(1);
+        const auto& lines = *host.production.WorldOf(1).GetComponent<ProductionLineComponent>();
+        ProductionLineComponentSystem::ForEachLine(lines, [&](ProductionLine& line) {
+            if (Producer* found =
+                    ProducerComponentSystem::GetChild(ProductionLineSystem::GetProducerComponent(line), id))
+                found->GetComponent<economy::WrapLevelComponent>()->level = level;
+        });
+    }
 
     LiveHost host;
 };
@@ -320,8 +332,30 @@ TEST_F(LiveGifts, ProducerProgressUnlocksANormalKindOnceTheGiftsAreAcknowledged)
         (*step16)(host.Scene(), {producer, step.producerId, step.level});
         EXPECT_EQ(LiveGiftSystem::IsUnlock(Kind(2)), step.unlocked) << step.producerId << " at " << step.level;
     }
-    EXPECT_EQ(Recorded<LiveGiftUnlockEvent>().size(), 1u);
+    // The first kind's announcement at the acknowledgement, and the unlock.
+    EXPECT_EQ(Recorded<LiveGiftUnlockEvent>().size(), 2u);
     EXPECT_EQ(LiveGiftSystem::GetProducerId(host.Gift(2, 2)), 12);
+}
+
+// Level-ups made before the gifts were acknowledged offered their kinds nothing: the acknowledgement unlocks
+// what the producers reached, and so does a later look at the stream (a world shown, a game loaded) for a
+// save made with such a kind still locked. Drum Cat (producer 2) stands at level 40 as such a save holds
+// it, a level no level-up offered to the gifts.
+TEST_F(LiveGifts, KindsWhoseProducersReachedTheirLevelsUnlockAtTheAcknowledgement) {
+    SetLevelWithoutLevelUps(2, 40);
+    ASSERT_FALSE(LiveGiftSystem::IsUnlock(Kind(2)));
+    LiveGiftComponentSystem::ManualAvailable(Gifts());
+    EXPECT_TRUE(LiveGiftSystem::IsUnlock(Kind(2)));
+    EXPECT_FALSE(LiveGiftSystem::IsUnlock(Kind(3))) << "its producer is still at level 1";
+}
+
+TEST_F(LiveGifts, KindsWhoseProducersReachedTheirLevelsUnlockWhenAnAcknowledgedStreamIsLookedAtAgain) {
+    LiveGiftComponentSystem::ManualAvailable(Gifts());
+    SetLevelWithoutLevelUps(2, 40);
+    ASSERT_FALSE(LiveGiftSystem::IsUnlock(Kind(2)));
+    LiveGiftComponentSystem::CheckManual(Gifts());
+    EXPECT_TRUE(LiveGiftSystem::IsUnlock(Kind(2)));
+    EXPECT_FALSE(LiveGiftSystem::IsUnlock(Kind(3)));
 }
 
 TEST_F(LiveGifts, AHighLevelKindIsBoughtWithGems) {
@@ -374,13 +408,19 @@ TEST_F(LiveGifts, AnUnlockGiftRewardUnlocksWhatTheGemsPayForAndFillsEveryWorld) 
     EXPECT_EQ(economy::NumericHelper::GetGem(), 20);
 }
 
-TEST_F(LiveGifts, OnlyTheUnacknowledgedNormalKindsAfterTheFirstAreAnnouncedAgain) {
+// The first kind, unlocked by itself, is announced with the acknowledgement of the gifts, so that its tip
+// offers its welcome bonus as every other kind's does.
+TEST_F(LiveGifts, TheUnacknowledgedNormalKindsAreAnnouncedAgainTheFirstFromTheAcknowledgementOn) {
     LiveGiftComponentSystem::CheckManual(Gifts());
     ASSERT_EQ(Recorded<LiveGiftComponentUnlockEvent>().size(), 2u); // the unlock, and the container again
+    EXPECT_TRUE(Recorded<LiveGiftUnlockEvent>().empty()) << "nothing before the acknowledgement";
     LiveGiftComponentSystem::ManualAvailable(Gifts());
+    ASSERT_EQ(Recorded<LiveGiftUnlockEvent>().size(), 1u);
+    EXPECT_EQ(Recorded<LiveGiftUnlockEvent>()[0].data.Get(), &Kind(1));
     LiveGiftComponentSystem::UnlockChild(Gifts(), 2);
     SetGems(50);
     LiveGiftComponentSystem::UnlockChild(Gifts(), kHighLevel);
+    LiveGiftSystem::ManualAvailable(Kind(1));
     Recorded<LiveGiftUnlockEvent>().clear();
 
     LiveGiftComponentSystem::CheckManual(Gifts());

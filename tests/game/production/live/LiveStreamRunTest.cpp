@@ -48,9 +48,9 @@ framework::ClassList Player() {
     return classes;
 }
 
-/// A timer armed at a frame fires at the first 100 ms frame at or after its period.
-int64_t InFrames(int64_t period) {
-    return (period + LiveHost::kFrameMs - 1) / LiveHost::kFrameMs * LiveHost::kFrameMs;
+/// A timer due at `at` fires at the first 100 ms frame at or after it.
+int64_t InFrames(int64_t at) {
+    return (at + LiveHost::kFrameMs - 1) / LiveHost::kFrameMs * LiveHost::kFrameMs;
 }
 
 /// What the shipped rows make of the first world's stream, second by second.
@@ -90,8 +90,9 @@ Expected Simulate(const economy::NumericalCalculationComponent& calculation) {
     expected.likeUnlocked.assign(levels.size(), false);
     size_t top = 0;
     int32_t perMinute = 6;
-    for (int64_t at = expected.likesFrom + InFrames(Live::GetLiveLikeInterval(calculation, perMinute)); at <= kRunMs;
-         at += InFrames(Live::GetLiveLikeInterval(calculation, perMinute))) {
+    // Each tick is due a period after the one before, however late its frame ran it.
+    for (int64_t due = expected.likesFrom + Live::GetLiveLikeInterval(calculation, perMinute); InFrames(due) <= kRunMs;
+         due += Live::GetLiveLikeInterval(calculation, perMinute)) {
         expected.likeCounts[top] += Live::GetAddLiveLike(calculation, perMinute);
         if (!expected.likeUnlocked[top] && expected.likeCounts[top] >= levels[top].NeedLikeUnlock) {
             expected.likeUnlocked[top] = true;

@@ -97,6 +97,16 @@ TEST_F(ResourcesRoad, AMissingFileGivesNullAndIsLookedForAgain) {
     EXPECT_EQ(note->text, "here now");
 }
 
+TEST_F(ResourcesRoad, ALinkThatLeadsNowhereInAFilesPlaceFailsNamingTheFile) {
+    std::filesystem::create_symlink("gone.txt", folder.Path() / "notes/later.txt");
+    try {
+        static_cast<void>(ResourcesComponentSystem::Load<Note>(road, "Later"));
+        FAIL() << "the link was taken for a missing file";
+    } catch (const assets::ContentError& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr((folder.Path() / "notes/later.txt").string() + " is a link"));
+    }
+}
+
 TEST_F(ResourcesRoad, KeysReachFilesOnlyThroughTheMapAndAnUnmappedOneFailsNamingIt) {
     for (const char* key : {"Nope", "notes/a.txt", "../references.json"}) {
         try {

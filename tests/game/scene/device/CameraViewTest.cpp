@@ -30,10 +30,27 @@ framework::ClassList DeviceClasses() {
     return classes;
 }
 
+// The shipped lines with camera data of their own, so that the figures below read as they are written: line k
+// of a world frames (0, -8 - 4 k), size 16 + 2 k, and may be pulled down by 2 + 6 k.
+std::vector<config::DocProductionLine> FramedLines() {
+    std::vector<config::DocProductionLine> lines = testsupport::ShippedRows<config::TbProductionLine>();
+    std::vector<int32_t> perWorld;
+    for (config::DocProductionLine& line : lines) {
+        if (perWorld.size() < static_cast<size_t>(line.WorldId)) perWorld.resize(static_cast<size_t>(line.WorldId));
+        const auto k = static_cast<float>(perWorld[static_cast<size_t>(line.WorldId - 1)]++);
+        line.CameraPos = {0, -8 - 4 * k, -10};
+        line.CameraSize = 16 + 2 * k;
+        line.CameraOffsetMinRange = {0, -2 - 6 * k, 0};
+        line.UIUpgradeOffset = 3;
+    }
+    return lines;
+}
+
 testsupport::FeatureConfig WithLerp(float lerpMul) {
     config::CommonConfig common = testsupport::ShippedRows<config::TbCommonConfig>().front();
     common.CameraLerpMul = lerpMul;
-    return testsupport::FeatureConfig().Row<config::TbCommonConfig>(common);
+    return testsupport::FeatureConfig().Row<config::TbCommonConfig>(common).Rows<config::TbProductionLine>(
+        FramedLines());
 }
 
 // The camera component of the root scene of a new game, with a main camera of its own at (0, 0, -10), size
@@ -180,13 +197,19 @@ TEST(CameraView, ClosingThePanelBeforeTheHoldLeavesTheCameraFree) {
     EXPECT_FLOAT_EQ(rig.view.uiUpgradePanelOffset, 0.0f);
 }
 
-// The scene "Game" of the shipped content, whose main camera carries the camera root's script.
+// The scene "Game" of the shipped content, whose main camera carries the camera root's script; places are
+// measured from its authored start.
 class CameraRoot : public ::testing::Test {
 protected:
     CameraRoot() { host.Frames(1); }
 
     [[nodiscard]] CameraMove& Root() {
         return *host.engine.GetScene().Find("Global/MainCamera")->GetComponent<CameraMove>();
+    }
+    /// The start moved by `dx` and `dz`.
+    [[nodiscard]] scene::Vec3 FromStart(float dx, float dz) {
+        const scene::Vec3 start = Root().originCameraMoveData.startPosition;
+        return {start.x + dx, start.y, start.z + dz};
     }
 
     testsupport::PresentationHost host{MS_TEST_PATH(MS_STUDIO_CONTENT)};
@@ -195,10 +218,10 @@ protected:
 
 TEST_F(CameraRoot, StartsOnItsStartPositionInsideItsBoxAroundIt) {
     const CameraMove& root = Root();
-    EXPECT_EQ(root.Owner().GetTransform().Position(), (scene::Vec3{0, -8, -10}));
-    EXPECT_EQ(root.TargetPos(), (scene::Vec3{0, -8, -10}));
-    EXPECT_EQ(root.InstanceData().offsetMinRange, (scene::Vec3{-10, -8, -20}));
-    EXPECT_EQ(root.InstanceData().offsetMaxRange, (scene::Vec3{10, -8, 0}));
+    EXPECT_EQ(root.Owner().GetTransform().Position(), FromStart(0, 0));
+    EXPECT_EQ(root.TargetPos(), FromStart(0, 0));
+    EXPECT_EQ(root.InstanceData().offsetMinRange, FromStart(-10, -10));
+    EXPECT_EQ(root.InstanceData().offsetMaxRange, FromStart(10, 10));
     EXPECT_EQ(root.originCameraMoveData.offsetMinRange, (scene::Vec3{-10, 0, -10})) << "the authored data stays";
 }
 
@@ -207,38 +230,38 @@ TEST_F(CameraRoot, DragsItsTargetAndReachesItOnlyWhenPlacedThere) {
         const char* what;
         int64_t pointer;
         input::ScreenPoint to;
-        scene::Vec3 target;
+        float dx, dz;
     };
     // A whole screen's drag is 10 units; x drags go along -x, y drags along -z.
     const Case cases[] = {
-        {"a tenth of the width to the right", 1, {540 + 108, 960}, {-1, -8, -10}},
-        {"a tenth of the height up", 2, {540, 960 + 192}, {0, -8, -11}},
-        {"far beyond the box, held at its edges", 3, {-100000, -100000}, {10, -8, 0}},
-        {"an infinite point moves nothing", 4, {kInf, 960}, {0, -8, -10}},
-        {"an undefined point moves nothing", 5, {540, kNaN}, {0, -8, -10}},
+        {"a tenth of the width to the right", 1, {540 + 108, 960}, -1, 0},
+        {"a tenth of the height up", 2, {540, 960 + 192}, 0, -1},
+        {"far beyond the box, held at its edges", 3, {-100000, -100000}, 10, 10},
+        {"an infinite point moves nothing", 4, {kInf, 960}, 0, 0},
+        {"an undefined point moves nothing", 5, {540, kNaN}, 0, 0},
     };
     for (const Case& c : cases) {
-        Root().SetPositionImmediate({0, -8, -10});
+        Root().SetPositionImmediate(FromStart(0, 0));
         touch.Down(c.pointer, kCentre);
         touch.Move(c.pointer, c.to);
-        EXPECT_EQ(Root().TargetPos(), c.target) << c.what;
-        EXPECT_EQ(Root().Owner().GetTransform().Position(), (scene::Vec3{0, -8, -10})) << c.what;
+        EXPECT_EQ(Root().TargetPos(), FromStart(c.dx, c.dz)) << c.what;
+        EXPECT_EQ(Root().Owner().GetTransform().Position(), FromStart(0, 0)) << c.what;
         touch.Up(c.pointer, kCentre);
     }
     touch.Down(1, kCentre);
     touch.Move(1, {540 + 108, 960});
     Root().SetPositionImmediate(Root().TargetPos());
-    EXPECT_EQ(Root().Owner().GetTransform().Position(), (scene::Vec3{-1, -8, -10}));
+    EXPECT_EQ(Root().Owner().GetTransform().Position(), FromStart(-1, 0));
 }
 
 TEST_F(CameraRoot, ASecondFingerOrAHeldRootNeverDrags) {
     touch.Down(1, kCentre);
     touch.Down(2, kCentre);
     touch.Move(2, {540 + 108, 960});
-    EXPECT_EQ(Root().TargetPos(), (scene::Vec3{0, -8, -10}));
+    EXPECT_EQ(Root().TargetPos(), FromStart(0, 0));
     Root().CanMove = false;
     touch.Move(1, {540 + 108, 960});
-    EXPECT_EQ(Root().TargetPos(), (scene::Vec3{0, -8, -10}));
+    EXPECT_EQ(Root().TargetPos(), FromStart(0, 0));
 }
 
 TEST_F(CameraRoot, HearsNoFingerOnceDestroyed) {

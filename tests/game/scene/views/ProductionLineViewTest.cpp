@@ -10,6 +10,7 @@
 #include "game/economy/NumericHelper.h"
 #include "game/economy/feature/AvailableComponent.h"
 #include "game/economy/feature/LoadedTables.h"
+#include "game/economy/feature/WrapUnlockComponent.h"
 #include "game/framework/EntityEventSystem.h"
 #include "game/offers/ads/ADSdkWrapper.h"
 #include "game/offers/ads/AdEvents.h"
@@ -18,6 +19,7 @@
 #include "game/production/producer/ProductionLineSystem.h"
 #include "game/production/world/WorldSystem.h"
 #include "game/scene/device/CameraViewComponent.h"
+#include "game/scene/views/ProducerView.h"
 #include "game/scene/views/WorldView.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/RecordingPorts.h"
@@ -86,6 +88,11 @@ struct LineWorld {
         camera.cameraPosition = {5, 5, 5};
         return camera;
     }
+    /// Where the camera frames world 1 while its first line is the last one acknowledged.
+    [[nodiscard]] scene::Vec3 FirstLineFrame() const {
+        const config::Vector3& at = Line(1, 1).DocData().CameraPos;
+        return {at.x, at.y, at.z};
+    }
 
     testsupport::RecordingPanels panels;
     testsupport::RecordingPorts ports;
@@ -129,11 +136,27 @@ TEST(LineViews, ALineFollowsItsUnlockCountdownAndAcknowledgementWithTheirAnalyti
     auto& camera = t.MarkCamera();
     t.UnlockLineTwo();
     EXPECT_EQ(LooksOf(t.Line(1, 2)), (Looks{true, true, false}));
-    EXPECT_EQ(camera.cameraPosition, (scene::Vec3{0, -8, -10})) << "the acknowledgement refreshes the framing";
+    EXPECT_EQ(camera.cameraPosition, t.FirstLineFrame()) << "the acknowledgement refreshes the framing";
     ProductionLineSystem::OnAdAvailable(t.Line(1, 2));
     EXPECT_EQ(LooksOf(t.Line(1, 2)), (Looks{false, false, true}));
     EXPECT_EQ(t.ports.calls, (std::vector<std::string>{Analytics(DesignEvents().ProductionLineUnlock, 2),
                                                        Analytics(DesignEvents().ProductionLineAvailable, 2)}));
+}
+
+// The stations of a line stand hidden while it is locked; its acknowledgement brings them up (locked booths
+// until each producer is bought) by itself, without the wallet's refresh that a paid unlock also brings.
+TEST(LineViews, AnAcknowledgedLineShowsItsStations) {
+    LineWorld t;
+    t.Enter();
+    ProductionLine& line = t.Line(1, 2);
+    const auto stationShown = [&](int32_t id) {
+        return t.Producer(line, id).GetComponent<ProducerView>()->templateObjTransform->ActiveSelf();
+    };
+    ASSERT_FALSE(stationShown(3));
+    line.GetComponent<economy::WrapUnlockComponent>()->isUnlock = true;
+    ASSERT_TRUE(ProductionLineSystem::ManualAvailable(line));
+    EXPECT_TRUE(stationShown(3));
+    EXPECT_TRUE(stationShown(4));
 }
 
 TEST(LineViews, WalletAndAdChangesRefreshTheCurrentWorldsLinesOnly) {
@@ -203,7 +226,7 @@ TEST(LineViews, TheLastProducerOfALineUnlocksTheNextLineWhenTheWalletCanPay) {
             production::ProducerSystem::Unlock(second, *production::ProducerSystem::GetProducerComponent(second)));
         EXPECT_EQ(ProductionLineSystem::IsUnlock(test.Line(1, 2)), c.lineTwoUnlocked) << c.situation;
         EXPECT_EQ(LooksOf(test.Line(1, 2)), (Looks{true, c.lineTwoUnlocked, false})) << c.situation;
-        EXPECT_EQ(camera.cameraPosition, (scene::Vec3{0, -8, -10})) << c.situation;
+        EXPECT_EQ(camera.cameraPosition, test.FirstLineFrame()) << c.situation;
         EXPECT_EQ(std::count(test.ports.calls.begin(), test.ports.calls.end(),
                              Analytics(DesignEvents().ProductionLineUnlock, 2)),
                   c.lineTwoUnlocked ? 1 : 0)

@@ -56,9 +56,11 @@ TEST_F(BattlePassOnScreen, TierOneCompleteAndTierTwoHalfFull) {
 
     // The fill covers the bar up to the progress (tier 1 and half of tier 2) and not beyond.
     const scene::SceneObject& bar = host.Node(std::string(testing::kTrackBar) + "/E_Progress");
-    const float progress = offers::BattlePassComponentSystem::GetProgress(host.Pass());
-    const testsupport::Rgba inside = At(bar, progress / 3, 0.5f);
-    const testsupport::Rgba past = At(bar, progress * 2, 0.5f);
+    const float progress = UIBattlePassSystem::GetProgress(shown);
+    // Probed between the node icons that lie over the bar: short of the fill's end past tier 1's, and past it
+    // before tier 3's.
+    const testsupport::Rgba inside = At(bar, progress * 0.85f, 0.5f);
+    const testsupport::Rgba past = At(bar, progress * 1.7f, 0.5f);
     EXPECT_FALSE(inside.Near(past, 30)) << inside << " " << past;
 
     // The first task, at 12 of 10, offers its claim; the second, short of its requirement, the gray one.

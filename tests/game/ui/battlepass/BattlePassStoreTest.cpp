@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "tests/game/ui/battlepass/OffersBoot.h"
 #include "tests/support/ConfigTables.h"
 #include "tests/support/ContentCopy.h"
+#include "tests/support/EntityCount.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedPurchaseService.h"
 
@@ -125,6 +127,28 @@ TEST_F(BattlePassStore, TheGemsAndCoinsPackFliesFiveOfEachAndThePopupListsBoth) 
     EXPECT_EQ(StoreText(PackPath(2, "E_NumText")), "(2/3)");
 }
 
+TEST_F(BattlePassStore, AGrantsPopupRecordGoesWhenThePopupIsDismissed) {
+    struct Case {
+        const char* name;
+        std::function<void()> grant;
+    };
+    const Case cases[] = {
+        {"a pack bought", [this] { TapPack(1); }},
+        {"an ad item claimed at once",
+         [this] {
+             RemoveRewardAds();
+             host.Frames(1);
+             TapStore(ItemPath(testing::kPointAd, "ES_GetBtn/E_GetButton"));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.grant();
+        ASSERT_TRUE(OffersBoot::Visible(UIWindowId::UIReward)) << c.name;
+        CloseReward();
+        EXPECT_EQ(testsupport::CountInTree<UIRewardImportData>(OffersBoot::Scene()), 0u) << c.name;
+    }
+}
+
 // What each ad item shows for the claims left and whether rewarded ads are on.
 TEST(BattlePassAdItems, TheButtonsAndTheCoverFollowTheClaimsLeftAndTheAds) {
     struct Case {
@@ -169,7 +193,7 @@ TEST_F(BattlePassStore, AWatchedAdClaimsOnceAndThePopupShowsWhatItGranted) {
 // While an ad ticket can be used both ad buttons say so; a tap spends the ticket instead of an ad and the
 // captions go back to the ad's.
 TEST_F(BattlePassStore, AnAdTicketTakesTheAdsPlaceInTheCaptionAndPaysForTheClaimAtOnce) {
-    const std::string kAdCaption = "<sprite name=T_广告> Activate";
+    const std::string kAdCaption = "<sprite name=T_广告> Claim";
     const std::string kTicketCaption = "<sprite name=T_广告票> Use ticket";
     const std::string coinCaption = ItemPath(testing::kCoinAd, "ES_AdBtn/E_AdButton/E_AdText");
     const std::string pointCaption = ItemPath(testing::kPointAd, "ES_AdBtn/E_AdButton/E_AdText");

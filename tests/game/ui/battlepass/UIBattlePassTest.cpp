@@ -7,6 +7,7 @@
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/economy/NumericHelper.h"
@@ -102,10 +103,11 @@ TEST_F(BattlePassWindow, EveryShowBuildsOneNodePerTierInChainOrderAndOneRowPerTa
     }
 }
 
-TEST_F(BattlePassWindow, HalfThePassFillsTheBarAndScrollsTheTrackHalfwayInHalfASecond) {
-    ChildAddExp(BattlePassBoot::Pass(), ExpThrough(static_cast<int32_t>(kTiers)) / 2);
+TEST_F(BattlePassWindow, HalfTheTiersFillTheBarAndScrollTheTrackHalfwayInHalfASecond) {
+    ChildAddExp(BattlePassBoot::Pass(), ExpThrough(static_cast<int32_t>(kTiers) / 2));
     Frames(1);
-    ASSERT_NEAR(offers::BattlePassComponentSystem::GetProgress(BattlePassBoot::Pass()), 0.5f, 1e-4f);
+    ASSERT_LT(offers::BattlePassComponentSystem::GetProgress(BattlePassBoot::Pass()), 0.4f)
+        << "the later tiers need more points: half the tiers are less than half the points";
     host.Show();
     const auto* fill =
         BattlePassBoot::Node(std::string(testing::kTrackBar) + "/E_Progress").GetComponent<uikit::Image>();
@@ -115,6 +117,23 @@ TEST_F(BattlePassWindow, HalfThePassFillsTheBarAndScrollsTheTrackHalfwayInHalfAS
     Frames(9);
     EXPECT_NEAR(fill->FillAmount(), 0.5f, 1e-3f);
     EXPECT_NEAR(const_cast<uikit::ScrollRect*>(scroll)->HorizontalNormalizedPosition(), 0.5f, 1e-2f);
+}
+
+TEST_F(BattlePassWindow, TheFillMeetsEachNodeAsItsTierCompletes) {
+    UIBattlePass& window = host.Show();
+    const auto& fill =
+        *BattlePassBoot::Node(std::string(testing::kTrackBar) + "/E_Progress").GetTransformAs<uikit::RectTransform>();
+    float granted = 0;
+    for (const int32_t tier : {1, 2, 10, 19}) {
+        ChildAddExp(BattlePassBoot::Pass(), ExpThrough(tier) - granted);
+        granted = ExpThrough(tier);
+        Frames(12);
+        const uikit::Rect bar = fill.GetRect();
+        const float end = fill.TransformPoint({bar.x + bar.width * UIBattlePassSystem::GetProgress(window), 0, 0}).x;
+        const auto& node = *NodeOf(window, tier).View()->UITransform()->GetTransformAs<uikit::RectTransform>();
+        const float centre = node.TransformPoint({node.GetRect().x + node.GetRect().width / 2, 0, 0}).x;
+        EXPECT_NEAR(end, centre, 1.0f) << "tier " << tier << " complete";
+    }
 }
 
 TEST_F(BattlePassWindow, TheBarFollowsTheTrackAcrossButKeepsItsHeightWhileShown) {

@@ -105,6 +105,9 @@ TEST_F(MainEffects, OverlappingBackpackTripsAllEndUnderTheUpperRightBar) {
     scene::SceneObject& button = main.Node("Panel/EG_RightUpperBar/ES_BackpackBtn");
     const scene::SceneObject* popUp = main.host.windows->PopUpRoot.Get();
     const scene::Vec3 scale = button.GetTransform().LocalScale();
+    button.SetActive(true); // shown, as once the backpack holds something
+    main.host.Frames(1);
+    const scene::Vec3 place = button.GetTransform().Position();
 
     UIMainSystem::SetOtherRootAsParent(window, {1.0f, 2.0f, 0.0f});
     EXPECT_EQ(button.Parent(), popUp);
@@ -118,6 +121,9 @@ TEST_F(MainEffects, OverlappingBackpackTripsAllEndUnderTheUpperRightBar) {
     EXPECT_EQ(button.Parent(), &bar);
     EXPECT_EQ(&bar.Child(bar.ChildCount() - 1), &button) << "last in the bar";
     EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, scale.x) << "the punch ends where it began";
+    RunTo(1400);
+    EXPECT_NEAR(button.GetTransform().Position().x, place.x, 0.01f) << "back in its own place in the bar";
+    EXPECT_NEAR(button.GetTransform().Position().y, place.y, 0.01f);
     EXPECT_THAT(main.host.Errors(), IsEmpty());
 }
 

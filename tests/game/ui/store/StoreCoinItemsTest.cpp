@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/economy/NumericHelper.h"
@@ -12,8 +13,10 @@
 #include "game/offers/store/OneTimePackages.h"
 #include "game/production/live/LiveComponentSystem.h"
 #include "game/production/live/LiveGiftSystem.h"
+#include "game/ui/framework/widgets/RewardItems.h"
 #include "game/ui/store/ESFirstPurchasePack.h"
 #include "tests/game/ui/store/StoreBoot.h"
+#include "tests/support/EntityCount.h"
 
 namespace ui {
 namespace {
@@ -100,6 +103,39 @@ TEST_F(StoreCoinItems, AnItemPaysItsExactPriceCountsDownToSoldOutAndComesBackAtM
     check(Item<ESAlarmClockTradePurchaseItem>(StoreList::AlarmClockTrade),
           &offers::AlarmClockTradePurchaseItemSystem::ResetRewardTimes);
     check(Item<ESPropTradePurchaseItem>(StoreList::PropTrade), &offers::PropTradePurchaseItemSystem::ResetRewardTimes);
+}
+
+TEST_F(StoreCoinItems, AGrantsPopupRecordGoesWhenThePopupIsDismissed) {
+    auto& pack =
+        static_cast<ESFirstPurchasePack&>(*UIInGameStoreSystem::FixedWidget(*store, StoreFixed::FirstPurchasePack));
+    struct Case {
+        const char* name;
+        std::function<void()> grant;
+    };
+    const auto buy = [this](auto& item) {
+        SetCoins(item.data.Get()->DocData().Price);
+        Tap(item);
+    };
+    const Case cases[] = {
+        {"alarm clock", [&] { buy(Item<ESAlarmClockTradePurchaseItem>(StoreList::AlarmClockTrade)); }},
+        {"prop", [&] { buy(Item<ESPropTradePurchaseItem>(StoreList::PropTrade)); }},
+        {"first-charge package",
+         [&] {
+             UIInGameStoreSystem::ShowTab(*store, StoreTab::Package);
+             offers::FirstChargePackageComponentSystem::StartAction(*pack.data.Get());
+             offers::FirstChargePackageComponentSystem::Active(*pack.data.Get());
+             pack.View()->ES_GetBtn()->View()->E_GetButton()->Press();
+             host.boot.Frames(1, StoreBoot::kFrameMs);
+         }},
+    };
+    for (const Case& c : cases) {
+        const int popups = StoreBoot::RewardPopups();
+        c.grant();
+        ASSERT_EQ(StoreBoot::RewardPopups(), popups + 1) << c.name;
+        UIComponentSystem::HideWindow(StoreBoot::Windows(), UIWindowId::UIReward);
+        host.boot.Frames(1, StoreBoot::kFrameMs);
+        EXPECT_EQ(testsupport::CountInTree<UIRewardImportData>(StoreBoot::Scene()), 0u) << c.name;
+    }
 }
 
 TEST_F(StoreCoinItems, TheRandomGiftCountsItsPurchaseBeforeTheLiveGiftsPopupAppears) {

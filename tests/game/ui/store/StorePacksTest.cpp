@@ -24,6 +24,7 @@
 #include "game/production/world/WorldSystem.h"
 #include "game/ui/store/adremove/AdRemoveOffers.h"
 #include "tests/game/ui/store/StoreBoot.h"
+#include "tests/support/EntityCount.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedPurchaseService.h"
 
@@ -389,6 +390,46 @@ TEST_F(StorePacks, EveryKindOfPackIsGrantedOnlyByAConfirmedPurchase) {
         }
     }
     EXPECT_TRUE(log.Messages(platform::LogLevel::Error).empty());
+    UIComponentSystem::HideWindow(StoreBoot::Windows(), UIWindowId::UIReward);
+    host.boot.Frames(1, StoreBoot::kFrameMs);
+    EXPECT_EQ(testsupport::CountInTree<UIRewardImportData>(StoreBoot::Scene()), 0u)
+        << "each popup's record went with it, and a purchase that granted nothing kept none";
+}
+
+TEST_F(StorePacks, TwoPacksConfirmedWhileTheFirstPopupIsUpAreEachShownInTurn) {
+    service.service.answerAtOnce.reset();
+    UIInGameStoreSystem::ShowTab(*store, StoreTab::Diamond);
+    auto& first = Pack<ESGemTradePurchaseItem>(*store, StoreList::GemTrade, 0);
+    auto& second = Pack<ESGemTradePurchaseItem>(*store, StoreList::GemTrade, 1);
+    // What a first grant's popup lists: the set, doubled.
+    const auto listed = [](const ESGemTradePurchaseItem& pack) {
+        std::vector<std::string> rows;
+        for (const config::DocReward& reward : pack.data.Get()->DocData().RewardSet.RewardList)
+            rows.push_back(Row(2 * reward.Count, reward.Type));
+        return rows;
+    };
+    const std::vector<std::string> firstRows = listed(first), secondRows = listed(second);
+    ASSERT_NE(firstRows, secondRows);
+    const int32_t gems = Wallet().gem;
+    Tap(host, first);
+    Tap(host, second);
+    service.service.Answer(PurchaseOutcome::Confirmed);
+    service.service.Answer(PurchaseOutcome::Confirmed);
+    host.boot.Frames(1, StoreBoot::kFrameMs);
+    EXPECT_EQ(Wallet().gem - gems, 2 * (first.data.Get()->DocData().RewardSet.GetFirstReward().Count +
+                                        second.data.Get()->DocData().RewardSet.GetFirstReward().Count));
+    EXPECT_EQ(host.RewardPopups(), 1);
+    EXPECT_EQ(PopupList(), firstRows);
+
+    UIComponentSystem::HideWindow(StoreBoot::Windows(), UIWindowId::UIReward);
+    host.boot.Frames(1, StoreBoot::kFrameMs);
+    EXPECT_EQ(host.RewardPopups(), 2) << "the second grant is shown once the first is dismissed";
+    EXPECT_EQ(PopupList(), secondRows);
+
+    UIComponentSystem::HideWindow(StoreBoot::Windows(), UIWindowId::UIReward);
+    host.boot.Frames(1, StoreBoot::kFrameMs);
+    EXPECT_FALSE(StoreBoot::Visible(UIWindowId::UIReward));
+    EXPECT_EQ(host.RewardPopups(), 2);
 }
 
 TEST(StorePackGrants, AGrantBeforeTheStoreWasShownActsOnNothingAndFailsNothing) {

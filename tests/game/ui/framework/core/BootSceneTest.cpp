@@ -83,14 +83,17 @@ TEST_F(BootScene, TheWorldIsDrawnThroughTheMainCameraWhereverTheUserInterfaceCam
     // The user-interface camera first in the scene, and a gold coin where the main camera looks.
     nlohmann::json scene = nlohmann::json::parse(content.Read("scenes/Game.json"));
     nlohmann::json& global = scene["children"][0];
+    const nlohmann::json mainCamera = global["children"][0]["transform"]["position"];
     nlohmann::json& uiRoot = global["children"][1];
     nlohmann::json uiCamera = uiRoot["children"][0];
     uiRoot["children"].erase(0);
     global["children"].insert(global["children"].begin(), uiCamera);
     global["components"][0]["values"]["uiCam"] = "UICamera";
-    scene["children"].push_back(nlohmann::json::parse(R"({"name": "Coin",
-        "transform": {"type": "Transform", "position": [0, -8, 0], "scale": [3, 3, 1]},
-        "components": [{"type": "SpriteRenderer", "values": {"sprite": "T_钱"}}]})"));
+    nlohmann::json coinNode = nlohmann::json::parse(R"({"name": "Coin",
+        "transform": {"type": "Transform", "position": [0, 0, 0], "scale": [5, 5, 1]},
+        "components": [{"type": "SpriteRenderer", "values": {"sprite": "T_钱"}}]})");
+    coinNode["transform"]["position"] = {mainCamera[0], mainCamera[1], 0};
+    scene["children"].push_back(coinNode);
     content.Write("scenes/Game.json", scene.dump());
 
     testsupport::PresentationHost host(content.Path());
@@ -98,7 +101,7 @@ TEST_F(BootScene, TheWorldIsDrawnThroughTheMainCameraWhereverTheUserInterfaceCam
     window.Start(host.engine);
     window.Step();
     window.Capture();
-    // Left of the dollar sign on the coin, which is three sprites wide at the screen's centre.
+    // Left of the dollar sign on the coin, which is five sprites wide at the screen's centre.
     const Rgba coin = window.At({495.0f, 960.0f});
     EXPECT_TRUE(coin.Near(Rgba::Of("#FFC43D"), 12)) << "the coin's gold: " << coin;
 }

@@ -243,6 +243,52 @@ TEST_F(RecyclingList, ALongScrollKeepsAScreenfulOfCellsAndRendersNoRowOutOfRange
     EXPECT_TRUE(std::all_of(rendered.begin(), rendered.end(), [](int32_t row) { return row >= 0 && row < 1000; }));
 }
 
+// A drag of 50 units a frame, away from the ends: the edge of the view the rows come in at never shows a gap.
+TEST_F(RecyclingList, ScrollingEitherWayTheViewShowsNoGapAtTheEdgeTheRowsComeInAt) {
+    struct Case {
+        const char* towards;
+        float dy;
+        bool atTop; // the rows come in at the view's top
+    };
+    const Case cases[] = {{"later rows", 50.0f, false}, {"earlier rows", -50.0f, true}};
+    Fill(1000);
+    Drag(50.0f, 100);
+    host.Frames(120);
+    for (const Case& c : cases) {
+        Press();
+        int gaps = 0;
+        float widest = 0.0f;
+        for (int frame = 0; frame < 400; ++frame) {
+            MoveBy(c.dy);
+            host.Frames();
+            const float overhang = c.atTop ? TopOverhang() : BottomOverhang();
+            if (overhang < -1e-3f) ++gaps;
+            widest = std::min(widest, overhang);
+        }
+        Release();
+        EXPECT_EQ(gaps, 0) << c.towards << ": a gap of up to " << -widest;
+        ASSERT_GT(list->CellStartIndex(), 0) << c.towards << ": the drag stayed away from the ends";
+        ASSERT_LT(list->CellEndIndex(), 1000) << c.towards;
+        host.Frames(120);
+    }
+}
+
+TEST_F(RecyclingList, AFlungListComesToRestWithinTwoSeconds) {
+    Fill(1000);
+    Press();
+    for (int i = 0; i < 20; ++i) {
+        MoveBy(50.0f);
+        host.Frames();
+    }
+    Release();
+    host.Frames(120);
+    EXPECT_EQ(list->DragDelta(), 0.0f);
+    const float rest = ContentY();
+    host.Frames(10);
+    EXPECT_EQ(ContentY(), rest);
+    CheckCells();
+}
+
 TEST_F(RecyclingList, AnItemRenderedIntoAnotherCellWritesItsNewCell) {
     Fill(60);
     Drag(50.0f, 60);

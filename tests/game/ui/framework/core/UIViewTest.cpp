@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -260,6 +261,23 @@ TEST_F(SubWidgets, AnAsyncListenerIsTheButtonsOnlyOneAndEachTapStartsItAgain) {
     testsupport::Tap(host.engine, button);
     EXPECT_THAT(host.Log().errors, ElementsAre("the action failed")) << "through the failure hook";
     UIWidgetHelper::AddListenerAsync(nullptr, []() -> async::Task<> { co_return; });
+}
+
+TEST_F(SubWidgets, AWaitingRunKeepsItsCapturesWhenItsListenerIsReplaced) {
+    const std::string button = std::string(kPanel) + "/E_Button";
+    async::CompletionSource<> gate;
+    const auto captured = std::make_shared<int>(7);
+    int read = 0;
+    UIWidgetHelper::AddListenerAsync(view->E_Button(), [captured, &gate, &read]() -> async::Task<> {
+        co_await gate.GetTask();
+        read = *captured;
+    });
+    testsupport::Tap(host.engine, button);
+    UIWidgetHelper::AddListenerAsync(view->E_Button(), []() -> async::Task<> { co_return; });
+    EXPECT_EQ(captured.use_count(), 2) << "the run holds its own copy of the replaced listener";
+    gate.SetResult();
+    EXPECT_EQ(read, 7);
+    EXPECT_EQ(captured.use_count(), 1);
 }
 
 // ---- widgets on pooled nodes -----------------------------------------------------------------------------

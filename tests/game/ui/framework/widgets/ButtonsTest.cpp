@@ -243,6 +243,29 @@ TEST_F(SharedButtons, ADeclineButtonTakesNoTapForTwoSecondsThenCountsADeclineAnd
     EXPECT_THAT(host.Errors(), IsEmpty());
 }
 
+// Shown again at 1.8 s, the button waits its full time from there: the first fade no longer makes it
+// pressable at 2.5 s.
+TEST_F(SharedButtons, ADeclineButtonShownAgainStartsItsFadeAgain) {
+    ESNoThanksBtn& decline = *view->ES_NoThanksBtn();
+    ESNoThanksBtnSystem::RegisterUIEvent(decline);
+    ESNoThanksBtnSystem::ShowWindow(decline, window);
+    host.Frames(18, 100);
+    ESNoThanksBtnSystem::ShowWindow(decline, window);
+    const auto alpha = [this] { return Node("E_Button").GetComponent<uikit::Text>()->GetColor().a; };
+    // A tap every 100 ms (each with a frame of its own, 16 ms) until just before 2000 ms after the second show.
+    for (int64_t since = 100; since + 16 < 2000; since += 116) {
+        host.Frames(1, 100);
+        EXPECT_FLOAT_EQ(alpha(), 0.0f) << since;
+        Tap("E_Button");
+        ASSERT_TRUE(RestShown()) << "a tap " << since << " ms after the second show was taken";
+    }
+    host.Frames(6, 100);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    Tap("E_Button");
+    EXPECT_FALSE(RestShown());
+    EXPECT_THAT(host.Errors(), IsEmpty());
+}
+
 TEST_F(SharedButtons, AnOfferButtonReadsTheTicketCaptionWhileATicketCanBeUsed) {
     economy::Pocket& tickets = *economy::BackpackComponentSystem::GetChildByType(
         *host.Scene().GetComponent<economy::BackpackComponent>(), config::ERewardType::AdTicket);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Call.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,15 +20,20 @@
 #include "game/framework/EntityEventSystem.h"
 #include "game/framework/EntityRef.h"
 #include "game/framework/ObjectWait.h"
+#include "game/offers/ads/AdComponent.h"
+#include "game/offers/ads/AdViewComponent.h"
 #include "game/scene/assets/ResourcesPathWrap.h"
 #include "game/scene/device/SettingMusicEvent.h"
+#include "game/ui/framework/core/TapHold.h"
 #include "game/ui/framework/core/UIFindHelper.h"
 #include "game/ui/framework/core/UIWindow.h"
 #include "game/ui/framework/windows/UIGuide.h"
 #include "game/ui/framework/windows/UIRate.h"
 #include "game/ui/framework/windows/UIReward.h"
 #include "game/ui/framework/windows/UISetting.h"
+#include "tests/support/EntityCount.h"
 #include "tests/support/HeldLoads.h"
+#include "tests/support/RecordingPorts.h"
 #include "tests/support/ScreenProbes.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TestWindows.h"
@@ -169,11 +176,11 @@ TEST_F(GenericWindows, DismissingReturnsEveryCellAndReleasesTheWaiterOnce) {
         first.push_back(cell->itemObj.Get());
 
     int resumed = 0;
-    auto waiting = [&]() -> async::Task<> {
+    auto waiting = async::Call([&]() -> async::Task<> {
         const Wait_UIRewardHide hidden = co_await framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits());
         EXPECT_EQ(hidden.Error, 0);
         ++resumed;
-    }();
+    });
     EXPECT_THROW(::ResultOf(framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits())), std::logic_error)
         << "a second waiter fails at once";
     EXPECT_EQ(resumed, 0) << "the first still waits";
@@ -193,6 +200,56 @@ TEST_F(GenericWindows, DismissingReturnsEveryCellAndReleasesTheWaiterOnce) {
     EXPECT_THAT(second, ::testing::UnorderedElementsAreArray(first)) << "fetched again from the pool";
     Tap(UIWindowId::UIReward, kRewardClose);
     EXPECT_EQ(resumed, 1) << "a hide with no waiter is not remembered";
+}
+
+TEST_F(GenericWindows, APopUpWhoseIconFailsTakesItsCellsBackAndReleasesTheWaiter) {
+    config::DocRewardSet broken;
+    broken.RewardList = {Reward("T_Reward_Gem", 1), Reward("T_NoSuchIcon", 2), Reward("T_Reward_Money", 3)};
+    int resumed = 0;
+    auto waiting = [&]() -> async::Task<> {
+        co_await framework::ObjectWaitSystem::Wait<Wait_UIRewardHide>(Waits());
+        ++resumed;
+    }();
+    host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), broken, false));
+    EXPECT_FALSE(Visible(UIWindowId::UIReward));
+    EXPECT_THAT(host.Errors(), ElementsAre(HasSubstr("T_NoSuchIcon")));
+    EXPECT_EQ(resumed, 1) << "the failed show is a hide to whoever waits";
+    EXPECT_TRUE(UIComponentSystem::GetWindow<UIReward>(*host.windows)->Children().Empty());
+
+    config::DocRewardSet one;
+    one.RewardList = {Reward("T_Reward_Star", 4)};
+    host.Show(UIWindowId::UIReward, &UIRewardImportDataFactory::New(host.Scene(), one, false));
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Star x4"));
+}
+
+TEST_F(GenericWindows, SetsGrantedWhileThePopUpIsUpAreShownInTurnAndEachRecordGoesWithItsPopUp) {
+    config::DocRewardSet gems, money, stars;
+    gems.RewardList = {Reward("T_Reward_Gem", 1)};
+    money.RewardList = {Reward("T_Reward_Money", 2)};
+    stars.RewardList = {Reward("T_Reward_Star", 3)};
+    const framework::EntityRef<UIRewardImportData> first = UIRewardImportDataFactory::New(host.Scene(), gems, false);
+    const framework::EntityRef<UIRewardImportData> second = UIRewardImportDataFactory::New(host.Scene(), money, false);
+    const framework::EntityRef<UIRewardImportData> gone = UIRewardImportDataFactory::New(host.Scene(), stars, false);
+    UIRewardSystem::ShowGranted(*host.windows, *first);
+    UIRewardSystem::ShowGranted(*host.windows, *second);
+    UIRewardSystem::ShowGranted(*host.windows, *gone);
+    gone->Dispose(); // its granter went before its turn
+    host.Frames(1);
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Gem x1"));
+
+    Tap(UIWindowId::UIReward, kRewardClose);
+    EXPECT_FALSE(first) << "the record went with its pop-up";
+    ASSERT_TRUE(Visible(UIWindowId::UIReward)) << "the second grant shows next";
+    EXPECT_THAT(CellTexts(UIWindowId::UIReward), ElementsAre("T_Reward_Money x2"));
+    Tap(UIWindowId::UIReward, kRewardClose);
+    EXPECT_TRUE(second) << "the second tap of a double tap closed the next set unseen";
+    host.Frames(1, static_cast<int64_t>(kQueuedHoldMs));
+
+    Tap(UIWindowId::UIReward, kRewardClose);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(Visible(UIWindowId::UIReward));
+    EXPECT_EQ(testsupport::CountInTree<UIRewardImportData>(host.Scene()), 0u);
+    EXPECT_THAT(host.Errors(), IsEmpty());
 }
 
 TEST_F(GenericWindows, TheCloseButtonDoesNothingUntilTheLastCellIsThere) {
@@ -279,15 +336,22 @@ TEST_F(GenericWindows, OpeningSettingsShowsTheFlagsAndChangesNothing) {
 
 // ---- rating -----------------------------------------------------------------------------------------------
 
-TEST_F(GenericWindows, TheRatingFeatureOpensTheWindowAndEitherAnswerSetsTheFlagAndCloses) {
-    for (const char* answer : {"Panel/E_YesButton", "Panel/E_NoButton"}) {
+TEST_F(GenericWindows, TheRatingFeatureOpensTheWindowAndEitherAnswerSetsTheFlagAndClosesAndOnlyYesAsksThePlatform) {
+    host.Scene().GetComponent<offers::AdComponent>()->AddComponent<offers::AdViewComponent>();
+    struct Case {
+        const char* answer;
+        int prompts;
+    };
+    for (const Case& c : {Case{"Panel/E_YesButton", 1}, Case{"Panel/E_NoButton", 0}}) {
+        const testsupport::RecordingPorts ports;
         auto& stats = *host.Scene().GetComponent<economy::GameStatsComponent>();
         framework::EntityEventSystem::Instance()->Publish(host.Scene(), economy::RateFeatureActivateEvent{});
         host.Frames(1);
-        ASSERT_TRUE(Visible(UIWindowId::UIRate)) << answer;
-        Tap(UIWindowId::UIRate, answer);
-        EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(stats, economy::GameStatsType::HasRate)) << answer;
-        EXPECT_FALSE(Visible(UIWindowId::UIRate)) << answer;
+        ASSERT_TRUE(Visible(UIWindowId::UIRate)) << c.answer;
+        Tap(UIWindowId::UIRate, c.answer);
+        EXPECT_TRUE(economy::GameStatsComponentSystem::GetBool(stats, economy::GameStatsType::HasRate)) << c.answer;
+        EXPECT_FALSE(Visible(UIWindowId::UIRate)) << c.answer;
+        EXPECT_EQ(std::count(ports.calls.begin(), ports.calls.end(), "ShowRate"), c.prompts) << c.answer;
     }
 }
 

@@ -167,7 +167,9 @@ TEST_F(CurrencyBar, OnScreenEachShownPillCarriesItsCurrencysIcon) {
     const testsupport::Rgba backdrop = window.At({540, 960});
     EXPECT_FALSE(at("E_MoneyFlyImage").Near(backdrop)) << at("E_MoneyFlyImage");
     EXPECT_FALSE(at("E_GemFlyImage").Near(backdrop)) << at("E_GemFlyImage");
-    EXPECT_TRUE(at("E_MusicalCoinFlyImage").Near(backdrop)) << "never held: not shown";
+    // The coins' pill takes the money's place over the store and the battle pass: never held, it is not drawn
+    // over the money's.
+    EXPECT_TRUE(at("E_MusicalCoinFlyImage").Near(at("E_MoneyFlyImage"))) << "never held: not shown";
 }
 
 } // namespace

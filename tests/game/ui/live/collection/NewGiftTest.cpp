@@ -15,6 +15,7 @@
 #include "game/ui/framework/RichTextHelper.h"
 #include "game/ui/framework/widgets/AdButtons.h"
 #include "game/ui/main/UIMain.h"
+#include "game/ui/main/windows/ShowOrQueue.h"
 #include "tests/game/ui/live/collection/CollectionHost.h"
 
 namespace ui {
@@ -160,7 +161,7 @@ TEST_F(NewGift, DecliningCreditsNothingAndCountsADecline) {
         ->active = true;
     const int32_t declined = Declined();
     ASSERT_TRUE(Present(2));
-    EXPECT_EQ(host.live.Text(kWindow, kAdText), L10N("侧边选择界面/广告按钮"));
+    EXPECT_EQ(host.live.Text(kWindow, kAdText), L10N("飞行物界面/免费广告"));
     host.live.host.Frames(static_cast<int>(kDeclineFadeInMs / 100), 100);
     host.live.Tap(kWindow, kDecline);
     EXPECT_EQ(Shown(), nullptr);
@@ -178,6 +179,7 @@ TEST_F(NewGift, AGiftPresentedWhileAnotherShowsIsOfferedNext) {
     host.live.Tap(kWindow, kGet);
     EXPECT_EQ(Shown(), &host.Gift(3));
     EXPECT_EQ(host.Cells().size(), 2u);
+    host.live.host.Frames(static_cast<int>(kQueuedHoldMs / 100), 100);
     host.live.Tap(kWindow, kGet);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(LevelOf(host.Gift(3)).level, 2);
@@ -224,19 +226,26 @@ TEST_F(NewGift, ClosingAfterTheClaimRefreshesTheCollection) {
               framework::StringFormat::Format(L10N("图鉴界面/等级"), "2"));
 }
 
+// The first kind, unlocked by itself, has its tip from the acknowledgement of the gifts on; a kind unlocked
+// later gets one beside it.
 TEST_F(NewGift, TheTipOfANewGiftPresentsItAndGoes) {
     UIMain& main = host.live.ShowMain();
     LiveGift& gift = host.Gift(2);
     Gift::Unlock(gift, host.Gifts());
     host.live.host.Frames(1);
-    ASSERT_EQ(main.esNewGiftTipBtnList.size(), 1u);
-    auto* tip = static_cast<ESNewGiftTipBtn*>(main.esNewGiftTipBtnList.front().tip.Get());
+    ASSERT_EQ(main.esNewGiftTipBtnList.size(), 2u);
+    EXPECT_EQ(main.esNewGiftTipBtnList.front().gift.Get(), &host.Gift(1));
+    EXPECT_EQ(main.esNewGiftTipBtnList.back().gift.Get(), &gift);
+    auto* tip = static_cast<ESNewGiftTipBtn*>(main.esNewGiftTipBtnList.back().tip.Get());
     ASSERT_NE(tip, nullptr);
     const scene::ObjectRef node(tip->View()->UITransform());
     EXPECT_EQ(node.Get()->Parent(), &host.live.Node(UIWindowId::UIMain, "Panel/E_LeftGroup"));
-    host.live.Tap(UIWindowId::UIMain, "Panel/E_LeftGroup/ES_NewGiftTipBtn/E_Button");
+    scene::SceneObject* button = node.Get()->Find("E_Button");
+    ASSERT_NE(button, nullptr);
+    testsupport::TapAt(host.live.host.engine, testsupport::ScreenPointIn(host.live.host.engine, *button, 0.5f, 0.5f));
+    host.live.host.Frames(1);
     EXPECT_EQ(Shown(), &gift);
-    EXPECT_EQ(main.esNewGiftTipBtnList.front().tip.Get(), nullptr);
+    EXPECT_EQ(main.esNewGiftTipBtnList.back().tip.Get(), nullptr);
     EXPECT_EQ(node.Get(), nullptr) << "the tip's object is released";
 }
 

@@ -52,6 +52,16 @@ protected:
                 return text.GetComponentInChildren<uikit::Text>()->GetText();
         return {};
     }
+    [[nodiscard]] static size_t FloatingAmounts() {
+        const scene::SceneObject& parked =
+            *BootedScreen::Scene().GetComponent<presentation::SceneObjectPoolContainer>()->poolRoot.Get();
+        size_t shown = 0;
+        for (size_t i = 0; i < parked.ChildCount(); ++i)
+            if (const scene::SceneObject& text = parked.Child(i);
+                text.Name().starts_with("ItemPriceText") && text.ActiveSelf())
+                ++shown;
+        return shown;
+    }
     [[nodiscard]] scene::SceneObject& FirstLineNode() const {
         return *BootedScreen::Current()->GetComponent<presentation::WorldView>()->templateObjTransform.Get();
     }
@@ -77,6 +87,27 @@ TEST_F(SceneGains, ATappedRareNoteFliesFiveCoinsFromTheMoneyPlateWithItsBurst) {
     boot.Frames(20);
     EXPECT_EQ(Shown("UIFlyMoney"), 5u);
     EXPECT_EQ(Shown("ItemClickParticle"), 1u);
+    EXPECT_THAT(logs.Messages(platform::LogLevel::Error), IsEmpty());
+}
+
+// A full line sells at its speaker many times a second: a few amounts stand there at most. And the amounts
+// over a world go with it when it is hidden, rather than hang over the next one.
+TEST_F(SceneGains, AFewAmountsAtMostStandAtOnePlaceAndAWorldsAmountsGoWithIt) {
+    scene::SceneObject& speaker = FirstLineNode();
+    for (int sale = 0; sale < 12; ++sale)
+        presentation::NoteEffects::Get().MoneyText(100, speaker);
+    boot.Frames(1);
+    EXPECT_EQ(FloatingAmounts(), 3u);
+    scene::SceneObject& seat = boot.Engine().GetScene().CreateObject("seat");
+    seat.GetTransform().SetPosition(speaker.GetTransform().Position() + scene::Vec3{5, 0, 0});
+    presentation::AudienceEffects::Get().CurrencyText(config::CurrencyType::Money, 10, seat);
+    boot.Frames(1);
+    EXPECT_EQ(FloatingAmounts(), 4u) << "another place has room";
+
+    auto& view = *BootedScreen::Current()->GetComponent<presentation::WorldView>();
+    presentation::WorldViewSystem::Hide(view).Forget();
+    boot.Frames(1);
+    EXPECT_EQ(FloatingAmounts(), 0u);
     EXPECT_THAT(logs.Messages(platform::LogLevel::Error), IsEmpty());
 }
 

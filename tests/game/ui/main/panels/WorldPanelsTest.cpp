@@ -106,6 +106,8 @@ TEST_F(WorldPanels, AResetTapResetsTheWorldOnceHoweverOftenItIsTapped) {
     BootedScreen::BuildEverything(world);
     RefreshPanels();
     ASSERT_TRUE(Shown(kPay));
+    // The camera glides to the built world's frame, which shows the panel under the last line.
+    screen.boot.Frames(60, BootedScreen::kFrameMs);
     const int32_t resets = production::WorldSystem::GetReset(world);
     const framework::EntityRef<ESWorldResetInfo> panel(ResetPanel());
     const input::ScreenPoint pay =

@@ -289,6 +289,12 @@ TEST_F(UpgradeWindow, TheRefreshHandlersRefreshItShownOrHiddenOnTheirEventsOnly)
                  scene, ProductionLineManuelAvailableEvent{*ProducerSystem::GetProductionLine(producer)});
          },
          true},
+        {"ProductionLineAvailableFinish",
+         [&] {
+             presentation::PublishFrom(
+                 scene, ProductionLineAvailableFinishEvent{*ProducerSystem::GetProductionLine(producer)});
+         },
+         true},
         {"SpecialAdActionStart", [&] { presentation::PublishFrom(scene, offers::SpecialAdActionStartEvent{}); }, true},
         {"SpecialAdActionStop", [&] { presentation::PublishFrom(scene, offers::SpecialAdActionStopEvent{}); }, true},
         {"StarAdDailyTimesReset", [&] { presentation::PublishFrom(scene, StarAdDailyTimesResetEvent{world}); }, true},
@@ -399,6 +405,26 @@ TEST_F(UpgradeWindow, ASecondCloseTapDoesNothingAndAReopeningWithinTheHideKeepsI
     Close();
     Wait(400);
     EXPECT_FALSE(BootedScreen::Visible(kWindow)) << "and a later close still closes";
+}
+
+// While the sheet slides away it takes no taps: the sale button under it collects at once.
+TEST_F(UpgradeWindow, ATapDuringTheCloseReachesTheMainScreen) {
+    StartWorld();
+    production::World& world = BootedScreen::World(1);
+    Open();
+    production::WorldSystem::AddMoney(world, 500);
+    Close();
+    ASSERT_TRUE(BootedScreen::Visible(kWindow));
+    screen.TapWindow(UIWindowId::UIMain, "Panel/Bottom/ES_SaleBtn/E_SaleButton");
+    EXPECT_DOUBLE_EQ(world.saleMoney, 0);
+    Wait(350);
+    EXPECT_FALSE(BootedScreen::Visible(kWindow));
+    Open();
+    EXPECT_TRUE(UIComponentSystem::GetWindow(BootedScreen::Windows(), kWindow)
+                    ->UITransform()
+                    ->GetComponent<uikit::CanvasGroup>()
+                    ->BlocksRaycasts())
+        << "open again, it takes its taps";
 }
 
 TEST_F(UpgradeWindow, ThePreparingPartFollowsTheCountdownItsPriceAndTheWaysToSkipIt) {
@@ -550,6 +576,26 @@ TEST_F(UpgradeWindow, TheNewLineButtonOpensTheWindowScrolledToItsBottom) {
     Unlock(*first);
     BootedScreen::GiveMoney(1e60);
     EXPECT_FALSE(widget.ActiveSelf());
+}
+
+// The new line's rows show once its wait is over, and so does the button that leads to them.
+TEST_F(UpgradeWindow, TheNewLineButtonShowsOnceTheNewLineCanBeBoughtFrom) {
+    StartWorld(1e12);
+    Unlock(ProducerAt(1));
+    production::ProductionLine& line = *production::ProducerSystem::GetProductionLine(ProducerAt(2));
+    ASSERT_TRUE(production::ProductionLineSystem::IsUnlock(line));
+    ASSERT_FALSE(production::ProductionLineSystem::IsAvailable(line));
+    ASSERT_TRUE(production::ProducerSystem::CanUnlock(ProducerAt(2)));
+    scene::SceneObject& widget = BootedScreen::WindowNode(UIWindowId::UIMain, "Panel/ES_NewProductionLineUnlockInfo");
+    BootedScreen::GiveMoney(1);
+    EXPECT_FALSE(widget.ActiveSelf()) << "while the line waits";
+
+    production::ProductionLineSystem::OnAdAvailable(line);
+    BootedScreen::GiveMoney(1);
+    ASSERT_TRUE(widget.ActiveSelf());
+    screen.TapWindow(UIWindowId::UIMain, "Panel/ES_NewProductionLineUnlockInfo/E_NewProductionLineUnlockInfoButton");
+    ASSERT_TRUE(BootedScreen::Visible(kWindow));
+    EXPECT_TRUE(Shown(ProducerAt(2), kMoneyButton)) << "the new line's first producer, ready to buy";
 }
 
 TEST_F(UpgradeWindow, TheUpgradeButtonFollowsTheFirstLevelsPriceAndItsFirstFingerGoesForGood) {

@@ -154,6 +154,7 @@ TEST_F(NewProducerPopup, TwoProducersReadyAtOnceArePresentedInTurn) {
     EXPECT_EQ(Popup().data.Get(), &second);
     EXPECT_EQ(Text("Panel/Bg/E_TitleBg/E_Title"), Localised(second.DocData().Title));
 
+    screen.boot.Frames(static_cast<int>(kQueuedHoldMs / BootedScreen::kFrameMs), BootedScreen::kFrameMs);
     screen.TapWindow(kPopup, kGetButton);
     EXPECT_FALSE(BootedScreen::Visible(kPopup)) << "each producer was presented once";
     ASSERT_EQ(Acknowledged(), 2u);

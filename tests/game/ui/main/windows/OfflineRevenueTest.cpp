@@ -1,6 +1,7 @@
 // The offline revenue window over a studio that earns, quits and comes back in a booted game: what each
 // claim pays with rewarded ads on and removed, a return too short to earn, a focus return while the window is
-// up, an ad that takes the focus away, and a quit with the offer unclaimed, which offers it again.
+// up, which adds the time away, an ad that takes the focus away, and a quit with the offer unclaimed, which
+// offers it again.
 
 #include <gtest/gtest.h>
 
@@ -126,21 +127,22 @@ TEST_F(OfflineRevenueWindow, AReturnShorterThanOnePeriodOffersNothing) {
     EXPECT_FALSE(BootedScreen::Visible(kOffline));
 }
 
-TEST_F(OfflineRevenueWindow, AFocusReturnWhileTheWindowIsUpNeitherReopensNorRefreshesIt) {
+// The game in the background with the offer on screen was not running either: the offer on screen takes
+// in that hour too, and pays it.
+TEST_F(OfflineRevenueWindow, AFocusReturnWhileTheWindowIsUpAddsTheTimeAwayToTheOfferOnScreen) {
     ComeBackAfter(kHour);
     ASSERT_TRUE(BootedScreen::Visible(kOffline));
-    const std::string shown = Text(kDesc);
     const double plain = Offer().cacheRewardValue;
     boot->Engine().Focus(false);
     sandbox.Clock().Advance(kHour * 1000);
-    BootedScreen::SetRewardAds(false); // a refill would now offer the money button
     boot->Engine().Focus(true);
     boot->Frames(2, BootedScreen::kFrameMs);
     EXPECT_TRUE(BootedScreen::Visible(kOffline));
-    EXPECT_EQ(Text(kDesc), shown);
+    EXPECT_EQ(Offer().cacheRewardValue, 2 * plain) << "two hours away";
+    EXPECT_NE(Text(kDesc).find(economy::NumberUnitConversion::ToUnit(2 * plain, 1000, 3)), std::string::npos)
+        << Text(kDesc);
     EXPECT_TRUE(Shown(kAd));
-    EXPECT_FALSE(Shown(kMoney));
-    EXPECT_EQ(Offer().cacheRewardValue, plain) << "the offer on screen stands";
+    EXPECT_EQ(Paid([&] { Tap(kClose); }), 2 * plain);
 }
 
 TEST_F(OfflineRevenueWindow, AnAdThatTakesTheFocusAwayStillPaysTheMultipliedAmount) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,11 +13,13 @@
 #include "game/economy/feature/WrapFeatureComponent.h"
 #include "game/economy/feature/WrapRepeatedRestTimer.h"
 #include "game/economy/feature/WrapRepeatedTimer.h"
+#include "game/offers/ads/ADSdkWrapper.h"
 #include "game/offers/ads/AdComponent.h"
 #include "game/offers/sidebar/SideBarAd.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/offers/timed/ESSideBarAd.h"
 #include "tests/game/ui/main/BootedScreen.h"
+#include "tests/game/ui/offers/timed/DesignEvents.h"
 
 namespace ui {
 namespace {
@@ -36,9 +39,8 @@ class SideBarAds : public ::testing::Test, public testing::BootedScreen {
 protected:
     SideBarAds() : BootedScreen("side-bar-ads") {}
 
-    [[nodiscard]] static offers::SideBarAd& Ad() {
-        return *offers::SideBarAdComponentSystem::GetChild(*Scene().GetComponent<offers::SideBarAdComponent>(),
-                                                           ESideBarAdType::DoubleSpeed);
+    [[nodiscard]] static offers::SideBarAd& Ad(ESideBarAdType type = ESideBarAdType::DoubleSpeed) {
+        return *offers::SideBarAdComponentSystem::GetChild(*Scene().GetComponent<offers::SideBarAdComponent>(), type);
     }
     [[nodiscard]] static scene::SceneObject& Node(std::string_view path = {}) {
         return path.empty() ? WindowNode(UIWindowId::UIMain, kWidget)
@@ -64,6 +66,8 @@ protected:
         return economy::LoadedTables().Get<config::TbAdConfig>()->RemoveAdCanWatchCount;
     }
     void Run(int64_t ms) { boot.Frames(static_cast<int>(ms / kFrameMs), kFrameMs); }
+
+    testing::RecordingDesignEvents recording;
 };
 
 TEST_F(SideBarAds, TheWidgetShowsTheStateOfItsBoost) {
@@ -127,6 +131,37 @@ TEST_F(SideBarAds, AnAdClaimRunsTheBoostWhoseBarDrainsToItsEndAndTheCoolDown) {
     EXPECT_FALSE(Runs());
     EXPECT_TRUE(CoolsDown());
     EXPECT_FALSE(Shows()) << "the boost cools down out of sight";
+}
+
+TEST_F(SideBarAds, AnAdClaimIsCountedInAnalyticsUnderTheBoostsTypeNumber) {
+    struct Case {
+        ESideBarAdType type;
+        std::string_view widget;
+    };
+    const Case cases[] = {{ESideBarAdType::DoubleIncome, "Panel/EG_RightGroup/ES_SideBarAdDoubleIncome"},
+                          {ESideBarAdType::DoubleSpeed, "Panel/EG_RightGroup/ES_SideBarAdDoubleSpeed"}};
+    const std::string name = offers::ADSdkWrapper::GameShortenedName() + "_" +
+                             std::string(economy::LoadedTables().Get<config::TbDesignEventConfig>()->SideBarAd);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget);
+        offers::SideBarAd& ad = Ad(c.type);
+        ad.featureComponent.Get()->active = true;
+        UIMainSystem::RefreshHosted(*UIComponentSystem::GetWindow<UIMain>(Windows()),
+                                    c.type == ESideBarAdType::DoubleIncome ? MainSlot::SideBarAdDoubleIncome
+                                                                           : MainSlot::SideBarAdDoubleSpeed);
+        for (int64_t waited = 0; !offers::ADSdkWrapper::IsRewardADReady() && waited < kAdMs; waited += kFrameMs)
+            Run(kFrameMs);
+        TapWindow(UIWindowId::UIMain, std::string(c.widget) + "/" + std::string(kButton));
+        const economy::WrapRepeatedRestTimer& boost = *ad.actionTimer.Get();
+        for (int64_t waited = 0; !economy::WrapRepeatedRestTimerSystem::HasTimer(boost) && waited < kAdMs;
+             waited += kFrameMs)
+            Run(kFrameMs);
+        std::vector<std::string> counted;
+        for (std::string& sent : recording.events->sent)
+            if (sent.starts_with(name + ":")) counted.push_back(std::move(sent));
+        recording.events->sent.clear();
+        EXPECT_EQ(counted, std::vector<std::string>{name + ":" + std::to_string(static_cast<int32_t>(c.type))});
+    }
 }
 
 TEST_F(SideBarAds, WithAdsRemovedTheLastPlainClaimEndsStraightBackWithoutACoolDown) {

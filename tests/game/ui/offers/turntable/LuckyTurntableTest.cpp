@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
 #include "engine/ui/Text.h"
 #include "game/config/TimedOfferConfig.h"
 #include "game/economy/GameStatsComponent.h"
@@ -455,7 +456,7 @@ TEST(LuckyTurntablePicture, TheWheelAtRestShowsItsSectorsInOrderUnderThePointer)
     boot.Frames(40);
     ASSERT_TRUE(UIComponentSystem::IsWindowInVisible(windows, UIWindowId::UILuckyTurntable));
     boot.Window().Capture();
-    ASSERT_TRUE(boot.Window().Backend().WriteScreenshot("lucky-turntable.png"));
+    ASSERT_TRUE(boot.Window().Backend().WriteScreenshot(platform::ExecutableFolder() / "lucky-turntable.png"));
 
     const testsupport::Rgba red = testsupport::Rgba::Of("#D8343F");
     const testsupport::Rgba yellow = testsupport::Rgba::Of("#FFC43D");
