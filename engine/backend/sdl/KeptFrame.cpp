@@ -23,15 +23,15 @@ bool KeptFrame::Target() {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
     if (!texture_ || width != width_ || height != height_) {
-        texture_.reset(SDL_CreateTexture(renderer_, WindowFormat(window_, renderer_), SDL_TEXTUREACCESS_TARGET,
-                                         width, height));
+        texture_.reset(
+            SDL_CreateTexture(renderer_, WindowFormat(window_, renderer_), SDL_TEXTUREACCESS_TARGET, width, height));
         width_ = width;
         height_ = height;
         damage_.Forget();
         if (!texture_) {
             platform::Log(platform::LogLevel::Info,
-                          "the window's picture is drawn whole every frame: no texture to keep it in (" +
-                              LastError() + ")");
+                          "the window's picture is drawn whole every frame: no texture to keep it in (" + LastError() +
+                              ")");
             unavailable_ = true;
             return false;
         }

@@ -25,58 +25,54 @@ SDL_BlendMode BlendFor(bool opaque, SDL_Color color) {
     return opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// One axis of a scaled copy cut as SDL 2's surface blit cuts it: the source's span `from`..`to` (in a texture
+// `size` long) drawn over `drawnFrom`..`drawnTo`, `scale` drawn pixels to a source pixel, first to the texture,
+// then to the clip's span of `clipLength` from `clipFrom`.
+struct Span {
+    double from, to, drawnFrom, drawnTo;
+
+    static Span Of(int from, int length, int drawnFrom, int drawnLength) {
+        return {static_cast<double>(from), static_cast<double>(from + length), static_cast<double>(drawnFrom),
+                static_cast<double>(drawnFrom + drawnLength)};
+    }
+
+    void Cut(double scale, int size, int clipFrom, int clipLength) {
+        if (from < 0) {
+            drawnFrom -= from * scale;
+            from = 0;
+        }
+        if (to > size) {
+            drawnTo -= (to - size) * scale;
+            to = size;
+        }
+        drawnFrom -= clipFrom;
+        drawnTo -= clipFrom;
+        if (drawnFrom < 0) {
+            from -= drawnFrom / scale;
+            drawnFrom = 0;
+        }
+        if (drawnTo > clipLength) {
+            to -= (drawnTo - clipLength) / scale;
+            drawnTo = clipLength;
+        }
+        drawnFrom += clipFrom;
+        drawnTo += clipFrom;
+    }
+};
+
 // A scaled copy of `source` (of a texture `width` x `height`) into `drawn`, cut to `clip` the way SDL 2's
 // surface blit cuts it: the drawn rectangle to the clip, the source by the same share in its own pixels, both
 // rounded. False when nothing is left to draw.
 bool CutAsSdl(SDL_Rect& source, SDL_Rect& drawn, int width, int height, const SDL_Rect& clip) {
-    const double scaleX = static_cast<double>(drawn.w) / source.w;
-    const double scaleY = static_cast<double>(drawn.h) / source.h;
-    double sx0 = source.x, sy0 = source.y, sx1 = source.x + source.w, sy1 = source.y + source.h;
-    double dx0 = drawn.x, dy0 = drawn.y, dx1 = drawn.x + drawn.w, dy1 = drawn.y + drawn.h;
-    if (sx0 < 0) {
-        dx0 -= sx0 * scaleX;
-        sx0 = 0;
-    }
-    if (sx1 > width) {
-        dx1 -= (sx1 - width) * scaleX;
-        sx1 = width;
-    }
-    if (sy0 < 0) {
-        dy0 -= sy0 * scaleY;
-        sy0 = 0;
-    }
-    if (sy1 > height) {
-        dy1 -= (sy1 - height) * scaleY;
-        sy1 = height;
-    }
-    dx0 -= clip.x;
-    dx1 -= clip.x;
-    dy0 -= clip.y;
-    dy1 -= clip.y;
-    if (dx0 < 0) {
-        sx0 -= dx0 / scaleX;
-        dx0 = 0;
-    }
-    if (dx1 > clip.w) {
-        sx1 -= (dx1 - clip.w) / scaleX;
-        dx1 = clip.w;
-    }
-    if (dy0 < 0) {
-        sy0 -= dy0 / scaleY;
-        dy0 = 0;
-    }
-    if (dy1 > clip.h) {
-        sy1 -= (dy1 - clip.h) / scaleY;
-        dy1 = clip.h;
-    }
-    dx0 += clip.x;
-    dx1 += clip.x;
-    dy0 += clip.y;
-    dy1 += clip.y;
+    Span x = Span::Of(source.x, source.w, drawn.x, drawn.w);
+    Span y = Span::Of(source.y, source.h, drawn.y, drawn.h);
+    x.Cut(static_cast<double>(drawn.w) / source.w, width, clip.x, clip.w);
+    y.Cut(static_cast<double>(drawn.h) / source.h, height, clip.y, clip.h);
     // SDL rounds half away from zero.
     const auto whole = [](double value) { return static_cast<int>(std::round(value)); };
-    SDL_Rect cutSource{whole(sx0), whole(sy0), whole(sx1 - sx0), whole(sy1 - sy0)};
-    SDL_Rect cutDrawn{whole(dx0), whole(dy0), whole(dx1 - dx0), whole(dy1 - dy0)};
+    SDL_Rect cutSource{whole(x.from), whole(y.from), whole(x.to - x.from), whole(y.to - y.from)};
+    SDL_Rect cutDrawn{whole(x.drawnFrom), whole(y.drawnFrom), whole(x.drawnTo - x.drawnFrom),
+                      whole(y.drawnTo - y.drawnFrom)};
     const SDL_Rect bounds{0, 0, width, height};
     SDL_IntersectRect(&bounds, &cutSource, &source);
     const bool left = SDL_IntersectRect(&clip, &cutDrawn, &drawn);

@@ -50,10 +50,11 @@ void TileDamage::Add(const SDL_Rect& bounds, uint64_t fingerprint) {
     const int x1 = std::min(width_, bounds.x + bounds.w), y1 = std::min(height_, bounds.y + bounds.h);
     if (x1 <= x0 || y1 <= y0) return;
     // The bounds are part of what a tile shows: an item that moves changes the tiles it leaves and enters.
-    const uint64_t word = Mix(fingerprint ^ Mix(static_cast<uint64_t>(static_cast<uint32_t>(bounds.x)) << 32 ^
-                                                static_cast<uint32_t>(bounds.y)) ^
-                              Mix(static_cast<uint64_t>(static_cast<uint32_t>(bounds.w)) << 32 ^
-                                  static_cast<uint32_t>(bounds.h) ^ 0x9e3779b97f4a7c15ull));
+    const uint64_t word =
+        Mix(fingerprint ^
+            Mix(static_cast<uint64_t>(static_cast<uint32_t>(bounds.x)) << 32 ^ static_cast<uint32_t>(bounds.y)) ^
+            Mix(static_cast<uint64_t>(static_cast<uint32_t>(bounds.w)) << 32 ^ static_cast<uint32_t>(bounds.h) ^
+                0x9e3779b97f4a7c15ull));
     for (int row = y0 / kTile; row <= (y1 - 1) / kTile; ++row) {
         uint64_t* tile = &tiles_[static_cast<size_t>(row) * static_cast<size_t>(columns_)];
         for (int column = x0 / kTile; column <= (x1 - 1) / kTile; ++column)
@@ -63,8 +64,8 @@ void TileDamage::Add(const SDL_Rect& bounds, uint64_t fingerprint) {
 
 const std::vector<SDL_Rect>& TileDamage::End() {
     rects_.clear();
-    const bool whole = last_.size() != tiles_.size() || lastSetting_ != setting_ || lastWidth_ != width_ ||
-                       lastHeight_ != height_;
+    const bool whole =
+        last_.size() != tiles_.size() || lastSetting_ != setting_ || lastWidth_ != width_ || lastHeight_ != height_;
     if (whole) {
         if (width_ > 0 && height_ > 0) rects_.push_back({0, 0, width_, height_});
     } else {
@@ -111,7 +112,8 @@ const std::vector<SDL_Rect>& TileDamage::End() {
     int drawn = 0;
     for (const SDL_Rect& r : rects_)
         drawn += Area(r);
-    drawnShare_ = width_ > 0 && height_ > 0 ? static_cast<double>(drawn) / (static_cast<double>(width_) * height_) : 0.0;
+    drawnShare_ =
+        width_ > 0 && height_ > 0 ? static_cast<double>(drawn) / (static_cast<double>(width_) * height_) : 0.0;
     std::swap(last_, tiles_);
     lastSetting_ = setting_;
     lastWidth_ = width_;
@@ -124,8 +126,8 @@ void TileDamage::Merge() {
         std::vector<SDL_Rect> bands;
         for (const SDL_Rect& r : rects_) {
             const int band = r.y / kBandRows;
-            const auto found = std::find_if(bands.begin(), bands.end(),
-                                            [&](const SDL_Rect& b) { return b.y / kBandRows == band; });
+            const auto found =
+                std::find_if(bands.begin(), bands.end(), [&](const SDL_Rect& b) { return b.y / kBandRows == band; });
             if (found == bands.end()) {
                 bands.push_back(r);
             } else {

@@ -52,9 +52,7 @@ protected:
         image.SetSprite(pattern);
         return image;
     }
-    static uikit::RectTransform& Rect(uikit::Graphic& graphic) {
-        return *graphic.GetRectTransform();
-    }
+    static uikit::RectTransform& Rect(uikit::Graphic& graphic) { return *graphic.GetRectTransform(); }
     /// The window's kept picture now, and the same frame drawn whole once the kept pixels are lost.
     void ExpectTheKeptPictureIsTheWholeOne(const std::string& frameName) {
         const sdl::Picture kept = backend->KeptPicture();
@@ -133,22 +131,32 @@ TEST_F(KeptFrame, AFrameDrawnInPartsHasThePixelsOfTheFrameDrawnWhole) {
              Rect(turned).SetLocalRotation(scene::Quat::FromEulerDegrees({0.0f, 0.0f, 17.0f * i}));
          }},
         {"a mirrored one grows",
-         [&](float i) { Rect(mirrored).SetSizeDelta({140.0f + 3.3f * i, 70.0f}); }},
-        {"a tinted one fades", [&](float i) { tinted.SetColor({0.6f, 1.0f, 0.8f, 0.55f - 0.05f * i}); }},
+         [&](float i) {
+             Rect(mirrored).SetSizeDelta({140.0f + 3.3f * i, 70.0f});
+         }},
+        {"a tinted one fades",
+         [&](float i) {
+             tinted.SetColor({0.6f, 1.0f, 0.8f, 0.55f - 0.05f * i});
+         }},
         {"the list under the mask scrolls",
          [&](float i) {
              Rect(scrolled).SetAnchoredPosition({-70.0f + 5.5f * i, 30.0f - 4.25f * i});
              Rect(scrolledSmall).SetAnchoredPosition({120.0f + 9.0f * i, -60.0f});
          }},
-        {"an outlined text counts", [&](float i) { outlined.SetText("Money 1,2" + std::to_string(34 + 7 * static_cast<int>(i))); }},
+        {"an outlined text counts",
+         [&](float i) { outlined.SetText("Money 1,2" + std::to_string(34 + 7 * static_cast<int>(i))); }},
         {"a turned text moves",
-         [&](float i) { Rect(slanted).SetAnchoredPosition({-150.0f + 2.5f * i, -600.0f}); }},
+         [&](float i) {
+             Rect(slanted).SetAnchoredPosition({-150.0f + 2.5f * i, -600.0f});
+         }},
         {"a world sprite moves",
          [&](float i) {
              red.GetTransform().SetPosition({-3.0f + 0.013f * i, 5.5f, 0.0f});
          }},
         {"a sliced frame moves across a tile's edge",
-         [&](float i) { Rect(sliced).SetAnchoredPosition({-250.45f + 6.1f * i, -150.35f}); }},
+         [&](float i) {
+             Rect(sliced).SetAnchoredPosition({-250.45f + 6.1f * i, -150.35f});
+         }},
     };
     for (int i = 1; i <= 3; ++i) {
         for (const Change& change : changes) {

@@ -52,16 +52,29 @@ TEST(TileDamage, OnlyTheTilesWhoseItemsChangedAreDrawnAgain) {
     const Case cases[] = {
         {"nothing changed", [] { return kScreen; }, {}, {{5, 5}, {120, 110}, {500, 900}}},
         {"an item moved: where it was and where it is",
-         [&] { return with(1, {{300, 600, 50, 40}, 2}); },
+         [&] {
+             return with(1, {{300, 600, 50, 40}, 2});
+         },
          {{110, 110}, {310, 610}},
          {{5, 5}, {500, 100}}},
-        {"an item drew something else in place", [&] { return with(2, {{130, 120, 60, 60}, 9}); },
-         {{140, 130}, {185, 175}}, {{5, 5}, {500, 900}}},
+        {"an item drew something else in place",
+         [&] {
+             return with(2, {{130, 120, 60, 60}, 9});
+         },
+         {{140, 130}, {185, 175}},
+         {{5, 5}, {500, 900}}},
         {"two items swapped their order",
-         [] { return std::vector<Item>{kScreen[0], kScreen[2], kScreen[1]}; },
+         [] {
+             return std::vector<Item>{kScreen[0], kScreen[2], kScreen[1]};
+         },
          {{135, 125}},
          {{5, 5}, {500, 900}}},
-        {"an item went", [] { return std::vector<Item>{kScreen[0], kScreen[1]}; }, {{185, 175}}, {{5, 5}}},
+        {"an item went",
+         [] {
+             return std::vector<Item>{kScreen[0], kScreen[1]};
+         },
+         {{185, 175}},
+         {{5, 5}}},
         {"an item that draws nowhere came",
          [] {
              std::vector<Item> items = kScreen;
@@ -125,7 +138,8 @@ TEST(TileDamage, NearChangesAreDrawnInOnePassAndFarOnesApart) {
     // Many small changes all over the screen: fewer passes, each over a few of them.
     std::vector<Item> scattered = kScreen;
     for (int i = 0; i < 200; ++i)
-        scattered.push_back({{(i * 97) % (kWidth - 8), (i * 53) % (kHeight - 8), 6, 6}, 100u + static_cast<uint64_t>(i)});
+        scattered.push_back(
+            {{(i * 97) % (kWidth - 8), (i * 53) % (kHeight - 8), 6, 6}, 100u + static_cast<uint64_t>(i)});
     struct Case {
         const char* what;
         std::vector<Item> changed;
