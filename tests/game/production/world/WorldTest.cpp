@@ -249,6 +249,20 @@ TEST_F(Worlds, AutoCollectTapsEveryShownNoteOnceAndPaysItsPriceTenTimes) {
 
 // -- Reset ----------------------------------------------------------------------------------------------------
 
+// Rare notes end in more ways than a tap or a sale: an operator that stops production disposes its notes
+// where they ride. The world's queue drops those as it takes the next rare note, or their handles would keep
+// their memory for as long as the world goes without a rare note tapped.
+TEST_F(Worlds, TheRareNoteQueueDropsNotesDisposedElsewhereAsItTakesTheNext) {
+    WorldSystem::UnlockFirstChild(WorldOf(1));
+    framework::Entity& view = host.Scene().AddChild<People>(1);
+    for (int i = 0; i < 3; ++i)
+        ProducerSystem::GenRareItem(First(), view)->Dispose();
+    ASSERT_EQ(WorldSystem::GetRareItemCount(WorldOf(1)), 0);
+    ProducerSystem::GenRareItem(First(), view);
+    EXPECT_EQ(WorldOf(1).itemQueue.size(), 1u);
+    EXPECT_EQ(WorldSystem::GetRareItemCount(WorldOf(1)), 1);
+}
+
 TEST_F(Worlds, AResetNeedsEveryLineAndProducerAndItsPrice) {
     // 10 ^ (WorldResetBaseMul x (WorldResetIdMul x 0 + WorldResetTimesMul x 1)).
     EXPECT_EQ(WorldSystem::GetResetCost(WorldOf(1)).doubleValue, 1e4);
