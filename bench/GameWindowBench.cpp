@@ -8,10 +8,10 @@
 //   NewGame      a new game on its first screen, nothing tapped
 //   LateGame     the late game (LateGame.h), loaded from its save
 // and per frame: the main thread's processor time (median, p95), the time from one present to the next
-// (median, p95), the process's processor time with the driver's threads (median), and the engine's own
-// share, its update and draw lists (median). Then the idle cases: the new game untouched and the late game
-// paused (time standing still, as while an ad plays), each for five seconds: the frames it presented and
-// the share of a core the process took.
+// (median, p95), the process's processor time with the driver's threads (median), the engine's own share,
+// its update and draw lists (median), and the share of the window's pixels drawn anew (median). Then the idle cases:
+// the new game untouched and the late game paused (time standing still, as while an ad plays), each for five seconds:
+// the frames it presented and the share of a core the process took.
 //
 // Each figure is printed beside its goal; the program exits with 1 when one is past its bound, twice the
 // goal, which only a regression reaches: the machine's load moves the figures, never that far.
@@ -145,6 +145,7 @@ public:
     }
     [[nodiscard]] const sdl::FrameCost& Cost() const { return backend_->LastFrameCost(); }
     [[nodiscard]] int64_t Presents() const { return backend_->FramesPresented(); }
+    [[nodiscard]] double DrawnShare() const { return backend_->DrawnShare(); }
 
 private:
     testsupport::GameSandbox* sandbox_;
@@ -217,7 +218,7 @@ void Frames(benchmark::State& state, const Renderer& renderer, Scene scene) {
     if (scene != Scene::Empty && !sandbox) return;
     const std::unique_ptr<GameWindow> window = Open(renderer, sandbox, state);
     if (!window) return;
-    std::vector<double> cpu, process, between, engine, update;
+    std::vector<double> cpu, process, between, engine, update, drawn;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto lastPresent = start;
@@ -233,6 +234,7 @@ void Frames(benchmark::State& state, const Renderer& renderer, Scene scene) {
             lastPresent = now;
             engine.push_back((window->Cost().update + window->Cost().drawLists) * 1000.0);
             update.push_back(window->Cost().update * 1000.0);
+            drawn.push_back(window->DrawnShare());
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -244,6 +246,7 @@ void Frames(benchmark::State& state, const Renderer& renderer, Scene scene) {
     state.counters["process_cpu_ms"] = Percentile(process, 0.5);
     state.counters["engine_ms"] = Percentile(engine, 0.5);
     state.counters["update_ms"] = Percentile(update, 0.5);
+    state.counters["drawn_share"] = Percentile(drawn, 0.5);
 
     const std::string name = std::string(scene == Scene::Empty     ? "EmptyWindow"
                                          : scene == Scene::NewGame ? "NewGame"

@@ -52,63 +52,91 @@ private:
     uint64_t value_ = 0xcbf29ce484222325ull;
 };
 
-} // namespace
+void AddSprite(Hash& hash, const render::WorldSprite& sprite) {
+    hash.Add(sprite.sprite);
+    for (const scene::Vec3& corner : sprite.corners) {
+        hash.Add(corner.x);
+        hash.Add(corner.y);
+    }
+    hash.Add(sprite.color);
+    hash.Add(sprite.sortingOrder);
+}
 
-uint64_t FrameFingerprint(const uikit::DrawList& ui, std::span<const render::WorldSprite> world,
-                          const Viewport& viewport, std::string_view panel) {
-    Hash hash;
+void AddItem(Hash& hash, const uikit::DrawList& ui, const uikit::DrawItem& item) {
+    hash.Add(item.kind);
+    hash.Add(item.worldSpace);
+    hash.Add(item.sortingOrder);
+    for (const uikit::Vec2 corner : item.quad.corners)
+        hash.Add(corner);
+    hash.Add(item.clipped);
+    if (item.clipped) hash.Add(item.clip);
+    hash.Add(item.color);
+    if (item.kind == uikit::DrawKind::Image) {
+        hash.Add(item.spriteData);
+        hash.Add(item.sprite);
+        for (const uikit::Vertex& vertex : ui.Vertices(item)) {
+            hash.Add(vertex.position);
+            hash.Add(vertex.uv);
+        }
+        return;
+    }
+    for (const uikit::TextRun& run : ui.Runs(item)) {
+        hash.Add(run.kind);
+        hash.Add(run.color);
+        for (const uikit::Vec2 corner : run.quad.corners)
+            hash.Add(corner);
+        if (run.kind == uikit::TextRun::Kind::Sprite) {
+            hash.Add(run.sprite);
+            continue;
+        }
+        hash.Add(run.pixelSize);
+        hash.Add(run.right);
+        hash.Add(run.up);
+        hash.Add(run.offset);
+        for (const uikit::PlacedGlyph& glyph : ui.Glyphs(run)) {
+            hash.Add(static_cast<uint32_t>(glyph.code));
+            hash.Add(glyph.origin);
+        }
+    }
+}
+
+void AddSetting(Hash& hash, const Viewport& viewport, std::string_view panel) {
     hash.Add(viewport.x);
     hash.Add(viewport.y);
     hash.Add(viewport.scale);
     hash.Add(viewport.screen.width);
     hash.Add(viewport.screen.height);
     hash.Add(panel);
-    for (const render::WorldSprite& sprite : world) {
-        hash.Add(sprite.sprite);
-        for (const scene::Vec3& corner : sprite.corners) {
-            hash.Add(corner.x);
-            hash.Add(corner.y);
-        }
-        hash.Add(sprite.color);
-        hash.Add(sprite.sortingOrder);
-    }
-    for (const uikit::DrawItem& item : ui.items) {
-        hash.Add(item.kind);
-        hash.Add(item.worldSpace);
-        hash.Add(item.sortingOrder);
-        for (const uikit::Vec2 corner : item.quad.corners)
-            hash.Add(corner);
-        hash.Add(item.clipped);
-        if (item.clipped) hash.Add(item.clip);
-        hash.Add(item.color);
-        if (item.kind == uikit::DrawKind::Image) {
-            hash.Add(item.spriteData);
-            hash.Add(item.sprite);
-            for (const uikit::Vertex& vertex : ui.Vertices(item)) {
-                hash.Add(vertex.position);
-                hash.Add(vertex.uv);
-            }
-            continue;
-        }
-        for (const uikit::TextRun& run : ui.Runs(item)) {
-            hash.Add(run.kind);
-            hash.Add(run.color);
-            for (const uikit::Vec2 corner : run.quad.corners)
-                hash.Add(corner);
-            if (run.kind == uikit::TextRun::Kind::Sprite) {
-                hash.Add(run.sprite);
-                continue;
-            }
-            hash.Add(run.pixelSize);
-            hash.Add(run.right);
-            hash.Add(run.up);
-            hash.Add(run.offset);
-            for (const uikit::PlacedGlyph& glyph : ui.Glyphs(run)) {
-                hash.Add(static_cast<uint32_t>(glyph.code));
-                hash.Add(glyph.origin);
-            }
-        }
-    }
+}
+
+} // namespace
+
+uint64_t FrameFingerprint(const uikit::DrawList& ui, std::span<const render::WorldSprite> world,
+                          const Viewport& viewport, std::string_view panel) {
+    Hash hash;
+    AddSetting(hash, viewport, panel);
+    for (const render::WorldSprite& sprite : world)
+        AddSprite(hash, sprite);
+    for (const uikit::DrawItem& item : ui.items)
+        AddItem(hash, ui, item);
+    return hash.Value();
+}
+
+uint64_t ItemFingerprint(const render::WorldSprite& sprite) {
+    Hash hash;
+    AddSprite(hash, sprite);
+    return hash.Value();
+}
+
+uint64_t ItemFingerprint(const uikit::DrawList& list, const uikit::DrawItem& item) {
+    Hash hash;
+    AddItem(hash, list, item);
+    return hash.Value();
+}
+
+uint64_t SettingFingerprint(const Viewport& viewport, std::string_view panel) {
+    Hash hash;
+    AddSetting(hash, viewport, panel);
     return hash.Value();
 }
 

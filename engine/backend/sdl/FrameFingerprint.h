@@ -1,9 +1,10 @@
 #pragma once
 
-// What a frame draws, reduced to one number: two frames with the same fingerprint draw the same picture, so
-// the window need not draw or show the second. It covers everything the painter reads of the draw lists
-// (each item's sprite and its pixels, corners, colours, clips, glyphs and runs), where the screen sits in the
-// window, and the text of a panel over everything.
+// What a frame draws, reduced to numbers: two frames with the same fingerprint draw the same picture, so the
+// window need not draw or show the second. It covers everything the painter reads of the draw lists (each
+// item's sprite and its pixels, corners, colours, clips, glyphs and runs), where the screen sits in the window,
+// and the text of a panel over everything. An item's own fingerprint covers what it draws alone, so that a
+// part of the screen can tell whether what lies on it changed.
 
 #include <cstdint>
 #include <span>
@@ -17,5 +18,11 @@ namespace sdl {
 
 [[nodiscard]] uint64_t FrameFingerprint(const uikit::DrawList& ui, std::span<const render::WorldSprite> world,
                                         const Viewport& viewport, std::string_view panel);
+
+/// What one world sprite or one item of the UI draws.
+[[nodiscard]] uint64_t ItemFingerprint(const render::WorldSprite& sprite);
+[[nodiscard]] uint64_t ItemFingerprint(const uikit::DrawList& list, const uikit::DrawItem& item);
+/// Where the screen sits in the window and the panel over everything.
+[[nodiscard]] uint64_t SettingFingerprint(const Viewport& viewport, std::string_view panel);
 
 } // namespace sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sdl {
 namespace {
@@ -24,6 +25,87 @@ SDL_BlendMode BlendFor(bool opaque, SDL_Color color) {
     return opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// One axis of a scaled copy cut as SDL 2's surface blit cuts it: the source's span `from`..`to` (in a texture
+// `size` long) drawn over `drawnFrom`..`drawnTo`, `scale` drawn pixels to a source pixel, first to the texture,
+// then to the clip's span of `clipLength` from `clipFrom`.
+struct Span {
+    double from, to, drawnFrom, drawnTo;
+
+    static Span Of(int from, int length, int drawnFrom, int drawnLength) {
+        return {static_cast<double>(from), static_cast<double>(from + length), static_cast<double>(drawnFrom),
+                static_cast<double>(drawnFrom + drawnLength)};
+    }
+
+    void Cut(double scale, int size, int clipFrom, int clipLength) {
+        if (from < 0) {
+            drawnFrom -= from * scale;
+            from = 0;
+        }
+        if (to > size) {
+            drawnTo -= (to - size) * scale;
+            to = size;
+        }
+        drawnFrom -= clipFrom;
+        drawnTo -= clipFrom;
+        if (drawnFrom < 0) {
+            from -= drawnFrom / scale;
+            drawnFrom = 0;
+        }
+        if (drawnTo > clipLength) {
+            to -= (drawnTo - clipLength) / scale;
+            drawnTo = clipLength;
+        }
+        drawnFrom += clipFrom;
+        drawnTo += clipFrom;
+    }
+};
+
+// A scaled copy of `source` (of a texture `width` x `height`) into `drawn`, cut to `clip` the way SDL 2's
+// surface blit cuts it: the drawn rectangle to the clip, the source by the same share in its own pixels, both
+// rounded. False when nothing is left to draw.
+bool CutAsSdl(SDL_Rect& source, SDL_Rect& drawn, int width, int height, const SDL_Rect& clip) {
+    Span x = Span::Of(source.x, source.w, drawn.x, drawn.w);
+    Span y = Span::Of(source.y, source.h, drawn.y, drawn.h);
+    x.Cut(static_cast<double>(drawn.w) / source.w, width, clip.x, clip.w);
+    y.Cut(static_cast<double>(drawn.h) / source.h, height, clip.y, clip.h);
+    // SDL rounds half away from zero.
+    const auto whole = [](double value) { return static_cast<int>(std::round(value)); };
+    SDL_Rect cutSource{whole(x.from), whole(y.from), whole(x.to - x.from), whole(y.to - y.from)};
+    SDL_Rect cutDrawn{whole(x.drawnFrom), whole(y.drawnFrom), whole(x.drawnTo - x.drawnFrom),
+                      whole(y.drawnTo - y.drawnFrom)};
+    const SDL_Rect bounds{0, 0, width, height};
+    SDL_IntersectRect(&bounds, &cutSource, &source);
+    const bool left = SDL_IntersectRect(&clip, &cutDrawn, &drawn);
+    return left && source.w > 0 && source.h > 0;
+}
+
+// A box round the points it is given, in the target's pixels.
+class Extent {
+public:
+    void Add(SDL_FPoint point) {
+        x0_ = std::min(x0_, point.x);
+        y0_ = std::min(y0_, point.y);
+        x1_ = std::max(x1_, point.x);
+        y1_ = std::max(y1_, point.y);
+    }
+    /// Whole pixels round it, and one more on each side for SDL's cutting of corners to whole pixels, within
+    /// `clip`; empty when nothing was added.
+    [[nodiscard]] SDL_Rect Within(const SDL_Rect& clip) const {
+        if (!(x0_ <= x1_) || !(y0_ <= y1_)) return {};
+        const auto whole = [](float value) { return static_cast<int>(std::clamp(value, -1e9f, 1e9f)); };
+        const int left = whole(std::floor(x0_)) - 1, top = whole(std::floor(y0_)) - 1;
+        const SDL_Rect box{left, top, whole(std::ceil(x1_)) + 1 - left, whole(std::ceil(y1_)) + 1 - top};
+        SDL_Rect bounds{};
+        return SDL_IntersectRect(&box, &clip, &bounds) ? bounds : SDL_Rect{};
+    }
+
+private:
+    float x0_ = std::numeric_limits<float>::infinity();
+    float y0_ = std::numeric_limits<float>::infinity();
+    float x1_ = -std::numeric_limits<float>::infinity();
+    float y1_ = -std::numeric_limits<float>::infinity();
+};
+
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer, SpriteTextures& textures, TtfText& text, render::SpriteCache& sprites)
@@ -45,31 +127,37 @@ SDL_Color ToSdl(uikit::Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
-void Painter::Begin(const Viewport& viewport, uikit::Color clear) {
+void Painter::Begin(const Viewport& viewport) {
     viewport_ = viewport;
-    SDL_RenderSetClipRect(renderer_, nullptr);
     area_ = {Whole(viewport.x), Whole(viewport.y), Whole(viewport.Width()), Whole(viewport.Height())};
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
+}
+
+void Painter::Region(const SDL_Rect& region, uikit::Color clear) {
+    Flush();
+    region_ = region;
+    SDL_RenderSetClipRect(renderer_, &region_);
     const SDL_Color c = ToSdl(clear);
     // Opaque fills are copies: blended, the software renderer takes several times as long over the screen.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (area_.x <= 0 && area_.y <= 0 && area_.x + area_.w >= width && area_.y + area_.h >= height) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderClear(renderer_);
-    } else {
+    SDL_Rect screen{};
+    const bool onScreen = SDL_IntersectRect(&region_, &area_, &screen);
+    if (!onScreen || !SDL_RectEquals(&screen, &region_)) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        SDL_RenderFillRect(renderer_, &region_);
+    }
+    if (onScreen) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer_, &area_);
+        SDL_RenderFillRect(renderer_, &screen);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clip_ = area_;
-    SDL_RenderSetClipRect(renderer_, &area_);
+    sdlClip_ = onScreen ? screen : region_;
+    SDL_RenderSetClipRect(renderer_, &sdlClip_);
 }
 
 void Painter::Sprite(const render::WorldSprite& sprite) {
-    Clip(false, {});
+    if (!Clip(false, {})) return;
     const SpriteTextures::Texture texture = textures_.Of(*sprite.sprite, Small());
     if (!texture.texture) return;
     SDL_FPoint corners[4];
@@ -83,6 +171,42 @@ void Painter::Sprite(const render::WorldSprite& sprite) {
                                 {sprite.corners[2].x, sprite.corners[2].y},
                                 {sprite.corners[3].x, sprite.corners[3].y}}};
     Label(sprite.sprite->name, onScreen.Bounds(), color.a);
+}
+
+SDL_Rect Painter::Bounds(const render::WorldSprite& sprite) {
+    Extent extent;
+    for (const scene::Vec3& corner : sprite.corners)
+        extent.Add(Output(corner.x, corner.y));
+    return extent.Within(area_);
+}
+
+SDL_Rect Painter::Bounds(const uikit::DrawList& list, const uikit::DrawItem& item) {
+    SDL_Rect clip{};
+    if (!ClipRect(item.clipped, item.clip, clip)) return {};
+    Extent extent;
+    const auto addQuad = [&](const uikit::Quad& quad) {
+        for (const uikit::Vec2 corner : quad.corners)
+            extent.Add(Output(corner.x, corner.y));
+    };
+    if (item.kind == uikit::DrawKind::Image) {
+        for (const uikit::Vertex& vertex : list.Vertices(item))
+            extent.Add(Output(vertex.position.x, vertex.position.y));
+        // A placeholder's label lies in its rectangle.
+        if (item.spriteData ? item.spriteData->placeholder : !item.sprite.empty()) addQuad(item.quad);
+        return extent.Within(clip);
+    }
+    for (const uikit::TextRun& run : list.Runs(item)) {
+        if (run.kind != uikit::TextRun::Kind::Glyphs) {
+            addQuad(run.quad);
+            continue;
+        }
+        PlaceGlyphs(list.Glyphs(run), run.pixelSize, run.right, run.up, run.offset,
+                    [&](const TtfText::Glyph&, const SDL_FPoint(&corners)[4]) {
+                        for (const SDL_FPoint& corner : corners)
+                            extent.Add(corner);
+                    });
+    }
+    return extent.Within(clip);
 }
 
 void Painter::Item(const uikit::DrawList& list, const uikit::DrawItem& item) {
@@ -124,8 +248,9 @@ void Painter::Text(const uikit::DrawList& list, const uikit::DrawItem& item) {
     }
 }
 
-void Painter::Glyphs(std::span<const uikit::PlacedGlyph> glyphs, float pixelSize, uikit::Vec2 right, uikit::Vec2 up,
-                     uikit::Vec2 offset, SDL_Color color) {
+template <class Each>
+void Painter::PlaceGlyphs(std::span<const uikit::PlacedGlyph> glyphs, float pixelSize, uikit::Vec2 right,
+                          uikit::Vec2 up, uikit::Vec2 offset, Each&& each) {
     const int pixels = WholePixels(pixelSize * viewport_.scale);
     // Screen pixels of one drawn pixel.
     const float drawn = pixelSize / static_cast<float>(pixels);
@@ -154,8 +279,15 @@ void Painter::Glyphs(std::span<const uikit::PlacedGlyph> glyphs, float pixelSize
             for (int i = 0; i < 4; ++i)
                 corners[i] = Output(points[i].x, points[i].y);
         }
-        Quad(glyph.texture, SDL_BLENDMODE_BLEND, corners, color, nullptr, &glyph.source);
+        each(glyph, corners);
     }
+}
+
+void Painter::Glyphs(std::span<const uikit::PlacedGlyph> glyphs, float pixelSize, uikit::Vec2 right, uikit::Vec2 up,
+                     uikit::Vec2 offset, SDL_Color color) {
+    PlaceGlyphs(glyphs, pixelSize, right, up, offset, [&](const TtfText::Glyph& glyph, const SDL_FPoint(&corners)[4]) {
+        Quad(glyph.texture, SDL_BLENDMODE_BLEND, corners, color, nullptr, &glyph.source);
+    });
 }
 
 void Painter::Lines(std::string_view text, float size, const uikit::Rect& area, uikit::TextAnchor alignment, bool wrap,
@@ -175,7 +307,7 @@ void Painter::Lines(std::string_view text, float size, const uikit::Rect& area, 
 }
 
 void Painter::Panel(uikit::Color fill, std::string_view title, std::string_view body) {
-    Clip(false, {});
+    if (!Clip(false, {})) return;
     Flush();
     const SDL_Color c = ToSdl(fill);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -194,6 +326,7 @@ void Painter::Panel(uikit::Color fill, std::string_view title, std::string_view 
 
 void Painter::End() {
     Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.EndFrame();
     text_.EndFrame();
 }
@@ -223,7 +356,7 @@ void Painter::Quad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (
 }
 
 void Painter::Send(SDL_Texture* texture, SDL_BlendMode blend, SDL_Vertex (&quad)[4], const assets::Sprite* sprite) {
-    if (sprite) TakeSized(*sprite, texture, quad);
+    if (sprite && !TakeSized(*sprite, texture, quad)) return;
     Batch(texture, blend);
     const int first = static_cast<int>(vertices_.size());
     for (const SDL_Vertex& vertex : quad)
@@ -234,37 +367,42 @@ void Painter::Send(SDL_Texture* texture, SDL_BlendMode blend, SDL_Vertex (&quad)
         indices_.push_back(first + index);
 }
 
-void Painter::TakeSized(const assets::Sprite& sprite, SDL_Texture*& texture, SDL_Vertex (&quad)[4]) {
-    if (!scalesOnProcessor_ || !texture) return;
+bool Painter::TakeSized(const assets::Sprite& sprite, SDL_Texture*& texture, SDL_Vertex (&quad)[4]) {
+    if (!scalesOnProcessor_ || !texture) return true;
     const SDL_FPoint bottomLeft = quad[0].position, topLeft = quad[1].position, topRight = quad[2].position,
                      bottomRight = quad[3].position;
     if (bottomLeft.x != topLeft.x || topRight.x != bottomRight.x || topLeft.y != topRight.y ||
         bottomLeft.y != bottomRight.y || !(topLeft.x < topRight.x) || !(topLeft.y < bottomLeft.y))
-        return;
+        return true;
     // The source and the drawn rectangle as SDL's software renderer cuts them to whole pixels.
     int width = 0, height = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return true;
     const SDL_FPoint from = quad[1].tex_coord, to = quad[3].tex_coord;
     SDL_Rect source{static_cast<int>(from.x * static_cast<float>(width)),
                     static_cast<int>(from.y * static_cast<float>(height)), 0, 0};
     source.w = static_cast<int>(to.x * static_cast<float>(width) - static_cast<float>(source.x));
     source.h = static_cast<int>(to.y * static_cast<float>(height) - static_cast<float>(source.y));
-    const int x = static_cast<int>(topLeft.x), y = static_cast<int>(topLeft.y);
-    const int w = static_cast<int>(bottomRight.x - topLeft.x), h = static_cast<int>(bottomRight.y - topLeft.y);
-    if (source.w <= 0 || source.h <= 0 || w <= 0 || h <= 0 || (w == source.w && h == source.h)) return;
-    // A clipped one keeps SDL's own way, which samples its part afresh: the same picture as ever.
-    if (x < clip_.x || y < clip_.y || x + w > clip_.x + clip_.w || y + h > clip_.y + clip_.h) return;
-    const SpriteTextures::Texture sized = textures_.Sized(sprite, Small(), source, w, h);
-    if (!sized.texture) return;
+    SDL_Rect drawn{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                   static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
+    if (source.w <= 0 || source.h <= 0 || drawn.w <= 0 || drawn.h <= 0 || (drawn.w == source.w && drawn.h == source.h))
+        return true;
+    // SDL stretches a copy that reaches past the target whole and cuts the stretched pixels; any other it cuts
+    // before stretching, to the clip, and stretches the part of the source left.
+    const bool inside =
+        drawn.x >= 0 && drawn.y >= 0 && drawn.x + drawn.w <= targetWidth_ && drawn.y + drawn.h <= targetHeight_;
+    if (inside && !CutAsSdl(source, drawn, width, height, clip_)) return false;
+    const SpriteTextures::Texture sized = textures_.Sized(sprite, Small(), source, drawn.w, drawn.h);
+    if (!sized.texture) return true;
     texture = sized.texture;
-    const auto left = static_cast<float>(x), top = static_cast<float>(y);
-    const auto right = static_cast<float>(x + w), bottom = static_cast<float>(y + h);
+    const auto left = static_cast<float>(drawn.x), top = static_cast<float>(drawn.y);
+    const auto right = static_cast<float>(drawn.x + drawn.w), bottom = static_cast<float>(drawn.y + drawn.h);
     const SDL_FPoint corners[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
     const SDL_FPoint texels[4] = {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
     for (int i = 0; i < 4; ++i) {
         quad[i].position = corners[i];
         quad[i].tex_coord = texels[i];
     }
+    return true;
 }
 
 void Painter::Triangles(SDL_Texture* texture, SDL_BlendMode blend, std::span<const uikit::Vertex> vertices,
@@ -308,19 +446,25 @@ void Painter::Label(std::string_view text, const uikit::Rect& box, Uint8 alpha) 
     Lines(text, size, box, uikit::TextAnchor::MiddleCenter, false, {255, 255, 255, alpha});
 }
 
+bool Painter::ClipRect(bool clipped, const uikit::Rect& clip, SDL_Rect& rect) const {
+    rect = area_;
+    if (!clipped) return !SDL_RectEmpty(&rect);
+    const SDL_Point topLeft{Whole(viewport_.OutputX(clip.x)), Whole(viewport_.OutputY(clip.YMax()))};
+    const SDL_Point bottomRight{Whole(viewport_.OutputX(clip.XMax())), Whole(viewport_.OutputY(clip.y))};
+    const SDL_Rect wanted{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    return SDL_IntersectRect(&area_, &wanted, &rect);
+}
+
 bool Painter::Clip(bool clipped, const uikit::Rect& clip) {
-    SDL_Rect wanted = area_;
-    if (clipped) {
-        const SDL_Point topLeft{Whole(viewport_.OutputX(clip.x)), Whole(viewport_.OutputY(clip.YMax()))};
-        const SDL_Point bottomRight{Whole(viewport_.OutputX(clip.XMax())), Whole(viewport_.OutputY(clip.y))};
-        const SDL_Rect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-        // SDL takes an empty clip for no clip at all: what it would clip away entirely is not drawn.
-        if (!SDL_IntersectRect(&area_, &rect, &wanted)) return false;
-    }
-    if (SDL_RectEquals(&wanted, &clip_)) return true;
-    Flush();
+    SDL_Rect wanted{};
+    SDL_Rect drawn{};
+    // SDL takes an empty clip for no clip at all: what it would clip away entirely is not drawn.
+    if (!ClipRect(clipped, clip, wanted) || !SDL_IntersectRect(&wanted, &region_, &drawn)) return false;
     clip_ = wanted;
-    SDL_RenderSetClipRect(renderer_, &clip_);
+    if (SDL_RectEquals(&drawn, &sdlClip_)) return true;
+    Flush();
+    sdlClip_ = drawn;
+    SDL_RenderSetClipRect(renderer_, &sdlClip_);
     return true;
 }
 

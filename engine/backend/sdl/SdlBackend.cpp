@@ -102,6 +102,7 @@ SdlBackend::~SdlBackend() {
     }
     if (&uikit::ActiveFont() == text_.get()) uikit::InstallFont(nullptr);
     mixer_.reset();
+    kept_.reset();
     painter_.reset();
     world_.reset();
     sprites_.reset();
@@ -131,6 +132,7 @@ void SdlBackend::Start(engine::Engine& engine, engine::GameEntry* game) {
     world_ = std::make_unique<render::WorldDrawList>(*sprites_);
     OpenFonts(engine);
     painter_ = std::make_unique<Painter>(window_->Renderer(), *textures_, *text_, *sprites_);
+    kept_ = std::make_unique<KeptFrame>(window_->Handle(), window_->Renderer());
     // What the UI lays out is then what the window draws.
     if (text_->HasFont()) uikit::InstallFont(text_.get());
     engine.Random().Seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
@@ -253,6 +255,12 @@ std::vector<uint8_t> SdlBackend::DrawOffScreen(int width, int height, const View
     return pixels;
 }
 
+Picture SdlBackend::KeptPicture() {
+    std::vector<uint8_t> pixels = kept_ ? kept_->Read() : std::vector<uint8_t>();
+    if (pixels.empty()) return {};
+    return {kept_->Width(), kept_->Height(), std::move(pixels)};
+}
+
 bool SdlBackend::WriteScreenshot(const std::filesystem::path& file) {
     try {
         std::vector<uint8_t> pixels = Capture();
@@ -313,6 +321,12 @@ void SdlBackend::Handle(const SDL_Event& event) {
         default:
             break;
         }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The kept picture is gone with the renderer's targets.
+        if (kept_) kept_->Forget();
+        shown_.reset();
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         SetPaused(true);
@@ -413,20 +427,58 @@ std::optional<Notice> SdlBackend::Overlay() const {
 }
 
 void SdlBackend::Paint(const Viewport& viewport) {
-    painter_->Begin(viewport, kClear);
     const uikit::DrawList& ui = *ui_;
+    drawn_.clear();
     size_t next = 0;
     for (const render::WorldSprite& sprite : worldSprites_) {
         for (; next < ui.items.size() && ui.items[next].worldSpace && ui.items[next].sortingOrder < sprite.sortingOrder;
              ++next)
-            painter_->Item(ui, ui.items[next]);
-        painter_->Sprite(sprite);
+            drawn_.push_back({nullptr, &ui.items[next]});
+        drawn_.push_back({&sprite, nullptr});
     }
     for (; next < ui.items.size(); ++next)
-        painter_->Item(ui, ui.items[next]);
-    if (const std::optional<Notice> overlay = Overlay())
-        painter_->Panel(notice_ ? kNoticeFill : kAdFill, overlay->title, overlay->body);
+        drawn_.push_back({nullptr, &ui.items[next]});
+    const std::optional<Notice> overlay = Overlay();
+    const auto draw = [&](const Drawn& item) {
+        if (item.sprite) {
+            painter_->Sprite(*item.sprite);
+        } else {
+            painter_->Item(ui, *item.item);
+        }
+    };
+    const auto drawOverlay = [&] {
+        if (overlay) painter_->Panel(notice_ ? kNoticeFill : kAdFill, overlay->title, overlay->body);
+    };
+    // Off screen, or where no picture can be kept, the frame is drawn whole.
+    const bool toWindow = SDL_GetRenderTarget(window_->Renderer()) == nullptr;
+    if (!toWindow || !kept_->Target()) {
+        painter_->Begin(viewport);
+        painter_->Region(painter_->Target(), kClear);
+        for (const Drawn& item : drawn_)
+            draw(item);
+        drawOverlay();
+        painter_->End();
+        if (toWindow) drawnShare_ = 1.0;
+        return;
+    }
+    painter_->Begin(viewport);
+    TileDamage& damage = kept_->Damage();
+    const SDL_Rect target = painter_->Target();
+    damage.Begin(target.w, target.h,
+                 SettingFingerprint(viewport, overlay ? overlay->title + '\n' + overlay->body : std::string()));
+    for (Drawn& item : drawn_) {
+        item.bounds = item.sprite ? painter_->Bounds(*item.sprite) : painter_->Bounds(ui, *item.item);
+        damage.Add(item.bounds, item.sprite ? ItemFingerprint(*item.sprite) : ItemFingerprint(ui, *item.item));
+    }
+    for (const SDL_Rect& region : damage.End()) {
+        painter_->Region(region, kClear);
+        for (const Drawn& item : drawn_)
+            if (SDL_HasIntersection(&item.bounds, &region)) draw(item);
+        drawOverlay();
+    }
     painter_->End();
+    kept_->Show();
+    drawnShare_ = damage.DrawnShare();
 }
 
 void SdlBackend::Draw(const Viewport& viewport) {

@@ -21,7 +21,9 @@
 // Frames are capped at the display's usual rate by the time they take, whatever the renderer says of its
 // waiting for the display, and come less often while the picture stands still, an event bringing the next
 // one forward at once (FramePacer). A frame whose picture is the one on show (FrameFingerprint.h) draws
-// and shows nothing; the window draws it again once its pixels may be lost (exposed, resized, restored). The game may
+// and shows nothing; the window draws it again once its pixels may be lost (exposed, resized, restored). The
+// window's picture is kept between frames, and a frame draws it anew only where what it shows changed
+// (KeptFrame.h); the rest of it is copied. The game may
 // ask for its picture between frames (the engine's presenter): the window draws and shows it at once. A hidden window
 // shows nothing; it keeps that picture when asked to (keepPresented).
 //
@@ -42,6 +44,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/KeptFrame.h"
 #include "engine/backend/sdl/Mixer.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/SpriteTextures.h"
@@ -152,6 +155,11 @@ public:
     [[nodiscard]] bool Idle() const { return pacer_.Idle(); }
     /// The pictures shown in the window so far (frames and the presenter's).
     [[nodiscard]] int64_t FramesPresented() const { return presents_; }
+    /// The window's picture as the last one drawn for it left it, kept between frames (KeptFrame.h): at the
+    /// renderer's output size; empty before the window has drawn one, or where none is kept.
+    [[nodiscard]] Picture KeptPicture();
+    /// The share of the window's pixels that the last picture drawn for it drew anew.
+    [[nodiscard]] double DrawnShare() const { return drawnShare_; }
     /// A screenshot was asked for and could not be written.
     [[nodiscard]] bool ScreenshotFailed() const { return screenshotFailed_; }
 
@@ -182,6 +190,15 @@ private:
     std::unique_ptr<SpriteTextures> textures_;
     std::unique_ptr<TtfText> text_;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<KeptFrame> kept_;
+    /// The frame's items in drawing order, with where they draw.
+    struct Drawn {
+        const render::WorldSprite* sprite;
+        const uikit::DrawItem* item;
+        SDL_Rect bounds{0, 0, 0, 0};
+    };
+    std::vector<Drawn> drawn_;
+    double drawnShare_ = 0.0;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<render::SpriteCache> sprites_;
     std::unique_ptr<render::WorldDrawList> world_;

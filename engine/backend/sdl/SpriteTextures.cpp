@@ -77,21 +77,26 @@ SpriteTextures::Texture SpriteTextures::Sized(const assets::Sprite& sprite, bool
     const Texture whole = Of(sprite, small);
     if (!whole.texture || width <= 0 || height <= 0) return {};
     const bool half = small && (sprite.width >= kLargeSprite || sprite.height >= kLargeSprite);
-    SizedEntry& entry = sized_[{&sprite, half, source.x, source.y, source.w, source.h, width, height}];
+    const SizedKey key{&sprite, half, source.x, source.y, source.w, source.h, width, height};
+    SizedEntry& entry = sized_[key];
+    const auto pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (entry.texture && entry.pixels == sprite.rgba.data()) {
+        if (!entry.kept && entry.lastUsed + 1 == frame_) {
+            // Kept from the second frame in a row that asks for it on, within the budget.
+            if (sizedPixels_ + pixels <= kSizedPixels) {
+                entry.kept = true;
+                sizedPixels_ += pixels;
+            } else {
+                unkept_.push_back(key);
+            }
+        }
         entry.lastUsed = frame_;
         return {entry.texture.get(), entry.opaque};
     }
-    // Kept from the second frame in a row that asks for it on.
-    const bool askedBefore = entry.lastUsed + 1 == frame_ && entry.firstAsked < frame_;
-    if (!askedBefore) entry.firstAsked = frame_;
+    if (entry.kept) sizedPixels_ -= pixels;
+    entry.kept = false;
+    entry.texture.reset();
     entry.lastUsed = frame_;
-    const auto pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
-    if (!askedBefore || sizedPixels_ + pixels > kSizedPixels) return {};
-    if (entry.texture) {
-        sizedPixels_ -= pixels;
-        entry.texture.reset();
-    }
     int sourceWidth = 0, sourceHeight = 0;
     const uint8_t* from = SourcePixels(sprite, half, sourceWidth, sourceHeight);
     SDL_Rect part = source;
@@ -107,7 +112,7 @@ SpriteTextures::Texture SpriteTextures::Sized(const assets::Sprite& sprite, bool
     entry.texture = std::move(texture);
     entry.pixels = sprite.rgba.data();
     entry.opaque = whole.opaque;
-    sizedPixels_ += pixels;
+    unkept_.push_back(key);
     return {entry.texture.get(), entry.opaque};
 }
 
@@ -130,11 +135,19 @@ TexturePtr SpriteTextures::Make(const assets::Sprite& sprite, bool half, bool& o
 
 void SpriteTextures::EndFrame() {
     ++frame_;
+    // A copy made for one frame lives into the next, which keeps it if it asks for it again.
+    for (const SizedKey& key : lastUnkept_) {
+        const auto found = sized_.find(key);
+        if (found != sized_.end() && !found->second.kept && found->second.lastUsed + 1 < frame_)
+            found->second.texture.reset();
+    }
+    std::swap(lastUnkept_, unkept_);
+    unkept_.clear();
     if (frame_ % kKeepFrames != 0) return;
     std::erase_if(entries_, [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
     std::erase_if(sized_, [this](const auto& item) {
         if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-        if (item.second.texture)
+        if (item.second.kept)
             sizedPixels_ -= static_cast<size_t>(item.first.width) * static_cast<size_t>(item.first.height);
         return true;
     });

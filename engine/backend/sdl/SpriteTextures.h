@@ -5,11 +5,11 @@
 // large sprite drawn at well under half its size would shimmer, sampled from its full pixels, so it is
 // drawn from a copy at half its size (each pixel the mean of four, weighted by their alpha).
 //
-// For a renderer that draws on the processor, a sprite drawn at the same size frame after frame is also kept
-// scaled to that size: SDL's software renderer scales a sprite by stretching it into a surface of the size it
-// is drawn at and copying that, every time; kept, only the copy is left. The stretch is SDL's own, so the
-// pixels are the same. A size asked for once (a sprite growing in a tween) is not kept, and the kept ones
-// together hold at most kSizedPixels pixels.
+// For a renderer that draws on the processor, a sprite drawn scaled is stretched to the size it is drawn at,
+// and kept so while it is drawn at that size frame after frame: SDL's software renderer scales a sprite by
+// stretching it into a surface of the size it is drawn at and copying that, every time; kept, only the copy is
+// left. The stretch is SDL's own, so the pixels are the same. A size asked for in one frame only (a sprite
+// growing in a tween) is not kept past the next, and the kept ones together hold at most kSizedPixels pixels.
 
 #include <algorithm>
 #include <cstdint>
@@ -39,7 +39,7 @@ public:
     /// The texture of a sprite; with `small` (drawn at under half its size), a large sprite's half-size copy.
     [[nodiscard]] Texture Of(const assets::Sprite& sprite, bool small = false);
     /// The `source` part of a sprite's texture (its half-size copy with `small`, as Of) stretched to `width` x
-    /// `height`; none (drawn scaled as before) the first time a size is asked for, or beyond the budget.
+    /// `height`, valid until the next EndFrame but one; none when SDL cannot make it.
     [[nodiscard]] Texture Sized(const assets::Sprite& sprite, bool small, SDL_Rect source, int width, int height);
     static constexpr size_t kSizedPixels = size_t{32} << 20;
 
@@ -48,8 +48,8 @@ public:
     [[nodiscard]] size_t Count() const { return entries_.size(); }
     /// The sprites kept at a size of their own.
     [[nodiscard]] size_t SizedCount() const {
-        return static_cast<size_t>(std::count_if(sized_.begin(), sized_.end(),
-                                                 [](const auto& entry) { return entry.second.texture != nullptr; }));
+        return static_cast<size_t>(
+            std::count_if(sized_.begin(), sized_.end(), [](const auto& entry) { return entry.second.kept; }));
     }
 
 private:
@@ -93,7 +93,7 @@ private:
         TexturePtr texture;
         const uint8_t* pixels = nullptr;
         bool opaque = false;
-        uint64_t firstAsked = 0;
+        bool kept = false; // counted in the budget
         uint64_t lastUsed = 0;
     };
 
@@ -105,6 +105,9 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<SizedKey, SizedEntry, SizedHash> sized_;
     size_t sizedPixels_ = 0;
+    // The sizes made this frame and the last without being kept, whose copies go unless asked for again.
+    std::vector<SizedKey> unkept_;
+    std::vector<SizedKey> lastUnkept_;
     std::vector<uint8_t> halfPixels_; // scratch of the half-size copies
     uint64_t frame_ = 0;
 };
