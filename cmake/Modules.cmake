@@ -8,7 +8,8 @@ endif()
 # Debug information stays beside the objects (split DWARF), so a link reads and writes none of it: a test
 # binary that links the whole game takes seconds and a fraction of the memory. It is compressed too: a debug
 # build of every module and test binary is several gigabytes otherwise, and many clones share one disk.
-# The name indexes that split DWARF adds by default would be most of every binary; the debugger does without.
+# The name indexes that split DWARF adds by default would be most of every binary and the debugger does
+# without: clang leaves them out; GCC 12 writes them anyway, which the link's compression keeps small.
 add_compile_options("$<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf;-gno-pubnames;-gz>")
 add_link_options(-fuse-ld=lld $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
 # Line tables name the frames of a sanitizer's report and of a crash's backtrace, which is all a CI run and
