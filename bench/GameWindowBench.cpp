@@ -36,7 +36,6 @@
 #include "bench/BaselineReporter.h"
 #include "bench/LateGame.h"
 #include "engine/app/Engine.h"
-#include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/platform/Log.h"
 #include "game/entry/Launcher.h"
@@ -135,7 +134,7 @@ public:
             event.window.event = SDL_WINDOWEVENT_EXPOSED;
             SDL_PushEvent(&event);
         }
-        const double seconds = pacer_.Wait();
+        const double seconds = backend_->WaitForFrame();
         if (sandbox_) {
             carriedMs_ += seconds * 1000.0;
             const auto whole = static_cast<int64_t>(carriedMs_);
@@ -152,7 +151,6 @@ private:
     engine::Engine engine_{sdl::kScreen};
     entry::Launcher launcher_;
     std::optional<sdl::SdlBackend> backend_;
-    sdl::FramePacer pacer_;
     double carriedMs_ = 0.0;
     std::string drawnBy_;
 };

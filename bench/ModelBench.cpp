@@ -8,7 +8,9 @@
 //   for every producer of the current world, timed in turn with the formulas alone on the same producers
 //   described beforehand; ns per product, and x_formula, the one over the other.
 // - DayOfLateGame: 24 hours of late-game play, the player looking every second; the entities in the root
-//   scene's tree before and after, and the growth between.
+//   scene's tree once its first ten minutes are played (the belts full of notes, the audience seated, the
+//   producers the player buys first bought) and at the end of the day, and the growth between, which fails
+//   the case past 5 %.
 // - OneHourOfPlay: an hour of play from a new game, the player looking every second; x_real_time is the
 //   hour over the wall time it took.
 // All times are wall times: the periodic saves write to the disk.
@@ -142,18 +144,25 @@ size_t CountEntities(const framework::Entity& entity) {
 
 void DayOfLateGame(benchmark::State& state) {
     constexpr int kDay = 24 * 3600;
+    constexpr int kSettling = 10 * 60;
+    constexpr double kMostGrowth = 0.05;
     for (auto _ : state) {
         LateGame late(state);
         if (!late.play) return;
         const auto start = std::chrono::steady_clock::now();
+        for (int second = 0; second < kSettling; ++second)
+            late.play->Second();
         const size_t before = CountEntities(*framework::Root::Instance()->Scene());
-        for (int second = 0; second < kDay; ++second)
+        for (int second = kSettling; second < kDay; ++second)
             late.play->Second();
         const size_t after = CountEntities(*framework::Root::Instance()->Scene());
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double growth = static_cast<double>(after) / static_cast<double>(before) - 1.0;
         state.counters["entities_before"] = static_cast<double>(before);
         state.counters["entities_after"] = static_cast<double>(after);
-        state.counters["growth"] = static_cast<double>(after) / static_cast<double>(before) - 1.0;
+        state.counters["growth"] = growth;
+        state.counters["growth_bound"] = kMostGrowth;
+        if (growth > kMostGrowth) state.SkipWithError("the tree grew by more than 5 % over the day");
     }
 }
 BENCHMARK(DayOfLateGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -16,15 +16,7 @@ float Camera::Aspect() const {
 }
 
 scene::Vec3 Camera::WorldToScreenPoint(scene::Vec3 world) const {
-    const scene::Transform& transform = Owner().GetTransform();
-    const scene::Quat rotation = transform.Rotation();
-    const scene::Vec3 offset = world - transform.Position();
-    const float halfHeight = orthographicSize_;
-    const float halfWidth = halfHeight * Aspect();
-    const float x = Dot(offset, rotation.Rotate({1, 0, 0})) / halfWidth;
-    const float y = Dot(offset, rotation.Rotate({0, 1, 0})) / halfHeight;
-    return {(x + 1.0f) * 0.5f * static_cast<float>(screen_->Width()),
-            (y + 1.0f) * 0.5f * static_cast<float>(screen_->Height()), Dot(offset, rotation.Rotate({0, 0, 1}))};
+    return CameraProjection(*this).WorldToScreenPoint(world);
 }
 
 scene::Vec3 Camera::ScreenToWorldPoint(scene::Vec3 screen) const {
@@ -40,6 +32,26 @@ scene::Vec3 Camera::ScreenToWorldPoint(scene::Vec3 screen) const {
 
 Ray Camera::ScreenPointToRay(scene::Vec3 screen) const {
     return {ScreenToWorldPoint({screen.x, screen.y, 0.0f}), Owner().GetTransform().Rotation().Rotate({0, 0, 1})};
+}
+
+CameraProjection::CameraProjection(const Camera& camera) {
+    const scene::Transform& transform = camera.Owner().GetTransform();
+    const scene::Quat rotation = transform.Rotation();
+    position_ = transform.Position();
+    right_ = rotation.Rotate({1, 0, 0});
+    up_ = rotation.Rotate({0, 1, 0});
+    forward_ = rotation.Rotate({0, 0, 1});
+    halfHeight_ = camera.OrthographicSize();
+    halfWidth_ = halfHeight_ * camera.Aspect();
+    width_ = static_cast<float>(camera.PixelWidth());
+    height_ = static_cast<float>(camera.PixelHeight());
+}
+
+scene::Vec3 CameraProjection::WorldToScreenPoint(scene::Vec3 world) const {
+    const scene::Vec3 offset = world - position_;
+    const float x = Dot(offset, right_) / halfWidth_;
+    const float y = Dot(offset, up_) / halfHeight_;
+    return {(x + 1.0f) * 0.5f * width_, (y + 1.0f) * 0.5f * height_, Dot(offset, forward_)};
 }
 
 } // namespace camera

@@ -53,4 +53,23 @@ private:
     bool main_ = false;
 };
 
+/// What a camera sees as it stands now, for many points at once: its world placement is found once instead
+/// of for every point, and each point lands on the pixel WorldToScreenPoint gives, to the bit, for as long
+/// as the camera, its parents and the screen stay as they were.
+class CameraProjection {
+public:
+    explicit CameraProjection(const Camera& camera);
+    [[nodiscard]] scene::Vec3 WorldToScreenPoint(scene::Vec3 world) const;
+
+private:
+    scene::Vec3 position_;
+    scene::Vec3 right_;
+    scene::Vec3 up_;
+    scene::Vec3 forward_;
+    float halfWidth_;
+    float halfHeight_;
+    float width_;
+    float height_;
+};
+
 } // namespace camera

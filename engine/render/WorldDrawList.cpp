@@ -1,6 +1,8 @@
 #include "engine/render/WorldDrawList.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -63,22 +65,40 @@ const camera::Camera* FindMainCamera(const scene::Scene& scene) {
 }
 
 const std::vector<WorldSprite>& WorldDrawList::Build(const scene::Scene& scene, const camera::Camera& camera) {
-    list_.clear();
+    found_.clear();
     Walk walk{static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight())};
     const scene::Affine worldToScreen = WorldToScreen(camera);
     for (size_t i = 0; i < scene.RootCount(); ++i)
         Visit(scene.Root(i), worldToScreen, walk);
-    std::stable_sort(list_.begin(), list_.end(), [](const WorldSprite& a, const WorldSprite& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.depth > b.depth;
+    // Sprites of one order and depth keep the scene's order; sorting their places rather than the sprites
+    // needs no room beyond what the list keeps.
+    order_.clear();
+    for (uint32_t i = 0; i < found_.size(); ++i)
+        order_.push_back(i);
+    std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+        const WorldSprite& x = found_[a];
+        const WorldSprite& y = found_[b];
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+        if (x.depth != y.depth) return x.depth > y.depth;
+        return a < b;
     });
+    list_.clear();
+    for (const uint32_t i : order_)
+        list_.push_back(found_[i]);
     return list_;
 }
 
 void WorldDrawList::Visit(const scene::SceneObject& node, const scene::Affine& parentToScreen, Walk& walk) {
     if (!node.ActiveSelf()) return;
+    // Most objects draw nothing themselves: a leaf of them costs no placement.
+    const std::span<const std::unique_ptr<scene::Component>> components = node.Components();
+    const bool draws = std::any_of(components.begin(), components.end(), [](const auto& component) {
+        return component->Type() == scene::TypeOf<SpriteRenderer>() ||
+               component->Type() == scene::TypeOf<anim::SkeletonAnimation>();
+    });
+    if (!draws && node.ChildCount() == 0) return;
     const scene::Affine toScreen = parentToScreen * node.GetTransform().LocalMatrix();
-    for (const auto& component : node.Components()) {
+    for (const auto& component : components) {
         if (component->Type() == scene::TypeOf<SpriteRenderer>()) {
             const auto& renderer = static_cast<const SpriteRenderer&>(*component);
             if (!renderer.IsLive()) continue;
@@ -117,7 +137,8 @@ void WorldDrawList::Add(const scene::SceneObject& node, const scene::Affine& toS
     item.corners[2] = toScreen.TransformPoint({halfWidth, halfHeight, 0.0f});
     item.corners[3] = toScreen.TransformPoint({halfWidth, -halfHeight, 0.0f});
     item.depth = toScreen.t.z;
-    if (item.depth < 0.0f) return;
+    // Behind the camera, or nowhere at all.
+    if (!(item.depth >= 0.0f)) return;
     const auto all = [&item](auto&& outside) {
         return std::all_of(std::begin(item.corners), std::end(item.corners), outside);
     };
@@ -127,7 +148,7 @@ void WorldDrawList::Add(const scene::SceneObject& node, const scene::Affine& toS
     item.color = color;
     item.sortingOrder = sortingOrder;
     item.node = &node;
-    list_.push_back(item);
+    found_.push_back(item);
 }
 
 } // namespace render

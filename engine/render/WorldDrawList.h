@@ -7,7 +7,7 @@
 //
 // Order: by sorting order (a skeleton takes the one of the mesh renderer on its object, 0 without), then
 // the farther from the camera first, then in scene order. Sprites that lie wholly off the screen or behind
-// the camera are left out, as are fully transparent ones.
+// the camera (or whose place is not a number) are left out, as are fully transparent ones.
 //
 // The main camera is the camera the scene marks as main, on an active object; others (the user-interface
 // camera) draw nothing, wherever they stand in the scene.
@@ -57,6 +57,8 @@ private:
     void Add(const scene::SceneObject& node, const scene::Affine& toScreen, const assets::Sprite& sprite,
              float pixelsPerUnit, float mirrorX, float mirrorY, Color color, int32_t sortingOrder, Walk& walk);
     SpriteCache& sprites_;
+    std::vector<WorldSprite> found_; // in scene order
+    std::vector<uint32_t> order_;
     std::vector<WorldSprite> list_;
 };
 

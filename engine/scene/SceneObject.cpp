@@ -68,6 +68,7 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
+    child->indexedIn_ = nullptr;
     children_.push_back(std::move(child));
     ++childrenVersion_;
 }
@@ -78,9 +79,14 @@ SceneObject* SceneObject::Parent() const {
 
 size_t SceneObject::SiblingIndex() const {
     if (!parent_) return 0;
+    // The index found last holds until the parent's children change.
+    if (indexedIn_ == parent_ && indexedAt_ == parent_->childrenVersion_) return siblingIndex_;
     const auto& siblings = parent_->children_;
     const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
-    return static_cast<size_t>(it - siblings.begin());
+    siblingIndex_ = static_cast<size_t>(it - siblings.begin());
+    indexedIn_ = parent_;
+    indexedAt_ = parent_->childrenVersion_;
+    return siblingIndex_;
 }
 
 void SceneObject::SetSiblingIndex(size_t index) {

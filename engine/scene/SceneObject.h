@@ -115,6 +115,10 @@ private:
     int64_t instanceId_;
     detail::HandleId handle_;
     uint32_t childrenVersion_ = 0; // counts changes to children_, for walks that hooks may disturb
+    // The sibling index as last found, in which parent and at which of its versions.
+    mutable size_t siblingIndex_ = 0;
+    mutable const SceneObject* indexedIn_ = nullptr;
+    mutable uint32_t indexedAt_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;

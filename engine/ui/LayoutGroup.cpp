@@ -315,22 +315,21 @@ void GridLayoutGroup::Arrange() {
     });
 }
 
-void RebuildLayouts(std::span<LayoutGroup* const> groups, bool force) {
-    // Depth first decides the order: sizes are found from the leaves up, places from the root down.
-    struct Entry {
-        size_t depth;
-        LayoutGroup* group;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(groups.size());
+void RebuildLayouts(std::span<LayoutGroup* const> groups, bool force, LayoutScratch& scratch) {
+    // Depth first decides the order: sizes are found from the leaves up, places from the root down; groups
+    // at one depth keep the order they are given in.
+    std::vector<LayoutScratch::Entry>& entries = scratch.entries;
+    entries.clear();
     for (LayoutGroup* group : groups) {
         size_t depth = 0;
         for (const scene::SceneObject* o = group->Owner().Parent(); o; o = o->Parent())
             ++depth;
-        entries.push_back({depth, group});
+        entries.push_back({depth, entries.size(), group});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
-    for (const Entry& entry : entries)
+    std::sort(entries.begin(), entries.end(), [](const LayoutScratch::Entry& a, const LayoutScratch::Entry& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.given < b.given;
+    });
+    for (const LayoutScratch::Entry& entry : entries)
         entry.group->preferred_ = entry.group->ComputePreferred();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         LayoutGroup& group = *it->group;
@@ -345,6 +344,11 @@ void RebuildLayouts(std::span<LayoutGroup* const> groups, bool force) {
             group.arrangedHash_ = hash;
         }
     }
+}
+
+void RebuildLayouts(std::span<LayoutGroup* const> groups, bool force) {
+    LayoutScratch scratch;
+    RebuildLayouts(groups, force, scratch);
 }
 
 void RebuildLayout(scene::SceneObject& root) {

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/AuthoredValues.h"
 #include "engine/scene/Behaviour.h"
@@ -32,6 +33,7 @@
 namespace uikit {
 
 class RectTransform;
+struct LayoutScratch;
 
 struct Padding {
     float left = 0.0f;
@@ -96,7 +98,7 @@ protected:
     template <class Visit> void ForEachChild(Visit&& visit) const;
 
 private:
-    friend void RebuildLayouts(std::span<LayoutGroup* const> groups, bool force);
+    friend void RebuildLayouts(std::span<LayoutGroup* const> groups, bool force, LayoutScratch& scratch);
     [[nodiscard]] uint64_t InputHash() const;
 
     Padding padding_;
@@ -200,8 +202,19 @@ private:
     int constraintCount_ = 2;
 };
 
+/// The room a layout pass works in, kept by a caller that lays out every frame so that it allocates nothing.
+struct LayoutScratch {
+    struct Entry {
+        size_t depth;
+        size_t given;
+        LayoutGroup* group;
+    };
+    std::vector<Entry> entries;
+};
+
 /// Lays out `groups`: each one's preferred size, children first, then each one's arrangement, parents
 /// first. With `force` every group is arranged again, changed or not.
+void RebuildLayouts(std::span<LayoutGroup* const> groups, bool force, LayoutScratch& scratch);
 void RebuildLayouts(std::span<LayoutGroup* const> groups, bool force);
 /// Lays out the enabled groups on `root` and below it that changed.
 void RebuildLayout(scene::SceneObject& root);

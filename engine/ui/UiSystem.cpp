@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -56,14 +56,17 @@ template <class State> void ApplyGroup(const CanvasGroup& group, State& state) {
     state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
 }
 
-// A point of a node's local plane on screen.
-Vec2 Project(Vec2 local, const scene::Affine& toWorld, const camera::Camera* camera) {
-    return WorldToScreenPoint(camera, toWorld.TransformPoint({local.x, local.y, 0.0f}));
+// A point of a node's local plane on screen, through the view of its canvas's camera (null: screen pixels).
+Vec2 Project(Vec2 local, const scene::Affine& toWorld, const camera::CameraProjection* view) {
+    const scene::Vec3 world = toWorld.TransformPoint({local.x, local.y, 0.0f});
+    if (!view) return {world.x, world.y};
+    const scene::Vec3 screen = view->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
 }
 
-Quad ProjectRect(const Rect& r, const scene::Affine& toWorld, const camera::Camera* camera) {
-    return {{Project({r.x, r.y}, toWorld, camera), Project({r.x, r.YMax()}, toWorld, camera),
-             Project({r.XMax(), r.YMax()}, toWorld, camera), Project({r.XMax(), r.y}, toWorld, camera)}};
+Quad ProjectRect(const Rect& r, const scene::Affine& toWorld, const camera::CameraProjection* view) {
+    return {{Project({r.x, r.y}, toWorld, view), Project({r.x, r.YMax()}, toWorld, view),
+             Project({r.XMax(), r.YMax()}, toWorld, view), Project({r.XMax(), r.y}, toWorld, view)}};
 }
 
 template <class T> T* EnabledOn(const scene::SceneObject& node) {
@@ -110,6 +113,7 @@ void TrackLive(scene::SceneObject& node, UiSystem& ui) {
 // The state a walk carries down a canvas's tree.
 struct UiSystem::Walk {
     const camera::Camera* camera = nullptr;
+    const camera::CameraProjection* view = nullptr;
     bool worldSpace = false;
     int32_t sortingOrder = 0;
     float alpha = 1.0f;
@@ -190,7 +194,7 @@ void UiSystem::DriveScreenCanvases() {
 void UiSystem::Refresh() {
     DriveScreenCanvases();
     groupScratch_.assign(groups_.begin(), groups_.end());
-    RebuildLayouts(groupScratch_, false);
+    RebuildLayouts(groupScratch_, false, layoutScratch_);
 }
 
 void UiSystem::Update(float unscaledDeltaTime) {
@@ -207,7 +211,8 @@ void UiSystem::Update(float unscaledDeltaTime) {
 
 void UiSystem::BuildRecords() {
     records_.clear();
-    // The entries keep their paths' room from frame to frame.
+    // The entries keep their paths' room from frame to frame; only pointers to them are sorted, so that each
+    // path stays with the same entry.
     size_t count = 0;
     for (Canvas* canvas : canvases_) {
         if (!canvas->IsSortingRoot()) continue;
@@ -215,64 +220,103 @@ void UiSystem::BuildRecords() {
         CanvasEntry& entry = entries_[count++];
         entry.canvas = canvas;
         entry.worldSpace = canvas->RootCanvas().GetRenderMode() == RenderMode::WorldSpace;
+        entry.camera = canvas->EventCamera();
+        // The camera stands still while the lists are built: where it stands is found once per canvas.
+        entry.view.reset();
+        if (entry.camera) entry.view.emplace(*entry.camera);
         ScenePath(canvas->Owner(), entry.path);
     }
-    const std::span<CanvasEntry> entries(entries_.data(), count);
-    std::sort(entries.begin(), entries.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
-        if (a.worldSpace != b.worldSpace) return a.worldSpace;
-        if (a.canvas->SortingOrder() != b.canvas->SortingOrder())
-            return a.canvas->SortingOrder() < b.canvas->SortingOrder();
-        return a.path < b.path;
+    order_.clear();
+    for (size_t i = 0; i < count; ++i)
+        order_.push_back(&entries_[i]);
+    std::sort(order_.begin(), order_.end(), [](const CanvasEntry* a, const CanvasEntry* b) {
+        if (a->worldSpace != b->worldSpace) return a->worldSpace;
+        if (a->canvas->SortingOrder() != b->canvas->SortingOrder())
+            return a->canvas->SortingOrder() < b->canvas->SortingOrder();
+        return a->path < b->path;
     });
 
-    for (const CanvasEntry& entry : entries) {
+    // Canvases under one parent and seen by one camera (a row of notes) share what the nodes above them pass
+    // down: their groups' alpha and pointer blocking, their masks, and where they place the canvas.
+    const scene::SceneObject* aboveOf = nullptr;
+    const camera::Camera* aboveSeenBy = nullptr;
+    bool aboveKnown = false;
+    Walk above;
+    scene::Affine aboveToWorld;
+    for (const CanvasEntry* sorted : order_) {
+        const CanvasEntry& entry = *sorted;
         scene::SceneObject& node = entry.canvas->Owner();
-        Walk walk;
-        walk.camera = entry.canvas->EventCamera();
+        const scene::SceneObject* parent = node.Parent();
+        if (!aboveKnown || parent != aboveOf || entry.camera != aboveSeenBy) {
+            above = Walk{};
+            above.view = entry.view ? &*entry.view : nullptr;
+            ancestors_.clear();
+            for (const scene::SceneObject* o = parent; o; o = o->Parent())
+                ancestors_.push_back(o);
+            for (auto it = ancestors_.rbegin(); it != ancestors_.rend(); ++it) {
+                if (const CanvasGroup* group = EnabledOn<CanvasGroup>(**it)) ApplyGroup(*group, above);
+                const auto* rect = (*it)->GetTransformAs<RectTransform>();
+                if (rect && EnabledOn<RectMask2D>(**it)) {
+                    const Rect bounds = ProjectRect(rect->GetRect(), rect->LocalToWorld(), above.view).Bounds();
+                    above.clip = above.clipped ? Intersect(above.clip, bounds) : bounds;
+                    above.clipped = true;
+                }
+            }
+            aboveToWorld = parent ? parent->GetTransform().LocalToWorld() : scene::Affine{};
+            aboveOf = parent;
+            aboveSeenBy = entry.camera;
+            aboveKnown = true;
+        }
+        Walk walk = above;
+        walk.camera = entry.camera;
+        walk.view = entry.view ? &*entry.view : nullptr;
         walk.worldSpace = entry.worldSpace;
         walk.sortingOrder = entry.canvas->SortingOrder();
-        // What the nodes above the canvas pass down: their groups' alpha and pointer blocking, their masks.
-        ancestors_.clear();
-        for (const scene::SceneObject* o = node.Parent(); o; o = o->Parent())
-            ancestors_.push_back(o);
-        for (auto it = ancestors_.rbegin(); it != ancestors_.rend(); ++it) {
-            if (const CanvasGroup* group = EnabledOn<CanvasGroup>(**it)) ApplyGroup(*group, walk);
-            const auto* rect = (*it)->GetTransformAs<RectTransform>();
-            if (rect && EnabledOn<RectMask2D>(**it)) {
-                const Rect bounds = ProjectRect(rect->GetRect(), rect->LocalToWorld(), walk.camera).Bounds();
-                walk.clip = walk.clipped ? Intersect(walk.clip, bounds) : bounds;
-                walk.clipped = true;
-            }
-        }
-        const scene::SceneObject* parent = node.Parent();
-        VisitNode(node, parent ? parent->GetTransform().LocalToWorld() : scene::Affine{}, walk, true);
+        VisitNode(node, aboveToWorld, walk, true);
     }
 }
 
 void UiSystem::VisitNode(scene::SceneObject& node, const scene::Affine& parentToWorld, Walk& walk, bool entryRoot) {
     if (!node.ActiveInHierarchy()) return;
-    if (!entryRoot) {
-        // A nested canvas that sorts itself is walked as an entry of its own.
-        if (const Canvas* canvas = EnabledOn<Canvas>(node); canvas && canvas->OverrideSorting()) return;
+    // The first canvas, group and mask on the node, in one look at its components.
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask2D* mask = nullptr;
+    bool graphics = false;
+    for (const auto& component : node.Components()) {
+        const scene::ComponentType type = component->Type();
+        if (type == scene::TypeOf<Canvas>()) {
+            if (!canvas) canvas = static_cast<const Canvas*>(component.get());
+        } else if (type == scene::TypeOf<CanvasGroup>()) {
+            if (!group) group = static_cast<const CanvasGroup*>(component.get());
+        } else if (type == scene::TypeOf<RectMask2D>()) {
+            if (!mask) mask = static_cast<const RectMask2D*>(component.get());
+        } else {
+            graphics = graphics || IsGraphicType(type);
+        }
     }
+    // A nested canvas that sorts itself is walked as an entry of its own.
+    if (!entryRoot && canvas && canvas->Enabled() && canvas->OverrideSorting()) return;
     const scene::Affine toWorld = parentToWorld * node.GetTransform().LocalMatrix();
     Walk inner = walk;
     const RectTransform* rect = node.GetTransformAs<RectTransform>();
-    if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) ApplyGroup(*group, inner);
+    if (group && group->Enabled()) ApplyGroup(*group, inner);
     if (rect) {
-        for (const auto& component : node.Components()) {
-            const scene::ComponentType type = component->Type();
-            if (!IsGraphicType(type)) continue;
-            const bool text = type == scene::TypeOf<Text>();
-            auto* graphic = static_cast<Graphic*>(component.get());
-            if (!graphic->Enabled()) continue;
-            records_.push_back({graphic, text, toWorld, ProjectRect(rect->GetRect(), toWorld, inner.camera),
-                                inner.camera, inner.clipped, inner.clip, inner.alpha,
-                                graphic->RaycastTarget() && inner.blocksRaycasts, inner.worldSpace,
-                                inner.sortingOrder});
+        if (graphics) {
+            for (const auto& component : node.Components()) {
+                const scene::ComponentType type = component->Type();
+                if (!IsGraphicType(type)) continue;
+                const bool text = type == scene::TypeOf<Text>();
+                auto* graphic = static_cast<Graphic*>(component.get());
+                if (!graphic->Enabled()) continue;
+                records_.push_back({graphic, text, toWorld, ProjectRect(rect->GetRect(), toWorld, inner.view),
+                                    inner.camera, inner.view, inner.clipped, inner.clip, inner.alpha,
+                                    graphic->RaycastTarget() && inner.blocksRaycasts, inner.worldSpace,
+                                    inner.sortingOrder});
+            }
         }
-        if (EnabledOn<RectMask2D>(node)) {
-            const Rect bounds = ProjectRect(rect->GetRect(), toWorld, inner.camera).Bounds();
+        if (mask && mask->Enabled()) {
+            const Rect bounds = ProjectRect(rect->GetRect(), toWorld, inner.view).Bounds();
             inner.clip = inner.clipped ? Intersect(inner.clip, bounds) : bounds;
             inner.clipped = true;
         }
@@ -302,7 +346,10 @@ bool UiSystem::ScreenQuadOf(const scene::SceneObject& node, Quad& quad) {
     Refresh();
     const auto* rect = node.GetTransformAs<RectTransform>();
     if (!rect) return false;
-    quad = ProjectRect(rect->GetRect(), rect->LocalToWorld(), CameraFor(*rect));
+    const camera::Camera* seenBy = CameraFor(*rect);
+    std::optional<camera::CameraProjection> view;
+    if (seenBy) view.emplace(*seenBy);
+    quad = ProjectRect(rect->GetRect(), rect->LocalToWorld(), view ? &*view : nullptr);
     return true;
 }
 
@@ -359,7 +406,7 @@ void UiSystem::AppendImage(const Record& record, DrawItem& item) {
     item.firstVertex = static_cast<uint32_t>(drawList_.vertices.size());
     item.vertexCount = static_cast<uint32_t>(mesh_.size());
     for (const Vertex& v : mesh_)
-        drawList_.vertices.push_back({Project(v.position, record.toWorld, record.camera), v.uv});
+        drawList_.vertices.push_back({Project(v.position, record.toWorld, record.view), v.uv});
 }
 
 void UiSystem::AppendText(const Record& record, DrawItem& item) {
@@ -368,9 +415,9 @@ void UiSystem::AppendText(const Record& record, DrawItem& item) {
     item.kind = DrawKind::Text;
     item.firstRun = static_cast<uint32_t>(drawList_.runs.size());
     // The screen directions of the rectangle's units: the glyphs' size and how they stand.
-    const Vec2 origin = Project({0.0f, 0.0f}, record.toWorld, record.camera);
-    const Vec2 unitX = Project({1.0f, 0.0f}, record.toWorld, record.camera) - origin;
-    const Vec2 unitY = Project({0.0f, 1.0f}, record.toWorld, record.camera) - origin;
+    const Vec2 origin = Project({0.0f, 0.0f}, record.toWorld, record.view);
+    const Vec2 unitX = Project({1.0f, 0.0f}, record.toWorld, record.view) - origin;
+    const Vec2 unitY = Project({0.0f, 1.0f}, record.toWorld, record.view) - origin;
     const float pixelsPerUnit = std::sqrt(unitY.x * unitY.x + unitY.y * unitY.y);
     const float acrossPerUnit = std::sqrt(unitX.x * unitX.x + unitX.y * unitX.y);
     const Vec2 right = acrossPerUnit > 0.0f ? unitX * (1.0f / acrossPerUnit) : Vec2{1.0f, 0.0f};
@@ -378,18 +425,24 @@ void UiSystem::AppendText(const Record& record, DrawItem& item) {
     const Font::LineMetrics& m = layout.metrics;
 
     const auto firstGlyph = static_cast<uint32_t>(drawList_.glyphs.size());
+    // Each run of glyphs is placed once: its outline and shadow repeat its box.
+    runQuads_.clear();
     for (const TextLayoutRun& run : layout.runs) {
         for (uint32_t g = run.firstGlyph; g < run.firstGlyph + run.glyphCount; ++g) {
             const TextLayoutGlyph& glyph = layout.glyphs[g];
-            drawList_.glyphs.push_back({glyph.code, Project({glyph.x, run.baseline}, record.toWorld, record.camera)});
+            drawList_.glyphs.push_back({glyph.code, Project({glyph.x, run.baseline}, record.toWorld, record.view)});
         }
+        runQuads_.push_back(run.kind == TextLayoutRun::Kind::Glyphs
+                                ? ProjectRect({run.x, run.baseline - m.descent, run.width, m.ascent + m.descent},
+                                              record.toWorld, record.view)
+                                : Quad{});
     }
-    const auto glyphRun = [&](const TextLayoutRun& run, Color color, Vec2 localOffset) {
+    const auto glyphRun = [&](size_t index, Color color, Vec2 localOffset) {
+        const TextLayoutRun& run = layout.runs[index];
         TextRun out;
         out.text = run.text;
         out.color = color.WithAlpha(color.a * item.color.a);
-        out.quad = ProjectRect({run.x, run.baseline - m.descent, run.width, m.ascent + m.descent}, record.toWorld,
-                               record.camera);
+        out.quad = runQuads_[index];
         out.pixelSize = layout.fontSize * pixelsPerUnit;
         out.right = right;
         out.up = up;
@@ -399,8 +452,8 @@ void UiSystem::AppendText(const Record& record, DrawItem& item) {
         drawList_.runs.push_back(out);
     };
     const auto effect = [&](const TextEffect& look, Vec2 localOffset) {
-        for (const TextLayoutRun& run : layout.runs)
-            if (run.glyphCount > 0) glyphRun(run, look.color, localOffset);
+        for (size_t r = 0; r < layout.runs.size(); ++r)
+            if (layout.runs[r].glyphCount > 0) glyphRun(r, look.color, localOffset);
     };
     // Behind the text: its shadow, then its outline all round.
     if (const TextEffect& shadow = text.Shadow(); shadow.Shown()) effect(shadow, shadow.offset);
@@ -417,10 +470,11 @@ void UiSystem::AppendText(const Record& record, DrawItem& item) {
         for (const Vec2 direction : around)
             effect(outline, direction * outline.width);
     }
-    for (const TextLayoutRun& run : layout.runs) {
+    for (size_t r = 0; r < layout.runs.size(); ++r) {
+        const TextLayoutRun& run = layout.runs[r];
         if (run.kind == TextLayoutRun::Kind::Glyphs) {
             // Untinted glyphs take the text's colour (its alpha is the item's already).
-            if (run.glyphCount > 0) glyphRun(run, run.tinted ? run.tint : item.color.WithAlpha(1.0f), {});
+            if (run.glyphCount > 0) glyphRun(r, run.tinted ? run.tint : item.color.WithAlpha(1.0f), {});
             continue;
         }
         TextRun out;
@@ -429,7 +483,7 @@ void UiSystem::AppendText(const Record& record, DrawItem& item) {
         out.color = Color{}.WithAlpha(item.color.a);
         // A picture is a square as high as the font size, standing on the line's descent.
         out.quad =
-            ProjectRect({run.x, run.baseline - m.descent, run.width, layout.fontSize}, record.toWorld, record.camera);
+            ProjectRect({run.x, run.baseline - m.descent, run.width, layout.fontSize}, record.toWorld, record.view);
         drawList_.runs.push_back(out);
     }
     item.runCount = static_cast<uint32_t>(drawList_.runs.size()) - item.firstRun;

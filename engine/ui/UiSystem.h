@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "engine/scene/Math.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace scene {
 class Scene;
@@ -45,7 +47,6 @@ namespace uikit {
 
 class Canvas;
 class Graphic;
-class LayoutGroup;
 class ScrollRect;
 class Selectable;
 
@@ -124,6 +125,7 @@ private:
         scene::Affine toWorld;
         Quad quad;
         const camera::Camera* camera;
+        const camera::CameraProjection* view; // the camera's, in the canvas's entry; null for screen pixels
         bool clipped;
         Rect clip;
         float alpha;
@@ -134,6 +136,8 @@ private:
     struct CanvasEntry {
         Canvas* canvas = nullptr;
         bool worldSpace = false;
+        const camera::Camera* camera = nullptr;
+        std::optional<camera::CameraProjection> view;
         std::vector<size_t> path;
     };
     static constexpr float kDragThreshold = 10.0f;
@@ -183,9 +187,12 @@ private:
     // Scratch kept between calls so that a frame allocates nothing once warm.
     std::vector<Record> records_;
     std::vector<CanvasEntry> entries_;
+    std::vector<const CanvasEntry*> order_;
     std::vector<const scene::SceneObject*> ancestors_;
     std::vector<Vertex> mesh_;
+    std::vector<Quad> runQuads_;
     std::vector<LayoutGroup*> groupScratch_;
+    LayoutScratch layoutScratch_;
     std::vector<ScrollRect*> scrollScratch_;
     std::vector<Selectable*> controlScratch_;
     DrawList drawList_;

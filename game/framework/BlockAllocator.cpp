@@ -89,6 +89,7 @@ Slab* NewSlab(size_t blockClass) {
     const size_t blockBytes = (blockClass + 1) * kBlockStep;
     *slab = Slab{nullptr, nullptr, nullptr, blockBytes, 0, 0, (kSlabBytes - kSlabHead) / blockBytes};
     blockPool.idleBytes += slab->capacity * blockBytes;
+    ++blockPool.slabs;
     Link(blockPool.slabsWithRoom[blockClass], slab);
     return slab;
 }
@@ -124,6 +125,7 @@ void GiveSmall(void* block, size_t bytes) {
     if (slab->used == 0 && blockPool.idleBytes > kMaxIdleBytes && !lastWithRoom) {
         Unlink(blockPool.slabsWithRoom[blockClass], slab);
         blockPool.idleBytes -= slab->capacity * slab->blockBytes;
+        --blockPool.slabs;
         ::operator delete (slab, std::align_val_t{kSlabBytes});
     }
 }
@@ -150,11 +152,18 @@ void GiveMedium(void* block, size_t bytes) {
 } // namespace
 
 void* detail::TakeAnyBlock(size_t bytes) {
-    if (!kPoolBlocks || bytes > kMaxMediumBlock) return ::operator new(bytes);
-    return bytes <= kMaxSmallBlock ? TakeSmall(bytes) : TakeMedium(bytes);
+    void* block = nullptr;
+    if (!kPoolBlocks || bytes > kMaxMediumBlock) {
+        block = ::operator new(bytes);
+    } else {
+        block = bytes <= kMaxSmallBlock ? TakeSmall(bytes) : TakeMedium(bytes);
+    }
+    ++blockPool.liveBlocks;
+    return block;
 }
 
 void detail::GiveBlock(void* block, size_t bytes) noexcept {
+    --blockPool.liveBlocks;
     if (!kPoolBlocks || bytes > kMaxMediumBlock) {
         ::operator delete(block);
     } else if (bytes <= kMaxSmallBlock) {
@@ -162,6 +171,10 @@ void detail::GiveBlock(void* block, size_t bytes) noexcept {
     } else {
         GiveMedium(block, bytes);
     }
+}
+
+BlockUse CurrentBlockUse() {
+    return {blockPool.liveBlocks, blockPool.slabs};
 }
 
 } // namespace framework

@@ -40,7 +40,9 @@ struct Slab {
 
 struct BlockPool {
     std::array<Slab*, kMaxSmallBlock / kBlockStep> slabsWithRoom;
-    size_t idleBytes; // in idle blocks and slabs, small and medium
+    size_t idleBytes;  // in idle blocks and slabs, small and medium
+    size_t liveBlocks; // handed out and not given back, of every size
+    size_t slabs;      // taken from the heap and not given back
 };
 // Trivially destructible, so objects released by other statics at exit still find it.
 extern BlockPool blockPool;
@@ -60,6 +62,7 @@ void GiveBlock(void* block, size_t bytes) noexcept;
             __builtin_prefetch(slab->free, 1);
             ++slab->used;
             blockPool.idleBytes -= slab->blockBytes;
+            ++blockPool.liveBlocks;
             return block;
         }
     }
@@ -67,6 +70,13 @@ void GiveBlock(void* block, size_t bytes) noexcept;
 }
 
 } // namespace detail
+
+/// What the allocator holds at this moment. A game that frees what it drops keeps both flat over hours.
+struct BlockUse {
+    size_t liveBlocks; // handed out and not given back
+    size_t slabs;      // the heap's memory the small blocks are cut from (none under AddressSanitizer)
+};
+[[nodiscard]] BlockUse CurrentBlockUse();
 
 template <class T> struct BlockAllocator {
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "blocks have the heap's alignment");

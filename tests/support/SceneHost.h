@@ -57,13 +57,6 @@ template <class Visit> void ForEachOperator(const production::World& world, Visi
     });
 }
 
-/// The notes `world`'s operators made since their production last began, the sold ones included.
-[[nodiscard]] inline size_t NotesMade(const production::World& world) {
-    size_t made = 0;
-    ForEachOperator(world, [&](const presentation::PeopleView& cat) { made += cat.itemList.size(); });
-    return made;
-}
-
 /// The notes of `world` still on the belt, in the order their operators made them.
 [[nodiscard]] inline std::vector<economy::Item*> NotesOnTheBelt(const production::World& world) {
     std::vector<economy::Item*> notes;
@@ -73,6 +66,12 @@ template <class Visit> void ForEachOperator(const production::World& world, Visi
         }
     });
     return notes;
+}
+
+/// The notes `world`'s operators made: those on the belt and those sold since the pot was last collected,
+/// so long as no rare note has left the belt unsold.
+[[nodiscard]] inline size_t NotesMade(const production::World& world) {
+    return NotesOnTheBelt(world).size() + static_cast<size_t>(world.saleTimes);
 }
 
 /// Frames of `frameMs` that hold `note`'s whole ride and the frame its view loads in.

@@ -13,8 +13,8 @@
 // its free number-one run; with gems, level the conductor, reset a producer at its top level and replace
 // each producer's item once (the free replacement); reset the last world once everything in it is unlocked;
 // take one rewarded offer through the ad road when no ad is on screen (a side-bar boost, a side-bar
-// information, a producer's cat ad or five levels, the get-stars offer). Play returns how many things it
-// bought, so a caller repeats it until it returns 0; `done` counts what it did of the rest.
+// information through its entry and window, a producer's cat ad or five levels, the get-stars offer). Play returns how
+// many things it bought, so a caller repeats it until it returns 0; `done` counts what it did of the rest.
 //
 // Sections: the player; the world; purchases; claims; the live stream; gems and resets; rewarded offers.
 
@@ -35,7 +35,6 @@
 #include "game/offers/battlepass/BattlePassComponent.h"
 #include "game/offers/battlepass/BattlePassTaskComponent.h"
 #include "game/offers/sidebar/SideBarAd.h"
-#include "game/offers/sidebar/SideBarInformation.h"
 #include "game/production/achievement/AchievementSystem.h"
 #include "game/production/live/LiveComponentSystem.h"
 #include "game/production/live/LiveGiftSystem.h"
@@ -48,6 +47,9 @@
 #include "game/production/world/ProductionLineConductor.h"
 #include "game/production/world/RewardedAdPort.h"
 #include "game/production/world/WorldSystem.h"
+#include "game/ui/framework/core/UIComponent.h"
+#include "game/ui/main/UIMain.h"
+#include "game/ui/offers/payout/SideBarInformation.h"
 #include "tests/support/AdWindowsDriver.h"
 #include "tests/support/PlayerMoves.h"
 #include "tests/support/WorldProducers.h"
@@ -412,15 +414,30 @@ private:
         return false;
     }
 
+    // A side-bar information is taken from its entry on the main screen, the only way a player has: the tap
+    // opens its window, which takes the entry off the side bar, and the window's claim runs the ad road.
     bool TakeSideBarInformation() {
-        auto* informations = scene_.GetComponent<offers::SideBarInformationComponent>();
-        if (!informations) return false;
-        for (const auto& child : informations->Children()) {
-            framework::Entity* entity = child.value.get();
-            if (entity && framework::IsA<offers::SideBarInformation>(*entity))
-                return offers::SideBarInformationSystem::ClaimWithAd(static_cast<offers::SideBarInformation&>(*entity));
+        auto* screens = scene_.GetComponent<ui::UIComponent>();
+        ui::UIMain* main = screens ? ui::UIComponentSystem::GetWindow<ui::UIMain>(*screens) : nullptr;
+        if (!main) return false;
+        ui::ESSideBarInformation* entry = nullptr;
+        for (const auto& child : main->Children()) {
+            auto* candidate = framework::IsA<ui::ESSideBarInformation>(*child.value)
+                                  ? static_cast<ui::ESSideBarInformation*>(child.value.get())
+                                  : nullptr;
+            if (candidate && candidate->data) {
+                entry = candidate;
+                break;
+            }
         }
-        return false;
+        // The tap comes once the walk is over: a window that shows at once disposes the entry.
+        if (entry) ui::ESSideBarInformationSystem::OnBtn(*entry);
+        auto* window = ui::UIComponentSystem::GetWindow<ui::UISideBarInformation>(*screens);
+        if (!window || !window->data ||
+            !ui::UIComponentSystem::IsWindowInVisible(*screens, ui::UISideBarInformation::kWindowId))
+            return false;
+        ui::UISideBarInformationSystem::OnGetAdReward(*window);
+        return true;
     }
 };
 

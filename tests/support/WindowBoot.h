@@ -37,6 +37,13 @@ public:
             window_.Step(1.0 / 60.0);
         }
     }
+    /// `count` frames of `ms` each, engine time and virtual clock alike.
+    void Frames(int count, int64_t ms) {
+        for (int i = 0; i < count; ++i) {
+            clock_.Advance(ms);
+            window_.Step(static_cast<double>(ms) / 1000.0);
+        }
+    }
 
     [[nodiscard]] engine::Engine& Engine() { return engine_; }
     [[nodiscard]] entry::Launcher& Launcher() { return launcher_; }

@@ -5,10 +5,12 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/backend/sdl/FrameFingerprint.h"
 #include "engine/platform/AdMediationService.h"
@@ -113,10 +115,9 @@ SdlBackend::~SdlBackend() {
 
 int64_t SdlBackend::Run(engine::Engine& engine, engine::GameEntry* game) {
     Start(engine, game);
-    FramePacer pacer;
     double seconds = FramePacer::kFrameSeconds;
     while (Step(seconds))
-        seconds = pacer.Wait();
+        seconds = WaitForFrame();
     Finish();
     return frames_;
 }
@@ -135,6 +136,7 @@ void SdlBackend::Start(engine::Engine& engine, engine::GameEntry* game) {
     engine.Random().Seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     engine.SetPresenter([this] { PresentNow(); });
     engine.Start(game);
+    pacer_ = FramePacer();
 }
 
 void SdlBackend::OpenFonts(engine::Engine& engine) {
@@ -183,13 +185,30 @@ bool SdlBackend::Step(double seconds) {
     ++frames_;
     const double updated = ThreadSeconds();
     cost_.update = updated - start;
+    bool newPicture = true;
     if (!window_->Hidden() || settings_.drawWhenHidden) {
-        ShowIfChanged();
+        newPicture = ShowIfChanged();
         cost_.paint = ThreadSeconds() - updated - cost_.drawLists;
     }
+    pacer_.Ended(newPicture, FramePacer::Clock::now());
     if (settings_.frames && frames_ >= *settings_.frames) over_ = true;
     if (notice_ && !over_ && !window_->Hidden()) WaitForEvent();
     return !over_;
+}
+
+double SdlBackend::WaitForFrame() {
+    return pacer_.Wait([this](FramePacer::Clock::duration wait) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+        // SDL waits in whole milliseconds: the rest is slept.
+        if (ms < 1) {
+            std::this_thread::sleep_for(wait);
+            return false;
+        }
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, static_cast<int>(ms))) return false;
+        Handle(event);
+        return true;
+    });
 }
 
 void SdlBackend::Finish() {
@@ -415,18 +434,19 @@ void SdlBackend::Draw(const Viewport& viewport) {
     Paint(viewport);
 }
 
-void SdlBackend::ShowIfChanged() {
+bool SdlBackend::ShowIfChanged() {
     const Viewport viewport = window_->CurrentViewport();
     BuildLists();
     const std::optional<Notice> overlay = Overlay();
     const uint64_t fingerprint =
         FrameFingerprint(*ui_, worldSprites_, viewport, overlay ? overlay->title + '\n' + overlay->body : "");
     // The same picture as the one on show is not drawn again: a still screen costs the building of its lists.
-    if (shown_ == fingerprint) return;
+    if (shown_ == fingerprint) return false;
     Paint(viewport);
     SDL_RenderPresent(window_->Renderer());
     ++presents_;
     shown_ = fingerprint;
+    return true;
 }
 
 void SdlBackend::PresentNow() {

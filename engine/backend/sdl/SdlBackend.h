@@ -19,7 +19,8 @@
 // shows the notice over the game's last picture until it is closed.
 //
 // Frames are capped at the display's usual rate by the time they take, whatever the renderer says of its
-// waiting for the display (FramePacer). A frame whose picture is the one on show (FrameFingerprint.h) draws
+// waiting for the display, and come less often while the picture stands still, an event bringing the next
+// one forward at once (FramePacer). A frame whose picture is the one on show (FrameFingerprint.h) draws
 // and shows nothing; the window draws it again once its pixels may be lost (exposed, resized, restored). The game may
 // ask for its picture between frames (the engine's presenter): the window draws and shows it at once. A hidden window
 // shows nothing; it keeps that picture when asked to (keepPresented).
@@ -120,6 +121,9 @@ public:
     void Start(engine::Engine& engine, engine::GameEntry* game);
     /// Handles the waiting events, runs one frame of `seconds` and shows it; false once the run is over.
     bool Step(double seconds);
+    /// Waits until the next frame is due (FramePacer), handling the events that come meanwhile: the seconds
+    /// since the last frame began, for the next Step.
+    double WaitForFrame();
     /// Writes the screenshot if one is asked for, and quits the engine.
     void Finish();
 
@@ -144,6 +148,8 @@ public:
     [[nodiscard]] const std::optional<Notice>& ShownNotice() const { return notice_; }
     [[nodiscard]] int64_t FramesShown() const { return frames_; }
     [[nodiscard]] const FrameCost& LastFrameCost() const { return cost_; }
+    /// The picture has stood still: frames come at the idle rate (FramePacer).
+    [[nodiscard]] bool Idle() const { return pacer_.Idle(); }
     /// The pictures shown in the window so far (frames and the presenter's).
     [[nodiscard]] int64_t FramesPresented() const { return presents_; }
     /// A screenshot was asked for and could not be written.
@@ -164,8 +170,8 @@ private:
     [[nodiscard]] std::optional<Notice> Overlay() const;
     void Paint(const Viewport& viewport);
     void Draw(const Viewport& viewport);
-    /// Draws and shows the frame unless it is the picture on show already.
-    void ShowIfChanged();
+    /// Draws and shows the frame unless it is the picture on show already; whether it did.
+    bool ShowIfChanged();
     [[nodiscard]] std::vector<uint8_t> DrawOffScreen(int width, int height, const Viewport& viewport);
     void PresentNow();
     void FollowSleepSetting();
@@ -190,6 +196,7 @@ private:
     const uikit::DrawList* ui_ = nullptr;
     std::span<const render::WorldSprite> worldSprites_;
     std::optional<uint64_t> shown_;
+    FramePacer pacer_;
     int64_t presents_ = 0;
     bool over_ = false;
     bool paused_ = false;

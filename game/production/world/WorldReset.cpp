@@ -59,7 +59,10 @@ async::Task<bool> Reset(World& self) {
 
     const framework::EntityRef<World> world(self);
     framework::EntityScene* scene = framework::EntitySceneHelper::DomainScene(self);
-    if (scene) co_await framework::EntityEventSystem::Instance()->PublishAsync(*scene, WorldResetEvent{world});
+    // A named event: GCC 12 destroys an aggregate built inside a co_await expression twice, which would
+    // release its handle of the world twice.
+    const WorldResetEvent event{world};
+    if (scene) co_await framework::EntityEventSystem::Instance()->PublishAsync(*scene, event);
     // The handlers may have run for frames: the world may be gone by now.
     if (World* live = world.Get()) UnlockFirstChild(*live);
     co_return true;

@@ -272,6 +272,8 @@ int32_t GetRareItemCount(const World& self) {
 }
 
 void AddRareItem(World& self, economy::Item& item) {
+    // Notes disposed where they rode, as a stopped operator's are, leave here: a handle keeps a note's memory.
+    std::erase_if(self.itemQueue, [](const framework::EntityRef<economy::Item>& note) { return !note; });
     self.itemQueue.emplace_back(item);
 }
 

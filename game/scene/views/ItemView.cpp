@@ -206,6 +206,9 @@ void ItemViewDestroySystem::Destroy(ItemView& self) {
     if (object) {
         if (const SceneGlobal* global = SceneGlobal::Instance()) global->Engine().Tweens().KillAll(*object);
     }
+    // A parked note keeps no listener of its ride: the listener's handle would keep this view's memory
+    // until the object is fetched again.
+    if (uikit::Button* button = self.rareInfoButton.Get()) button->OnClick().RemoveAll();
     if (BeginnerGuideFingerView* finger = self.beginnerGuideFingerView.Get()) finger->Dispose();
     framework::EntityScene* scene = self.Domain();
     if (auto* pool = scene ? scene->GetComponent<SceneObjectPoolContainer>() : nullptr)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/config/LineConfig.h"
 #include "game/economy/GameStatsComponent.h"
@@ -74,6 +75,9 @@ SkeletonViewComponent* Skeleton(const PeopleView& self) {
 
 void LoadNote(PeopleView& self, economy::Item* item) {
     if (!item) return;
+    // Sold and tapped notes leave the list as new ones come: a handle to a disposed note would keep its
+    // memory until production stops, which a world left on screen never does.
+    std::erase_if(self.itemList, [](const EntityRef<economy::Item>& note) { return !note; });
     self.itemList.emplace_back(*item);
     ItemViewSystem::Load(item->AddComponent<ItemView>(), self.itemIniTransform.Get()).Forget();
 }

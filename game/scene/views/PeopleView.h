@@ -59,7 +59,7 @@ public:
     float needProductionTime = 0;
     /// Where the notes this cat makes appear.
     scene::ObjectRef itemIniTransform;
-    /// Every note made since production last stopped; the sold ones stay (disposed) until the next stop.
+    /// The notes this cat has on the conveyor; sold and tapped ones leave it as the next note is made.
     std::vector<framework::EntityRef<economy::Item>> itemList;
 };
 

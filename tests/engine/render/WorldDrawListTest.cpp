@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -103,6 +104,17 @@ TEST_F(WorldSprites, OrderBySortingOrderThenFartherFirstThenSceneOrder) {
     Sprite("Behind", "T_Red", {0, 0, 0}, -1);
     Sprite("SameAsNear", "T_Blue", {0.5f, 0, -1});
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Behind", "Far", "Near", "SameAsNear", "Front"}));
+
+    // A crowd of one order and depth, after the others in the scene and sorted in among them, keeps its order.
+    std::vector<std::string> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back("Crowd" + std::to_string(i));
+        Sprite(crowd.back().c_str(), i % 2 ? "T_Red" : "T_Blue", {0.1f * static_cast<float>(i), 0, 3});
+    }
+    std::vector<std::string> expected{"Behind", "Far"};
+    expected.insert(expected.end(), crowd.begin(), crowd.end());
+    expected.insert(expected.end(), {"Near", "SameAsNear", "Front"});
+    EXPECT_EQ(Drawn(), expected);
 }
 
 TEST_F(WorldSprites, OnlyLiveSpritesOnScreenAndInFrontOfTheCameraAreDrawn) {
@@ -117,6 +129,7 @@ TEST_F(WorldSprites, OnlyLiveSpritesOnScreenAndInFrontOfTheCameraAreDrawn) {
     Sprite("BehindTheCamera", "T_Red", {0, 0, -11});
     Sprite("Transparent", "T_Red", {0, 0, 0}).SetColor({1, 1, 1, 0});
     Sprite("NoSprite", "", {0, 0, 0});
+    Sprite("Nowhere", "T_Red", {0, 0, std::numeric_limits<float>::quiet_NaN()});
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Shown", "HalfOnTheLeft"}));
 }
 

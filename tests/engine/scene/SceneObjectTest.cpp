@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,34 @@ TEST_F(Tree, ChildrenKeepSiblingOrderAndCanBeReordered) {
     EXPECT_EQ(b.Parent(), &a);
     EXPECT_EQ(root.Parent(), nullptr);
     EXPECT_EQ(c.PathInScene(), "root/a/b/c");
+}
+
+TEST_F(Tree, EverySiblingIndexFollowsEachChangeOfTheChildren) {
+    SceneObject& row = scene.CreateObject("row");
+    SceneObject& other = scene.CreateObject("other");
+    for (const char* name : {"p", "q", "r", "s", "t"})
+        scene.CreateObject(name, &row);
+    const auto named = [&](const char* name) -> SceneObject& { return *row.Find(name); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"as made", [] {}},
+        {"one moved first", [&] { named("s").SetAsFirstSibling(); }},
+        {"one moved last", [&] { named("p").SetAsLastSibling(); }},
+        {"one moved into the middle", [&] { named("t").SetSiblingIndex(2); }},
+        {"one added", [&] { scene.CreateObject("u", &row); }},
+        {"one destroyed", [&] { scene.DestroyImmediate(named("q")); }},
+        {"one moved away", [&] { named("r").SetParent(&other, false); }},
+        {"and back, last", [&] { other.Find("r")->SetParent(&row, false); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        for (size_t i = 0; i < row.ChildCount(); ++i)
+            EXPECT_EQ(row.Child(i).SiblingIndex(), i) << c.what << ": " << row.Child(i).Name();
+    }
+    EXPECT_EQ(other.ChildCount(), 0u);
 }
 
 TEST_F(Tree, SubtreeSearchesVisitSelfThenActiveDescendantsDepthFirst) {

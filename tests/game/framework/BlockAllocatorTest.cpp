@@ -95,5 +95,55 @@ TEST(BlockAllocator, BlocksOfManySlabsStayDistinct) {
     }
 }
 
+// The count of live blocks follows every take and give, whatever the size's road: a small block of a slab,
+// a medium one of a size's list, a large one of the heap.
+TEST(BlockAllocator, TheLiveBlocksFollowTakesAndGives) {
+    for (const size_t size : {size_t{24}, size_t{1024}, size_t{3000}, size_t{300000}}) {
+        const size_t before = CurrentBlockUse().liveBlocks;
+        void* first = detail::TakeBlock(size);
+        void* second = detail::TakeBlock(size);
+        EXPECT_EQ(CurrentBlockUse().liveBlocks, before + 2) << size << " bytes";
+        detail::GiveBlock(first, size);
+        EXPECT_EQ(CurrentBlockUse().liveBlocks, before + 1) << size << " bytes";
+        detail::GiveBlock(second, size);
+        EXPECT_EQ(CurrentBlockUse().liveBlocks, before) << size << " bytes";
+    }
+}
+
+// A run that takes and gives back the same blocks round after round, in bursts of many slabs' worth and in a
+// trickle that leaves a few held each round, never needs more slabs than its first round did: the blocks
+// given back are the ones taken again.
+TEST(BlockAllocator, BlocksGivenBackAreTakenAgainWithoutNewSlabs) {
+    constexpr size_t kSize = 80;
+    struct Case {
+        size_t perRound;
+        size_t keptPerRound;
+    };
+    const Case cases[] = {{(size_t{1} << 20) / kSize, 0}, {200, 3}};
+    for (const Case& c : cases) {
+        std::vector<void*> kept;
+        size_t firstRoundSlabs = 0;
+        for (int round = 0; round < 20; ++round) {
+            std::vector<void*> taken;
+            for (size_t i = 0; i < c.perRound; ++i)
+                taken.push_back(detail::TakeBlock(kSize));
+            if (round == 0) firstRoundSlabs = CurrentBlockUse().slabs;
+            EXPECT_LE(CurrentBlockUse().slabs, firstRoundSlabs + 1) << c.perRound << " a round, round " << round;
+            for (size_t i = 0; i < taken.size(); ++i) {
+                if (i < c.keptPerRound) {
+                    kept.push_back(taken[i]);
+                } else {
+                    detail::GiveBlock(taken[i], kSize);
+                }
+            }
+        }
+        for (void* block : kept)
+            detail::GiveBlock(block, kSize);
+        if (!detail::kPoolBlocks) {
+            EXPECT_EQ(firstRoundSlabs, 0u) << "the heap's blocks take no slab";
+        }
+    }
+}
+
 } // namespace
 } // namespace framework

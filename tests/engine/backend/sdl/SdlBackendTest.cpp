@@ -249,6 +249,32 @@ TEST_F(Window, AFrameIsDrawnAndShownOnlyWhenItsPictureChanges) {
     }
 }
 
+TEST_F(Window, AStillPictureSlowsTheLoopAndATapWakesItAtOnce) {
+    OpenTestScene({.drawWhenHidden = true});
+    int clicks = 0;
+    engine.GetScene().Find("TestScene/UI/Window/Button")->GetComponent<uikit::Button>()->OnClick().Add([&clicks] {
+        ++clicks;
+    });
+    using Clock = std::chrono::steady_clock;
+    const auto waitForFrame = [&] {
+        const auto start = Clock::now();
+        const double seconds = backend->WaitForFrame();
+        const std::chrono::duration<double> waited = Clock::now() - start;
+        EXPECT_TRUE(backend->Step(seconds));
+        return waited.count();
+    };
+    // The walking cat stops: nothing moves any more.
+    engine.GetScene().Find("TestScene/World/Cat")->SetActive(false);
+    for (int i = 0; i < 600 && !backend->Idle(); ++i)
+        waitForFrame();
+    ASSERT_TRUE(backend->Idle());
+    EXPECT_GE(waitForFrame(), 0.5 * sdl::FramePacer::kIdleFrameSeconds) << "a still picture slows the loop";
+    PushMouse(SDL_MOUSEBUTTONDOWN, {770, 280});
+    PushMouse(SDL_MOUSEBUTTONUP, {770, 280});
+    EXPECT_LT(waitForFrame(), 0.75 * sdl::FramePacer::kIdleFrameSeconds) << "a tap does not wait for it";
+    EXPECT_EQ(clicks, 1) << "and reaches the game in the frame it brings forward";
+}
+
 TEST_F(Window, ASpriteScaledAtTheSameSizeFrameAfterFrameIsCopiedFromAKeptCopyWithTheSamePixels) {
     engine.OpenContent(MS_TEST_PATH(MS_SDL_FIXTURES));
     scene::Scene& scene = engine.GetScene();

@@ -249,6 +249,20 @@ TEST_F(Worlds, AutoCollectTapsEveryShownNoteOnceAndPaysItsPriceTenTimes) {
 
 // -- Reset ----------------------------------------------------------------------------------------------------
 
+// Rare notes end in more ways than a tap or a sale: an operator that stops production disposes its notes
+// where they ride. The world's queue drops those as it takes the next rare note, or their handles would keep
+// their memory for as long as the world goes without a rare note tapped.
+TEST_F(Worlds, TheRareNoteQueueDropsNotesDisposedElsewhereAsItTakesTheNext) {
+    WorldSystem::UnlockFirstChild(WorldOf(1));
+    framework::Entity& view = host.Scene().AddChild<People>(1);
+    for (int i = 0; i < 3; ++i)
+        ProducerSystem::GenRareItem(First(), view)->Dispose();
+    ASSERT_EQ(WorldSystem::GetRareItemCount(WorldOf(1)), 0);
+    ProducerSystem::GenRareItem(First(), view);
+    EXPECT_EQ(WorldOf(1).itemQueue.size(), 1u);
+    EXPECT_EQ(WorldSystem::GetRareItemCount(WorldOf(1)), 1);
+}
+
 TEST_F(Worlds, AResetNeedsEveryLineAndProducerAndItsPrice) {
     // 10 ^ (WorldResetBaseMul x (WorldResetIdMul x 0 + WorldResetTimesMul x 1)).
     EXPECT_EQ(WorldSystem::GetResetCost(WorldOf(1)).doubleValue, 1e4);
@@ -269,6 +283,7 @@ TEST_F(Worlds, AResetRebuildsTheWorldAndWaitsForEveryHandlerBeforeItsFirstLineOp
     const framework::EntityRef<ProductionLineComponent> oldLines(Lines(1));
     ASSERT_TRUE(WorldSystem::CanReset(WorldOf(1)));
     const double money = economy::NumericHelper::GetMoney();
+    const framework::EntityRef<World> heldThrough(WorldOf(1));
 
     auto reset = WorldSystem::Reset(WorldOf(1));
     EXPECT_FALSE(reset.IsCompleted());
@@ -295,6 +310,10 @@ TEST_F(Worlds, AResetRebuildsTheWorldAndWaitsForEveryHandlerBeforeItsFirstLineOp
     // The next reset costs more.
     EXPECT_EQ(WorldSystem::GetResetCost(WorldOf(1)).doubleValue, 1e8);
     EXPECT_EQ(host.production.feature.Errors(), std::vector<std::string>{});
+
+    // The reset keeps its count of the world's handles: one held through it outlives the world.
+    WorldOf(1).Dispose();
+    EXPECT_EQ(heldThrough.Get(), nullptr);
 }
 
 // -- Stars and the get-stars offer ----------------------------------------------------------------------

@@ -387,6 +387,22 @@ TEST(Notes, ANormalNotePaysItsPriceIntoThePotOnceAtTheBeltsEnd) {
     EXPECT_EQ(testsupport::Recorded<production::WorldSaleMoneyRefreshEvent>().size(), 1u);
 }
 
+// A sold note's object waits in the pool for the next; the listener its ride left on the button would keep the
+// sold note's view alive until then.
+TEST(Notes, ASoldNoteParksItsObjectWithNoListenerOnItsButton) {
+    StationWorld test;
+    economy::Item& note = LoneNote(test, false);
+    const int frames = RideFrames(note);
+    test.host.Frames();
+    const scene::Ref<uikit::Button> button = note.GetComponent<ItemView>()->rareInfoButton;
+    ASSERT_TRUE(button);
+    ASSERT_EQ(button->OnClick().Count(), 1u);
+    test.host.Frames(frames);
+    ASSERT_TRUE(test.Notes(kFirstProducer).empty());
+    ASSERT_TRUE(button) << "the object waits in the pool";
+    EXPECT_EQ(button->OnClick().Count(), 0u);
+}
+
 TEST(Notes, AnUntappedRareNoteLeavesUnpaid) {
     StationWorld test;
     economy::Item& note = LoneNote(test, true);
