@@ -45,6 +45,8 @@ public:
         Add(sprite->width);
         Add(sprite->height);
     }
+    Hash() = default;
+    explicit Hash(uint64_t start) : value_(start) {}
     [[nodiscard]] uint64_t Value() const { return value_; }
 
 private:
@@ -111,17 +113,6 @@ void AddSetting(Hash& hash, const Viewport& viewport, std::string_view panel) {
 
 } // namespace
 
-uint64_t FrameFingerprint(const uikit::DrawList& ui, std::span<const render::WorldSprite> world,
-                          const Viewport& viewport, std::string_view panel) {
-    Hash hash;
-    AddSetting(hash, viewport, panel);
-    for (const render::WorldSprite& sprite : world)
-        AddSprite(hash, sprite);
-    for (const uikit::DrawItem& item : ui.items)
-        AddItem(hash, ui, item);
-    return hash.Value();
-}
-
 uint64_t ItemFingerprint(const render::WorldSprite& sprite) {
     Hash hash;
     AddSprite(hash, sprite);
@@ -137,6 +128,12 @@ uint64_t ItemFingerprint(const uikit::DrawList& list, const uikit::DrawItem& ite
 uint64_t SettingFingerprint(const Viewport& viewport, std::string_view panel) {
     Hash hash;
     AddSetting(hash, viewport, panel);
+    return hash.Value();
+}
+
+uint64_t CombineFingerprints(uint64_t frame, uint64_t item) {
+    Hash hash(frame);
+    hash.Add(item);
     return hash.Value();
 }
 

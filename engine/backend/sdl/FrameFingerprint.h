@@ -7,7 +7,6 @@
 // part of the screen can tell whether what lies on it changed.
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "engine/backend/sdl/Viewport.h"
@@ -16,13 +15,12 @@
 
 namespace sdl {
 
-[[nodiscard]] uint64_t FrameFingerprint(const uikit::DrawList& ui, std::span<const render::WorldSprite> world,
-                                        const Viewport& viewport, std::string_view panel);
-
 /// What one world sprite or one item of the UI draws.
 [[nodiscard]] uint64_t ItemFingerprint(const render::WorldSprite& sprite);
 [[nodiscard]] uint64_t ItemFingerprint(const uikit::DrawList& list, const uikit::DrawItem& item);
 /// Where the screen sits in the window and the panel over everything.
 [[nodiscard]] uint64_t SettingFingerprint(const Viewport& viewport, std::string_view panel);
+/// A frame's fingerprint: its setting's, then each of its items' in drawing order, each added to the last.
+[[nodiscard]] uint64_t CombineFingerprints(uint64_t frame, uint64_t item);
 
 } // namespace sdl

@@ -417,6 +417,18 @@ void SdlBackend::BuildLists() {
     worldSprites_ = camera ? std::span<const render::WorldSprite>(world_->Build(scene, *camera))
                            : std::span<const render::WorldSprite>();
     cost_.drawLists += ThreadSeconds() - start;
+    // Each item is fingerprinted once: the frame's fingerprint and the tiles' are made of these.
+    const uikit::DrawList& ui = *ui_;
+    drawn_.clear();
+    size_t next = 0;
+    for (const render::WorldSprite& sprite : worldSprites_) {
+        for (; next < ui.items.size() && ui.items[next].worldSpace && ui.items[next].sortingOrder < sprite.sortingOrder;
+             ++next)
+            drawn_.push_back({nullptr, &ui.items[next], ItemFingerprint(ui, ui.items[next])});
+        drawn_.push_back({&sprite, nullptr, ItemFingerprint(sprite)});
+    }
+    for (; next < ui.items.size(); ++next)
+        drawn_.push_back({nullptr, &ui.items[next], ItemFingerprint(ui, ui.items[next])});
 }
 
 std::optional<Notice> SdlBackend::Overlay() const {
@@ -426,18 +438,13 @@ std::optional<Notice> SdlBackend::Overlay() const {
     return std::nullopt;
 }
 
-void SdlBackend::Paint(const Viewport& viewport) {
+uint64_t SdlBackend::Setting(const Viewport& viewport) const {
+    const std::optional<Notice> overlay = Overlay();
+    return SettingFingerprint(viewport, overlay ? overlay->title + '\n' + overlay->body : std::string());
+}
+
+void SdlBackend::Paint(const Viewport& viewport, uint64_t setting) {
     const uikit::DrawList& ui = *ui_;
-    drawn_.clear();
-    size_t next = 0;
-    for (const render::WorldSprite& sprite : worldSprites_) {
-        for (; next < ui.items.size() && ui.items[next].worldSpace && ui.items[next].sortingOrder < sprite.sortingOrder;
-             ++next)
-            drawn_.push_back({nullptr, &ui.items[next]});
-        drawn_.push_back({&sprite, nullptr});
-    }
-    for (; next < ui.items.size(); ++next)
-        drawn_.push_back({nullptr, &ui.items[next]});
     const std::optional<Notice> overlay = Overlay();
     const auto draw = [&](const Drawn& item) {
         if (item.sprite) {
@@ -464,11 +471,10 @@ void SdlBackend::Paint(const Viewport& viewport) {
     painter_->Begin(viewport);
     TileDamage& damage = kept_->Damage();
     const SDL_Rect target = painter_->Target();
-    damage.Begin(target.w, target.h,
-                 SettingFingerprint(viewport, overlay ? overlay->title + '\n' + overlay->body : std::string()));
+    damage.Begin(target.w, target.h, setting);
     for (Drawn& item : drawn_) {
         item.bounds = item.sprite ? painter_->Bounds(*item.sprite) : painter_->Bounds(ui, *item.item);
-        damage.Add(item.bounds, item.sprite ? ItemFingerprint(*item.sprite) : ItemFingerprint(ui, *item.item));
+        damage.Add(item.bounds, item.fingerprint);
     }
     for (const SDL_Rect& region : damage.End()) {
         painter_->Region(region, kClear);
@@ -483,18 +489,19 @@ void SdlBackend::Paint(const Viewport& viewport) {
 
 void SdlBackend::Draw(const Viewport& viewport) {
     BuildLists();
-    Paint(viewport);
+    Paint(viewport, Setting(viewport));
 }
 
 bool SdlBackend::ShowIfChanged() {
     const Viewport viewport = window_->CurrentViewport();
     BuildLists();
-    const std::optional<Notice> overlay = Overlay();
-    const uint64_t fingerprint =
-        FrameFingerprint(*ui_, worldSprites_, viewport, overlay ? overlay->title + '\n' + overlay->body : "");
+    const uint64_t setting = Setting(viewport);
+    uint64_t fingerprint = setting;
+    for (const Drawn& item : drawn_)
+        fingerprint = CombineFingerprints(fingerprint, item.fingerprint);
     // The same picture as the one on show is not drawn again: a still screen costs the building of its lists.
     if (shown_ == fingerprint) return false;
-    Paint(viewport);
+    Paint(viewport, setting);
     SDL_RenderPresent(window_->Renderer());
     ++presents_;
     shown_ = fingerprint;

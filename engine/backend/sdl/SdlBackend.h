@@ -172,11 +172,13 @@ private:
     void Wheel(const SDL_MouseWheelEvent& wheel);
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
-    /// The frame's draw lists, for Paint.
+    /// The frame's draw lists, and its items in drawing order with their fingerprints, for Paint.
     void BuildLists();
     /// What lies over everything: the notice, or the ad placeholder; none.
     [[nodiscard]] std::optional<Notice> Overlay() const;
-    void Paint(const Viewport& viewport);
+    /// The fingerprint of where the screen sits in the window and of what lies over it.
+    [[nodiscard]] uint64_t Setting(const Viewport& viewport) const;
+    void Paint(const Viewport& viewport, uint64_t setting);
     void Draw(const Viewport& viewport);
     /// Draws and shows the frame unless it is the picture on show already; whether it did.
     bool ShowIfChanged();
@@ -191,10 +193,11 @@ private:
     std::unique_ptr<TtfText> text_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<KeptFrame> kept_;
-    /// The frame's items in drawing order, with where they draw.
+    /// The frame's items in drawing order, with what and where they draw.
     struct Drawn {
         const render::WorldSprite* sprite;
         const uikit::DrawItem* item;
+        uint64_t fingerprint = 0;
         SDL_Rect bounds{0, 0, 0, 0};
     };
     std::vector<Drawn> drawn_;

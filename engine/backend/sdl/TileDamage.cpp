@@ -123,7 +123,8 @@ const std::vector<SDL_Rect>& TileDamage::End() {
 
 void TileDamage::Merge() {
     if (rects_.size() > kMostToMerge) {
-        std::vector<SDL_Rect> bands;
+        std::vector<SDL_Rect>& bands = merging_;
+        bands.clear();
         for (const SDL_Rect& r : rects_) {
             const int band = r.y / kBandRows;
             const auto found =
@@ -134,7 +135,7 @@ void TileDamage::Merge() {
                 *found = Union(*found, r);
             }
         }
-        rects_ = std::move(bands);
+        std::swap(rects_, bands);
     }
     const int slack = kMergeSlack / (kTile * kTile);
     while (rects_.size() > 1) {
