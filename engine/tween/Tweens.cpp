@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -60,7 +61,7 @@ struct Tweens::Record {
     scene::Vec3 from;
     scene::Vec3 to;
     std::vector<scene::Vec3> waypoints;
-    std::unique_ptr<Path> path;
+    std::optional<Path> path;
     std::function<void()> onComplete;
 };
 
@@ -196,7 +197,7 @@ void Tweens::Begin(Record& record, Target target) {
         points.push_back(record.from);
         points.insert(points.end(), record.waypoints.begin(), record.waypoints.end());
         record.to = points.back();
-        record.path = std::make_unique<Path>(points, record.steps);
+        record.path.emplace(points, record.steps);
         return;
     }
     case Kind::Float:
