@@ -223,6 +223,31 @@ TEST_F(Tweens, KillAllOnAnObjectLeavesOthersRunning) {
     EXPECT_EQ(tweens.ActiveCount(), 1u);
 }
 
+TEST_F(Tweens, KillAllStillFindsEachObjectsTweensOnceEndedOnesAreSweptAndTheirRoomReused) {
+    scene::SceneObject& a = scene.CreateObject("a");
+    scene::SceneObject& b = scene.CreateObject("b");
+    scene::SceneObject& c = scene.CreateObject("c");
+    const auto move = [this](scene::SceneObject& on, float seconds) {
+        tweens.LocalMove(on.GetTransform(), {1, 0, 0}, seconds);
+    };
+    move(a, 0.5f);
+    move(b, 2);
+    move(a, 2);
+    move(c, 0.5f);
+    move(b, 0.5f);
+    tweens.Update(1, 1); // the short ones end and are swept
+    move(c, 2);          // into the room of ended ones
+    move(a, 2);
+    struct Case {
+        scene::SceneObject* object;
+        int killed;
+    };
+    const Case cases[] = {{&a, 2}, {&b, 1}, {&c, 1}, {&a, 0}};
+    for (const Case& k : cases)
+        EXPECT_EQ(tweens.KillAll(*k.object), k.killed) << k.object->Name();
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
 TEST_F(Tweens, ADestroyedObjectEndsItsTweensSilently) {
     int completions = 0;
     Tween tween = tweens.LocalMove(transform, {1, 0, 0}, 1).OnComplete([&completions] { ++completions; });
