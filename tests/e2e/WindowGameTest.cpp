@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,33 @@ TEST_F(WindowGame, TheWindowRunsItsFramesAndQuittingSaves) {
     ASSERT_EQ(Run(R"("$GAME" --data-dir "$DATA" --frames 20)"), 0) << Log();
     EXPECT_NE(Log().find("window run ended after 20 frames"), std::string::npos) << Log();
     EXPECT_FALSE(ReadBytes(SavePath()).empty());
+}
+
+TEST_F(WindowGame, TheWindowDrawsWithSoftwareWhereTheOpenGlDrawsOnTheProcessorUnlessOneIsNamed) {
+    // Xvfb's OpenGL, where it has one, is Mesa's, drawn on the processor. Its libraries are loaded and gone by
+    // the time the sanitizers' leak checker looks, which then cannot tell their allocations from ours.
+    struct Case {
+        const char* environment;
+        const char* drawsWith;
+    };
+    const Case cases[] = {
+        {"env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION", "software"},
+        {"SDL_RENDER_DRIVER=opengl", "opengl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        fs::remove_all(data_);
+        ASSERT_EQ(Run(std::string("ASAN_OPTIONS=detect_leaks=0 ") + c.environment +
+                      R"( "$GAME" --data-dir "$DATA" --frames 20)"),
+                  0)
+            << Log();
+        if (std::string_view(c.drawsWith) == "opengl" &&
+            Log().find("the window draws with SDL's software renderer") != std::string::npos)
+            GTEST_SKIP() << "no OpenGL on this display";
+        EXPECT_NE(Log().find(std::string("the window draws with SDL's ") + c.drawsWith + " renderer"),
+                  std::string::npos)
+            << Log();
+    }
 }
 
 TEST_F(WindowGame, AQuitSignalEndsTheRunAsThePlatformWouldAndSaves) {

@@ -7,31 +7,49 @@
 namespace sdl {
 namespace {
 
-// The format SDL blends into where it draws the window: the window surface's on the software renderer; a GPU
-// blends the same in any.
-Uint32 WindowFormat(SDL_Window* window, SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
-        if (const SDL_Surface* surface = SDL_GetWindowSurface(window)) return surface->format->format;
-    return SDL_PIXELFORMAT_ARGB8888;
+void KeepsNone(const std::string& why) {
+    platform::Log(platform::LogLevel::Info, "the window's picture is drawn whole every frame: " + why);
 }
 
 } // namespace
 
+KeptFrame::KeptFrame(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool KeptFrame::Target() {
     if (unavailable_) return false;
+    return software_ ? TargetSurface() : TargetTexture();
+}
+
+bool KeptFrame::TargetSurface() {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        KeepsNone("the window has no surface (" + LastError() + ")");
+        unavailable_ = true;
+        return false;
+    }
+    // Resizing the window makes its surface anew.
+    if (surface != surface_ || surface->w != width_ || surface->h != height_) {
+        surface_ = surface;
+        width_ = surface->w;
+        height_ = surface->h;
+        damage_.Forget();
+    }
+    return true;
+}
+
+bool KeptFrame::TargetTexture() {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
     if (!texture_ || width != width_ || height != height_) {
-        texture_.reset(
-            SDL_CreateTexture(renderer_, WindowFormat(window_, renderer_), SDL_TEXTUREACCESS_TARGET, width, height));
+        texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
         width_ = width;
         height_ = height;
         damage_.Forget();
         if (!texture_) {
-            platform::Log(platform::LogLevel::Info,
-                          "the window's picture is drawn whole every frame: no texture to keep it in (" + LastError() +
-                              ")");
+            KeepsNone("no texture to keep it in (" + LastError() + ")");
             unavailable_ = true;
             return false;
         }
@@ -39,9 +57,7 @@ bool KeptFrame::Target() {
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     }
     if (SDL_SetRenderTarget(renderer_, texture_.get()) != 0) {
-        platform::Log(platform::LogLevel::Info,
-                      "the window's picture is drawn whole every frame: SDL cannot draw into a texture (" +
-                          LastError() + ")");
+        KeepsNone("SDL cannot draw into a texture (" + LastError() + ")");
         texture_.reset();
         unavailable_ = true;
         return false;
@@ -52,11 +68,12 @@ bool KeptFrame::Target() {
 void KeptFrame::Show() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+    // The software renderer drew into the window's surface itself.
+    if (texture_) SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
 }
 
 std::vector<uint8_t> KeptFrame::Read() {
-    if (!texture_) return {};
+    if (!Kept()) return {};
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
     std::vector<uint8_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
     const bool read = SDL_SetRenderTarget(renderer_, texture_.get()) == 0 &&

@@ -1,10 +1,10 @@
 #pragma once
 
-// The window's last picture, kept in a texture the size of the renderer's output, and what each of its tiles
-// shows (TileDamage): a frame draws into it only where what lies on the screen changed, and the window is given
-// the whole picture, copied without blending. The texture has the window's pixels' format, so that SDL's
-// software renderer blends into it as it would into the window. A renderer that cannot draw into a texture
-// draws every frame into the window whole.
+// The window's last picture, and what each of its tiles shows (TileDamage): a frame draws into it only where
+// what lies on the screen changed. SDL's software renderer keeps it in the window's own surface, whose pixels
+// stay between frames. A GPU's window may lose its pixels at each present, so there the picture is kept in a
+// texture the size of the renderer's output, and the window is given the whole of it, copied without
+// blending. A renderer that can do neither draws every frame into the window whole.
 
 #include <cstdint>
 #include <vector>
@@ -17,12 +17,13 @@ namespace sdl {
 class KeptFrame {
 public:
     /// `window` is the renderer's.
-    KeptFrame(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    KeptFrame(SDL_Window* window, SDL_Renderer* renderer);
 
     /// Makes the kept picture the renderer's target, made anew (and so drawn whole) where it has none of the
-    /// output's size; false where the renderer keeps none, and draws into the window.
+    /// output's size or the window's surface was made anew; false where the renderer keeps none, and draws
+    /// into the window.
     bool Target();
-    /// Copies the kept picture into the window and makes the window the target again.
+    /// Gives the window the kept picture, with the window the target again.
     void Show();
     /// The parts the frame in the target must draw.
     [[nodiscard]] TileDamage& Damage() { return damage_; }
@@ -31,13 +32,21 @@ public:
 
     /// The kept picture: RGBA bytes, top row first, `Width()` x `Height()`; empty when there is none.
     [[nodiscard]] std::vector<uint8_t> Read();
-    [[nodiscard]] int Width() const { return texture_ ? width_ : 0; }
-    [[nodiscard]] int Height() const { return texture_ ? height_ : 0; }
+    [[nodiscard]] int Width() const { return Kept() ? width_ : 0; }
+    [[nodiscard]] int Height() const { return Kept() ? height_ : 0; }
 
 private:
+    [[nodiscard]] bool Kept() const { return texture_ || surface_; }
+    /// The kept picture in the window's surface, where the renderer draws into it.
+    bool TargetSurface();
+    /// The kept picture in a texture of the output's size.
+    bool TargetTexture();
+
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    bool software_;
     TexturePtr texture_;
+    const SDL_Surface* surface_ = nullptr; // the window's, while the picture is kept in it
     int width_ = 0;
     int height_ = 0;
     bool unavailable_ = false;

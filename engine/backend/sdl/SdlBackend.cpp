@@ -300,8 +300,12 @@ void SdlBackend::Handle(const SDL_Event& event) {
         switch (event.window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
+            // The window's pixels may be gone: the next frame shows them again.
+            shown_.reset();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // The window's pixels may be gone or of another size: the next frame draws them again.
+            // Of another size, the window's surface is made anew: the next frame draws it whole.
+            if (kept_) kept_->Forget();
             shown_.reset();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

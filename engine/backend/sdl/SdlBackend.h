@@ -23,9 +23,9 @@
 // one forward at once (FramePacer). A frame whose picture is the one on show (FrameFingerprint.h) draws
 // and shows nothing; the window draws it again once its pixels may be lost (exposed, resized, restored). The
 // window's picture is kept between frames, and a frame draws it anew only where what it shows changed
-// (KeptFrame.h); the rest of it is copied. The game may
-// ask for its picture between frames (the engine's presenter): the window draws and shows it at once. A hidden window
-// shows nothing; it keeps that picture when asked to (keepPresented).
+// (KeptFrame.h); the rest stays as it was. The game may ask for its picture between frames (the engine's
+// presenter): the window draws and shows it at once. A hidden window shows nothing; it keeps that picture
+// when asked to (keepPresented).
 //
 // A hidden window draws only when asked (Capture, the screenshot) and plays its sound to no device; where
 // there is no display it uses SDL's offscreen driver. A window to be seen refuses the drivers that show

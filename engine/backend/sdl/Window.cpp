@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Log.h"
 
 namespace sdl {
 namespace {
@@ -20,6 +24,60 @@ SDL_Point FittedSize(camera::ScreenSize screen) {
             std::max(1, static_cast<int>(static_cast<float>(screen.height) * scale))};
 }
 
+// OpenGL drivers that draw on the processor (Mesa's llvmpipe and softpipe, the old swrast, OpenSWR, Apple's),
+// by the start of the name they give.
+constexpr std::string_view kProcessorDrivers[] = {"llvmpipe", "softpipe", "Software Rasterizer", "SWR",
+                                                  "Apple Software Renderer"};
+
+// The name of the OpenGL driver behind `renderer`; empty where it draws with no OpenGL. SDL's OpenGL renderers
+// leave their context current.
+std::string OpenGlDriver(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext())
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+RendererPtr Accelerated(SDL_Window* window) {
+    return RendererPtr(SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+}
+
+RendererPtr Software(SDL_Window* window) {
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+// The renderer of a window to be seen: the first accelerated one, unless its OpenGL draws on the processor.
+// There SDL's own software renderer draws the same pixels for a fraction of the processor time (a sixth in
+// the late game), and shows them through the system's framebuffer rather than that OpenGL again. A render
+// driver the player names (SDL_RENDER_DRIVER) is taken whatever it is.
+RendererPtr RendererToBeSeen(SDL_Window* window) {
+    RendererPtr renderer = Accelerated(window);
+    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return renderer;
+    const std::string driver = OpenGlDriver(renderer.get());
+    const bool onProcessor = std::any_of(std::begin(kProcessorDrivers), std::end(kProcessorDrivers),
+                                         [&](std::string_view name) { return driver.rfind(name, 0) == 0; });
+    if (!onProcessor) return renderer;
+    renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (RendererPtr software = Software(window)) {
+        platform::Log(platform::LogLevel::Info, "the OpenGL here (" + driver + ") draws on the processor");
+        return software;
+    }
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return Accelerated(window);
+}
+
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown";
+}
+
 } // namespace
 
 Window::Window(const WindowSettings& settings) : screen_(settings.screen), hidden_(settings.hidden) {
@@ -32,11 +90,12 @@ Window::Window(const WindowSettings& settings) : screen_(settings.screen), hidde
     if (!window_) throw std::runtime_error("cannot open the window: " + LastError());
     SDL_SetWindowMinimumSize(window_.get(), 90, 160);
 
-    if (!settings.hidden)
-        renderer_.reset(SDL_CreateRenderer(
-            window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!settings.hidden) renderer_ = RendererToBeSeen(window_.get());
+    if (!renderer_) renderer_ = Software(window_.get());
     if (!renderer_) throw std::runtime_error("cannot draw in the window: " + LastError());
+    if (!settings.hidden)
+        platform::Log(platform::LogLevel::Info,
+                      "the window draws with SDL's " + RendererName(renderer_.get()) + " renderer");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 

@@ -3,7 +3,8 @@
 // The game's window: portrait, resizable, high-DPI aware, with a renderer that waits for the display's
 // refresh where it can. The reference screen is drawn letterboxed into whatever size the window has.
 // A hidden window (screenshots, tests) draws with the software renderer, whose pixels are the same on
-// every machine.
+// every machine; so does a window to be seen where the only OpenGL draws on the processor (Mesa's llvmpipe),
+// unless the player names a render driver.
 
 #include <string>
 

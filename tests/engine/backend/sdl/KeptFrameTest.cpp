@@ -189,4 +189,27 @@ TEST_F(KeptFrame, AStillFrameDrawsNothingAndTheWindowIsGivenTheKeptPicture) {
     EXPECT_TRUE(backend->KeptPicture().rgba == first.rgba);
 }
 
+TEST_F(KeptFrame, AResizedWindowDrawsItsNewPictureWhole) {
+    OpenTestScene({.drawWhenHidden = true});
+    ASSERT_TRUE(backend->Step(kFrame));
+    SDL_Window* window = backend->GetWindow().Handle();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    struct Case {
+        const char* what;
+        std::vector<SDL_Point> sizes;
+    };
+    const Case cases[] = {
+        {"a narrower window", {{width - 37, height}}},
+        {"resized and back before the next frame", {{width + 50, height + 20}, {width - 37, height}}},
+    };
+    for (const Case& c : cases) {
+        for (const SDL_Point size : c.sizes)
+            SDL_SetWindowSize(window, size.x, size.y);
+        ASSERT_TRUE(backend->Step(kFrame));
+        EXPECT_EQ(backend->DrawnShare(), 1.0) << c.what;
+        ExpectTheKeptPictureIsTheWholeOne(c.what);
+    }
+}
+
 } // namespace
