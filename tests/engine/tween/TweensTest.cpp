@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -227,8 +228,14 @@ TEST_F(Tweens, KillAllStillFindsEachObjectsTweensOnceEndedOnesAreSweptAndTheirRo
     scene::SceneObject& a = scene.CreateObject("a");
     scene::SceneObject& b = scene.CreateObject("b");
     scene::SceneObject& c = scene.CreateObject("c");
-    const auto move = [this](scene::SceneObject& on, float seconds) {
-        tweens.LocalMove(on.GetTransform(), {1, 0, 0}, seconds);
+    struct Running {
+        scene::SceneObject* object;
+        Tween tween;
+    };
+    std::vector<Running> running;
+    const auto move = [&](scene::SceneObject& on, float seconds) {
+        Tween tween = tweens.LocalMove(on.GetTransform(), {1, 0, 0}, seconds);
+        if (seconds > 1) running.push_back({&on, tween});
     };
     move(a, 0.5f);
     move(b, 2);
@@ -242,9 +249,16 @@ TEST_F(Tweens, KillAllStillFindsEachObjectsTweensOnceEndedOnesAreSweptAndTheirRo
         scene::SceneObject* object;
         int killed;
     };
-    const Case cases[] = {{&a, 2}, {&b, 1}, {&c, 1}, {&a, 0}};
-    for (const Case& k : cases)
+    const Case cases[] = {{&b, 1}, {&a, 2}, {&c, 1}, {&a, 0}};
+    std::vector<const scene::SceneObject*> killed;
+    for (const Case& k : cases) {
         EXPECT_EQ(tweens.KillAll(*k.object), k.killed) << k.object->Name();
+        killed.push_back(k.object);
+        for (const Running& r : running) {
+            const bool gone = std::find(killed.begin(), killed.end(), r.object) != killed.end();
+            EXPECT_EQ(r.tween.IsActive(), !gone) << r.object->Name() << " after killing " << k.object->Name();
+        }
+    }
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
