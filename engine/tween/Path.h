@@ -22,11 +22,20 @@ public:
     [[nodiscard]] float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
 
 private:
-    /// The spline on segment `segment` (from point `segment` to the next) at `u` in [0, 1].
-    [[nodiscard]] scene::Vec3 Curve(size_t segment, float u) const;
+    /// The spline's terms on one segment, made once from its four points: the point at u in [0, 1] is
+    /// (a + b u + c u^2 + d u^3) / 2.
+    struct Segment {
+        scene::Vec3 a;
+        scene::Vec3 b;
+        scene::Vec3 c;
+        scene::Vec3 d;
+    };
+    [[nodiscard]] static scene::Vec3 Curve(const Segment& segment, float u);
 
-    std::vector<scene::Vec3> points_;
+    scene::Vec3 first_;
+    scene::Vec3 last_;
     int resolution_;
+    std::vector<Segment> segments_;
     std::vector<float> lengths_; // length from the start to each sample, resolution per segment
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -60,7 +61,7 @@ struct Tweens::Record {
     scene::Vec3 from;
     scene::Vec3 to;
     std::vector<scene::Vec3> waypoints;
-    std::unique_ptr<Path> path;
+    std::optional<Path> path;
     std::function<void()> onComplete;
 };
 
@@ -86,6 +87,7 @@ Tween Tweens::Make(Kind kind, scene::SceneObject& object, scene::Vec3 end, float
     record.to = end;
     record.duration = duration;
     active_.push_back(index);
+    activeObjects_.emplace_back(&object);
     ++activeCount_;
     return {this, index, generation};
 }
@@ -196,7 +198,7 @@ void Tweens::Begin(Record& record, Target target) {
         points.push_back(record.from);
         points.insert(points.end(), record.waypoints.begin(), record.waypoints.end());
         record.to = points.back();
-        record.path = std::make_unique<Path>(points, record.steps);
+        record.path.emplace(points, record.steps);
         return;
     }
     case Kind::Float:
@@ -316,19 +318,30 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
 
 void Tweens::Compact() {
     if (active_.size() == activeCount_) return;
-    std::erase_if(active_, [this](uint32_t index) {
-        if (records_[index].live) return false;
-        free_.push_back(index);
-        return true;
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        const uint32_t index = active_[i];
+        if (!records_[index].live) {
+            free_.push_back(index);
+            continue;
+        }
+        active_[kept] = index;
+        activeObjects_[kept] = activeObjects_[i];
+        ++kept;
+    }
+    active_.resize(kept);
+    activeObjects_.resize(kept);
 }
 
-int Tweens::KillAll(const scene::SceneObject& object, bool complete) {
+int Tweens::KillAll(scene::SceneObject& object, bool complete) {
+    const scene::ObjectRef target(&object);
     int killed = 0;
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
+        // A completion may make tweens, which moves both lists: they are read by position each time.
+        if (!(activeObjects_[i] == target)) continue;
         const uint32_t index = active_[i];
-        if (!records_[index].live || records_[index].object.Get() != &object) continue;
+        if (!records_[index].live) continue;
         Kill(index, complete);
         ++killed;
     }

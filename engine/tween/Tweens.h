@@ -109,7 +109,7 @@ public:
     void Update(float deltaTime, float unscaledDeltaTime);
 
     /// Kills every tween that drives this object or one of its components; returns how many.
-    int KillAll(const scene::SceneObject& object, bool complete = false);
+    int KillAll(scene::SceneObject& object, bool complete = false);
     [[nodiscard]] size_t ActiveCount() const { return activeCount_; }
 
 private:
@@ -134,6 +134,8 @@ private:
 
     std::vector<Record> records_;
     std::vector<uint32_t> active_; // in the order the tweens were made; ended ones stay until the sweep
+    // The object of each entry of active_, side by side: a kill by object scans these alone, not the records.
+    std::vector<scene::ObjectRef> activeObjects_;
     std::vector<uint32_t> free_;
     size_t activeCount_ = 0;
 };

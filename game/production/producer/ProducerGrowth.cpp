@@ -76,7 +76,10 @@ config::CurrencyInfo GetLevelUpCost(const Producer& self) {
 }
 
 bool CanLevelUp(const Producer& self) {
-    return economy::LevelHelper::CanLevelUp(Part<economy::WrapLevelComponent>(self), GetLevelUpCost(self));
+    // The price is worked out only below the top level: the red dots ask this of every producer.
+    const auto& level = Part<economy::WrapLevelComponent>(self);
+    return economy::WrapLevelComponentSystem::CanLevelUp(level) &&
+           economy::LevelHelper::CanLevelUp(level, GetLevelUpCost(self));
 }
 
 LevelUpResult LevelUp(Producer& self) {

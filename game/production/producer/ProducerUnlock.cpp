@@ -116,7 +116,8 @@ config::CurrencyInfo GetUnlockCost(const Producer& self) {
 
 bool CanUnlock(const Producer& self) {
     const auto* unlock = self.GetComponent<economy::WrapUnlockComponent>();
-    return unlock && HasItemsToMake(self) &&
+    // The price is worked out last: the red dots ask this of every producer, and most are unlocked already.
+    return unlock && economy::WrapUnlockComponentSystem::CanUnlock(*unlock) && HasItemsToMake(self) &&
            economy::WrapUnlockComponentSystem::CanUnlock(*unlock, GetUnlockCost(self));
 }
 

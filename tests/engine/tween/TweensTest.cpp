@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -221,6 +222,44 @@ TEST_F(Tweens, KillAllOnAnObjectLeavesOthersRunning) {
     EXPECT_FALSE(fade.IsActive());
     EXPECT_TRUE(elsewhere.IsActive());
     EXPECT_EQ(tweens.ActiveCount(), 1u);
+}
+
+TEST_F(Tweens, KillAllStillFindsEachObjectsTweensOnceEndedOnesAreSweptAndTheirRoomReused) {
+    scene::SceneObject& a = scene.CreateObject("a");
+    scene::SceneObject& b = scene.CreateObject("b");
+    scene::SceneObject& c = scene.CreateObject("c");
+    struct Running {
+        scene::SceneObject* object;
+        Tween tween;
+    };
+    std::vector<Running> running;
+    const auto move = [&](scene::SceneObject& on, float seconds) {
+        Tween tween = tweens.LocalMove(on.GetTransform(), {1, 0, 0}, seconds);
+        if (seconds > 1) running.push_back({&on, tween});
+    };
+    move(a, 0.5f);
+    move(b, 2);
+    move(a, 2);
+    move(c, 0.5f);
+    move(b, 0.5f);
+    tweens.Update(1, 1); // the short ones end and are swept
+    move(c, 2);          // into the room of ended ones
+    move(a, 2);
+    struct Case {
+        scene::SceneObject* object;
+        int killed;
+    };
+    const Case cases[] = {{&b, 1}, {&a, 2}, {&c, 1}, {&a, 0}};
+    std::vector<const scene::SceneObject*> killed;
+    for (const Case& k : cases) {
+        EXPECT_EQ(tweens.KillAll(*k.object), k.killed) << k.object->Name();
+        killed.push_back(k.object);
+        for (const Running& r : running) {
+            const bool gone = std::find(killed.begin(), killed.end(), r.object) != killed.end();
+            EXPECT_EQ(r.tween.IsActive(), !gone) << r.object->Name() << " after killing " << k.object->Name();
+        }
+    }
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
 TEST_F(Tweens, ADestroyedObjectEndsItsTweensSilently) {

@@ -172,6 +172,35 @@ TEST_F(Producers, ALevelUpCostsThreeTimesTheLevelAndARefusalChangesNothing) {
     EXPECT_TRUE(EventLog().empty());
 }
 
+TEST_F(Producers, OnlyALockedProducerCanBeUnlockedAndOnlyOneBelowTheTopLevelCanLevelUp) {
+    // What the upgrade button's red dot asks of every producer, step by step; the second producer's unlock
+    // costs 98, the first's level-up 3.
+    Producer& first = Working();
+    Producer& second = ProducerOf(1, 2);
+    struct Step {
+        const char* name;
+        double money;
+        int32_t firstLevel;
+        bool unlockSecond;
+        bool canUnlockSecond;
+        bool canLevelUpFirst;
+    };
+    const Step steps[] = {{"broke", 0, 1, false, false, false},
+                          {"rich", 1e6, 1, false, true, true},
+                          {"rich, the second unlocked", 1e6, 1, true, false, true},
+                          {"rich, the first at the top level", 1e6, 40, false, false, false}};
+    for (const Step& step : steps) {
+        economy::NumericHelper::CostCurrency({CurrencyType::Money, economy::NumericHelper::GetMoney(), 0});
+        Give(step.money);
+        LevelTo(first, step.firstLevel);
+        if (step.unlockSecond) {
+            ASSERT_TRUE(ProducerComponentSystem::UnlockChild(ListOf(1), 2)) << step.name;
+        }
+        EXPECT_EQ(ProducerSystem::CanUnlock(second), step.canUnlockSecond) << step.name;
+        EXPECT_EQ(ProducerSystem::CanLevelUp(first), step.canLevelUpFirst) << step.name;
+    }
+}
+
 TEST_F(Producers, StarsComeAfterIntervalMinusOneLevelUpsWithCatsAndGems) {
     Producer& first = Working();
     Give(1e6);
