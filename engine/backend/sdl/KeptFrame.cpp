@@ -13,11 +13,6 @@ void KeepsNone(const std::string& why) {
 
 } // namespace
 
-KeptFrame::KeptFrame(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 bool KeptFrame::Target() {
     if (unavailable_) return false;
     return software_ ? TargetSurface() : TargetTexture();

@@ -17,7 +17,8 @@ namespace sdl {
 class KeptFrame {
 public:
     /// `window` is the renderer's.
-    KeptFrame(SDL_Window* window, SDL_Renderer* renderer);
+    KeptFrame(SDL_Window* window, SDL_Renderer* renderer)
+        : window_(window), renderer_(renderer), software_(IsSoftware(renderer)) {}
 
     /// Makes the kept picture the renderer's target, made anew (and so drawn whole) where it has none of the
     /// output's size or the window's surface was made anew; false where the renderer keeps none, and draws

@@ -111,8 +111,7 @@ private:
 Painter::Painter(SDL_Renderer* renderer, SpriteTextures& textures, TtfText& text, render::SpriteCache& sprites)
     : renderer_(renderer), textures_(textures), text_(text), sprites_(sprites) {
     text_.SetBeforeAtlasClear([this] { Flush(); });
-    SDL_RendererInfo info{};
-    scalesOnProcessor_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    scalesOnProcessor_ = IsSoftware(renderer_);
 }
 
 Painter::~Painter() {

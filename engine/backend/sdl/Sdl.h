@@ -27,6 +27,12 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter>;
 
+/// SDL's software renderer: it draws on the processor, into surfaces that keep their pixels.
+[[nodiscard]] inline bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 /// SDL's last error text, for messages.
 [[nodiscard]] inline std::string LastError() {
     const char* error = SDL_GetError();

@@ -33,8 +33,8 @@ constexpr std::string_view kProcessorDrivers[] = {"llvmpipe", "softpipe", "Softw
 // leave their context current.
 std::string OpenGlDriver(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
-        std::string_view(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext())
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || !std::string_view(info.name).starts_with("opengl") ||
+        !SDL_GL_GetCurrentContext())
         return {};
     using GetString = const unsigned char* (*)(unsigned int);
     constexpr unsigned int kGlRenderer = 0x1F01;
@@ -61,7 +61,7 @@ RendererPtr RendererToBeSeen(SDL_Window* window) {
     if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return renderer;
     const std::string driver = OpenGlDriver(renderer.get());
     const bool onProcessor = std::any_of(std::begin(kProcessorDrivers), std::end(kProcessorDrivers),
-                                         [&](std::string_view name) { return driver.rfind(name, 0) == 0; });
+                                         [&](std::string_view name) { return driver.starts_with(name); });
     if (!onProcessor) return renderer;
     renderer.reset();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
